@@ -1,0 +1,25 @@
+#include "SharedRecords.h"
+
+TravelStore& SharedTravelStore()
+{
+    static TravelStore store;
+    return store;
+}
+
+CompanyCarData& SharedCompanyCarData()
+{
+    static CompanyCarData data;
+    return data;
+}
+
+ComparisonData& SharedComparisonData()
+{
+    static ComparisonData data;
+    return data;
+}
+
+CompanyHouseData& SharedCompanyHouseData()
+{
+    static CompanyHouseData data;
+    return data;
+}

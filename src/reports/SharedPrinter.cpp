@@ -1,0 +1,9 @@
+#include "SharedPrinter.h"
+
+#include <QPrinter>
+
+QPrinter& SharedPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}

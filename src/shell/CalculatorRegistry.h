@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+// Makes every calculator window known to the main window, under its given name.
+void RegisterCalculators(MainWindow& mainWindow);

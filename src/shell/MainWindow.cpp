@@ -1,0 +1,252 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "HelpHint.h"
+#include "HelpViewer.h"
+#include "MenuTable.h"
+#include "ResetAll.h"
+#include "SystemCalculator.h"
+#include "Twips.h"
+#include "reports/SharedPrinter.h"
+#include "taxyear/ProgramPaths.h"
+#include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QScreen>
+#include <QShortcut>
+#include <QTime>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), mdiArea_(new QMdiArea(this)), calculatorCandidates_(DefaultCalculatorPrograms())
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Tavrin 2011"));
+    resize(Twips(9450), Twips(7665));
+    mdiArea_->setBackground(QColor(0xC0, 0xC0, 0xC0));
+    setCentralWidget(mdiArea_);
+    createActions();
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        QMdiSubWindow* active = mdiArea_->activeSubWindow();
+        showHelpTopic(active && active->widget() ? active->widget()->objectName() : objectName());
+    });
+}
+
+MainWindow::~MainWindow()
+{
+    delete helpViewer_;
+}
+
+void MainWindow::createActions()
+{
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : MainMenuRows()) {
+        QAction* action = nullptr;
+        switch (row.kind) {
+        case MenuRow::Heading:
+            menu = menuBar()->addMenu(row.caption);
+            menu->setObjectName(row.name);
+            continue;
+        case MenuRow::Separator:
+            action = menu->addSeparator();
+            break;
+        case MenuRow::Item:
+            action = menu->addAction(row.caption);
+            break;
+        case MenuRow::TopLevelItem:
+            action = menuBar()->addAction(row.caption);
+            break;
+        }
+        action->setObjectName(row.name);
+        if (!row.window.isEmpty()) {
+            action->setEnabled(false);
+            actionsByWindow_.insert(row.window, action);
+            connect(action, &QAction::triggered, this,
+                    [this, window = row.window, cascades = row.cascades] { openMenuWindow(window, cascades); });
+        }
+    }
+    auto on = [this](const char* name, auto slot) {
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, slot);
+    };
+    on("mnuNew", &MainWindow::initialiseAll);
+    on("mnuPrinterSet", &MainWindow::printerSetup);
+    on("mnuExit", &MainWindow::close);
+    on("mnuMSCalculator", &MainWindow::startCalculator);
+    on("mnuContents", &MainWindow::showHelpContents);
+    on("mnuAbout", &MainWindow::showAbout);
+}
+
+void MainWindow::registerCalculator(const QString& windowName, WindowFactory factory)
+{
+    factories_.insert(windowName, std::move(factory));
+    if (QAction* action = actionsByWindow_.value(windowName))
+        action->setEnabled(true);
+}
+
+void MainWindow::startUp(const QTime& now)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
+         screen.y() + (screen.height() - frameGeometry().height()) / 2);
+    show();
+    QApplication::processEvents();
+
+    helpFilePath_ = HelpFilePath();
+    ResetAll();
+    if (ReadViewAbout()) {
+        WaitCursor hourglass;
+        QMdiSubWindow* about = aboutSubWindow();
+        showChildAt(about, centredQuarterDown(about));
+    }
+    if (now.minute() % 5 == 0) {
+        QMdiSubWindow* hint = addFixedChild(new HelpHint);
+        showChildAt(hint, centredQuarterDown(hint));
+    }
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const QString& windowName) const
+{
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        // A closed window may wait for its deletion a moment longer: it no longer counts.
+        if (sub->widget() && sub->widget()->objectName() == windowName && !sub->isHidden())
+            return sub;
+    }
+    return nullptr;
+}
+
+QWidget* MainWindow::findCalculator(const QString& windowName) const
+{
+    QMdiSubWindow* sub = subWindowOf(windowName);
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget* MainWindow::openCalculator(const QString& windowName)
+{
+    if (QMdiSubWindow* open = subWindowOf(windowName)) {
+        open->showNormal();
+        mdiArea_->setActiveSubWindow(open);
+        open->raise();
+        return open->widget();
+    }
+    const WindowFactory factory = factories_.value(windowName);
+    if (!factory)
+        return nullptr;
+    QWidget* window = factory();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setWindowIcon(windowIcon());
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
+    return window;
+}
+
+void MainWindow::openMenuWindow(const QString& windowName, bool cascades)
+{
+    WaitCursor hourglass;
+    openCalculator(windowName);
+    if (cascades)
+        mdiArea_->cascadeSubWindows();
+}
+
+void MainWindow::initialiseAll()
+{
+    ResetAll();
+    for (const QString& name : CalculatorCloseOrder()) {
+        if (QMdiSubWindow* sub = subWindowOf(name))
+            sub->close();
+    }
+}
+
+QMdiSubWindow* MainWindow::addFixedChild(QWidget* child)
+{
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                           | (child->objectName() == QLatin1String("frmF1")
+                                                                  ? Qt::WindowFlags()
+                                                                  : Qt::WindowFlags(Qt::WindowCloseButtonHint)));
+    sub->setWindowIcon(windowIcon());
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    return sub;
+}
+
+QMdiSubWindow* MainWindow::aboutSubWindow()
+{
+    QMdiSubWindow* sub = subWindowOf(QStringLiteral("frmAbout"));
+    return sub ? sub : addFixedChild(new AboutBox);
+}
+
+QPoint MainWindow::centredQuarterDown(const QWidget* child) const
+{
+    return {(width() - child->width()) / 2, (height() - child->height()) / 4};
+}
+
+void MainWindow::showChildAt(QMdiSubWindow* sub, const QPoint& position)
+{
+    sub->move(position);
+    sub->show();
+    sub->raise();
+    mdiArea_->setActiveSubWindow(sub);
+}
+
+void MainWindow::showAbout()
+{
+    showChildAt(aboutSubWindow(), QPoint(Twips(100), Twips(100)));
+}
+
+void MainWindow::showHelpContents()
+{
+    if (helpFilePath_.isEmpty()) {
+        Messages::Show(this, QMessageBox::Information, windowTitle(),
+                       QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        return;
+    }
+    showHelpTopic({});
+}
+
+void MainWindow::showHelpTopic(const QString& topic)
+{
+    if (helpFilePath_.isEmpty())
+        return;
+    if (!helpViewer_)
+        helpViewer_ = new HelpViewer;
+    const QString error = helpViewer_->open(helpFilePath_, topic);
+    if (!error.isEmpty()) {
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, error);
+        return;
+    }
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
+}
+
+void MainWindow::startCalculator()
+{
+    if (!StartSystemCalculator(calculatorCandidates_))
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle,
+                       QStringLiteral("The Microsoft Calculator is not installed or in the Windows directory"));
+}
+
+void MainWindow::printerSetup()
+{
+    // Whatever the dialog cannot do (no printer, say) is ignored.
+    QPageSetupDialog dialog(&SharedPrinter(), this);
+    dialog.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    mdiArea_->closeAllSubWindows();
+    if (helpViewer_)
+        helpViewer_->close();
+    event->accept();
+}

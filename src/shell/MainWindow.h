@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QTime;
+class HelpViewer;
+
+// MDIForm1: the frame every calculator window lives in, with the menus and start-up.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates a calculator window; the window carries its given name as its object name.
+    using WindowFactory = std::function<QWidget*()>;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // A calculator's menu item stays disabled until its window is registered.
+    void registerCalculator(const QString& windowName, WindowFactory factory);
+
+    // The start-up sequence; `now` decides whether the help hint shows.
+    void startUp(const QTime& now);
+
+    QWidget* openCalculator(const QString& windowName);
+    QWidget* findCalculator(const QString& windowName) const;
+    void initialiseAll();
+
+    void showAbout();
+    void showHelpContents();
+    void showHelpTopic(const QString& topic);
+    void startCalculator();
+
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    QString helpFilePath() const { return helpFilePath_; }
+    void setHelpFilePath(const QString& path) { helpFilePath_ = path; }
+    void setCalculatorCandidates(const QStringList& programs) { calculatorCandidates_ = programs; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void openMenuWindow(const QString& windowName, bool cascades);
+    QMdiSubWindow* subWindowOf(const QString& windowName) const;
+    QMdiSubWindow* addFixedChild(QWidget* child);
+    QMdiSubWindow* aboutSubWindow();
+    QPoint centredQuarterDown(const QWidget* child) const;
+    void showChildAt(QMdiSubWindow* sub, const QPoint& position);
+    void printerSetup();
+
+    QMdiArea* mdiArea_;
+    QHash<QString, WindowFactory> factories_;
+    QHash<QString, QAction*> actionsByWindow_;
+    QString helpFilePath_;
+    QStringList calculatorCandidates_;
+    QPointer<HelpViewer> helpViewer_;
+};

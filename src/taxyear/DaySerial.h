@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Dates are day serials: 30 December 1899 is day 0, 1 March 2010 is day 40238.
+int DaySerialFromDate(int year, int month, int day);
+
+struct CalendarDate {
+    int year;
+    int month;
+    int day;
+};
+CalendarDate DateFromDaySerial(int serial);
+
+// "dd/mm/yyyy" both ways; parsing refuses anything that is not a real calendar date.
+std::string FormatDaySerial(int serial);
+std::optional<int> ParseDaySerial(std::string_view text);

@@ -1,0 +1,13 @@
+#include "TaxYear.h"
+
+double CalcIncomeTax(double taxable)
+{
+    const auto& bands = TaxYear::IncomeTaxBands;
+    std::size_t band = 0;
+    while (band + 1 < bands.size() && taxable > bands[band].upperBound)
+        ++band;
+    // Worked in extended precision and rounded to a double once, at the end.
+    const long double above = static_cast<long double>(taxable) - bands[band].lowerBound;
+    const long double tax = bands[band].baseTax + above * bands[band].ratePercent / 100.0L;
+    return static_cast<double>(tax);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The one record of table Setup: the user's rates (percent) and the UIF monthly limit (rand).
+struct SetupRecord {
+    double PensionCont = 0;
+    double EmployerPenCont = 0;
+    double EmployeeUIF = 0;
+    double EmployerUIF = 0;
+    double SkillLevy = 0;
+    double ProvCont = 0;
+    double EmployerProvCont = 0;
+    double UIFLimit = 0;
+};
+
+enum class SetupField { PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, ProvCont, EmployerProvCont, UIFLimit };
+
+QString SetupFieldName(SetupField field);
+double& SetupValue(SetupRecord& record, SetupField field);
+const QList<SetupField>& AllSetupFields();
+
+struct SettingsReadResult {
+    SetupRecord record;  // fields that could not be read hold 0
+    QString error;       // empty when every requested field was read
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Each call opens the database, does its work and closes it again.
+class SettingsStore {
+public:
+    explicit SettingsStore(QString path);
+
+    SettingsReadResult read(const QList<SetupField>& fields = AllSetupFields()) const;
+    // Sets only the given fields, in the order given. Returns an empty text on success.
+    QString write(const QList<QPair<SetupField, double>>& values) const;
+
+private:
+    QString path_;
+};

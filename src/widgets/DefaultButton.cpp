@@ -1,0 +1,41 @@
+#include "DefaultButton.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+class DefaultButtonFilter : public QObject {
+public:
+    DefaultButtonFilter(QWidget* window, QAbstractButton* button) : QObject(window), button_(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button_ && button_->isEnabled()
+                && button_->isVisibleTo(button_->window())) {
+                button_->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractButton> button_;
+};
+
+} // namespace
+
+void SetDefaultButton(QWidget* window, QAbstractButton* button)
+{
+    if (auto* push = qobject_cast<QPushButton*>(button))
+        push->setDefault(true);
+    window->installEventFilter(new DefaultButtonFilter(window, button));
+}

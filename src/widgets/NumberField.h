@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A numeric entry field: refuses what its kind refuses, shows its value with a fixed number
+// of decimals, and signals every change of value (typed or set).
+//
+// The value set by a window keeps its full precision; the text shows it rounded to the
+// field's decimals. A typed text is read as the number it shows; an empty text reads as 0.
+//
+// A typed value above the maximum is refused as it is typed, unless the window connects
+// outOfRange: then the field lets it be typed and, when the field is left or Enter is
+// pressed, signals it and goes back to its last value, so the window can say why.
+class NumberField : public QLineEdit {
+    Q_OBJECT
+public:
+    NumberField(int decimals, double minimum, double maximum, QWidget* parent = nullptr);
+
+    double value() const { return value_; }
+    void setValue(double value);
+
+    int decimals() const { return decimals_; }
+    double minimum() const { return minimum_; }
+    double maximum() const { return maximum_; }
+    void setRange(double minimum, double maximum);
+    // True when the window listens to outOfRange.
+    bool reportsOutOfRange() const;
+
+    // The text a field of this many decimals shows for a value.
+    static QString format(double value, int decimals);
+
+signals:
+    void valueChanged(double value);
+    void outOfRange(double typed);
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void takeTypedText(const QString& text);
+    void commitTypedText();
+    void showValue();
+
+    int decimals_;
+    double minimum_;
+    double maximum_;
+    double value_ = 0;
+    bool committing_ = false;
+};
+
+// A read-only field that shows a calculated amount with the given decimals, any sign or size.
+class ResultField : public NumberField {
+    Q_OBJECT
+public:
+    explicit ResultField(int decimals = 2, QWidget* parent = nullptr);
+};

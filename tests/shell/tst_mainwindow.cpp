@@ -1,0 +1,239 @@
+#include "benefits/SharedRecords.h"
+#include "shell/HelpViewer.h"
+#include "shell/MainWindow.h"
+#include "shell/AboutBox.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTime>
+
+namespace {
+QWidget* MakeWindow(const QString& name)
+{
+    auto* window = new QWidget;
+    window->setObjectName(name);
+    auto* field = new QLineEdit(window);
+    field->setObjectName(QStringLiteral("typed"));
+    return window;
+}
+
+QStringList OpenWindowNames(const MainWindow& main)
+{
+    QStringList names;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (!sub->isHidden())
+            names << sub->widget()->objectName();
+    return names;
+}
+HelpViewer* ShownHelpViewer()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<HelpViewer*>(widget); viewer && viewer->isVisible())
+            return viewer;
+    return nullptr;
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { WriteViewAbout(false); }
+
+    void menuBarFollowsTheTable()
+    {
+        MainWindow main;
+        QStringList rows;
+        for (QAction* top : main.menuBar()->actions()) {
+            if (QMenu* menu = top->menu()) {
+                rows << menu->objectName() + u'=' + menu->title();
+                for (QAction* item : menu->actions())
+                    rows << QStringLiteral("  ") + item->objectName() + u'=' + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            } else {
+                rows << top->objectName() + u'=' + top->text();
+            }
+        }
+        const QStringList expected{
+            "mnuFile=&File", "  mnuNew=&Initialise All", "  Space1=-", "  mnuPrinterSet=&Printer Setup", "  Space2=-",
+            "  mnuExit=E&xit", "mnuTavrin=&Tavrin", "  mnuTavrinMon=&Monthly", "  mnuTavrinAnn=&Annual",
+            "mnuMorvel=M&orvel", "  mnuMorvelMon=&Monthly", "  mnuMorvelAnn=&Annual", "mnuTaxCalc=&TaxCalcs",
+            "  mnuAnnual=&Annual", "  mnuMonthly=&Monthly", "  mnuWeekly=&Weekly", "  mnuDaily=&Daily",
+            "mnuCarCalcs=&Car Calculations", "  mnuCompCar=&Company car", "  mnuCarAll1=Car Allowance",
+            "  mnuCarComparison=Car Comparison", "mnuCompHouse=Co&mpany House", "mnuMSCalculator=&MS-Calculator",
+            "mnuHelp=&Help", "  mnuContents=C&ontents", "  Space3=-", "  mnuAbout=&About Tavrin2011..."};
+        QCOMPARE(rows, expected);
+        QCOMPARE(main.windowTitle(), QStringLiteral("Tavrin 2011"));
+        QCOMPARE(main.objectName(), QStringLiteral("MDIForm1"));
+    }
+
+    void itemsStayDisabledUntilTheirWindowExists()
+    {
+        MainWindow main;
+        auto* item = main.findChild<QAction*>(QStringLiteral("mnuWeekly"));
+        QVERIFY(!item->isEnabled());
+        main.registerCalculator(QStringLiteral("frmWeekly"), [] { return MakeWindow(QStringLiteral("frmWeekly")); });
+        QVERIFY(item->isEnabled());
+    }
+
+    void oneInstanceBroughtToTheFront()
+    {
+        TempDataFolder folder;
+        MainWindow main;
+        main.registerCalculator(QStringLiteral("frmTavrinMon"), [] { return MakeWindow(QStringLiteral("frmTavrinMon")); });
+        main.registerCalculator(QStringLiteral("frmAnnual"), [] { return MakeWindow(QStringLiteral("frmAnnual")); });
+        main.show();
+        main.findChild<QAction*>(QStringLiteral("mnuTavrinMon"))->trigger();
+        QWidget* first = main.findCalculator(QStringLiteral("frmTavrinMon"));
+        QVERIFY(first);
+        first->findChild<QLineEdit*>(QStringLiteral("typed"))->setText(QStringLiteral("10000"));
+        main.findChild<QAction*>(QStringLiteral("mnuAnnual"))->trigger();
+        QCOMPARE(main.mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAnnual"));
+
+        main.findChild<QAction*>(QStringLiteral("mnuTavrinMon"))->trigger();
+        QCOMPARE(OpenWindowNames(main).count(QStringLiteral("frmTavrinMon")), 1);
+        QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), first);
+        QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("typed"))->text(), QStringLiteral("10000"));
+    }
+
+    void payPeriodWindowsDoNotCascade()
+    {
+        TempDataFolder folder;
+        MainWindow main;
+        main.registerCalculator(QStringLiteral("frmTavrinMon"), [] { return MakeWindow(QStringLiteral("frmTavrinMon")); });
+        main.registerCalculator(QStringLiteral("frmMonthly"), [] { return MakeWindow(QStringLiteral("frmMonthly")); });
+        main.registerCalculator(QStringLiteral("frmCompCar"), [] { return MakeWindow(QStringLiteral("frmCompCar")); });
+        main.show();
+        main.findChild<QAction*>(QStringLiteral("mnuTavrinMon"))->trigger();
+        QWidget* grossFrame = main.findCalculator(QStringLiteral("frmTavrinMon"))->parentWidget();
+        grossFrame->move(150, 120);
+        main.findChild<QAction*>(QStringLiteral("mnuMonthly"))->trigger();
+        QCOMPARE(grossFrame->pos(), QPoint(150, 120));
+        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        QVERIFY(grossFrame->pos() != QPoint(150, 120));
+    }
+
+    void initialiseAllResetsAndClosesCalculators()
+    {
+        TempDataFolder folder;
+        MainWindow main;
+        main.registerCalculator(QStringLiteral("frmCompCar"), [] { return MakeWindow(QStringLiteral("frmCompCar")); });
+        main.show();
+        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        main.showAbout();
+        SharedCompanyCarData().CarValue = 200000;
+        SharedCompanyCarData().FuelPaidBy = PaidByEmployee;
+        SharedCompanyHouseData().Accommodation = Furnished;
+        SharedTravelStore().IncludeFuel = 0;
+        SharedTravelStore().slot(3).VehicleValue = 5;
+        SharedTravelStore().CarName = "Sedan";
+        SharedComparisonData().TaxableIncome = 100;
+
+        main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+        QCOMPARE(OpenWindowNames(main), QStringList{QStringLiteral("frmAbout")});
+        QCOMPARE(SharedCompanyCarData().CarValue, 0.0);
+        QCOMPARE(SharedCompanyCarData().FuelPaidBy, double(PaidByEmployer));
+        QCOMPARE(SharedCompanyHouseData().Accommodation, double(Unfurnished));
+        QCOMPARE(SharedCompanyHouseData().PowerPaidBy, double(PowerPaidBySelf));
+        QCOMPARE(SharedTravelStore().IncludeFuel, std::int16_t(1));
+        QCOMPARE(SharedTravelStore().IncludeMaintenance, std::int16_t(1));
+        QCOMPARE(SharedTravelStore().slot(3).VehicleValue, 0.0);
+        QCOMPARE(SharedTravelStore().CarName, std::string());
+        QCOMPARE(SharedComparisonData().TaxableIncome, 0.0);
+
+        // Reopened afresh, not the closed one.
+        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        QCOMPARE(OpenWindowNames(main).count(QStringLiteral("frmCompCar")), 1);
+    }
+
+    void hintFollowsTheClock_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("10:35") << QTime(10, 35) << true;
+        QTest::newRow("10:36") << QTime(10, 36) << false;
+        QTest::newRow("on the hour") << QTime(9, 0, 59) << true;
+    }
+    void hintFollowsTheClock()
+    {
+        QFETCH(QTime, now);
+        QFETCH(bool, hint);
+        TempDataFolder folder;
+        WriteViewAbout(false);
+        MainWindow main;
+        main.startUp(now);
+        QCOMPARE(OpenWindowNames(main).contains(QStringLiteral("frmF1")), hint);
+        QVERIFY(!OpenWindowNames(main).contains(QStringLiteral("frmAbout")));
+        main.close();
+    }
+
+    void aboutBoxAtStartUpFollowsThePreference()
+    {
+        TempDataFolder folder;
+        WriteViewAbout(true);
+        MainWindow main;
+        main.startUp(QTime(10, 36));
+        QCOMPARE(OpenWindowNames(main), QStringList{QStringLiteral("frmAbout")});
+        main.startUp(QTime(10, 35));  // the box exists once; the hint lies on top
+        QCOMPARE(OpenWindowNames(main), (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmF1")}));
+        QCOMPARE(main.mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmF1"));
+    }
+
+    void calculatorThatCannotStartSaysSo()
+    {
+        MessageRecorder recorder;
+        MainWindow main;
+        main.setCalculatorCandidates({QStringLiteral("no-such-calculator-program")});
+        main.findChild<QAction*>(QStringLiteral("mnuMSCalculator"))->trigger();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The Microsoft Calculator is not installed or in the Windows directory"));
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Tavrin 2011"));
+    }
+
+    void helpContents()
+    {
+        TempDataFolder folder;
+        MessageRecorder recorder;
+        MainWindow main;
+        main.startUp(QTime(10, 36));
+
+        main.findChild<QAction*>(QStringLiteral("mnuContents"))->trigger();
+        QVERIFY(recorder.messages.isEmpty());
+        HelpViewer* shown = ShownHelpViewer();
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY(shown->source().endsWith(QStringLiteral("tavrin2011.html")));
+
+        main.setHelpFilePath(folder.file(QStringLiteral("missing.html")));
+        main.findChild<QAction*>(QStringLiteral("mnuContents"))->trigger();
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.lastText().contains(QStringLiteral("missing.html")));
+
+        main.setHelpFilePath(QString());
+        main.findChild<QAction*>(QStringLiteral("mnuContents"))->trigger();
+        QCOMPARE(recorder.messages.size(), 2);
+        QCOMPARE(recorder.lastText(),
+                 QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        QCOMPARE(recorder.messages.last().icon, QMessageBox::Information);
+        QCOMPARE(recorder.messages.last().title, QStringLiteral("Tavrin 2011"));
+    }
+
+    void f1OpensTheActiveWindowsTopic()
+    {
+        TempDataFolder folder;
+        MessageRecorder recorder;
+        MainWindow main;
+        main.startUp(QTime(10, 36));
+        main.showAbout();
+        QTest::keyClick(main.findCalculator(QStringLiteral("frmAbout")), Qt::Key_F1);
+        HelpViewer* shown = ShownHelpViewer();
+        QVERIFY(shown);
+        QVERIFY2(shown->source().endsWith(QStringLiteral("#frmAbout")), qPrintable(shown->source()));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

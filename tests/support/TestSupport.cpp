@@ -1,0 +1,39 @@
+#include "TestSupport.h"
+
+#include "taxyear/ProgramPaths.h"
+#include "widgets/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+TempDataFolder::TempDataFolder()
+{
+    const QString program = QStringLiteral(TAVRIN_PROGRAM_DIR);
+    for (const QString& name : QDir(program).entryList({QStringLiteral("*.db")}, QDir::Files)) {
+        const QString copy = dir_.filePath(name);
+        QFile::copy(QDir(program).filePath(name), copy);
+        QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    SetProgramPaths(program, dir_.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("preferences")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("preferences")));
+}
+
+TempDataFolder::~TempDataFolder() = default;
+
+MessageRecorder::MessageRecorder(QMessageBox::StandardButton answer) : answer_(answer)
+{
+    Messages::SetHandler([this](QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons) {
+        messages.append({icon, title, text});
+        if (onShow)
+            onShow(messages.last());
+        return answer_;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    Messages::SetHandler({});
+}

@@ -43,8 +43,6 @@ HelpViewer* ShownHelpViewer()
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WriteViewAbout(false); }
-
     void menuBarFollowsTheTable()
     {
         MainWindow main;

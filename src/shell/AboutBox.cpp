@@ -52,7 +52,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tavrin 2011..."));
-    setFixedSize(Twips(4965), Twips(4695));
+    setMinimumSize(Twips(4965), Twips(4695));
 
     auto* top = new QGroupBox;
     auto* topLayout = new QVBoxLayout(top);

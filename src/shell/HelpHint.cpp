@@ -10,7 +10,7 @@ HelpHint::HelpHint(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmF1"));
     setWindowTitle(QStringLiteral("F1 for Help"));
-    setFixedSize(Twips(4875), Twips(1905));
+    setMinimumSize(Twips(4875), Twips(1905));
 
     auto* label = new QLabel(QStringLiteral(
         "Tavrin's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard "

@@ -1,9 +1,11 @@
 #include "CalculatorRegistry.h"
 #include "MainWindow.h"
 #include "taxyear/ProgramPaths.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTime>
 
 #include <cstdio>
@@ -18,14 +20,18 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavrin2011"));
-    QApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    IdentifyApplication();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavrin2011.png")));
 
     const QString programFolder = QApplication::applicationDirPath();
-    SetProgramPaths(programFolder, ResolveDataFolder(QApplication::arguments(), programFolder));
+    const QString dataFolder = ResolveDataFolder(QApplication::arguments(), programFolder);
+    SetProgramPaths(programFolder, dataFolder);
+    const QStringList problems = PrepareDataFolder(dataFolder, programFolder);
 
     MainWindow mainWindow;
     RegisterCalculators(mainWindow);
     mainWindow.startUp(QTime::currentTime());
+    if (!problems.isEmpty())
+        Messages::Show(&mainWindow, QMessageBox::Warning, Messages::ProgramTitle, problems.join(u'\n'));
     return app.exec();
 }

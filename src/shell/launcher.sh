@@ -1,0 +1,4 @@
+#!/bin/sh
+# Starts the installed program from its own folder.
+here=$(dirname "$(readlink -f "$0")")
+exec "$here/../lib/tavrin2011/tavrin2011" "$@"

@@ -142,7 +142,14 @@ QWidget* MainWindow::openCalculator(const QString& windowName)
         return nullptr;
     QWidget* window = factory();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    // A window that asks for its own title-bar buttons gets them; one of fixed size keeps it.
+    const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(
+        window, hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags());
+    if (window->minimumSize() == window->maximumSize()) {
+        sub->adjustSize();
+        sub->setFixedSize(sub->size());
+    }
     sub->setWindowIcon(windowIcon());
     sub->show();
     mdiArea_->setActiveSubWindow(sub);

@@ -5,7 +5,7 @@
 namespace {
 
 // Days from 1970-01-01 in the proleptic Gregorian calendar (after H. Hinnant's civil algorithms).
-long long DaysFromCivil(int y, int m, int d)
+constexpr long long DaysFromCivil(int y, int m, int d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -15,7 +15,7 @@ long long DaysFromCivil(int y, int m, int d)
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
-const long long SerialEpoch = DaysFromCivil(1899, 12, 30);
+constexpr long long SerialEpoch = DaysFromCivil(1899, 12, 30);
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 

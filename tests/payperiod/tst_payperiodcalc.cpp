@@ -24,8 +24,9 @@ PayPeriodSettings OnePercentRates()
     return {1, 1, 1, 12000};
 }
 
-const int March1 = DaySerialFromDate(2010, 3, 1);
-const int March31 = DaySerialFromDate(2010, 3, 31);
+// Whole days rather than calls: day serials are not to be computed during static initialisation.
+constexpr int March1 = 40238;
+constexpr int March31 = 40268;
 } // namespace
 
 class PayPeriodCalcTest : public QObject {

@@ -96,6 +96,7 @@ void PayPeriodWindow::finishWindow()
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();  // the size is fixed from now on, before the window is first shown
 
     connect(cmdOk_, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdCalculate_, &QPushButton::clicked, this, [this] { calculate(); });

@@ -2,13 +2,16 @@
 #include "payperiod/DailyWindow.h"
 #include "payperiod/MonthlyWindow.h"
 #include "payperiod/WeeklyWindow.h"
+#include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 
+#include <QAction>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,8 +111,9 @@ private slots:
             QCOMPARE(Shown(*window, pair.section(u'=', 0, 0)), pair.section(u'=', 1));
         QVERIFY(recorder.messages.isEmpty());
 
-        window->show();
+        // Fixed before it is shown, so the frame that holds it can take its size.
         QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->minimumSize().isEmpty());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
         auto* calculate = window->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
@@ -442,6 +446,35 @@ private slots:
         QCOMPARE(Shown(window, "numUIFLimit"), QStringLiteral("0"));
         QCOMPARE(Shown(window, "numEmpEUIF"), QStringLiteral("0.000"));
         QCOMPARE(Shown(window, "numMAns"), QStringLiteral("0.00"));
+    }
+
+    void okClosesAndTheMenuOpensAfresh()
+    {
+        MainWindow main;
+        main.registerCalculator(QStringLiteral("frmWeekly"), [] { return new WeeklyWindow; });
+        main.show();
+        auto* item = main.findChild<QAction*>(QStringLiteral("mnuWeekly"));
+        item->trigger();
+        QPointer<QWidget> first = main.findCalculator(QStringLiteral("frmWeekly"));
+        QVERIFY(first);
+        Type(*first, "sidbEdit2", "2000");
+        Click(*first, "cmdOk");
+        QTRY_VERIFY(!first);
+        QVERIFY(!main.findCalculator(QStringLiteral("frmWeekly")));
+
+        item->trigger();
+        QWidget* second = main.findCalculator(QStringLiteral("frmWeekly"));
+        QVERIFY(second);
+        QCOMPARE(Shown(*second, "sidbEdit2"), QStringLiteral("0.00"));
+    }
+
+    void everyWindowHasItsHelpTopic()
+    {
+        QFile help(HelpFilePath());
+        QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(HelpFilePath()));
+        const QString text = QString::fromUtf8(help.readAll());
+        for (const char* name : {"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily"})
+            QVERIFY2(text.contains(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(name))), name);
     }
 
 private:

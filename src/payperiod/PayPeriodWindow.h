@@ -70,11 +70,8 @@ protected:
 
     void showFailure(const CheckFailure& failure);
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
-    // Print shows the print panel; the monthly window checks and calculates first.
+    // Print asks for the print panel; the monthly window checks and calculates first.
     virtual void print();
-
-    QPushButton* okButton() const { return cmdOk_; }
-    QPushButton* calculateButton() const { return cmdCalculate_; }
 
 private:
     void showSetupPanel();

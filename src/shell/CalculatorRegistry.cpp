@@ -1,9 +1,16 @@
 #include "CalculatorRegistry.h"
 
 #include "MainWindow.h"
+#include "payperiod/AnnualWindow.h"
+#include "payperiod/DailyWindow.h"
+#include "payperiod/MonthlyWindow.h"
+#include "payperiod/WeeklyWindow.h"
 
 void RegisterCalculators(MainWindow& mainWindow)
 {
     // Each calculator subsystem registers its windows here.
-    (void)mainWindow;
+    mainWindow.registerCalculator(QStringLiteral("frmAnnual"), [] { return new AnnualWindow; });
+    mainWindow.registerCalculator(QStringLiteral("frmMonthly"), [] { return new MonthlyWindow; });
+    mainWindow.registerCalculator(QStringLiteral("frmWeekly"), [] { return new WeeklyWindow; });
+    mainWindow.registerCalculator(QStringLiteral("frmDaily"), [] { return new DailyWindow; });
 }

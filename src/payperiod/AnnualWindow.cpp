@@ -1,0 +1,75 @@
+#include "AnnualWindow.h"
+
+#include "AnnualTax.h"
+#include "widgets/DateField.h"
+#include "widgets/EntryFields.h"
+
+AnnualWindow::AnnualWindow(QWidget* parent)
+    : PayPeriodWindow(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), Rates::None, parent),
+      dtStartDate_(Named<DateField>("dtStartDate")),
+      dtEndDate_(Named<DateField>("dtEndDate"))
+{
+    PayPeriodInputs& in = values_.In;
+    auto* age = Named<AgeField>("silgEdit1");
+    auto* salary = Named<WholeRandField>("silgEdit2");
+    auto* commissions = Named<WholeRandField>("silgEdit3");
+    auto* bonus = Named<WholeRandField>("silgEdit4");
+    auto* travel = Named<WholeRandField>("silgEdit8");
+    auto* medical = Named<WholeRandField>("silgEdit5");
+    auto* pension = Named<WholeRandField>("silgEdit6");
+    auto* annuity = Named<WholeRandField>("silgEdit7");
+    addInputRow(QStringLiteral("Age"), age);
+    addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Travel allowance received"), travel, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Medical aid contributions"), medical, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Start date"), dtStartDate_);
+    addInputRow(QStringLiteral("End date"), dtEndDate_);
+    const char* resultLabels[] = {"SITE", "PAYE", "Total"};
+    for (int i = 0; i < 3; ++i) {
+        numAns_[i] = new ResultField(2);
+        numAns_[i]->setObjectName(QStringLiteral("numAns(%1)").arg(i));
+        addResultRow(QLatin1String(resultLabels[i]), numAns_[i]);
+    }
+    finishWindow();
+
+    bind(age, in.Age);
+    bind(salary, in.Salary);
+    bind(commissions, in.Commissions);
+    bind(bonus, in.Bonus);
+    bind(travel, in.TravelAllowance);
+    bind(medical, in.Medical);
+    bind(pension, in.Pension);
+    bind(annuity, in.RetirementAnnuity);
+    bind(dtStartDate_, values_.StartDate);
+    bind(dtEndDate_, values_.EndDate);
+    // Start never after End: each date's bound follows the other date.
+    connect(dtStartDate_, &DateField::focusEntered, this, [this] { dtStartDate_->setMaximum(dtEndDate_->value()); });
+    connect(dtEndDate_, &DateField::focusEntered, this, [this] { dtEndDate_->setMinimum(dtStartDate_->value()); });
+    reportDatesOutOfRange(dtStartDate_, dtEndDate_);
+
+    dtStartDate_->setValue(values_.StartDate);
+    dtEndDate_->setValue(values_.EndDate);
+    calculate();
+}
+
+bool AnnualWindow::calculate()
+{
+    CalcAnnualTax(values_);
+    numAns_[0]->setValue(values_.Site);
+    numAns_[1]->setValue(values_.Paye);
+    numAns_[2]->setValue(values_.Total);
+    return true;
+}
+
+QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
+{
+    switch (focus) {
+    case CheckFocus::StartDate: return dtStartDate_;
+    case CheckFocus::EndDate: return dtEndDate_;
+    default: return PayPeriodWindow::focusTargetOf(focus);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PayPeriodValues.h"
+#include "PayPeriodWindow.h"
+
+class DateField;
+class NumberField;
+class ResultField;
+
+// frmAnnual: SITE and PAYE for a period of the tax year from one day to the whole year.
+class AnnualWindow : public PayPeriodWindow {
+    Q_OBJECT
+public:
+    explicit AnnualWindow(QWidget* parent = nullptr);
+
+    bool calculate() override;
+    const AnnualValues& values() const { return values_; }
+
+protected:
+    QWidget* focusTargetOf(CheckFocus focus) const override;
+
+private:
+    AnnualValues values_;
+    DateField* dtStartDate_;
+    DateField* dtEndDate_;
+    ResultField* numAns_[3];
+};

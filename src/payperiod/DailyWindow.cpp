@@ -1,0 +1,53 @@
+#include "DailyWindow.h"
+
+#include "WeeklyDailyTax.h"
+#include "widgets/EntryFields.h"
+
+DailyWindow::DailyWindow(QWidget* parent)
+    : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), Rates::FromSettingsStore, parent),
+      sidbEdit2_(Named<ResultField>("sidbEdit2", 2))
+{
+    PayPeriodInputs& in = values_.In;
+    auto* age = Named<AgeField>("silgEdit23");
+    auto* salary = Named<CentsField>("sidbEdit1");
+    auto* commissions = Named<CentsField>("sidbEdit3");
+    auto* bonus = Named<CentsField>("sidbEdit4");
+    auto* travel = Named<CentsField>("sidbEdit6");
+    auto* medical = Named<WholeRandField>("silgEdit24");
+    auto* pension = Named<WholeRandField>("silgEdit25");
+    auto* annuity = Named<WholeRandField>("silgEdit26");
+    addInputRow(QStringLiteral("Age"), age);
+    addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Travel allowance received"), travel, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Medical aid contributions"), medical, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
+    addResultRow(QStringLiteral("Tax deduction"), sidbEdit2_);
+    addContributionRows();
+    finishWindow();
+
+    bind(age, in.Age);
+    bind(salary, in.Salary);
+    bind(commissions, in.Commissions);
+    bind(bonus, in.Bonus);
+    bind(travel, in.TravelAllowance);
+    bind(medical, in.Medical);
+    bind(pension, in.Pension);
+    bind(annuity, in.RetirementAnnuity);
+    for (NumberField* cents : {salary, commissions, bonus, travel})
+        reenterWhenLeft(cents);
+
+    openWithStoredSettings(values_.Settings);
+    calculate();
+}
+
+bool DailyWindow::calculate()
+{
+    CalcDailyTax(values_);
+    sidbEdit2_->setValue(values_.Tax);
+    CalcUifSdl(values_);
+    showContributions(values_.Contributions);
+    return true;
+}

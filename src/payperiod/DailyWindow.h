@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PayPeriodValues.h"
+#include "PayPeriodWindow.h"
+
+// frmDaily: the tax, UIF and skills levy on one day's pay.
+class DailyWindow : public PayPeriodWindow {
+    Q_OBJECT
+public:
+    explicit DailyWindow(QWidget* parent = nullptr);
+
+    bool calculate() override;
+    const DailyValues& values() const { return values_; }
+
+private:
+    DailyValues values_;
+    ResultField* sidbEdit2_;
+};

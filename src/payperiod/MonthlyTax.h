@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PayPeriodValues.h"
+
+// Days of a calendar month in the tax year (February 2011 has 28).
+int DaysOfMonth(int month);
+
+// The tax on the days from StartDate to EndDate within one month, and the taxed share of the
+// travel allowance. Zeroes the medical amount of an employee under 65.
+void CalcMonthlyTax(MonthlyValues& values);
+
+// UIF and the skills levy of the month's payment, against the monthly UIF limit.
+void CalcUifSdl(MonthlyValues& values);
+
+// The taxed share of the travel allowance in whole rand, as the monthly window shows it
+// (to the nearest rand, a half to the even rand).
+double WholeRandTaxableTravel(double taxableTravel);

@@ -1,0 +1,86 @@
+#include "MonthlyWindow.h"
+
+#include "MonthlyTax.h"
+#include "widgets/DateField.h"
+#include "widgets/EntryFields.h"
+
+MonthlyWindow::MonthlyWindow(QWidget* parent)
+    : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), Rates::FromSettingsStore, parent),
+      medical_(Named<WholeRandField>("silgEdit15")),
+      dtMStartDate_(Named<DateField>("dtMStartDate")),
+      dtMEndDate_(Named<DateField>("dtMEndDate")),
+      numMTAAns_(Named<ResultField>("numMTAAns", 0)),
+      numMAns_(Named<ResultField>("numMAns", 2))
+{
+    PayPeriodInputs& in = values_.In;
+    auto* age = Named<AgeField>("silgEdit9");
+    auto* salary = Named<WholeRandField>("silgEdit10");
+    auto* commissions = Named<WholeRandField>("silgEdit11");
+    auto* bonus = Named<WholeRandField>("silgEdit12");
+    auto* travel = Named<WholeRandField>("silgEdit13");
+    auto* pension = Named<WholeRandField>("silgEdit16");
+    auto* annuity = Named<WholeRandField>("silgEdit17");
+    addInputRow(QStringLiteral("Age"), age);
+    addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Travel Allowance R"), travel);
+    addBesideLastRow(numMTAAns_);
+    addInputRow(QStringLiteral("Medical aid contributions"), medical_, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Start date"), dtMStartDate_);
+    addInputRow(QStringLiteral("End date"), dtMEndDate_);
+    addResultRow(QStringLiteral("Tax deduction"), numMAns_);
+    addContributionRows();
+    finishWindow();
+
+    bind(age, in.Age);
+    bind(salary, in.Salary);
+    bind(commissions, in.Commissions);
+    bind(bonus, in.Bonus);
+    bind(travel, in.TravelAllowance);
+    bind(medical_, in.Medical);
+    bind(pension, in.Pension);
+    bind(annuity, in.RetirementAnnuity);
+    bind(dtMStartDate_, values_.StartDate);
+    bind(dtMEndDate_, values_.EndDate);
+    reportDatesOutOfRange(dtMStartDate_, dtMEndDate_);
+
+    openWithStoredSettings(values_.Settings);
+    dtMStartDate_->setValue(values_.StartDate);
+    dtMEndDate_->setValue(values_.EndDate);
+    calculate();
+}
+
+bool MonthlyWindow::calculate()
+{
+    if (const auto failure = CheckMonthlyDates(values_.StartDate, values_.EndDate)) {
+        showFailure(*failure);
+        return false;
+    }
+    CalcMonthlyTax(values_);
+    if (values_.In.Age < TaxYear::SeniorAge)
+        medical_->setValue(0);  // under 65 the medical aid has no effect, and the field says so
+    numMTAAns_->setValue(WholeRandTaxableTravel(values_.TaxableTravel));
+    numMAns_->setValue(values_.Tax);
+    CalcUifSdl(values_);
+    showContributions(values_.Contributions);
+    return true;
+}
+
+QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
+{
+    switch (focus) {
+    case CheckFocus::StartDate: return dtMStartDate_;
+    case CheckFocus::EndDate: return dtMEndDate_;
+    default: return PayPeriodWindow::focusTargetOf(focus);
+    }
+}
+
+void MonthlyWindow::print()
+{
+    // The printout carries this very calculation.
+    if (calculate())
+        PayPeriodWindow::print();
+}

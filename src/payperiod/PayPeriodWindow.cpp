@@ -1,0 +1,210 @@
+#include "PayPeriodWindow.h"
+
+#include "PayPeriodValues.h"
+#include "SetupPanel.h"
+#include "taxyear/ProgramPaths.h"
+#include "taxyear/SettingsStore.h"
+#include "widgets/DateField.h"
+#include "widgets/DefaultButton.h"
+#include "widgets/EntryFields.h"
+#include "widgets/Messages.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
+                                             SetupField::UIFLimit};
+} // namespace
+
+PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, Rates rates, QWidget* parent)
+    : QWidget(parent),
+      form_(new QGridLayout),
+      cmdOk_(new QPushButton(QStringLiteral("&OK"))),
+      cmdCalculate_(new QPushButton(QStringLiteral("&Calculate"))),
+      cmdPrint_(new QPushButton(QStringLiteral("&Print")))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    // A fixed-size child window: it can be minimised and closed, not maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
+    cmdCalculate_->setObjectName(QStringLiteral("cmdCalculate"));
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    if (rates == Rates::FromSettingsStore) {
+        cmdSettings_ = new QPushButton(QStringLiteral("&Settings"));
+        cmdSettings_->setObjectName(QStringLiteral("cmdSettings"));
+    }
+    form_->setColumnStretch(2, 1);
+}
+
+void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QString& unit)
+{
+    form_->addWidget(new QLabel(label), row_, 0);
+    if (unit == QLatin1String("R"))
+        form_->addWidget(new QLabel(unit), row_, 1, Qt::AlignRight);
+    form_->addWidget(field, row_, 2);
+    if (unit == QLatin1String("%"))
+        form_->addWidget(new QLabel(unit), row_, 3);
+    ++row_;
+}
+
+void PayPeriodWindow::addResultRow(const QString& label, ResultField* field)
+{
+    addInputRow(label, field, QStringLiteral("R"));
+}
+
+void PayPeriodWindow::addBesideLastRow(QWidget* field)
+{
+    form_->addWidget(field, row_ - 1, 3);
+}
+
+void PayPeriodWindow::addContributionRows()
+{
+    const char* labels[] = {"UIF contribution Employee", "UIF contribution Employer", "S.D.L."};
+    for (int i = 0; i < 3; ++i) {
+        contributionFields_[i] = new ResultField(2);
+        contributionFields_[i]->setObjectName(QStringLiteral("numMAns%1").arg(i + 1));
+        addResultRow(QString::fromLatin1(labels[i]), contributionFields_[i]);
+    }
+}
+
+void PayPeriodWindow::showContributions(const ContributionResults& results)
+{
+    contributionFields_[0]->setValue(results.EmployeeUifContribution);
+    contributionFields_[1]->setValue(results.EmployerUifContribution);
+    contributionFields_[2]->setValue(results.SkillsDevelopmentLevy);
+}
+
+void PayPeriodWindow::finishWindow()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOk_);
+    buttons->addWidget(cmdCalculate_);
+    if (cmdSettings_)
+        buttons->addWidget(cmdSettings_);
+    buttons->addWidget(cmdPrint_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form_);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();  // the size is fixed from now on, before the window is first shown
+
+    connect(cmdOk_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCalculate_, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { print(); });
+    if (cmdSettings_)
+        connect(cmdSettings_, &QPushButton::clicked, this, &PayPeriodWindow::showSetupPanel);
+    SetDefaultButton(this, cmdCalculate_);
+}
+
+void PayPeriodWindow::bind(NumberField* field, double& stored)
+{
+    connect(field, &NumberField::valueChanged, this, [&stored](double value) { stored = value; });
+}
+
+void PayPeriodWindow::bind(AgeField* field, std::int16_t& stored)
+{
+    connect(field, &NumberField::valueChanged, this, [&stored](double value) { stored = static_cast<std::int16_t>(value); });
+}
+
+void PayPeriodWindow::bind(DateField* field, int& stored)
+{
+    connect(field, &DateField::valueChanged, this, [&stored](int serial) { stored = serial; });
+}
+
+void PayPeriodWindow::reenterWhenLeft(NumberField* field)
+{
+    connect(field, &NumberField::focusLeft, field, [field] {
+        field->selectAll();
+        field->setValue(field->selectedText().toDouble());  // an empty text reads as 0
+        field->deselect();
+        field->setCursorPosition(0);
+    });
+}
+
+void PayPeriodWindow::reportDatesOutOfRange(DateField* startDate, DateField* endDate)
+{
+    connect(startDate, &DateField::outOfRange, this, [this] { showFailure(StartDateOutOfRange()); });
+    connect(endDate, &DateField::outOfRange, this,
+            [this, startDate] { showFailure(EndDateOutOfRange(startDate->text().toStdString())); });
+}
+
+void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
+{
+    settings_ = &stored;
+    const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(PayPeriodSetupFields);
+    if (!read.ok())
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, read.error);
+    stored.EmployeeUif = read.record.EmployeeUIF;
+    stored.EmployerUif = read.record.EmployerUIF;
+    stored.SkillsLevy = read.record.SkillLevy;
+    stored.UifMonthlyLimit = read.record.UIFLimit;
+
+    setupPanel_ = new SetupPanel(stored, this);
+    setupPanel_->hide();
+    setupPanel_->showSettings();
+    connect(setupPanel_->okButton(), &QPushButton::clicked, this, &PayPeriodWindow::acceptSetupPanel);
+}
+
+void PayPeriodWindow::showFailure(const CheckFailure& failure)
+{
+    Messages::Show(this, QMessageBox::Critical, QString::fromStdString(failure.title),
+                   QString::fromStdString(failure.text));
+    if (QWidget* target = focusTargetOf(failure.focus))
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* PayPeriodWindow::focusTargetOf(CheckFocus focus) const
+{
+    return focus == CheckFocus::CalculateButton ? cmdCalculate_ : nullptr;
+}
+
+void PayPeriodWindow::print()
+{
+    emit printRequested();
+}
+
+void PayPeriodWindow::showSetupPanel()
+{
+    enableButtons(false);
+    setupPanel_->adjustSize();
+    setupPanel_->move((width() - setupPanel_->width()) / 2, (height() - setupPanel_->height()) / 3);
+    setupPanel_->show();
+    setupPanel_->raise();
+    setupPanel_->focusFirstField();
+}
+
+void PayPeriodWindow::acceptSetupPanel()
+{
+    const PayPeriodSettings& rates = *settings_;
+    const QString failure = SettingsStore(SettingsDbPath()).write({{SetupField::EmployeeUIF, rates.EmployeeUif},
+                                                                   {SetupField::EmployerUIF, rates.EmployerUif},
+                                                                   {SetupField::SkillLevy, rates.SkillsLevy},
+                                                                   {SetupField::UIFLimit, setupPanel_->uifLimitShown()}});
+    if (!failure.isEmpty()) {
+        // The panel stays up so that nothing typed is lost; OK can be pressed again.
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, failure);
+        return;
+    }
+    setupPanel_->hide();
+    enableButtons(true);
+    const QPointer<PayPeriodWindow> self(this);
+    QApplication::processEvents();
+    if (self)
+        calculate();
+}
+
+void PayPeriodWindow::enableButtons(bool enabled)
+{
+    for (QPushButton* button : {cmdOk_, cmdCalculate_, cmdSettings_, cmdPrint_})
+        button->setEnabled(enabled);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "PayPeriodChecks.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class AgeField;
+class DateField;
+class NumberField;
+class QGridLayout;
+class QPushButton;
+class ResultField;
+class SetupPanel;
+struct ContributionResults;
+struct PayPeriodSettings;
+
+// What the annual, monthly, weekly and daily windows share: a column of labelled fields,
+// the result fields below them, the button row, and for all but the annual window the
+// Setup panel with its rates.
+// A new control carrying its given name.
+template <typename Control, typename... Args>
+Control* Named(const char* name, Args... args)
+{
+    auto* control = new Control(args...);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+class PayPeriodWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The window's checks and calculation, results into the result fields; false when a
+    // check stopped it (the results stay as they were).
+    virtual bool calculate() = 0;
+
+signals:
+    // Print was pressed and its checks passed: the print panel is wanted.
+    void printRequested();
+
+protected:
+    enum class Rates { None, FromSettingsStore };
+
+    PayPeriodWindow(const QString& name, const QString& caption, Rates rates, QWidget* parent);
+
+    // Form rows, top to bottom. unit is "R" left of an amount, "%" right of a rate, or empty.
+    void addInputRow(const QString& label, QWidget* field, const QString& unit = {});
+    void addResultRow(const QString& label, ResultField* field);
+    // Puts an extra result beside the last row's field.
+    void addBesideLastRow(QWidget* field);
+    // numMAns1 to numMAns3: UIF of the employee and the employer, and the skills levy.
+    void addContributionRows();
+    void showContributions(const ContributionResults& results);
+    // The button row; call once, after the last form row. Fixes the window's size.
+    void finishWindow();
+
+    // Every change of a field goes straight into its stored value.
+    void bind(NumberField* field, double& stored);
+    void bind(AgeField* field, std::int16_t& stored);
+    void bind(DateField* field, int& stored);
+    // Leaving the field enters its text again as its value (an empty field becomes 0).
+    void reenterWhenLeft(NumberField* field);
+    // Says why a date typed outside its field's bounds was refused, and goes back to the field.
+    void reportDatesOutOfRange(DateField* startDate, DateField* endDate);
+
+    // Reads the four rates on opening into stored and the Setup panel; a failure is shown
+    // and leaves 0 for what could not be read.
+    void openWithStoredSettings(PayPeriodSettings& stored);
+
+    void showFailure(const CheckFailure& failure);
+    virtual QWidget* focusTargetOf(CheckFocus focus) const;
+    // Print asks for the print panel; the monthly window checks and calculates first.
+    virtual void print();
+
+private:
+    void showSetupPanel();
+    void acceptSetupPanel();
+    void enableButtons(bool enabled);
+
+    QGridLayout* form_;
+    int row_ = 0;
+    QPushButton* cmdOk_;
+    QPushButton* cmdCalculate_;
+    QPushButton* cmdSettings_ = nullptr;
+    QPushButton* cmdPrint_;
+    ResultField* contributionFields_[3] = {};
+    SetupPanel* setupPanel_ = nullptr;
+    PayPeriodSettings* settings_ = nullptr;
+};

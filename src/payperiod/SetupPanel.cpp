@@ -1,0 +1,80 @@
+#include "SetupPanel.h"
+
+#include "PayPeriodValues.h"
+#include "widgets/EntryFields.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SetupPanel::SetupPanel(PayPeriodSettings& settings, QWidget* parent)
+    : QFrame(parent),
+      settings_(settings),
+      numEmpEUIF_(new RateField),
+      numEmpRUIF_(new RateField),
+      numUIFLimit_(new LimitField),
+      numSkillPercent_(new RateField),
+      cmdSetupOK_(new QPushButton(QStringLiteral("O&K")))
+{
+    setObjectName(QStringLiteral("Frame3"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QPalette orange = palette();
+    orange.setColor(QPalette::Window, QColor(255, 200, 120));
+    setPalette(orange);
+
+    numEmpEUIF_->setObjectName(QStringLiteral("numEmpEUIF"));
+    numEmpRUIF_->setObjectName(QStringLiteral("numEmpRUIF"));
+    numUIFLimit_->setObjectName(QStringLiteral("numUIFLimit"));
+    numSkillPercent_->setObjectName(QStringLiteral("numSkillPercent"));
+    cmdSetupOK_->setObjectName(QStringLiteral("cmdSetupOK"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("Setup"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    auto* grid = new QGridLayout;
+    const auto addRow = [grid](int row, const QString& label, QWidget* field, const QString& leftUnit,
+                               const QString& rightUnit) {
+        grid->addWidget(new QLabel(label), row, 0);
+        if (!leftUnit.isEmpty())
+            grid->addWidget(new QLabel(leftUnit), row, 1);
+        grid->addWidget(field, row, 2);
+        if (!rightUnit.isEmpty())
+            grid->addWidget(new QLabel(rightUnit), row, 3);
+    };
+    addRow(0, QStringLiteral("Employee UIF portion"), numEmpEUIF_, {}, QStringLiteral("%"));
+    addRow(1, QStringLiteral("Employer UIF portion"), numEmpRUIF_, {}, QStringLiteral("%"));
+    addRow(2, QStringLiteral("UIF monthly limit"), numUIFLimit_, QStringLiteral("R"), {});
+    addRow(3, QStringLiteral("Skills levy"), numSkillPercent_, {}, QStringLiteral("%"));
+    layout->addLayout(grid);
+    layout->addWidget(cmdSetupOK_, 0, Qt::AlignRight);
+
+    connect(numEmpEUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployeeUif = value; });
+    connect(numEmpRUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployerUif = value; });
+    connect(numUIFLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
+    connect(numSkillPercent_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
+}
+
+void SetupPanel::showSettings()
+{
+    // Copies first: each setValue writes its field's value back into the stored rates.
+    const PayPeriodSettings stored = settings_;
+    numEmpEUIF_->setValue(stored.EmployeeUif);
+    numEmpRUIF_->setValue(stored.EmployerUif);
+    numUIFLimit_->setValue(stored.UifMonthlyLimit);
+    numSkillPercent_->setValue(stored.SkillsLevy);
+}
+
+double SetupPanel::uifLimitShown() const
+{
+    return numUIFLimit_->value();
+}
+
+void SetupPanel::focusFirstField()
+{
+    numEmpEUIF_->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,70 @@
+#include "WeeklyWindow.h"
+
+#include "WeeklyDailyTax.h"
+#include "widgets/EntryFields.h"
+
+WeeklyWindow::WeeklyWindow(QWidget* parent)
+    : PayPeriodWindow(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), Rates::FromSettingsStore, parent),
+      thisWorkWeek_(Named<DayCountField>("silgEdit22")),
+      sidbEdit1_(Named<ResultField>("sidbEdit1", 2))
+{
+    PayPeriodInputs& in = values_.In;
+    auto* age = Named<AgeField>("silgEdit14");
+    auto* salary = Named<CentsField>("sidbEdit2");
+    auto* commissions = Named<CentsField>("sidbEdit3");
+    auto* bonus = Named<CentsField>("sidbEdit4");
+    auto* travel = Named<CentsField>("sidbEdit6");
+    auto* medical = Named<WholeRandField>("silgEdit18");
+    auto* pension = Named<WholeRandField>("silgEdit19");
+    auto* annuity = Named<WholeRandField>("silgEdit20");
+    auto* normalWorkWeek = Named<DayCountField>("silgEdit21");
+    addInputRow(QStringLiteral("Age"), age);
+    addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Travel allowance received"), travel, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Medical aid contributions"), medical, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
+    addInputRow(QStringLiteral("Normal work week"), normalWorkWeek);
+    addInputRow(QStringLiteral("This work week"), thisWorkWeek_);
+    addResultRow(QStringLiteral("Tax deduction"), sidbEdit1_);
+    addContributionRows();
+    finishWindow();
+
+    bind(age, in.Age);
+    bind(salary, in.Salary);
+    bind(commissions, in.Commissions);
+    bind(bonus, in.Bonus);
+    bind(travel, in.TravelAllowance);
+    bind(medical, in.Medical);
+    bind(pension, in.Pension);
+    bind(annuity, in.RetirementAnnuity);
+    bind(normalWorkWeek, values_.NormalWorkWeek);
+    bind(thisWorkWeek_, values_.ThisWorkWeek);
+    for (NumberField* cents : {salary, commissions, bonus, travel})
+        reenterWhenLeft(cents);
+
+    openWithStoredSettings(values_.Settings);
+    normalWorkWeek->setValue(values_.NormalWorkWeek);
+    thisWorkWeek_->setValue(values_.ThisWorkWeek);
+    calculate();
+}
+
+bool WeeklyWindow::calculate()
+{
+    if (const auto failure = CheckWorkDays(values_.NormalWorkWeek, values_.ThisWorkWeek)) {
+        showFailure(*failure);
+        return false;
+    }
+    CalcWeeklyTax(values_);
+    sidbEdit1_->setValue(values_.Tax);
+    CalcUifSdl(values_);
+    showContributions(values_.Contributions);
+    return true;
+}
+
+QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
+{
+    return focus == CheckFocus::ThisWorkWeek ? thisWorkWeek_ : PayPeriodWindow::focusTargetOf(focus);
+}

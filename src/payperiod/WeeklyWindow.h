@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PayPeriodValues.h"
+#include "PayPeriodWindow.h"
+
+// frmWeekly: the tax, UIF and skills levy on one week's pay.
+class WeeklyWindow : public PayPeriodWindow {
+    Q_OBJECT
+public:
+    explicit WeeklyWindow(QWidget* parent = nullptr);
+
+    bool calculate() override;
+    const WeeklyValues& values() const { return values_; }
+
+protected:
+    QWidget* focusTargetOf(CheckFocus focus) const override;
+
+private:
+    WeeklyValues values_;
+    NumberField* thisWorkWeek_;
+    ResultField* sidbEdit1_;
+};

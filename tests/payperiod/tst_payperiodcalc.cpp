@@ -1,0 +1,350 @@
+#include "payperiod/AnnualTax.h"
+#include "payperiod/MonthlyTax.h"
+#include "payperiod/PayPeriodChecks.h"
+#include "payperiod/WeeklyDailyTax.h"
+#include "taxyear/DaySerial.h"
+
+#include <QTest>
+
+namespace {
+// As a result field shows it.
+QString Cents(double amount)
+{
+    return QString::number(amount, 'f', 2);
+}
+
+int Day(int year, int month, int day)
+{
+    return DaySerialFromDate(year, month, day);
+}
+
+// The rates the worked figures use: 1 % each, a UIF limit of 12 000 a month.
+PayPeriodSettings OnePercentRates()
+{
+    return {1, 1, 1, 12000};
+}
+
+// Whole days rather than calls: day serials are not to be computed during static initialisation.
+constexpr int March1 = 40238;
+constexpr int March31 = 40268;
+} // namespace
+
+class PayPeriodCalcTest : public QObject {
+    Q_OBJECT
+private slots:
+    void annualTax_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("commissions");
+        QTest::addColumn<double>("bonus");
+        QTest::addColumn<double>("travel");
+        QTest::addColumn<double>("medical");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("paye");
+        QTest::addColumn<QString>("total");
+        const int yearEnd = Day(2011, 2, 28);
+        const int august31 = Day(2010, 8, 31);
+        QTest::newRow("salary 120 000") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 0.0 << yearEnd << "540.00" << "10800.00" << "11340.00";
+        QTest::newRow("bonus tax goes to PAYE") << 40 << 120000.0 << 0.0 << 20000.0 << 0.0 << 0.0 << yearEnd << "540.00" << "14400.00" << "14940.00";
+        QTest::newRow("all under the ceiling") << 40 << 59000.0 << 0.0 << 0.0 << 0.0 << 0.0 << yearEnd << "360.00" << "0.00" << "360.00";
+        QTest::newRow("bonus lifts SITE to the ceiling") << 40 << 59000.0 << 0.0 << 2000.0 << 0.0 << 0.0 << yearEnd << "540.00" << "180.00" << "720.00";
+        QTest::newRow("K equals the ceiling, full year") << 40 << 59000.0 << 0.0 << 1000.0 << 0.0 << 0.0 << yearEnd << "540.00" << "0.00" << "540.00";
+        QTest::newRow("travel allowance taxed at 80 %") << 40 << 100000.0 << 0.0 << 0.0 << 10000.0 << 0.0 << yearEnd << "540.00" << "8640.00" << "9180.00";
+        QTest::newRow("age 70 with medical aid") << 70 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << yearEnd << "0.00" << "4765.00" << "4765.00";
+        QTest::newRow("age 40 medical aid ignored") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << yearEnd << "540.00" << "10800.00" << "11340.00";
+        QTest::newRow("all amounts 0") << 40 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << yearEnd << "0.00" << "0.00" << "0.00";
+        QTest::newRow("part year salary 60 000") << 40 << 60000.0 << 0.0 << 0.0 << 0.0 << 0.0 << august31 << "272.22" << "5355.62" << "5627.84";
+        QTest::newRow("part year, commissions round down") << 40 << 100000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << august31 << "272.22" << "14865.18" << "15137.40";
+        // K equals the ceiling in a part year: the bonus tax goes to SITE this time.
+        QTest::newRow("K equals the ceiling, part year") << 40 << 29440.0 << 0.0 << 1600.0 << 0.0 << 0.0 << august31 << "560.22" << "0.00" << "415.04";
+    }
+    void annualTax()
+    {
+        QFETCH(int, age);
+        QFETCH(double, salary);
+        QFETCH(double, commissions);
+        QFETCH(double, bonus);
+        QFETCH(double, travel);
+        QFETCH(double, medical);
+        QFETCH(int, end);
+        AnnualValues values;
+        values.In.Age = static_cast<std::int16_t>(age);
+        values.In.Salary = salary;
+        values.In.Commissions = commissions;
+        values.In.Bonus = bonus;
+        values.In.TravelAllowance = travel;
+        values.In.Medical = medical;
+        values.StartDate = March1;
+        values.EndDate = end;
+        CalcAnnualTax(values);
+        QTEST(Cents(values.Site), "site");
+        QTEST(Cents(values.Paye), "paye");
+        QTEST(Cents(values.Total), "total");
+        QCOMPARE(values.In.Medical, age < 65 ? 0.0 : medical);
+    }
+
+    void annualFullYearFiguresAreExact()
+    {
+        AnnualValues values;
+        values.In.Age = 40;
+        values.In.Salary = 120000;
+        values.In.Bonus = 20000;
+        CalcAnnualTax(values);
+        QCOMPARE(values.Site, 540.0);
+        QCOMPARE(values.Paye, 14400.0);
+        QCOMPARE(values.Total, 14940.0);
+    }
+
+    void monthlyTax_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("commissions");
+        QTest::addColumn<double>("bonus");
+        QTest::addColumn<double>("travel");
+        QTest::addColumn<double>("medical");
+        QTest::addColumn<double>("pension");
+        QTest::addColumn<double>("annuity");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("uifEmployee");
+        QTest::addColumn<QString>("uifEmployer");
+        QTest::addColumn<QString>("sdl");
+        QTest::addColumn<double>("taxableTravelShown");
+        QTest::newRow("March, salary 10 000") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "945.00" << "100.00" << "100.00" << "100.00" << 0.0;
+        QTest::newRow("bonus taxed whole") << March1 << March31 << 40 << 10000.0 << 0.0 << 5000.0 << 0.0 << 0.0 << 0.0 << 0.0 << "1845.00" << "120.00" << "120.00" << "150.00" << 0.0;
+        QTest::newRow("half of April") << Day(2010, 4, 1) << Day(2010, 4, 15) << 40 << 5000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "472.50" << "50.00" << "50.00" << "50.00" << 0.0;
+        QTest::newRow("travel allowance") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 2000.0 << 0.0 << 0.0 << 0.0 << "1233.00" << "116.00" << "116.00" << "116.00" << 1600.0;
+        QTest::newRow("commissions") << March1 << March31 << 40 << 10000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "1125.00" << "100.00" << "100.00" << "110.00" << 0.0;
+        QTest::newRow("pension and R/A") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 500.0 << 300.0 << "801.00" << "100.00" << "100.00" << "92.00" << 0.0;
+        QTest::newRow("February has 28 days") << Day(2011, 2, 1) << Day(2011, 2, 28) << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "945.00" << "100.00" << "100.00" << "100.00" << 0.0;
+        QTest::newRow("age 70 with medical aid") << March1 << March31 << 70 << 10000.0 << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0 << 0.0 << "292.08" << "100.00" << "100.00" << "100.00" << 0.0;
+        QTest::newRow("under the threshold with a bonus") << March1 << March31 << 40 << 3000.0 << 0.0 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << "0.00" << "120.00" << "120.00" << "130.00" << 0.0;
+        QTest::newRow("age 40 medical aid ignored") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0 << 0.0 << "945.00" << "100.00" << "100.00" << "100.00" << 0.0;
+        // Far beyond what a 16-bit whole number holds.
+        QTest::newRow("largest travel allowance") << March1 << March31 << 40 << 0.0 << 0.0 << 0.0 << 99999999.0 << 0.0 << 0.0 << 0.0 << "31994138.85" << "120.00" << "120.00" << "799999.99" << 79999999.0;
+    }
+    void monthlyTax()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, age);
+        QFETCH(double, medical);
+        MonthlyValues values;
+        values.StartDate = start;
+        values.EndDate = end;
+        values.In.Age = static_cast<std::int16_t>(age);
+        QFETCH(double, salary);
+        values.In.Salary = salary;
+        QFETCH(double, commissions);
+        values.In.Commissions = commissions;
+        QFETCH(double, bonus);
+        values.In.Bonus = bonus;
+        QFETCH(double, travel);
+        values.In.TravelAllowance = travel;
+        values.In.Medical = medical;
+        QFETCH(double, pension);
+        values.In.Pension = pension;
+        QFETCH(double, annuity);
+        values.In.RetirementAnnuity = annuity;
+        values.Settings = OnePercentRates();
+        CalcMonthlyTax(values);
+        CalcUifSdl(values);
+        QTEST(Cents(values.Tax), "tax");
+        QTEST(Cents(values.Contributions.EmployeeUifContribution), "uifEmployee");
+        QTEST(Cents(values.Contributions.EmployerUifContribution), "uifEmployer");
+        QTEST(Cents(values.Contributions.SkillsDevelopmentLevy), "sdl");
+        QCOMPARE(values.TaxableTravel, travel * 0.8);
+        QTEST(WholeRandTaxableTravel(values.TaxableTravel), "taxableTravelShown");
+        QCOMPARE(values.In.Medical, age < 65 ? 0.0 : medical);
+    }
+
+    void monthDays_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int month = 1; month <= 12; ++month)
+            QTest::addRow("month %d", month) << month << days[month - 1];
+    }
+    void monthDays()
+    {
+        QFETCH(int, month);
+        QTEST(DaysOfMonth(month), "days");
+    }
+
+    void wholeRandTravelTiesGoToEven()
+    {
+        QCOMPARE(WholeRandTaxableTravel(0.5), 0.0);
+        QCOMPARE(WholeRandTaxableTravel(1.5), 2.0);
+        QCOMPARE(WholeRandTaxableTravel(2.5), 2.0);
+        QCOMPARE(WholeRandTaxableTravel(1599.6), 1600.0);
+        QCOMPARE(WholeRandTaxableTravel(32768.8), 32769.0);
+    }
+
+    void weeklyAndDailyTax_data()
+    {
+        QTest::addColumn<bool>("weekly");
+        QTest::addColumn<double>("normal");
+        QTest::addColumn<double>("worked");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("bonus");
+        QTest::addColumn<double>("travel");
+        QTest::addColumn<double>("medical");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("uifEmployee");
+        QTest::addColumn<QString>("uifEmployer");
+        QTest::addColumn<QString>("sdl");
+        QTest::newRow("weekly 5/5, 2 000") << true << 5.0 << 5.0 << 40 << 2000.0 << 0.0 << 0.0 << 0.0 << "162.69" << "20.00" << "20.00" << "20.00";
+        QTest::newRow("weekly 5/3, 1 200") << true << 5.0 << 3.0 << 40 << 1200.0 << 0.0 << 0.0 << 0.0 << "97.62" << "12.00" << "12.00" << "12.00";
+        QTest::newRow("weekly, rebate left over off the bonus") << true << 5.0 << 5.0 << 40 << 500.0 << 1000.0 << 0.0 << 0.0 << "72.69" << "15.00" << "15.00" << "15.00";
+        QTest::newRow("weekly above the UIF limit") << true << 5.0 << 5.0 << 40 << 3000.0 << 0.0 << 0.0 << 0.0 << "364.23" << "27.69" << "27.69" << "30.00";
+        QTest::newRow("weekly 7/7, travel allowance") << true << 7.0 << 7.0 << 40 << 2000.0 << 0.0 << 500.0 << 0.0 << "234.69" << "24.00" << "24.00" << "24.00";
+        QTest::newRow("weekly, age 40 medical aid ignored") << true << 5.0 << 5.0 << 40 << 2000.0 << 0.0 << 0.0 << 1000.0 << "162.69" << "20.00" << "20.00" << "20.00";
+        QTest::newRow("weekly, nothing earned") << true << 5.0 << 5.0 << 40 << 0.0 << 0.0 << 0.0 << 0.0 << "0.00" << "0.00" << "0.00" << "0.00";
+        QTest::newRow("daily 400") << false << 0.0 << 0.0 << 40 << 400.0 << 0.0 << 0.0 << 0.0 << "32.69" << "4.00" << "4.00" << "4.00";
+        QTest::newRow("daily above the UIF limit") << false << 0.0 << 0.0 << 40 << 1000.0 << 0.0 << 0.0 << 0.0 << "180.80" << "7.20" << "7.20" << "10.00";
+        QTest::newRow("daily, rebate left over off the bonus") << false << 0.0 << 0.0 << 40 << 100.0 << 500.0 << 0.0 << 0.0 << "68.69" << "6.00" << "6.00" << "6.00";
+        QTest::newRow("daily, age 40 medical aid ignored") << false << 0.0 << 0.0 << 40 << 400.0 << 0.0 << 0.0 << 1000.0 << "32.69" << "4.00" << "4.00" << "4.00";
+    }
+    void weeklyAndDailyTax()
+    {
+        QFETCH(bool, weekly);
+        QFETCH(int, age);
+        QFETCH(double, medical);
+        PayPeriodInputs in;
+        in.Age = static_cast<std::int16_t>(age);
+        QFETCH(double, salary);
+        in.Salary = salary;
+        QFETCH(double, bonus);
+        in.Bonus = bonus;
+        QFETCH(double, travel);
+        in.TravelAllowance = travel;
+        in.Medical = medical;
+        double tax = 0;
+        ContributionResults contributions;
+        if (weekly) {
+            WeeklyValues values;
+            values.In = in;
+            QFETCH(double, normal);
+            QFETCH(double, worked);
+            values.NormalWorkWeek = normal;
+            values.ThisWorkWeek = worked;
+            values.Settings = OnePercentRates();
+            CalcWeeklyTax(values);
+            CalcUifSdl(values);
+            tax = values.Tax;
+            contributions = values.Contributions;
+            in = values.In;
+        } else {
+            DailyValues values;
+            values.In = in;
+            values.Settings = OnePercentRates();
+            CalcDailyTax(values);
+            CalcUifSdl(values);
+            tax = values.Tax;
+            contributions = values.Contributions;
+            in = values.In;
+        }
+        QTEST(Cents(tax), "tax");
+        QTEST(Cents(contributions.EmployeeUifContribution), "uifEmployee");
+        QTEST(Cents(contributions.EmployerUifContribution), "uifEmployer");
+        QTEST(Cents(contributions.SkillsDevelopmentLevy), "sdl");
+        QCOMPARE(in.Medical, 0.0);
+    }
+
+    void seniorsDeductMedicalAid()
+    {
+        WeeklyValues week;
+        week.In.Age = 65;
+        week.In.Salary = 2000;
+        week.In.Medical = 500;
+        week.NormalWorkWeek = 5;
+        week.ThisWorkWeek = 5;
+        CalcWeeklyTax(week);
+        // 1 500 a week is 78 000 a year: 14 040 less the rebate of 15 935 leaves nothing.
+        QCOMPARE(week.Tax, 0.0);
+        QCOMPARE(week.In.Medical, 500.0);
+
+        DailyValues day;
+        day.In.Age = 65;
+        day.In.Salary = 1000;
+        day.In.Medical = 100;
+        CalcDailyTax(day);
+        // 900 a day is 234 900 a year: 49 620 less 15 935.
+        QCOMPARE(Cents(day.Tax), QStringLiteral("129.06"));
+        QCOMPARE(day.In.Medical, 100.0);
+    }
+
+    void monthlyDateRules_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("focus");
+        const QString sameMonth = QStringLiteral("The Start and End dates entered must be for the same Month");
+        const QString before = QStringLiteral("The Start date entered must be before the End date");
+        QTest::newRow("one-day period") << Day(2010, 4, 15) << Day(2010, 4, 15) << QString() << -1;
+        QTest::newRow("whole month") << March1 << March31 << QString() << -1;
+        QTest::newRow("start day after end day") << Day(2010, 4, 16) << Day(2010, 4, 15) << before << int(CheckFocus::StartDate);
+        QTest::newRow("different months") << Day(2010, 4, 30) << Day(2010, 5, 1) << sameMonth << int(CheckFocus::EndDate);
+        QTest::newRow("months differ, day order too") << Day(2010, 5, 20) << Day(2010, 4, 1) << sameMonth << int(CheckFocus::EndDate);
+    }
+    void monthlyDateRules()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(int, focus);
+        const auto failure = CheckMonthlyDates(start, end);
+        QCOMPARE(failure.has_value(), !text.isEmpty());
+        if (failure) {
+            QCOMPARE(QString::fromStdString(failure->text), text);
+            QCOMPARE(QString::fromStdString(failure->title), QStringLiteral("Incorrect Date"));
+            QCOMPARE(int(failure->focus), focus);
+        }
+    }
+
+    void workDayRule_data()
+    {
+        QTest::addColumn<double>("normal");
+        QTest::addColumn<double>("worked");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("5 and 5 pass") << 5.0 << 5.0 << -1;
+        QTest::newRow("7 and 1 pass") << 7.0 << 1.0 << -1;
+        QTest::newRow("5 and 6 refused") << 5.0 << 6.0 << int(CheckFocus::CalculateButton);
+        QTest::newRow("0 and 1 refused") << 0.0 << 1.0 << int(CheckFocus::CalculateButton);
+        QTest::newRow("no days worked") << 5.0 << 0.0 << int(CheckFocus::ThisWorkWeek);
+        QTest::newRow("no days at all") << 0.0 << 0.0 << int(CheckFocus::ThisWorkWeek);
+    }
+    void workDayRule()
+    {
+        QFETCH(double, normal);
+        QFETCH(double, worked);
+        QFETCH(int, focus);
+        const auto failure = CheckWorkDays(normal, worked);
+        QCOMPARE(failure ? int(failure->focus) : -1, focus);
+        if (!failure)
+            return;
+        QCOMPARE(QString::fromStdString(failure->title), QStringLiteral("Incorrect Number of Days"));
+        if (failure->focus == CheckFocus::CalculateButton)
+            QCOMPARE(QString::fromStdString(failure->text),
+                     QStringLiteral("The number of 'Normal work-week' days must be = to or larger than 'This work-week'."));
+    }
+
+    void dateBoundMessages()
+    {
+        QCOMPARE(QString::fromStdString(StartDateOutOfRange().text),
+                 QStringLiteral("The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011"));
+        QCOMPARE(QString::fromStdString(EndDateOutOfRange("01/06/2010").text),
+                 QStringLiteral("The date entered is not correct please enter a date between 01/06/2010 and 28/02/2011"));
+        QCOMPARE(QString::fromStdString(EndDateOutOfRange("01/06/2010").title), QStringLiteral("Incorrect Date"));
+    }
+};
+
+QTEST_APPLESS_MAIN(PayPeriodCalcTest)
+#include "tst_payperiodcalc.moc"

@@ -1,0 +1,485 @@
+#include "payperiod/AnnualWindow.h"
+#include "payperiod/DailyWindow.h"
+#include "payperiod/MonthlyWindow.h"
+#include "payperiod/WeeklyWindow.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "taxyear/ProgramPaths.h"
+#include "taxyear/SettingsStore.h"
+#include "widgets/DateField.h"
+#include "widgets/EntryFields.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<PayPeriodWindow> Make(const QString& name)
+{
+    if (name == QLatin1String("frmAnnual"))
+        return std::make_unique<AnnualWindow>();
+    if (name == QLatin1String("frmMonthly"))
+        return std::make_unique<MonthlyWindow>();
+    if (name == QLatin1String("frmWeekly"))
+        return std::make_unique<WeeklyWindow>();
+    return std::make_unique<DailyWindow>();
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+QLineEdit* Field(const QWidget& window, const QString& name)
+{
+    auto* field = window.findChild<QLineEdit*>(name);
+    if (!field)
+        qWarning("no field %s", qPrintable(name));
+    return field;
+}
+
+QString Shown(const QWidget& window, const QString& name)
+{
+    const QLineEdit* field = Field(window, name);
+    return field ? field->text() : QStringLiteral("<missing>");
+}
+
+// Types into a field as the user would, replacing what it shows.
+void Type(const QWidget& window, const QString& name, const QString& keys)
+{
+    QLineEdit* field = Field(window, name);
+    QVERIFY(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, keys);
+}
+
+void Click(const QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+} // namespace
+
+class PayPeriodWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { folder_ = std::make_unique<TempDataFolder>(); }
+    void cleanup() { folder_.reset(); }
+
+    void openingShowsDefaultsAndZeroResults_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("defaults");  // field=text
+        const QStringList contributions{"numMAns1", "numMAns2", "numMAns3"};
+        QTest::newRow("annual") << "frmAnnual" << "Annual" << QStringList{"numAns(0)", "numAns(1)", "numAns(2)"}
+                                << QStringList{"dtStartDate=01/03/2010", "dtEndDate=28/02/2011", "silgEdit2=0"};
+        QTest::newRow("monthly") << "frmMonthly" << "Monthly" << QStringList{"numMAns"} + contributions
+                                 << QStringList{"dtMStartDate=01/03/2010", "dtMEndDate=31/03/2010", "numMTAAns=0"};
+        QTest::newRow("weekly") << "frmWeekly" << "Weekly" << QStringList{"sidbEdit1"} + contributions
+                                << QStringList{"silgEdit21=7", "silgEdit22=7", "sidbEdit2=0.00"};
+        QTest::newRow("daily") << "frmDaily" << "Daily" << QStringList{"sidbEdit2"} + contributions
+                               << QStringList{"sidbEdit1=0.00", "silgEdit23=0"};
+    }
+    void openingShowsDefaultsAndZeroResults()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, defaults);
+        MessageRecorder recorder;
+        const auto window = Make(name);
+        QCOMPARE(window->objectName(), name);
+        QTEST(window->windowTitle(), "caption");
+        for (const QString& result : results)
+            QCOMPARE(Shown(*window, result), QStringLiteral("0.00"));
+        for (const QString& pair : defaults)
+            QCOMPARE(Shown(*window, pair.section(u'=', 0, 0)), pair.section(u'=', 1));
+        QVERIFY(recorder.messages.isEmpty());
+
+        // Fixed before it is shown, so the frame that holds it can take its size.
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->minimumSize().isEmpty());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        auto* calculate = window->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
+        QCOMPARE(calculate->text(), QStringLiteral("&Calculate"));
+        QVERIFY(calculate->isDefault());
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("cmdOk"))->text(), QStringLiteral("&OK"));
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->text(), QStringLiteral("&Print"));
+
+        auto* setup = window->findChild<QWidget*>(QStringLiteral("Frame3"));
+        auto* settings = window->findChild<QPushButton*>(QStringLiteral("cmdSettings"));
+        if (name == QLatin1String("frmAnnual")) {
+            QVERIFY(!setup);
+            QVERIFY(!settings);
+            return;
+        }
+        QVERIFY(setup && !setup->isVisible());
+        QCOMPARE(settings->text(), QStringLiteral("&Settings"));
+        QCOMPARE(Shown(*window, "numEmpEUIF"), QStringLiteral("1.000"));
+        QCOMPARE(Shown(*window, "numEmpRUIF"), QStringLiteral("1.000"));
+        QCOMPARE(Shown(*window, "numUIFLimit"), QStringLiteral("12478"));
+        QCOMPARE(Shown(*window, "numSkillPercent"), QStringLiteral("1.000"));
+    }
+
+    void annualCalculatesOnEnter()
+    {
+        AnnualWindow window;
+        ShowActive(window);
+        Type(window, "silgEdit2", "120000");
+        Type(window, "silgEdit5", "5000");
+        QTest::keyClick(Field(window, "silgEdit2"), Qt::Key_Return);
+        QCOMPARE(Shown(window, "numAns(0)"), QStringLiteral("540.00"));
+        QCOMPARE(Shown(window, "numAns(1)"), QStringLiteral("10800.00"));
+        QCOMPARE(Shown(window, "numAns(2)"), QStringLiteral("11340.00"));
+        // Under 65 the medical aid is not deducted: kept as 0 while the field shows what was typed.
+        QCOMPARE(window.values().In.Medical, 0.0);
+        QCOMPARE(Shown(window, "silgEdit5"), QStringLiteral("5000"));
+
+        Type(window, "dtEndDate", "31082010");
+        Type(window, "silgEdit2", "60000");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "numAns(2)"), QStringLiteral("5627.84"));
+    }
+
+    void annualDateBoundsFollowEachOther()
+    {
+        MessageRecorder recorder;
+        QString focusDuringMessage;
+        AnnualWindow window;
+        ShowActive(window);
+        Type(window, "dtEndDate", "30062010");
+        Type(window, "dtStartDate", "01072010");
+        Field(window, "silgEdit2")->setFocus();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(recorder.messages[0].text, QStringLiteral("The date entered is not correct please enter a date between "
+                                                           "01/03/2010 and 28/02/2011"));
+        QCOMPARE(FocusName(), QStringLiteral("dtStartDate"));
+        QCOMPARE(Shown(window, "dtStartDate"), QStringLiteral("01/03/2010"));
+        QCOMPARE(window.values().StartDate, 40238);
+
+        Type(window, "dtStartDate", "01062010");
+        Type(window, "dtEndDate", "31052010");
+        Field(window, "silgEdit2")->setFocus();
+        QCOMPARE(recorder.messages.size(), 2);
+        QCOMPARE(recorder.messages[1].text, QStringLiteral("The date entered is not correct please enter a date between "
+                                                           "01/06/2010 and 28/02/2011"));
+        QCOMPARE(FocusName(), QStringLiteral("dtEndDate"));
+        QCOMPARE(Shown(window, "dtEndDate"), QStringLiteral("30/06/2010"));
+    }
+
+    void monthlyCalculatesTheDaysOfOneMonth()
+    {
+        MessageRecorder recorder;
+        MonthlyWindow window;
+        ShowActive(window);
+        Type(window, "silgEdit10", "5000");
+        Type(window, "silgEdit15", "700");
+        Type(window, "silgEdit13", "2000");
+        Type(window, "dtMStartDate", "01042010");
+        Type(window, "dtMEndDate", "15042010");
+        Click(window, "cmdCalculate");
+        // Travel 2 000 taxes 1 600: 6 600 for half of April is 13 200 for the month, 158 400 a year.
+        QCOMPARE(Shown(window, "numMAns"), QStringLiteral("814.17"));
+        QCOMPARE(Shown(window, "numMTAAns"), QStringLiteral("1600"));
+        QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("66.00"));
+        QCOMPARE(Shown(window, "silgEdit15"), QStringLiteral("0"));  // under 65 the field shows 0
+        QCOMPARE(window.values().In.Medical, 0.0);
+
+        Type(window, "dtMStartDate", "15042010");
+        Click(window, "cmdCalculate");  // a one-day period
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(window.values().StartDate, window.values().EndDate);
+        QCOMPARE(Shown(window, "numMAns"), QString::number(window.values().Tax, 'f', 2));
+    }
+
+    void monthlyTravelPortionBeyondSixteenBits()
+    {
+        MonthlyWindow window;
+        ShowActive(window);
+        Type(window, "silgEdit13", "99999999");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "numMTAAns"), QStringLiteral("79999999"));
+        QCOMPARE(window.values().TaxableTravel, 99999999 * 0.8);
+    }
+
+    void monthlyDateRules_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("start day after end day") << "16042010" << "15042010"
+                                                 << "The Start date entered must be before the End date" << "dtMStartDate";
+        QTest::newRow("different months") << "30042010" << "01052010"
+                                          << "The Start and End dates entered must be for the same Month" << "dtMEndDate";
+    }
+    void monthlyDateRules()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        MessageRecorder recorder;
+        MonthlyWindow window;
+        ShowActive(window);
+        QSignalSpy printWanted(&window, &PayPeriodWindow::printRequested);
+        Type(window, "silgEdit10", "10000");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "numMAns"), QStringLiteral("945.00"));
+
+        Type(window, "silgEdit10", "20000");
+        Type(window, "dtMEndDate", end);
+        Type(window, "dtMStartDate", start);
+        for (const char* button : {"cmdCalculate", "cmdPrint"}) {
+            recorder.clear();
+            Click(window, button);
+            QCOMPARE(recorder.messages.size(), 1);
+            QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+            QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
+            QTEST(recorder.messages[0].text, "text");
+            QTEST(FocusName(), "focus");
+            QCOMPARE(Shown(window, "numMAns"), QStringLiteral("945.00"));
+            QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("100.00"));
+        }
+        QCOMPARE(printWanted.size(), 0);
+
+        // Print with good dates calculates first.
+        Type(window, "dtMStartDate", "01032010");
+        Type(window, "dtMEndDate", "31032010");
+        recorder.clear();
+        Click(window, "cmdPrint");
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(printWanted.size(), 1);
+        QCOMPARE(Shown(window, "numMAns"), QStringLiteral("3407.50"));
+    }
+
+    void monthlyEndDateMessageNamesTheStartDate()
+    {
+        MessageRecorder recorder;
+        MonthlyWindow window;
+        ShowActive(window);
+        Type(window, "dtMStartDate", "15042010");
+        Type(window, "dtMEndDate", "01032011");
+        Field(window, "silgEdit10")->setFocus();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "15/04/2010 and 28/02/2011"));
+        QCOMPARE(FocusName(), QStringLiteral("dtMEndDate"));
+    }
+
+    void weeklyWorkDayRule()
+    {
+        MessageRecorder recorder;
+        WeeklyWindow window;
+        ShowActive(window);
+        Type(window, "silgEdit21", "5");
+        Type(window, "silgEdit22", "5");
+        Type(window, "sidbEdit2", "2000");
+        Type(window, "silgEdit18", "1000");
+        Click(window, "cmdCalculate");
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("162.69"));
+        QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("20.00"));
+        // The medical field keeps what was typed though it is not deducted under 65.
+        QCOMPARE(Shown(window, "silgEdit18"), QStringLiteral("1000"));
+        QCOMPARE(window.values().In.Medical, 0.0);
+
+        Type(window, "sidbEdit2", "3000");
+        Type(window, "silgEdit22", "6");
+        Click(window, "cmdCalculate");
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Number of Days"));
+        QCOMPARE(recorder.messages[0].text,
+                 QStringLiteral("The number of 'Normal work-week' days must be = to or larger than 'This work-week'."));
+        QCOMPARE(FocusName(), QStringLiteral("cmdCalculate"));
+        QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("162.69"));
+        QCOMPARE(Shown(window, "numMAns3"), QStringLiteral("20.00"));
+
+        Type(window, "silgEdit22", "0");
+        Click(window, "cmdCalculate");
+        QCOMPARE(recorder.messages.size(), 2);
+        QCOMPARE(recorder.messages[1].title, QStringLiteral("Incorrect Number of Days"));
+        QVERIFY(recorder.messages[1].text.contains(QStringLiteral("'This work-week'")));
+        QCOMPARE(FocusName(), QStringLiteral("silgEdit22"));
+        QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("162.69"));
+
+        Type(window, "silgEdit22", "3");
+        Type(window, "sidbEdit2", "1200");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("97.62"));
+    }
+
+    void clearedCentsFieldBecomesZero_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("weekly") << "frmWeekly" << QStringList{"sidbEdit2", "sidbEdit3", "sidbEdit4", "sidbEdit6"};
+        QTest::newRow("daily") << "frmDaily" << QStringList{"sidbEdit1", "sidbEdit3", "sidbEdit4", "sidbEdit6"};
+    }
+    void clearedCentsFieldBecomesZero()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, fields);
+        const auto window = Make(name);
+        ShowActive(*window);
+        QLineEdit* age = Field(*window, name == QLatin1String("frmWeekly") ? "silgEdit14" : "silgEdit23");
+        for (const QString& fieldName : fields) {
+            QLineEdit* field = Field(*window, fieldName);
+            Type(*window, fieldName, "1234.5");
+            age->setFocus();
+            QCOMPARE(field->text(), QStringLiteral("1234.50"));
+            QCOMPARE(field->cursorPosition(), 0);
+            QVERIFY(!field->hasSelectedText());
+
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            age->setFocus();
+            QCOMPARE(field->text(), QStringLiteral("0.00"));
+            QCOMPARE(static_cast<NumberField*>(field)->value(), 0.0);
+        }
+        Click(*window, "cmdCalculate");
+        for (const char* result : {"numMAns1", "numMAns3"})
+            QCOMPARE(Shown(*window, result), QStringLiteral("0.00"));
+    }
+
+    void setupPanelSavesAndRecalculates()
+    {
+        MessageRecorder recorder;
+        WeeklyWindow openBefore;
+        MonthlyWindow window;
+        ShowActive(window);
+        Type(window, "silgEdit10", "10000");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("100.00"));
+
+        Click(window, "cmdSettings");
+        auto* panel = window.findChild<QWidget*>(QStringLiteral("Frame3"));
+        QVERIFY(panel->isVisible());
+        QVERIFY(window.rect().contains(panel->geometry()));
+        for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+            QVERIFY(!window.findChild<QPushButton*>(QLatin1String(button))->isEnabled());
+        QVERIFY(Field(window, "silgEdit10")->isEnabled());
+        Type(window, "numUIFLimit", "5000");
+        Type(window, "numEmpRUIF", "2");
+        QCOMPARE(window.values().Settings.EmployerUif, 2.0);
+        Click(window, "cmdSetupOK");
+        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY(!panel->isVisible());
+        for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+            QVERIFY(window.findChild<QPushButton*>(QLatin1String(button))->isEnabled());
+        QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("50.00"));
+        QCOMPARE(Shown(window, "numMAns2"), QStringLiteral("100.00"));
+
+        const SetupRecord stored = SettingsStore(SettingsDbPath()).read().record;
+        QCOMPARE(stored.UIFLimit, 5000.0);
+        QCOMPARE(stored.EmployerUIF, 2.0);
+        QCOMPARE(stored.EmployeeUIF, 1.0);
+        QCOMPARE(stored.PensionCont, 0.0);
+
+        // An open window keeps what it read; a window opened now reads the new rates.
+        QCOMPARE(Shown(openBefore, "numUIFLimit"), QStringLiteral("12478"));
+        QCOMPARE(openBefore.values().Settings.UifMonthlyLimit, 12478.0);
+        DailyWindow openAfter;
+        QCOMPARE(Shown(openAfter, "numUIFLimit"), QStringLiteral("5000"));
+        QCOMPARE(Shown(openAfter, "numEmpRUIF"), QStringLiteral("2.000"));
+    }
+
+    void setupPanelChecksBeforeItCalculates()
+    {
+        MessageRecorder recorder;
+        WeeklyWindow window;
+        ShowActive(window);
+        Type(window, "silgEdit21", "5");
+        Click(window, "cmdSettings");
+        Type(window, "numSkillPercent", "2");
+        Click(window, "cmdSetupOK");
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Number of Days"));
+        QCOMPARE(SettingsStore(SettingsDbPath()).read().record.SkillLevy, 2.0);
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+    }
+
+    void setupPanelStaysWhenTheStoreFails()
+    {
+        MessageRecorder recorder;
+        DailyWindow window;
+        ShowActive(window);
+        Click(window, "cmdSettings");
+        QVERIFY(QFile::remove(SettingsDbPath()));
+        Type(window, "numUIFLimit", "5000");
+        Click(window, "cmdSetupOK");
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+        QVERIFY(recorder.lastText().contains(SettingsDbPath()));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+        QCOMPARE(Shown(window, "numUIFLimit"), QStringLiteral("5000"));
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCalculate"))->isEnabled());
+    }
+
+    void unreadableSettingsOpenWithZero()
+    {
+        QVERIFY(QFile::remove(SettingsDbPath()));
+        MessageRecorder recorder;
+        MonthlyWindow window;
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(recorder.messages[0].title, QStringLiteral("Tavrin 2011"));
+        QVERIFY(recorder.lastText().contains(SettingsDbPath()));
+        QCOMPARE(Shown(window, "numUIFLimit"), QStringLiteral("0"));
+        QCOMPARE(Shown(window, "numEmpEUIF"), QStringLiteral("0.000"));
+        QCOMPARE(Shown(window, "numMAns"), QStringLiteral("0.00"));
+    }
+
+    void okClosesAndTheMenuOpensAfresh()
+    {
+        MainWindow main;
+        main.registerCalculator(QStringLiteral("frmWeekly"), [] { return new WeeklyWindow; });
+        main.show();
+        auto* item = main.findChild<QAction*>(QStringLiteral("mnuWeekly"));
+        item->trigger();
+        QPointer<QWidget> first = main.findCalculator(QStringLiteral("frmWeekly"));
+        QVERIFY(first);
+        Type(*first, "sidbEdit2", "2000");
+        Click(*first, "cmdOk");
+        QTRY_VERIFY(!first);
+        QVERIFY(!main.findCalculator(QStringLiteral("frmWeekly")));
+
+        item->trigger();
+        QWidget* second = main.findCalculator(QStringLiteral("frmWeekly"));
+        QVERIFY(second);
+        QCOMPARE(Shown(*second, "sidbEdit2"), QStringLiteral("0.00"));
+    }
+
+    void everyWindowHasItsHelpTopic()
+    {
+        QFile help(HelpFilePath());
+        QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(HelpFilePath()));
+        const QString text = QString::fromUtf8(help.readAll());
+        for (const char* name : {"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily"})
+            QVERIFY2(text.contains(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(name))), name);
+    }
+
+private:
+    std::unique_ptr<TempDataFolder> folder_;
+};
+
+QTEST_MAIN(PayPeriodWindowsTest)
+#include "tst_payperiodwindows.moc"

@@ -1,5 +1,6 @@
 #include "ReportConnection.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
@@ -41,12 +42,21 @@ QString QuotedSqlName(const QString& name)
     return u'"' + quoted + u'"';
 }
 
-QString StoredTableName(QSqlDatabase& db, const QString& table)
+QString StoredTableName(QSqlDatabase& db, const QString& table, QString& error)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    if (!query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"))) {
+        error = query.lastError().text();
+        return {};
+    }
     query.addBindValue(table);
-    if (query.exec() && query.next())
-        return query.value(0).toString();
-    return {};
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return {};
+    }
+    if (!query.next()) {
+        error = QStringLiteral("it has no table %1").arg(table);
+        return {};
+    }
+    return query.value(0).toString();
 }

@@ -25,5 +25,6 @@ QString ReportDbProblem(const QString& path, const QString& what);
 // Double quotes an SQL identifier.
 QString QuotedSqlName(const QString& name);
 
-// The table's name as stored, found without regard to case; empty when there is none.
-QString StoredTableName(QSqlDatabase& db, const QString& table);
+// The table's name as stored, found without regard to case. Empty when there is none, with
+// the problem in error (a missing table, or the database could not be read).
+QString StoredTableName(QSqlDatabase& db, const QString& table, QString& error);

@@ -21,9 +21,10 @@ ReportRecordRead ReadReportRecord(const QString& path, const QString& table)
         read.error = ReportDbProblem(path, db.lastError().text());
         return read;
     }
-    const QString storedTable = StoredTableName(db, table);
+    QString error;
+    const QString storedTable = StoredTableName(db, table, error);
     if (storedTable.isEmpty()) {
-        read.error = ReportDbProblem(path, QStringLiteral("it has no table %1").arg(table));
+        read.error = ReportDbProblem(path, error);
         return read;
     }
     QSqlQuery query(db);

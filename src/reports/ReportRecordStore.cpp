@@ -68,11 +68,11 @@ QString ReportRecordStore::write(const QString& table, const ReportRecord& recor
     if (!db.open())
         return ReportDbProblem(path_, db.lastError().text());
 
-    const QString storedTable = StoredTableName(db, table);
-    if (storedTable.isEmpty())
-        return ReportDbProblem(path_, QStringLiteral("it has no table %1").arg(table));
-
     QString error;
+    const QString storedTable = StoredTableName(db, table, error);
+    if (storedTable.isEmpty())
+        return ReportDbProblem(path_, error);
+
     const QHash<QString, QString> fields = FieldNames(db, storedTable, error);
     if (!error.isEmpty())
         return ReportDbProblem(path_, error);

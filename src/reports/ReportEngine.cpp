@@ -12,10 +12,18 @@
 
 namespace {
 
+// With no printer installed Qt falls back to writing a PDF, which needs a file name.
+bool HasPrinter(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
 bool PrintDirectly(const QString& html, QWidget* parent)
 {
     QPrinter& printer = SharedPrinter();
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) {
+    if (!HasPrinter(printer)) {
         Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,
                        QStringLiteral("No printer is available, so the report was not printed. Choose a printer with "
                                       "File > Printer Setup, or use View/Export report to see the report and save it "

@@ -18,7 +18,8 @@ QString FileProblem(const QFileInfo& file)
         return QStringLiteral("the file does not exist");
     if (!file.isFile())
         return QStringLiteral("it is not a file");
-    if (!file.isWritable())
+    // A file whose owner may not write it is read-only by intent, even to the superuser.
+    if (!file.isWritable() || !file.permission(QFileDevice::WriteOwner))
         return QStringLiteral("the file is read-only");
     return {};
 }

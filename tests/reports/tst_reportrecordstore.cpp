@@ -123,8 +123,6 @@ private slots:
     {
         TempDataFolder folder;
         QVERIFY(QFile(ReportDbPath()).setPermissions(QFileDevice::ReadOwner));
-        if (QFileInfo(ReportDbPath()).isWritable())
-            QSKIP("file permissions do not bind this user (root)");
         const QString error = ReportRecordStore(ReportDbPath())
                                   .write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
         QFile(ReportDbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "taxyear/ProgramPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -117,6 +118,20 @@ private slots:
                                   .write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
         QCOMPARE(error, QStringLiteral("The report database \"%1\" could not be used: the file does not exist.").arg(ReportDbPath()));
         QVERIFY(!QFileInfo::exists(ReportDbPath()));
+    }
+
+    void pathWithSpacesAndSignsIsUsedAsItIs()
+    {
+        TempDataFolder folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Pay roll #1 %20 ?x")));
+        const QString path = folder.file(QStringLiteral("Pay roll #1 %20 ?x/Crysprin.db"));
+        QVERIFY(QFile::copy(ReportDbPath(), path));
+        QCOMPARE(ReportRecordStore(path).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("Y")}}),
+                 QString());
+        QCOMPARE(ReportDbFixture(path).field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QStringLiteral("Y"));
+        const QString elsewhere = folder.file(QStringLiteral("Pay roll #1 %20 ?x/Other.db"));
+        QVERIFY(!ReportRecordStore(elsewhere).write(QStringLiteral("CompHouse"), {}).isEmpty());
+        QVERIFY(!QFileInfo::exists(elsewhere));
     }
 
     void readOnlyFileIsReportedAndUnchanged()

@@ -1,0 +1,111 @@
+#include "PrintPanel.h"
+
+#include "widgets/EntryFields.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MaxNameLength = 50;
+}
+
+PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(options.frameName);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    QPalette cyan = palette();
+    cyan.setColor(QPalette::Window, Qt::cyan);
+    cyan.setColor(QPalette::WindowText, Qt::black);
+    setPalette(cyan);
+
+    auto* caption = new QLabel(options.nameCaption, this);
+    caption->setObjectName(QStringLiteral("lblName"));
+    auto* hint = new QLabel(QStringLiteral("(max.50 chrs.)"), this);
+    hint->setObjectName(QStringLiteral("lblNameHint"));
+    nameBox_ = new TextField(MaxNameLength, this);
+    nameBox_->setObjectName(options.nameBoxName);
+    nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 40);
+    caption->setBuddy(nameBox_);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* nameRow = new QGridLayout;
+    nameRow->addWidget(caption, 0, 0);
+    nameRow->addWidget(nameBox_, 0, 1);
+    nameRow->addWidget(hint, 1, 1);
+    layout->addLayout(nameRow);
+
+    if (options.languageChoice) {
+        english_ = new QRadioButton(QStringLiteral("&English print"), this);
+        english_->setObjectName(QStringLiteral("Option1"));
+        afrikaans_ = new QRadioButton(QStringLiteral("&Afrikaans print"), this);
+        afrikaans_->setObjectName(QStringLiteral("Option2"));
+        auto* languages = new QButtonGroup(this);
+        languages->addButton(english_);
+        languages->addButton(afrikaans_);
+        english_->setChecked(true);
+        auto* languageRow = new QHBoxLayout;
+        languageRow->addWidget(english_);
+        languageRow->addWidget(afrikaans_);
+        languageRow->addStretch();
+        layout->addLayout(languageRow);
+    }
+
+    printDirectly_ = new QPushButton(QStringLiteral("P&rint directly to printer"), this);
+    printDirectly_->setObjectName(QStringLiteral("cmdPD"));
+    auto* view = new QPushButton(QStringLiteral("&View/Export report"), this);
+    view->setObjectName(QStringLiteral("cmdVR"));
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(printDirectly_);
+    buttons->addWidget(view);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(printDirectly_, &QPushButton::clicked, this, [this] { print(ReportDestination::Printer); });
+    connect(view, &QPushButton::clicked, this, [this] { print(ReportDestination::Window); });
+    connect(cancel, &QPushButton::clicked, this, &PrintPanel::cancel);
+    hide();
+}
+
+void PrintPanel::open()
+{
+    adjustSize();
+    if (const QWidget* window = parentWidget())
+        move(qMax(0, (window->width() - width()) / 2), qMax(0, (window->height() - height()) / 2));
+    show();
+    raise();
+    nameBox_->setFocus();
+}
+
+QString PrintPanel::name() const
+{
+    return nameBox_->text();
+}
+
+ReportLanguage PrintPanel::language() const
+{
+    return afrikaans_ && afrikaans_->isChecked() ? ReportLanguage::Afrikaans : ReportLanguage::English;
+}
+
+void PrintPanel::print(ReportDestination destination)
+{
+    pendingDestination_ = destination;
+    emit printRequested(destination);
+    hide();
+    emit closed();
+}
+
+void PrintPanel::cancel()
+{
+    hide();
+    emit closed();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ReportTemplate.h"
+#include "ReportTypes.h"
+
+class QWidget;
+
+// Lays out a printout: reads the one record of the template's table from the report database
+// by itself, fills the template and prints it on the shared printer or shows it in a preview
+// window from which it can be printed and exported. The main window's engine is
+// SharedReportEngine(); a window may keep an engine of its own.
+class ReportEngine {
+public:
+    // Runs the request at once. A failure (template, database, printer) is shown in a message
+    // box over the parent and nothing is printed or shown; returns whether the report ran.
+    // A preview window belongs to the parent's top-level window and closes with it.
+    bool run(const ReportRequest& request, QWidget* parent);
+};
+
+ReportEngine& SharedReportEngine();
+
+// The filled template of a request, with the record read from the database at dbPath.
+ReportFill RenderReport(const QString& templatePath, const QString& dbPath);
+
+// The date a printout shows as printed, dd/mm/yyyy.
+QString ReportPrintDate();

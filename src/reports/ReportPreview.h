@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QTextDocument>
+
+class QLabel;
+class QPrintPreviewWidget;
+
+// The report viewer: shows a filled template page by page on A4, and prints, zooms, pages
+// and exports it (PDF, and OpenDocument text and HTML).
+class ReportPreview : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class ExportFormat { Pdf, Odf, Html };
+
+    // templatePath names the printout; its base name is the file name offered on export.
+    ReportPreview(const QString& html, const QString& title, const QString& templatePath, QWidget* parent = nullptr);
+
+    const QTextDocument& document() const { return document_; }
+    QString html() const { return html_; }
+    int pageCount() const;
+    int currentPage() const;
+
+    // Writes the report to the file; returns an empty text on success, else the message.
+    QString exportTo(const QString& path, ExportFormat format) const;
+
+private:
+    void createActions();
+    void printReport();
+    void exportReport();
+    void showPageNumber();
+
+    QString html_;
+    QString baseName_;
+    QTextDocument document_;
+    QPrinter pagePrinter_;
+    QPrintPreviewWidget* view_ = nullptr;
+    QLabel* pageNumber_ = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One field of a printout's record: a text, a double, or a 16-bit integer (the 0 of a
+// blanked amount).
+struct ReportField {
+    QString name;
+    QVariant value;
+};
+
+// The fields a print writes, in the order it writes them.
+using ReportRecord = QList<ReportField>;

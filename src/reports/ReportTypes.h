@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Where a printout goes: the preview window (from which it can be exported) or the printer.
+enum class ReportDestination { Window = 0, Printer = 1 };
+
+// The language of a printout's label texts (the pay-period printouts only).
+enum class ReportLanguage { English = 0, Afrikaans = 1 };
+
+// What a record routine hands to the report engine once its record is written.
+struct ReportRequest {
+    QString templatePath;  // the template file in the program's folder
+    QString title;         // the preview window's caption; used only when viewing
+    ReportDestination destination = ReportDestination::Window;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ReportTypes.h"
+#include "SalPackageRecord.h"
+
+class QWidget;
+
+// The salary package windows' print: writes the SalPackage record and, once it is saved,
+// runs the main window's report engine with the window's template and title. A failure is
+// shown in a message box over the window and nothing further happens.
+void SalPackPrint(const SalPackagePrintValues& values, ReportDestination destination, QWidget* window);
+
+// The request a salary package window hands to the engine.
+ReportRequest SalPackageRequest(const SalPackagePrintValues& values, ReportDestination destination);

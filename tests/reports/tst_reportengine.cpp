@@ -1,0 +1,253 @@
+#include "ReportDbFixture.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportPreview.h"
+#include "reports/ReportRecordStore.h"
+#include "support/TestSupport.h"
+#include "taxyear/ProgramPaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+QString Template(const char* name)
+{
+    return QDir(ProgramFolder()).filePath(QString::fromLatin1(name));
+}
+
+void WriteSalPackage(const ReportRecord& record)
+{
+    const QString error = ReportRecordStore(ReportDbPath()).write(QStringLiteral("SalPackage"), record);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+const ReportRecord Statement{
+    {QStringLiteral("MonAnn"), QStringLiteral("Tavrin Salary Package Calculation : Monthly")},
+    {QStringLiteral("TPName"), QStringLiteral("<b>J & Smith</b>")},
+    {QStringLiteral("TPAge"), 42.0},
+    {QStringLiteral("MonAnnSal"), QStringLiteral("Net monthly salary required")},
+    {QStringLiteral("NetMonSal"), 1234567.891},
+    {QStringLiteral("TaxDeduct"), 4321.09},
+    {QStringLiteral("CostToComp"), 98765.4},
+    {QStringLiteral("OEXPTXT"), QStringLiteral("Other Expenses :")},
+    {QStringLiteral("ODedTxt1"), QStringLiteral("Cellphone")},
+    {QStringLiteral("ODedR1"), QStringLiteral("R")},
+    {QStringLiteral("ODedNum1"), 450.0},
+    {QStringLiteral("ODedTxt2"), QStringLiteral("Blank row")},
+    {QStringLiteral("PlusCompCar1"), QStringLiteral("(plus a 'once-off' cost of R 150000")},
+    {QStringLiteral("PlusCompCar2"), QStringLiteral("for the company car and this does not include fuel, maintenance etc).")},
+};
+
+QString PlainText(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+QList<ReportPreview*> OpenPreviews()
+{
+    QList<ReportPreview*> previews;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<ReportPreview*>(widget); preview && preview->isVisible())
+            previews << preview;
+    return previews;
+}
+
+} // namespace
+
+class ReportEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        for (ReportPreview* preview : OpenPreviews())
+            preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void amountsHaveTwoDecimalsAndSpaceSeparators_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << 0.0 << 2 << "0.00";
+        QTest::newRow("millions") << 1234567.891 << 2 << "1 234 567.89";
+        QTest::newRow("thousand") << 1000.0 << 2 << "1 000.00";
+        QTest::newRow("hundreds") << 999.5 << 2 << "999.50";
+        QTest::newRow("negative") << -1234.5 << 2 << "-1 234.50";
+        QTest::newRow("negative rounds to zero") << -0.001 << 2 << "0.00";
+        QTest::newRow("largest field") << 99999999.99 << 2 << "99 999 999.99";
+        QTest::newRow("whole") << 12345.0 << 0 << "12 345";
+    }
+    void amountsHaveTwoDecimalsAndSpaceSeparators()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+        QCOMPARE(FormatReportAmount(amount, decimals).replace(QChar(0x00A0), u' '), shown);
+    }
+
+    void filledTemplateHoldsTheRecordWithTheNameEscaped_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "Net monthly salary required 1 234 567.89";
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "Total package amount 1 234 567.89 98 765.40";
+    }
+    void filledTemplateHoldsTheRecordWithTheNameEscaped()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, firstLine);
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), ReportDbPath());
+        QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
+        QVERIFY(fill.html.contains(QStringLiteral("&lt;b&gt;J &amp; Smith&lt;/b&gt;")));
+        QVERIFY(!fill.html.contains(QStringLiteral("<b>J")));
+
+        const QString text = PlainText(fill.html).simplified();
+        QVERIFY(text.contains(QStringLiteral("Tavrin Salary Package Calculation : Monthly")));
+        QVERIFY(text.contains(QStringLiteral("<b>J & Smith</b>")));
+        QVERIFY2(text.contains(firstLine), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Tax deduction 4 321.09")));
+        QVERIFY(text.contains(QStringLiteral("Other Expenses : Cellphone 450.00")));
+        QVERIFY(!text.contains(QStringLiteral("Blank row")));  // a blanked row prints nothing
+        QVERIFY(text.contains(QStringLiteral("(plus a 'once-off' cost of R 150000 for the company car")));
+        QVERIFY(text.contains(ReportPrintDate()));
+    }
+
+    void blankRecordPrintsNoOptionalLines()
+    {
+        TempDataFolder folder;
+        const ReportFill fill = RenderReport(Template("Tavrin.rpt"), ReportDbPath());
+        QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
+        const QString text = PlainText(fill.html);
+        QVERIFY(!text.contains(QStringLiteral("Other Expenses")));
+        QVERIFY(!text.contains(QStringLiteral("once-off")));
+        QVERIFY(text.contains(QStringLiteral("Total cost to company")));
+    }
+
+    void unusableTemplateIsNamedAndNothingStarts_data()
+    {
+        QTest::addColumn<QString>("content");  // empty: no file at all
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing") << "" << "the file does not exist";
+        QTest::newRow("no table line") << "<html>{{TPName}}</html>" << "its first line does not name its table";
+        QTest::newRow("unknown table") << "<!-- table: NoSuchTable -->\n<p>{{X}}</p>" << "it has no table NoSuchTable";
+        QTest::newRow("broken tag") << "<!-- table: SalPackage -->\n<p>{{#has_TPName}}</p>" << "Unclosed section";
+    }
+    void unusableTemplateIsNamedAndNothingStarts()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, problem);
+        TempDataFolder folder;
+        const QString path = folder.file(QStringLiteral("Broken.rpt"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content.toUtf8());
+        }
+        MessageRecorder messages;
+        QVERIFY(!ReportEngine().run({path, QStringLiteral("Title"), ReportDestination::Window}, nullptr));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+        QVERIFY2(messages.lastText().contains(problem), qPrintable(messages.lastText()));
+        QVERIFY(messages.lastText().contains(content.contains("NoSuchTable") ? ReportDbPath() : path));
+        QVERIFY(OpenPreviews().isEmpty());
+    }
+
+    void previewShowsOneA4PageUnderTheTitle()
+    {
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        MessageRecorder messages;
+        const QString title = QStringLiteral("Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help");
+        QVERIFY(SharedReportEngine().run({Template("Tavrin.rpt"), title, ReportDestination::Window}, nullptr));
+        QVERIFY(messages.messages.isEmpty());
+        const QList<ReportPreview*> previews = OpenPreviews();
+        QCOMPARE(previews.size(), 1);
+        ReportPreview* preview = previews.first();
+        QCOMPARE(preview->windowTitle(), title);
+        QCOMPARE(preview->pageCount(), 1);
+        QVERIFY(preview->document().toPlainText().contains(QStringLiteral("<b>J & Smith</b>")));
+        for (const char* action : {"actPrint", "actExport", "actZoomIn", "actZoomOut", "actFirstPage", "actNextPage", "actClose"})
+            QVERIFY2(preview->findChild<QAction*>(QString::fromLatin1(action)), action);
+        preview->findChild<QAction*>(QStringLiteral("actClose"))->trigger();
+        QVERIFY(OpenPreviews().isEmpty());
+    }
+
+    void previewBelongsToTheCallersTopLevelWindow()
+    {
+        TempDataFolder folder;
+        QWidget mainWindow;
+        auto* calculator = new QWidget(&mainWindow);
+        QVERIFY(ReportEngine().run({Template("Morvel.rpt"), QStringLiteral("T"), ReportDestination::Window}, calculator));
+        const QList<ReportPreview*> previews = mainWindow.findChildren<ReportPreview*>();
+        QCOMPARE(previews.size(), 1);
+        QVERIFY(previews.first()->isWindow());
+    }
+
+    void exportsThePrintout()
+    {
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), QStringLiteral("Tavrin2011 Monthly"), ReportDestination::Window}, nullptr));
+        ReportPreview* preview = OpenPreviews().value(0);
+        QVERIFY(preview);
+
+        const QString pdfPath = folder.file(QStringLiteral("statement.pdf"));
+        QCOMPARE(preview->exportTo(pdfPath, ReportPreview::ExportFormat::Pdf), QString());
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        // One A4 page (595 x 842 points); the text in the page is what the preview shows.
+        QCOMPARE(bytes.count(QByteArray("/Type /Page\n")), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]"))
+                    .match(QString::fromLatin1(bytes)).hasMatch());
+        QVERIFY(preview->document().toPlainText().contains(QStringLiteral("1 234 567.89")));
+
+        const QString htmlPath = folder.file(QStringLiteral("statement.html"));
+        QCOMPARE(preview->exportTo(htmlPath, ReportPreview::ExportFormat::Html), QString());
+        QFile html(htmlPath);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        QVERIFY(page.contains(FormatReportAmount(1234567.891)));
+        QVERIFY(page.contains(QStringLiteral("&lt;b&gt;J &amp; Smith&lt;/b&gt;")));
+
+        const QString odfPath = folder.file(QStringLiteral("statement.odt"));
+        QCOMPARE(preview->exportTo(odfPath, ReportPreview::ExportFormat::Odf), QString());
+        QFile odf(odfPath);
+        QVERIFY(odf.open(QIODevice::ReadOnly));
+        QVERIFY(odf.read(2) == "PK");
+
+        const QString nowhere = folder.file(QStringLiteral("no/such/folder/statement.pdf"));
+        QVERIFY(preview->exportTo(nowhere, ReportPreview::ExportFormat::Pdf).contains(nowhere));
+    }
+
+    void printingDirectlyWithoutAPrinterSaysSo()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a printer is installed here");
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        MessageRecorder messages;
+        QVERIFY(!SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, nullptr));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.lastText().startsWith(QStringLiteral("No printer is available")));
+        QVERIFY(OpenPreviews().isEmpty());
+        // The record stays for a later view or print.
+        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), QStringLiteral("TPName")).toString(),
+                 QStringLiteral("<b>J & Smith</b>"));
+    }
+};
+
+QTEST_MAIN(ReportEngineTest)
+#include "tst_reportengine.moc"

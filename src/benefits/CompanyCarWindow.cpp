@@ -89,11 +89,11 @@ void CompanyCarWindow::buildControls()
     AddLabel(grid, QStringLiteral("Car value                      R"), 0, 0);
     grid->addWidget(carValue_, 0, 1, 1, 2, Qt::AlignLeft);
     AddLabel(grid, QStringLiteral("Fuel costs (Paid by)"), 1, 0);
-    grid->addWidget(fuelEmployer_, 1, 1);
-    grid->addWidget(fuelEmployee_, 1, 2);
+    grid->addWidget(fuelEmployer_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(fuelEmployee_, 1, 2, Qt::AlignLeft);
     AddLabel(grid, QStringLiteral("Maintenance (Paid by)"), 2, 0);
-    grid->addWidget(maintenanceEmployer_, 2, 1);
-    grid->addWidget(maintenanceEmployee_, 2, 2);
+    grid->addWidget(maintenanceEmployer_, 2, 1, Qt::AlignLeft);
+    grid->addWidget(maintenanceEmployee_, 2, 2, Qt::AlignLeft);
     AddLabel(grid, QStringLiteral("Period of use"), 3, 0);
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(period_);

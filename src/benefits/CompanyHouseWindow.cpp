@@ -84,11 +84,11 @@ void CompanyHouseWindow::buildControls()
     auto* grid = new QGridLayout;
     AddFieldRow(grid, 0, QStringLiteral("Salary                           R"), salary_, QStringLiteral("p.a."));
     grid->addWidget(new QLabel(QStringLiteral("Accommodation")), 1, 0);
-    grid->addWidget(unfurnished_, 1, 1);
-    grid->addWidget(furnished_, 1, 2);
+    grid->addWidget(unfurnished_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(furnished_, 1, 2, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("Fuel/Power paid for by ...")), 2, 0);
-    grid->addWidget(powerBySelf_, 2, 1);
-    grid->addWidget(powerByEmployer_, 2, 2);
+    grid->addWidget(powerBySelf_, 2, 1, Qt::AlignLeft);
+    grid->addWidget(powerByEmployer_, 2, 2, Qt::AlignLeft);
     AddFieldRow(grid, 3, QStringLiteral("Number of rooms"), rooms_);
     AddFieldRow(grid, 4, QStringLiteral("Rent paid (if any)           R"), rent_, QStringLiteral("p.a."));
     AddFieldRow(grid, 5, QStringLiteral("Period occupied            "), period_, QStringLiteral("months."));

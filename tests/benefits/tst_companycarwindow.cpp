@@ -212,15 +212,22 @@ private slots:
         QCOMPARE(Field(window, "sidbEdit1(1)")->text(), QStringLiteral("0"));
     }
 
+    void periodOutsideItsRangeIsRefused_data()
+    {
+        QTest::addColumn<int>("leavingKey");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
     void periodOutsideItsRangeIsRefused()
     {
+        QFETCH(int, leavingKey);
         MessageRecorder recorder;
         SharedCompanyCarData().MonthsOfUse = 6;
         Desktop desktop;
         QWidget* window = desktop.open();
         NumberField* period = Field(window, "silgEdit3");
         TypeInto(period, QStringLiteral("13"));
-        QTest::keyClick(period, Qt::Key_Tab);
+        QTest::keyClick(period, Qt::Key(leavingKey));
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().text, QStringLiteral("The period of use may only be between 1 and 12 months"));
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect period of use!"));

@@ -80,6 +80,9 @@ void CompanyCarWindow::buildControls()
     focusSink_->setFrame(false);
     focusSink_->setFocusPolicy(Qt::ClickFocus);
     focusSink_->setFixedSize(4, 4);
+    QPalette unseen = focusSink_->palette();
+    unseen.setColor(QPalette::Base, unseen.color(QPalette::Window));
+    focusSink_->setPalette(unseen);
 
     okButton_ = MakeButton("cmdOk", QStringLiteral("&OK"));
     calculateButton_ = MakeButton("cmdCalculate", QStringLiteral("&Calculate"));

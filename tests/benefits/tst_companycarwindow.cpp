@@ -304,6 +304,20 @@ private slots:
         QCOMPARE(SharedCompanyCarData().CarValue, 250000.0);
     }
 
+    // Print is the one button that leaves the field for Escape to restore.
+    void escapeStillRestoresAfterPrint()
+    {
+        SharedCompanyCarData().CarValue = 100000;
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        TypeInto(Field(window, "silgEdit1"), QStringLiteral("250000"));
+        QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
+        QTest::keyClick(Button(window, "cmdPrint"), Qt::Key_Escape);
+        QCOMPARE(Field(window, "silgEdit1")->value(), 100000.0);
+        QCOMPARE(SharedCompanyCarData().CarValue, 100000.0);
+        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
+    }
+
     void okClosesWithoutCalculating()
     {
         Desktop desktop;

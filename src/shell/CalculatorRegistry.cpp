@@ -5,6 +5,8 @@
 #include "payperiod/DailyWindow.h"
 #include "payperiod/MonthlyWindow.h"
 #include "payperiod/WeeklyWindow.h"
+#include "benefits/CompanyCarWindow.h"
+#include "benefits/CompanyHouseWindow.h"
 
 void RegisterCalculators(MainWindow& mainWindow)
 {
@@ -13,4 +15,7 @@ void RegisterCalculators(MainWindow& mainWindow)
     mainWindow.registerCalculator(QStringLiteral("frmMonthly"), [] { return new MonthlyWindow; });
     mainWindow.registerCalculator(QStringLiteral("frmWeekly"), [] { return new WeeklyWindow; });
     mainWindow.registerCalculator(QStringLiteral("frmDaily"), [] { return new DailyWindow; });
+    mainWindow.registerCalculator(QStringLiteral("frmCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); });
+    mainWindow.registerCalculator(QStringLiteral("frmCompHouse"),
+                                  [] { return new CompanyHouseWindow(SharedCompanyHouseData()); });
 }

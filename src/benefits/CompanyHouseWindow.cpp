@@ -1,0 +1,163 @@
+#include "CompanyHouseWindow.h"
+
+#include "ChildWindowFrame.h"
+#include "CompanyHouse.h"
+#include "EitherOrPair.h"
+#include "widgets/EntryFields.h"
+#include "widgets/Messages.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QCheckBox* MakeCheckBox(const char* name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A field with its label before it and, where given, a unit after it.
+void AddFieldRow(QGridLayout* grid, int row, const QString& label, NumberField* field, const QString& unit = {})
+{
+    grid->addWidget(new QLabel(label), row, 0);
+    auto* line = new QHBoxLayout;
+    line->addWidget(field);
+    if (!unit.isEmpty())
+        line->addWidget(new QLabel(unit));
+    line->addStretch();
+    grid->addLayout(line, row, 1, 1, 2);
+}
+
+} // namespace
+
+CompanyHouseWindow::CompanyHouseWindow(CompanyHouseData& data, QWidget* parent) : QWidget(parent), data_(data)
+{
+    setObjectName(QStringLiteral("frmCompHouse"));
+    setWindowTitle(QStringLiteral("Company House"));
+    buildControls();
+    connectControls();
+    load();
+    FrameAsFixedChild(this, [this] { salary_->setFocus(Qt::ActiveWindowFocusReason); });
+}
+
+void CompanyHouseWindow::buildControls()
+{
+    salary_ = new WholeRandField(999999);
+    salary_->setObjectName(QStringLiteral("silgEdit1"));
+    rooms_ = new CountField(99);
+    rooms_->setObjectName(QStringLiteral("silgEdit2"));
+    rent_ = new WholeRandField(999999);
+    rent_->setObjectName(QStringLiteral("silgEdit3"));
+    period_ = new CountField(12);
+    period_->setObjectName(QStringLiteral("silgEdit4"));
+    amount_ = new ResultField(0);
+    amount_->setObjectName(QStringLiteral("sidbEdit1"));
+    for (NumberField* field : {salary_, rent_, amount_})
+        field->setFixedWidth(100);
+    for (NumberField* field : {rooms_, period_})
+        field->setFixedWidth(40);
+
+    unfurnished_ = MakeCheckBox("Check1", QStringLiteral("&Unfurnished"));
+    furnished_ = MakeCheckBox("Check2", QStringLiteral("&Furnished"));
+    powerBySelf_ = MakeCheckBox("Check3", QStringLiteral("&Self"));
+    powerByEmployer_ = MakeCheckBox("Check4", QStringLiteral("E&mployer"));
+
+    okButton_ = MakeButton("cmdOk", QStringLiteral("&OK"));
+    calculateButton_ = MakeButton("cmdCalculate", QStringLiteral("&Calculate"));
+    printButton_ = MakeButton("cmdPrint", QStringLiteral("&Print"));
+
+    auto* grid = new QGridLayout;
+    AddFieldRow(grid, 0, QStringLiteral("Salary                           R"), salary_, QStringLiteral("p.a."));
+    grid->addWidget(new QLabel(QStringLiteral("Accommodation")), 1, 0);
+    grid->addWidget(unfurnished_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(furnished_, 1, 2, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("Fuel/Power paid for by ...")), 2, 0);
+    grid->addWidget(powerBySelf_, 2, 1, Qt::AlignLeft);
+    grid->addWidget(powerByEmployer_, 2, 2, Qt::AlignLeft);
+    AddFieldRow(grid, 3, QStringLiteral("Number of rooms"), rooms_);
+    AddFieldRow(grid, 4, QStringLiteral("Rent paid (if any)           R"), rent_, QStringLiteral("p.a."));
+    AddFieldRow(grid, 5, QStringLiteral("Period occupied            "), period_, QStringLiteral("months."));
+    AddFieldRow(grid, 6, QStringLiteral("The taxable amount is    R"), amount_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton_);
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(printButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(salary_, unfurnished_);
+    setTabOrder(unfurnished_, furnished_);
+    setTabOrder(furnished_, powerBySelf_);
+    setTabOrder(powerBySelf_, powerByEmployer_);
+    setTabOrder(powerByEmployer_, rooms_);
+    setTabOrder(rooms_, rent_);
+    setTabOrder(rent_, period_);
+    setTabOrder(period_, okButton_);
+    setTabOrder(okButton_, calculateButton_);
+    setTabOrder(calculateButton_, printButton_);
+}
+
+void CompanyHouseWindow::connectControls()
+{
+    connect(salary_, &NumberField::valueChanged, this, [this](double value) { data_.Salary = value; });
+    connect(rooms_, &NumberField::valueChanged, this, [this](double value) { data_.Rooms = value; });
+    connect(rent_, &NumberField::valueChanged, this, [this](double value) { data_.RentPaid = value; });
+    connect(period_, &NumberField::valueChanged, this, [this](double value) { data_.MonthsOccupied = value; });
+    connect(period_, &NumberField::outOfRange, this, &CompanyHouseWindow::periodOutOfRange);
+
+    accommodationPair_ = new EitherOrPair(unfurnished_, Unfurnished, furnished_, Furnished,
+                                          [this](double choice) { data_.Accommodation = choice; }, this);
+    powerPair_ = new EitherOrPair(powerBySelf_, PowerPaidBySelf, powerByEmployer_, PowerPaidByEmployer,
+                                  [this](double choice) { data_.PowerPaidBy = choice; }, this);
+
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(calculateButton_, &QPushButton::clicked, this, &CompanyHouseWindow::calculate);
+    // The print panel comes with printing; the button itself never recalculates.
+}
+
+void CompanyHouseWindow::load()
+{
+    salary_->setValue(data_.Salary);
+    rooms_->setValue(data_.Rooms);
+    rent_->setValue(data_.RentPaid);
+    period_->setValue(data_.MonthsOccupied);
+    accommodationPair_->setChoice(data_.Accommodation);
+    powerPair_->setChoice(data_.PowerPaidBy);
+    calculate();
+}
+
+void CompanyHouseWindow::calculate()
+{
+    RACCCALC(data_);
+    // The record keeps the sign; a negative benefit is no benefit on screen.
+    amount_->setValue(std::max(data_.TaxableAmount, 0.0));
+}
+
+void CompanyHouseWindow::periodOutOfRange()
+{
+    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect period of use!"),
+                   QStringLiteral("The period of use may only be between 1 and 12 months"));
+    // After the field has finished losing the focus.
+    QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,310 @@
+#include "benefits/CompanyHouseWindow.h"
+#include "benefits/SharedRecords.h"
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "widgets/NumberField.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString HouseWindow = QStringLiteral("frmCompHouse");
+
+// The main window with the company house window registered, shown and active.
+struct Desktop {
+    TempDataFolder folder;
+    MainWindow main;
+    bool active = false;
+
+    Desktop()
+    {
+        WriteViewAbout(false);
+        main.registerCalculator(HouseWindow, [] { return new CompanyHouseWindow(SharedCompanyHouseData()); });
+        main.registerCalculator(QStringLiteral("frmCompCar"), [] {
+            auto* other = new QWidget;
+            other->setObjectName(QStringLiteral("frmCompCar"));
+            new QLineEdit(other);
+            return other;
+        });
+        main.show();
+        QApplication::setActiveWindow(&main);
+        active = QTest::qWaitForWindowActive(&main);
+    }
+
+    QWidget* open()
+    {
+        if (!active)
+            qFatal("the main window never became active");
+        main.findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
+        return main.findCalculator(HouseWindow);
+    }
+};
+
+NumberField* Field(QWidget* window, const char* name) { return window->findChild<NumberField*>(QLatin1String(name)); }
+QCheckBox* Box(QWidget* window, const char* name) { return window->findChild<QCheckBox*>(QLatin1String(name)); }
+QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
+
+void TypeInto(NumberField* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+QString Ticked(QWidget* window)
+{
+    QString ticks;
+    for (const char* name : {"Check1", "Check2", "Check3", "Check4"})
+        ticks += Box(window, name)->isChecked() ? u'x' : u'-';
+    return ticks;
+}
+
+} // namespace
+
+class CompanyHouseWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SharedCompanyHouseData() = CompanyHouseData{}; }
+
+    void controlsCarryTheirNamesAndCaptions()
+    {
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Company House"));
+        const QList<std::pair<const char*, QString>> captions{
+            {"Check1", "&Unfurnished"}, {"Check2", "&Furnished"}, {"Check3", "&Self"}, {"Check4", "E&mployer"}};
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(Box(window, name)->text(), caption);
+        QCOMPARE(Button(window, "cmdOk")->text(), QStringLiteral("&OK"));
+        QCOMPARE(Button(window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
+        QCOMPARE(Button(window, "cmdPrint")->text(), QStringLiteral("&Print"));
+        const QList<std::pair<const char*, double>> limits{
+            {"silgEdit1", 999999}, {"silgEdit2", 99}, {"silgEdit3", 999999}, {"silgEdit4", 12}};
+        for (const auto& [name, maximum] : limits) {
+            QVERIFY2(Field(window, name), name);
+            QCOMPARE(Field(window, name)->maximum(), maximum);
+            QCOMPARE(Field(window, name)->minimum(), 0.0);
+        }
+        QVERIFY(Field(window, "sidbEdit1")->isReadOnly());
+
+        QStringList labels;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* text : {"Salary                           R", "p.a.", "Accommodation",
+                                 "Fuel/Power paid for by ...", "Number of rooms", "Rent paid (if any)           R",
+                                 "Period occupied            ", "months.", "The taxable amount is    R"})
+            QVERIFY2(labels.contains(QLatin1String(text)), text);
+
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(frame);
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
+    void openingCalculatesFromTheRecord_data()
+    {
+        QTest::addColumn<double>("accommodation");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<double>("rooms");
+        QTest::addColumn<double>("rent");
+        QTest::addColumn<double>("months");
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("unfurnished, self, 3 rooms") << 1.0 << 1.0 << 3.0 << 0.0 << 12.0 << "x-x-" << "12000" << 12000.0;
+        QTest::newRow("furnished, self, 4 rooms") << 2.0 << 1.0 << 4.0 << 0.0 << 12.0 << "-xx-" << "13600" << 13600.0;
+        QTest::newRow("furnished, employer, 3 rooms") << 2.0 << 2.0 << 3.0 << 0.0 << 12.0 << "-x-x" << "14400" << 14400.0;
+        QTest::newRow("six months with rent") << 1.0 << 1.0 << 3.0 << 5000.0 << 6.0 << "x-x-" << "1000" << 1000.0;
+        QTest::newRow("rent above the benefit shows 0") << 1.0 << 1.0 << 3.0 << 15000.0 << 12.0 << "x-x-" << "0" << -3000.0;
+    }
+    void openingCalculatesFromTheRecord()
+    {
+        QFETCH(double, accommodation);
+        QFETCH(double, power);
+        QFETCH(double, rooms);
+        QFETCH(double, rent);
+        QFETCH(double, months);
+        QFETCH(QString, ticked);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        CompanyHouseData& data = SharedCompanyHouseData();
+        data.Salary = 100000;
+        data.Accommodation = accommodation;
+        data.PowerPaidBy = power;
+        data.Rooms = rooms;
+        data.RentPaid = rent;
+        data.MonthsOccupied = months;
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("100000"));
+        QCOMPARE(Field(window, "silgEdit2")->value(), rooms);
+        QCOMPARE(Field(window, "silgEdit3")->value(), rent);
+        QCOMPARE(Field(window, "silgEdit4")->value(), months);
+        QCOMPARE(Ticked(window), ticked);
+        QCOMPARE(Field(window, "sidbEdit1")->text(), shown);
+        QCOMPARE(data.TaxableAmount, stored);
+        QCOMPARE(data.Accommodation, accommodation);
+        QCOMPARE(data.PowerPaidBy, power);
+    }
+
+    void pairsAlwaysKeepOneBoxTicked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<double>("accommodation");
+        QTest::addColumn<double>("power");
+        // Starting unfurnished, power by self: "x-x-".
+        QTest::newRow("unticking unfurnished ticks furnished") << "Check1" << "-xx-" << 2.0 << 1.0;
+        QTest::newRow("ticking furnished unticks unfurnished") << "Check2" << "-xx-" << 2.0 << 1.0;
+        QTest::newRow("unticking self ticks employer") << "Check3" << "x--x" << 1.0 << 2.0;
+        QTest::newRow("ticking employer unticks self") << "Check4" << "x--x" << 1.0 << 2.0;
+    }
+    void pairsAlwaysKeepOneBoxTicked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, ticked);
+        QFETCH(double, accommodation);
+        QFETCH(double, power);
+        CompanyHouseData& data = SharedCompanyHouseData();
+        data.Salary = 100000;
+        data.Rooms = 3;
+        data.MonthsOccupied = 12;
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        auto* clicked = window->findChild<QCheckBox*>(box);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QCOMPARE(Ticked(window), ticked);
+        QCOMPARE(data.Accommodation, accommodation);
+        QCOMPARE(data.PowerPaidBy, power);
+        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("12000"));
+
+        // Clicking again swaps back.
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QCOMPARE(Ticked(window), QStringLiteral("x-x-"));
+        QCOMPARE(data.Accommodation, double(Unfurnished));
+        QCOMPARE(data.PowerPaidBy, double(PowerPaidBySelf));
+    }
+
+    void calculateUsesWhatWasTyped()
+    {
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(window, "silgEdit2"), QStringLiteral("3"));
+        TypeInto(Field(window, "silgEdit3"), QStringLiteral("5000"));
+        TypeInto(Field(window, "silgEdit4"), QStringLiteral("6"));
+        CompanyHouseData& data = SharedCompanyHouseData();
+        QCOMPARE(data.Salary, 100000.0);
+        QCOMPARE(data.Rooms, 3.0);
+        QCOMPARE(data.RentPaid, 5000.0);
+        QCOMPARE(data.MonthsOccupied, 6.0);
+        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));  // not yet calculated
+
+        QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
+        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));
+
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("1000"));
+        QCOMPARE(data.TaxableAmount, 1000.0);
+        QCOMPARE(data.RateFactor, 0.15);
+
+        TypeInto(Field(window, "silgEdit3"), QStringLiteral("15000"));
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));
+        QCOMPARE(data.TaxableAmount, -9000.0);
+    }
+
+    void periodOutsideItsRangeIsRefused()
+    {
+        MessageRecorder recorder;
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        NumberField* period = Field(window, "silgEdit4");
+        TypeInto(period, QStringLiteral("24"));
+        QTest::keyClick(period, Qt::Key_Tab);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().text, QStringLiteral("The period of use may only be between 1 and 12 months"));
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect period of use!"));
+        QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
+        QTRY_COMPARE(QApplication::focusWidget(), period);
+        // The "2" typed on the way was a period; the field and the record still agree.
+        QCOMPARE(period->text(), QStringLiteral("2"));
+        QCOMPARE(SharedCompanyHouseData().MonthsOccupied, 2.0);
+    }
+
+    void okClosesWithoutCalculating()
+    {
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(window, "silgEdit4"), QStringLiteral("12"));
+        QTest::mouseClick(Button(window, "cmdOk"), Qt::LeftButton);
+        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QCOMPARE(SharedCompanyHouseData().Salary, 100000.0);
+        QCOMPARE(SharedCompanyHouseData().TaxableAmount, 0.0);
+    }
+
+    void valuesSurviveCloseAndReopen()
+    {
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(window, "silgEdit2"), QStringLiteral("4"));
+        TypeInto(Field(window, "silgEdit3"), QStringLiteral("600"));
+        TypeInto(Field(window, "silgEdit4"), QStringLiteral("12"));
+        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Button(window, "cmdOk"), Qt::LeftButton);
+        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+
+        window = desktop.open();
+        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("100000"));
+        QCOMPARE(Field(window, "silgEdit2")->text(), QStringLiteral("4"));
+        QCOMPARE(Field(window, "silgEdit3")->text(), QStringLiteral("600"));
+        QCOMPARE(Field(window, "silgEdit4")->text(), QStringLiteral("12"));
+        QCOMPARE(Ticked(window), QStringLiteral("-xx-"));
+        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("13000"));
+    }
+
+    void initialiseAllOpensUnfurnishedWithPowerBySelf()
+    {
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(window, "silgEdit2"), QStringLiteral("4"));
+        TypeInto(Field(window, "silgEdit4"), QStringLiteral("12"));
+        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Box(window, "Check4"), Qt::LeftButton);
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+
+        desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        window = desktop.open();
+        QCOMPARE(Ticked(window), QStringLiteral("x-x-"));
+        for (const char* name : {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "sidbEdit1"})
+            QCOMPARE(Field(window, name)->text(), QStringLiteral("0"));
+    }
+
+    void activatingPutsTheFocusOnTheSalary()
+    {
+        Desktop desktop;
+        QWidget* window = desktop.open();
+        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
+        Field(window, "silgEdit3")->setFocus();
+        desktop.main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
+        desktop.open();
+        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
+    }
+};
+
+QTEST_MAIN(CompanyHouseWindowTest)
+#include "tst_companyhousewindow.moc"

@@ -1,6 +1,7 @@
 #include "AnnualWindow.h"
 
 #include "AnnualTax.h"
+#include "reports/PayPeriodPrint.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 
@@ -34,7 +35,7 @@ AnnualWindow::AnnualWindow(QWidget* parent)
         numAns_[i]->setObjectName(QStringLiteral("numAns(%1)").arg(i));
         addResultRow(QLatin1String(resultLabels[i]), numAns_[i]);
     }
-    finishWindow();
+    finishWindow(values_.In.EmployeeName);
 
     bind(age, in.Age);
     bind(salary, in.Salary);
@@ -72,4 +73,9 @@ QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
     case CheckFocus::EndDate: return dtEndDate_;
     default: return PayPeriodWindow::focusTargetOf(focus);
     }
+}
+
+void AnnualWindow::printRecord(ReportLanguage language, ReportDestination destination)
+{
+    AnnualPrint(values_, language, destination, this);
 }

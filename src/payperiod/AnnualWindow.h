@@ -17,6 +17,7 @@ public:
     const AnnualValues& values() const { return values_; }
 
 protected:
+    void printRecord(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "DailyWindow.h"
 
 #include "WeeklyDailyTax.h"
+#include "reports/PayPeriodPrint.h"
 #include "widgets/EntryFields.h"
 
 DailyWindow::DailyWindow(QWidget* parent)
@@ -26,7 +27,7 @@ DailyWindow::DailyWindow(QWidget* parent)
     addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
     addResultRow(QStringLiteral("Tax deduction"), sidbEdit2_);
     addContributionRows();
-    finishWindow();
+    finishWindow(values_.In.EmployeeName);
 
     bind(age, in.Age);
     bind(salary, in.Salary);
@@ -50,4 +51,9 @@ bool DailyWindow::calculate()
     CalcUifSdl(values_);
     showContributions(values_.Contributions);
     return true;
+}
+
+void DailyWindow::printRecord(ReportLanguage language, ReportDestination destination)
+{
+    DailyPrint(values_, language, destination, this);
 }

@@ -12,6 +12,9 @@ public:
     bool calculate() override;
     const DailyValues& values() const { return values_; }
 
+protected:
+    void printRecord(ReportLanguage language, ReportDestination destination) override;
+
 private:
     DailyValues values_;
     ResultField* sidbEdit2_;

@@ -1,6 +1,7 @@
 #include "MonthlyWindow.h"
 
 #include "MonthlyTax.h"
+#include "reports/PayPeriodPrint.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 
@@ -33,7 +34,7 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     addInputRow(QStringLiteral("End date"), dtMEndDate_);
     addResultRow(QStringLiteral("Tax deduction"), numMAns_);
     addContributionRows();
-    finishWindow();
+    finishWindow(values_.In.EmployeeName);
 
     bind(age, in.Age);
     bind(salary, in.Salary);
@@ -83,4 +84,9 @@ void MonthlyWindow::print()
     // The printout carries this very calculation.
     if (calculate())
         PayPeriodWindow::print();
+}
+
+void MonthlyWindow::printRecord(ReportLanguage language, ReportDestination destination)
+{
+    MonthlyPrint(values_, language, destination, this);
 }

@@ -2,12 +2,14 @@
 
 #include "PayPeriodValues.h"
 #include "SetupPanel.h"
+#include "reports/PrintPanel.h"
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
 #include "widgets/DateField.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -82,7 +84,7 @@ void PayPeriodWindow::showContributions(const ContributionResults& results)
     contributionFields_[2]->setValue(results.SkillsDevelopmentLevy);
 }
 
-void PayPeriodWindow::finishWindow()
+void PayPeriodWindow::finishWindow(std::string& employeeName)
 {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdOk_);
@@ -104,6 +106,11 @@ void PayPeriodWindow::finishWindow()
     if (cmdSettings_)
         connect(cmdSettings_, &QPushButton::clicked, this, &PayPeriodWindow::showSetupPanel);
     SetDefaultButton(this, cmdCalculate_);
+
+    printPanel_ = new PrintPanel({QStringLiteral("fraPrint"), QStringLiteral("Employee name :"), QStringLiteral("Text1"), true}, this);
+    connect(printPanel_->nameBox(), &QLineEdit::textChanged, this,
+            [&employeeName](const QString& name) { employeeName = name.toStdString(); });
+    connect(printPanel_, &PrintPanel::printRequested, this, &PayPeriodWindow::printStep);
 }
 
 void PayPeriodWindow::bind(NumberField* field, double& stored)
@@ -171,6 +178,13 @@ QWidget* PayPeriodWindow::focusTargetOf(CheckFocus focus) const
 void PayPeriodWindow::print()
 {
     emit printRequested();
+    printPanel_->open();
+}
+
+void PayPeriodWindow::printStep(ReportDestination destination)
+{
+    const WaitCursor hourglass;
+    printRecord(printPanel_->language(), destination);
 }
 
 void PayPeriodWindow::showSetupPanel()

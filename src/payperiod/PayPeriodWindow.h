@@ -1,14 +1,17 @@
 #pragma once
 
 #include "PayPeriodChecks.h"
+#include "reports/ReportTypes.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class AgeField;
 class DateField;
 class NumberField;
+class PrintPanel;
 class QGridLayout;
 class QPushButton;
 class ResultField;
@@ -52,8 +55,9 @@ protected:
     // numMAns1 to numMAns3: UIF of the employee and the employer, and the skills levy.
     void addContributionRows();
     void showContributions(const ContributionResults& results);
-    // The button row; call once, after the last form row. Fixes the window's size.
-    void finishWindow();
+    // The button row; call once, after the last form row. Fixes the window's size. The print
+    // panel's name goes into employeeName at every change.
+    void finishWindow(std::string& employeeName);
 
     // Every change of a field goes straight into its stored value.
     void bind(NumberField* field, double& stored);
@@ -72,8 +76,11 @@ protected:
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
     // Print asks for the print panel; the monthly window checks and calculates first.
     virtual void print();
+    // Writes the window's record in the language chosen and starts the report engine.
+    virtual void printRecord(ReportLanguage language, ReportDestination destination) = 0;
 
 private:
+    void printStep(ReportDestination destination);
     void showSetupPanel();
     void acceptSetupPanel();
     void enableButtons(bool enabled);
@@ -86,5 +93,6 @@ private:
     QPushButton* cmdPrint_;
     ResultField* contributionFields_[3] = {};
     SetupPanel* setupPanel_ = nullptr;
+    PrintPanel* printPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "WeeklyWindow.h"
 
 #include "WeeklyDailyTax.h"
+#include "reports/PayPeriodPrint.h"
 #include "widgets/EntryFields.h"
 
 WeeklyWindow::WeeklyWindow(QWidget* parent)
@@ -30,7 +31,7 @@ WeeklyWindow::WeeklyWindow(QWidget* parent)
     addInputRow(QStringLiteral("This work week"), thisWorkWeek_);
     addResultRow(QStringLiteral("Tax deduction"), sidbEdit1_);
     addContributionRows();
-    finishWindow();
+    finishWindow(values_.In.EmployeeName);
 
     bind(age, in.Age);
     bind(salary, in.Salary);
@@ -67,4 +68,9 @@ bool WeeklyWindow::calculate()
 QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
 {
     return focus == CheckFocus::ThisWorkWeek ? thisWorkWeek_ : PayPeriodWindow::focusTargetOf(focus);
+}
+
+void WeeklyWindow::printRecord(ReportLanguage language, ReportDestination destination)
+{
+    WeeklyPrint(values_, language, destination, this);
 }

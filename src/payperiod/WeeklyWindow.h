@@ -13,6 +13,7 @@ public:
     const WeeklyValues& values() const { return values_; }
 
 protected:
+    void printRecord(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
 
 private:

@@ -1,0 +1,178 @@
+#include "PayPeriodRecords.h"
+
+#include "taxyear/DaySerial.h"
+
+namespace {
+
+// A label in English and in Afrikaans.
+struct Label {
+    const char* english;
+    const char* afrikaans;
+};
+
+// The labels that are not the same in all four records.
+struct RecordLabels {
+    Label heading;
+    Label travel;
+    Label startLine;  // annual, monthly and weekly records
+    Label endLine;
+    Label total;
+};
+
+// Appends fields in the order written, labels in the record's language.
+class RecordWriter {
+public:
+    explicit RecordWriter(ReportLanguage language) : language_(language) {}
+
+    QString pick(Label label) const
+    {
+        return QString::fromLatin1(language_ == ReportLanguage::Afrikaans ? label.afrikaans : label.english);
+    }
+    void text(const char* field, const QString& value) { record_.append({QString::fromLatin1(field), value}); }
+    void label(const char* field, Label label) { text(field, pick(label)); }
+    void number(const char* field, double value) { record_.append({QString::fromLatin1(field), value}); }
+    void age(std::int16_t years) { record_.append({QStringLiteral("AgeNum"), QVariant::fromValue<qint16>(years)}); }
+    ReportRecord take() { return std::move(record_); }
+
+private:
+    ReportLanguage language_;
+    ReportRecord record_;
+};
+
+// Each line's label and, after it, its value.
+void WriteHead(RecordWriter& out, const RecordLabels& labels, const PayPeriodInputs& in)
+{
+    out.label("TypeAM", labels.heading);
+    out.text("Employee", out.pick({" For : ", "Vir : "}) + QString::fromStdString(in.EmployeeName));
+    out.label("Age", {"Age : ", "Ouderdom : "});
+    out.age(in.Age);
+    out.label("Sal", {"Remuneration/salary", "Besoldiging"});
+    out.number("SalNum", in.Salary);
+    out.label("DirFees", {"Commissions", "Kommissie"});
+    out.number("DirFeesNum", in.Commissions);
+    out.label("TravAll", labels.travel);
+}
+
+void WriteDeductions(RecordWriter& out, const PayPeriodInputs& in)
+{
+    out.label("Bonus", {"Bonus", "Bonus"});
+    out.number("BonusNum", in.Bonus);
+    out.label("MedExp", {"Medical expenses", "Mediese onkoste"});
+    out.number("MedExpNum", in.Medical);
+    out.label("PenCont", {"Allowable pension contributions", "Toelaatbare pension bydrae"});
+    out.number("PenContNum", in.Pension);
+    out.label("RACont", {"Allowable R/A contributions", "Toelaatbare U/T bydrae"});
+    out.number("RAContNum", in.RetirementAnnuity);
+}
+
+void WritePeriod(RecordWriter& out, const RecordLabels& labels, const QString& start, const QString& end)
+{
+    out.label("SDate", labels.startLine);
+    out.text("SDateNum", start);
+    out.label("EDate", labels.endLine);
+    out.text("EDateNum", end);
+}
+
+void WriteTotal(RecordWriter& out, const RecordLabels& labels, double tax)
+{
+    out.label("Total", labels.total);
+    out.number("TotalNum", tax);
+}
+
+void WriteContributions(RecordWriter& out, const ContributionResults& contributions)
+{
+    out.label("UIFEMPE", {"U.I.F. contribution employee", "U.I.F. bydrae werknemer"});
+    out.number("UIFEMPENum", contributions.EmployeeUifContribution);
+    out.label("UIFEMPR", {"U.I.F. contribution employer", "U.I.F. bydrae werkgewer"});
+    out.number("UIFEMPRNum", contributions.EmployerUifContribution);
+    out.label("SDL", {"S.D.L.", "S.D.L."});
+    out.number("SDLNum", contributions.SkillsDevelopmentLevy);
+}
+
+void WriteClosing(RecordWriter& out)
+{
+    out.label("EOE", {"(E.& O.E.)", "(B.& F.W.)"});
+}
+
+QString DateText(int serial)
+{
+    return QString::fromStdString(FormatDaySerial(serial));
+}
+
+// A day count as the window shows it: "7", or "4.5" should a part day ever be entered.
+QString DayCountText(double days)
+{
+    return QString::number(days, 'g', 15);
+}
+
+constexpr Label StartDate{"Start date", "Begin datum"};
+constexpr Label EndDate{"End date", "Eind datum"};
+constexpr Label Total{"Total", "Total"};
+constexpr Label TravelShort{"Travel allowance ", "Reistoelae "};
+
+} // namespace
+
+ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Annual Check", "Jaarlikse Inkomste"},
+                              {"Travel allowance received", "Reistoelae ontvang"},
+                              StartDate, EndDate, Total};
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("RecBefNum", values.In.TravelAllowance);
+    WriteDeductions(out, values.In);
+    WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
+    out.label("SITE", {"SITE", "SIBW"});
+    out.number("SITENum", values.Site);
+    out.label("PAYE", {"PAYE", "LBS"});
+    out.number("PAYENum", values.Paye);
+    WriteTotal(out, labels, values.Total);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Monthly Check", "Maandelikse Inkomste"}, TravelShort, StartDate, EndDate, Total};
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("TravOne", values.In.TravelAllowance);
+    out.number("TravTwo", values.TaxableTravel);
+    WriteDeductions(out, values.In);
+    WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
+    WriteTotal(out, labels, values.Tax);
+    WriteContributions(out, values.Contributions);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Weekly Check", "Weeklikse Inkomste"},
+                              {"Travel allowance ", "Reistoelae ontvang"},
+                              {"Normal work week", "Normale werk week"},
+                              {"This work week", "Hierdie werk week"},
+                              Total};
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("RecBefNum", values.In.TravelAllowance);
+    WriteDeductions(out, values.In);
+    WritePeriod(out, labels, DayCountText(values.NormalWorkWeek), DayCountText(values.ThisWorkWeek));
+    WriteTotal(out, labels, values.Tax);
+    WriteContributions(out, values.Contributions);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Daily Check", "Daaglikse Inkomste"}, TravelShort, {}, {}, {"Tax deduction", "Total"}};
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("RecBefNum", values.In.TravelAllowance);
+    WriteDeductions(out, values.In);
+    WriteTotal(out, labels, values.Tax);
+    WriteContributions(out, values.Contributions);
+    WriteClosing(out);
+    return out.take();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ReportRecord.h"
+#include "ReportTypes.h"
+#include "payperiod/PayPeriodValues.h"
+
+// The employees' tax checks of the pay-period windows, field by field, with every label in
+// the chosen language: one template serves both languages. The employee name is the one the
+// window keeps from its print panel.
+ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language);    // IRP5Ann
+ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language);  // IRP5Mon
+ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language);    // IRP5Week
+ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language);      // IRP5Day

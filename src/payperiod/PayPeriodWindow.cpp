@@ -86,6 +86,11 @@ void PayPeriodWindow::showContributions(const ContributionResults& results)
 
 void PayPeriodWindow::finishWindow(std::string& employeeName)
 {
+    printPanel_ = new PrintPanel({QStringLiteral("fraPrint"), QStringLiteral("Employee name :"), QStringLiteral("Text1"), true}, this);
+    connect(printPanel_->nameBox(), &QLineEdit::textChanged, this,
+            [&employeeName](const QString& name) { employeeName = name.toStdString(); });
+    connect(printPanel_, &PrintPanel::printRequested, this, &PayPeriodWindow::printStep);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdOk_);
     buttons->addWidget(cmdCalculate_);
@@ -97,6 +102,8 @@ void PayPeriodWindow::finishWindow(std::string& employeeName)
     layout->addLayout(form_);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    // Wide enough for the print panel to show whole.
+    layout->addItem(new QSpacerItem(printPanel_->sizeHint().width(), 0));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();  // the size is fixed from now on, before the window is first shown
 
@@ -106,11 +113,6 @@ void PayPeriodWindow::finishWindow(std::string& employeeName)
     if (cmdSettings_)
         connect(cmdSettings_, &QPushButton::clicked, this, &PayPeriodWindow::showSetupPanel);
     SetDefaultButton(this, cmdCalculate_);
-
-    printPanel_ = new PrintPanel({QStringLiteral("fraPrint"), QStringLiteral("Employee name :"), QStringLiteral("Text1"), true}, this);
-    connect(printPanel_->nameBox(), &QLineEdit::textChanged, this,
-            [&employeeName](const QString& name) { employeeName = name.toStdString(); });
-    connect(printPanel_, &PrintPanel::printRequested, this, &PayPeriodWindow::printStep);
 }
 
 void PayPeriodWindow::bind(NumberField* field, double& stored)

@@ -3,8 +3,11 @@
 #include "ChildWindowFrame.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
+#include "reports/BenefitPrint.h"
+#include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -115,10 +118,14 @@ void CompanyCarWindow::buildControls()
     buttons->addWidget(calculateButton_);
     buttons->addWidget(printButton_);
 
+    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QStringLiteral("Text2"), false}, this);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    // Wide enough for the print panel to show whole.
+    layout->addItem(new QSpacerItem(printPanel_->sizeHint().width(), 0));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(carValue_, fuelEmployer_);
@@ -146,7 +153,9 @@ void CompanyCarWindow::connectControls()
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, &CompanyCarWindow::calculate);
-    // The print panel comes with printing; the button itself never recalculates.
+    // Print never recalculates: the printout carries the last calculation or entries.
+    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    connect(printPanel_, &PrintPanel::printRequested, this, &CompanyCarWindow::print);
 }
 
 void CompanyCarWindow::load()
@@ -163,6 +172,12 @@ void CompanyCarWindow::calculate()
     FBCCCALC(data_);
     firstCar_->setValue(data_.TaxableFirstCar);
     secondCar_->setValue(data_.TaxableSecondCar);
+}
+
+void CompanyCarWindow::print(ReportDestination destination)
+{
+    const WaitCursor hourglass;
+    CompCarPrint(data_, printPanel_->name(), destination, this);
 }
 
 void CompanyCarWindow::remember(RememberedField field)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "SharedRecords.h"
+#include "reports/ReportTypes.h"
 
 #include <QWidget>
 
 class EitherOrPair;
 class NumberField;
+class PrintPanel;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,7 @@ private:
     void enterPressed();
     bool escapePressed();
     void periodOutOfRange();
+    void print(ReportDestination destination);
 
     CompanyCarData& data_;
     NumberField* carValue_ = nullptr;
@@ -48,6 +51,7 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    PrintPanel* printPanel_ = nullptr;
 
     RememberedField remembered_ = NoField;
     double heldValue_ = 0;  // what the remembered field held when it took the focus

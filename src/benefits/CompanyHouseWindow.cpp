@@ -3,8 +3,11 @@
 #include "ChildWindowFrame.h"
 #include "CompanyHouse.h"
 #include "EitherOrPair.h"
+#include "reports/BenefitPrint.h"
+#include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -100,10 +103,14 @@ void CompanyHouseWindow::buildControls()
     buttons->addWidget(calculateButton_);
     buttons->addWidget(printButton_);
 
+    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QStringLiteral("Text2"), false}, this);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    // Wide enough for the print panel to show whole.
+    layout->addItem(new QSpacerItem(printPanel_->sizeHint().width(), 0));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(salary_, unfurnished_);
@@ -133,7 +140,9 @@ void CompanyHouseWindow::connectControls()
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, &CompanyHouseWindow::calculate);
-    // The print panel comes with printing; the button itself never recalculates.
+    // Print never recalculates: the printout carries the last calculation or entries.
+    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    connect(printPanel_, &PrintPanel::printRequested, this, &CompanyHouseWindow::print);
 }
 
 void CompanyHouseWindow::load()
@@ -152,6 +161,12 @@ void CompanyHouseWindow::calculate()
     RACCCALC(data_);
     // The record keeps the sign; a negative benefit is no benefit on screen.
     amount_->setValue(std::max(data_.TaxableAmount, 0.0));
+}
+
+void CompanyHouseWindow::print(ReportDestination destination)
+{
+    const WaitCursor hourglass;
+    CompHousePrint(data_, printPanel_->name(), destination, rptCompHousePrint_, this);
 }
 
 void CompanyHouseWindow::periodOutOfRange()

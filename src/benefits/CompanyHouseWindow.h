@@ -1,11 +1,14 @@
 #pragma once
 
 #include "SharedRecords.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportTypes.h"
 
 #include <QWidget>
 
 class EitherOrPair;
 class NumberField;
+class PrintPanel;
 class QCheckBox;
 class QPushButton;
 
@@ -22,6 +25,7 @@ private:
     void load();
     void calculate();
     void periodOutOfRange();
+    void print(ReportDestination destination);
 
     CompanyHouseData& data_;
     NumberField* salary_ = nullptr;
@@ -38,4 +42,6 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    PrintPanel* printPanel_ = nullptr;
+    ReportEngine rptCompHousePrint_;  // this window's own report engine
 };

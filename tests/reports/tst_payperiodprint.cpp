@@ -1,4 +1,4 @@
-#include "ReportDbFixture.h"
+#include "PrintTestSupport.h"
 #include "reports/PayPeriodPrint.h"
 #include "reports/PayPeriodRecords.h"
 #include "reports/ReportEngine.h"
@@ -15,15 +15,6 @@
 #include <functional>
 
 namespace {
-
-QList<ReportPreview*> OpenPreviews()
-{
-    QList<ReportPreview*> previews;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<ReportPreview*>(widget); preview && preview->isVisible())
-            previews << preview;
-    return previews;
-}
 
 PayPeriodInputs SampleInputs(const char* name)
 {
@@ -105,15 +96,6 @@ Report Sample(const QString& table)
             [](ReportLanguage l, ReportDestination d) { DailyPrint(SampleDaily(), l, d, nullptr); }};
 }
 
-QStringList Columns(const ReportDbFixture& db, const QString& table)
-{
-    QStringList columns;
-    const QSqlRecord record = db.database().record(table);
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
-    return columns;
-}
-
 QString PlainText(const QString& html)
 {
     QTextDocument document;
@@ -126,12 +108,7 @@ QString PlainText(const QString& html)
 class PayPeriodPrintTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (ReportPreview* preview : OpenPreviews())
-            preview->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { ClosePreviews(); }
 
     // Every field of the table, and only those, in the order of the printout's lines.
     void recordWritesEveryFieldOfItsTable_data()
@@ -154,10 +131,7 @@ private slots:
         TempDataFolder folder;
         const Report report = Sample(table);
         for (const ReportLanguage language : {ReportLanguage::English, ReportLanguage::Afrikaans}) {
-            QStringList written;
-            for (const ReportField& field : report.record(language))
-                written << field.name;
-            QCOMPARE(written, Columns(ReportDbFixture(ReportDbPath()), table));
+            QCOMPARE(FieldNames(report.record(language)), Columns(ReportDbFixture(ReportDbPath()), table));
         }
 
         MessageRecorder messages;

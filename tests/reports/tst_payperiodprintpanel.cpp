@@ -1,4 +1,4 @@
-#include "ReportDbFixture.h"
+#include "PrintTestSupport.h"
 #include "payperiod/AnnualWindow.h"
 #include "payperiod/DailyWindow.h"
 #include "payperiod/MonthlyWindow.h"
@@ -56,15 +56,6 @@ QWidget* Panel(const QWidget& window)
     return window.findChild<QWidget*>(QStringLiteral("fraPrint"));
 }
 
-QList<ReportPreview*> OpenPreviews()
-{
-    QList<ReportPreview*> previews;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<ReportPreview*>(widget); preview && preview->isVisible())
-            previews << preview;
-    return previews;
-}
-
 } // namespace
 
 class PayPeriodPrintPanelTest : public QObject {
@@ -73,9 +64,7 @@ private slots:
     void init() { folder_ = std::make_unique<TempDataFolder>(); }
     void cleanup()
     {
-        for (ReportPreview* preview : OpenPreviews())
-            preview->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ClosePreviews();
         folder_.reset();
     }
 
@@ -262,9 +251,7 @@ private slots:
         Type(window, QStringLiteral("sidbEdit1"), QStringLiteral("500"));
         Click(window, QStringLiteral("cmdPrint"));
         bool hourglass = false;
-        messages.onShow = [&hourglass](const ShownMessage&) {
-            hourglass = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        };
+        messages.onShow = [&hourglass](const ShownMessage&) { hourglass = HourglassShows(); };
         Click(window, QStringLiteral("cmdPD"));
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);

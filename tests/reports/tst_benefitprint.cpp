@@ -1,0 +1,304 @@
+#include "PrintTestSupport.h"
+#include "benefits/CompanyCarWindow.h"
+#include "benefits/CompanyHouseWindow.h"
+#include "reports/BenefitPrint.h"
+#include "reports/BenefitRecords.h"
+#include "reports/ReportEngine.h"
+#include "support/TestSupport.h"
+#include "taxyear/ProgramPaths.h"
+#include "widgets/EntryFields.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void Click(const QWidget& window, const char* name)
+{
+    auto* button = window.findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Type(const QWidget& window, const char* name, const QString& keys)
+{
+    auto* field = window.findChild<QLineEdit*>(QLatin1String(name));
+    QVERIFY2(field, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, keys);
+}
+
+CompanyCarData SampleCar()
+{
+    CompanyCarData car;
+    car.CarValue = 200000;
+    car.FuelPaidBy = PaidByEmployee;
+    car.MaintenancePaidBy = PaidByEmployer;
+    car.MonthsOfUse = 12;
+    car.TaxableFirstCar = 54720;
+    car.TaxableSecondCar = 90720.5;
+    return car;
+}
+
+CompanyHouseData SampleHouse()
+{
+    CompanyHouseData house;
+    house.Salary = 100000;
+    house.Accommodation = Unfurnished;
+    house.PowerPaidBy = PowerPaidBySelf;
+    house.Rooms = 3;
+    house.RentPaid = 15000;
+    house.MonthsOccupied = 12;
+    house.TaxableAmount = -3000;
+    return house;
+}
+
+QString PlainText(const QString& templateFile)
+{
+    const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(templateFile), ReportDbPath());
+    if (!fill.error.isEmpty())
+        return fill.error;
+    QTextDocument document;
+    document.setHtml(fill.html);
+    return document.toPlainText().replace(QChar(0x00A0), u' ').simplified();
+}
+
+} // namespace
+
+class BenefitPrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ClosePreviews(); }
+
+    void recordsWriteEveryFieldOfTheirTables()
+    {
+        TempDataFolder folder;
+        const ReportDbFixture db(ReportDbPath());
+        QCOMPARE(FieldNames(CompCarRecord(SampleCar(), QString())), Columns(db, QStringLiteral("compcar")));
+        QCOMPARE(FieldNames(CompHouseRecord(SampleHouse(), QString())), Columns(db, QStringLiteral("CompHouse")));
+    }
+
+    void companyCarPayers_data()
+    {
+        QTest::addColumn<double>("fuel");
+        QTest::addColumn<double>("maintenance");
+        QTest::addColumn<QString>("fuelText");
+        QTest::addColumn<QString>("maintenanceText");
+        QTest::newRow("fuel by the employee") << 2.0 << 1.0 << "Employee" << "Employer";
+        QTest::newRow("both by the employer") << 1.0 << 1.0 << "Employer" << "Employer";
+        QTest::newRow("maintenance by the employee") << 1.0 << 2.0 << "Employer" << "Employee";
+        QTest::newRow("no known code") << 0.0 << 3.0 << "Employee" << "Employee";
+    }
+    void companyCarPayers()
+    {
+        QFETCH(double, fuel);
+        QFETCH(double, maintenance);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        CompanyCarData car = SampleCar();
+        car.FuelPaidBy = fuel;
+        car.MaintenancePaidBy = maintenance;
+        CompCarPrint(car, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        const ReportDbFixture db(ReportDbPath());
+        const QString table = QStringLiteral("compcar");
+        QTEST(db.field(table, QStringLiteral("FBCC2")).toString(), "fuelText");
+        QTEST(db.field(table, QStringLiteral("FBCC3")).toString(), "maintenanceText");
+        QCOMPARE(db.field(table, QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
+        QCOMPARE(db.field(table, QStringLiteral("FBCC1")).toDouble(), 200000.0);
+        QCOMPARE(db.field(table, QStringLiteral("FBCC5")).toDouble(), 12.0);
+        QCOMPARE(db.field(table, QStringLiteral("FBANS1")).toDouble(), 54720.0);
+        QCOMPARE(db.field(table, QStringLiteral("FBANS2")).toDouble(), 90720.5);
+
+        const QList<ReportPreview*> previews = OpenPreviews();
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews.first()->windowTitle(),
+                 QStringLiteral("Company Motor Vehicle - To export printout click on the suitcase button or goto Help"));
+    }
+
+    void companyHouseTexts_data()
+    {
+        QTest::addColumn<double>("accommodation");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<QString>("furniture");
+        QTest::addColumn<QString>("powerText");
+        QTest::newRow("unfurnished, power by self") << 1.0 << 1.0 << "Unfurnished accomodation" << "Power not supplied";
+        QTest::newRow("furnished, power by the employer") << 2.0 << 2.0 << "Furnished accomodation" << "Power supplied";
+        QTest::newRow("no known code") << 0.0 << 0.0 << "Furnished accomodation" << "Power supplied";
+    }
+    void companyHouseTexts()
+    {
+        QFETCH(double, accommodation);
+        QFETCH(double, power);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        CompanyHouseData house = SampleHouse();
+        house.Accommodation = accommodation;
+        house.PowerPaidBy = power;
+        ReportEngine ownEngine;
+        CompHousePrint(house, QStringLiteral("J Smith"), ReportDestination::Window, ownEngine, nullptr);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        const ReportDbFixture db(ReportDbPath());
+        const QString table = QStringLiteral("CompHouse");
+        QTEST(db.field(table, QStringLiteral("Furniture")).toString(), "furniture");
+        QTEST(db.field(table, QStringLiteral("Power")).toString(), "powerText");
+        QCOMPARE(db.field(table, QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
+        QCOMPARE(db.field(table, QStringLiteral("Salary")).toDouble(), 100000.0);
+        QCOMPARE(db.field(table, QStringLiteral("Rooms")).toDouble(), 3.0);
+        QCOMPARE(db.field(table, QStringLiteral("Rent")).toDouble(), 15000.0);
+        QCOMPARE(db.field(table, QStringLiteral("Period")).toDouble(), 12.0);
+        QCOMPARE(db.field(table, QStringLiteral("Amount")).toDouble(), -3000.0);  // the sign is kept
+
+        const QList<ReportPreview*> previews = OpenPreviews();
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews.first()->windowTitle(),
+                 QStringLiteral("Company House - To export printout click on the suitcase button or goto Pellix Help"));
+    }
+
+    void requests()
+    {
+        const ReportRequest car = BenefitRequest(BenefitReport::CompanyCar, ReportDestination::Printer);
+        QCOMPARE(car.templatePath, QDir(ProgramFolder()).filePath(QStringLiteral("compcar.rpt")));
+        QCOMPARE(car.title, QString());
+        QCOMPARE(car.destination, ReportDestination::Printer);
+        const ReportRequest house = BenefitRequest(BenefitReport::CompanyHouse, ReportDestination::Window);
+        QCOMPARE(house.templatePath, QDir(ProgramFolder()).filePath(QStringLiteral("comphosE.rpt")));
+        QCOMPARE(house.destination, ReportDestination::Window);
+    }
+
+    // The templates hold the fixed labels; each figure stands beside its own.
+    void templatesShowTheRecordBesideTheirLabels()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        CompCarPrint(SampleCar(), QStringLiteral("<J & Smith>"), ReportDestination::Window, nullptr);
+        ReportEngine ownEngine;
+        CompHousePrint(SampleHouse(), QStringLiteral("A Person"), ReportDestination::Window, ownEngine, nullptr);
+        QVERIFY(messages.messages.isEmpty());
+
+        const QString car = PlainText(QStringLiteral("compcar.rpt"));
+        for (const char* line : {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
+                                 "Maintenance paid by Employer", "Period of use (months) 12",
+                                 "The taxable amount is R 54 720.00", "and for a second car R 90 720.50"})
+            QVERIFY2(car.contains(QLatin1String(line)), qPrintable(car));
+        const QString house = PlainText(QStringLiteral("comphosE.rpt"));
+        for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00",
+                                 "Accommodation Unfurnished accomodation", "Fuel and power Power not supplied",
+                                 "Number of rooms 3", "Rent paid per annum R 15 000.00", "Period occupied (months) 12",
+                                 "The taxable amount is R -3 000.00"})
+            QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
+    }
+
+    // The panel on both windows: no language, the name from Text2, no recalculation.
+    void windowsPrintTheirLastCalculation_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("frmCompCar") << "frmCompCar";
+        QTest::newRow("frmCompHouse") << "frmCompHouse";
+    }
+    void windowsPrintTheirLastCalculation()
+    {
+        QFETCH(QString, window);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        CompanyCarData car;
+        CompanyHouseData house;
+        std::unique_ptr<QWidget> calculator;
+        if (window == QLatin1String("frmCompCar"))
+            calculator = std::make_unique<CompanyCarWindow>(car);
+        else
+            calculator = std::make_unique<CompanyHouseWindow>(house);
+        ShowActive(*calculator);
+        auto* panel = calculator->findChild<QWidget*>(QStringLiteral("Frame1"));
+        QVERIFY(panel && !panel->isVisible());
+        QVERIFY(!calculator->findChild<QRadioButton*>(QStringLiteral("Option1")));
+
+        Type(*calculator, "silgEdit1", QStringLiteral("200000"));
+        Type(*calculator, window == QLatin1String("frmCompCar") ? "silgEdit3" : "silgEdit4", QStringLiteral("12"));
+        Click(*calculator, "cmdCalculate");
+        const double first = window == QLatin1String("frmCompCar") ? car.TaxableFirstCar : house.TaxableAmount;
+        QVERIFY(first > 0);
+        Type(*calculator, "silgEdit1", QStringLiteral("300000"));
+
+        Click(*calculator, "cmdPrint");
+        QVERIFY(panel->isVisible());
+        QVERIFY(calculator->rect().contains(panel->geometry()));
+        auto* nameBox = calculator->findChild<TextField*>(QStringLiteral("Text2"));
+        QVERIFY(nameBox);
+        QCOMPARE(QApplication::focusWidget(), nameBox);
+        QTest::keyClicks(nameBox, QStringLiteral("J Smith"));
+        Click(*calculator, "cmdVR");
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QVERIFY(!panel->isVisible());
+
+        const ReportDbFixture db(ReportDbPath());
+        if (window == QLatin1String("frmCompCar")) {
+            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
+            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBCC1")).toDouble(), 300000.0);
+            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBANS1")).toDouble(), first);
+        } else {
+            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
+            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Salary")).toDouble(), 300000.0);
+            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Amount")).toDouble(), first);
+        }
+        QCOMPARE(OpenPreviews().size(), 1);
+
+        // The name stays for the next print; Cancel writes nothing.
+        Click(*calculator, "cmdPrint");
+        QCOMPARE(nameBox->text(), QStringLiteral("J Smith"));
+        nameBox->setText(QStringLiteral("Someone Else"));
+        Click(*calculator, "cmdCancel");
+        QVERIFY(!panel->isVisible());
+        const QString table = window == QLatin1String("frmCompCar") ? QStringLiteral("compcar") : QStringLiteral("CompHouse");
+        QCOMPARE(db.field(table, QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
+    }
+
+    void hourglassWhilePrinting_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("frmCompCar") << "frmCompCar";
+        QTest::newRow("frmCompHouse") << "frmCompHouse";
+    }
+    void hourglassWhilePrinting()
+    {
+        QFETCH(QString, window);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        CompanyCarData car;
+        CompanyHouseData house;
+        {
+            const ReportDbFixture db(ReportDbPath());
+            QVERIFY(db.exec(QStringLiteral("ALTER TABLE CompHouse DROP COLUMN Power")));
+            QVERIFY(db.exec(QStringLiteral("ALTER TABLE compcar DROP COLUMN FBANS2")));
+        }
+        std::unique_ptr<QWidget> calculator;
+        if (window == QLatin1String("frmCompCar"))
+            calculator = std::make_unique<CompanyCarWindow>(car);
+        else
+            calculator = std::make_unique<CompanyHouseWindow>(house);
+        ShowActive(*calculator);
+        Click(*calculator, "cmdPrint");
+        bool hourglass = false;
+        messages.onShow = [&hourglass](const ShownMessage&) { hourglass = HourglassShows(); };
+        Click(*calculator, "cmdPD");
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(messages.lastText().contains(window == QLatin1String("frmCompCar") ? "FBANS2" : "Power"));
+        QVERIFY(hourglass);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(OpenPreviews().isEmpty());
+    }
+};
+
+QTEST_MAIN(BenefitPrintTest)
+#include "tst_benefitprint.moc"

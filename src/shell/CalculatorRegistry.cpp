@@ -1,9 +1,11 @@
 #include "CalculatorRegistry.h"
 
 #include "MainWindow.h"
+#include "benefits/SharedRecords.h"
+#include "benefits/TravelAllowanceWindow.h"
 
 void RegisterCalculators(MainWindow& mainWindow)
 {
     // Each calculator subsystem registers its windows here.
-    (void)mainWindow;
+    mainWindow.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
 }

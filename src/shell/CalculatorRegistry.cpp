@@ -1,6 +1,7 @@
 #include "CalculatorRegistry.h"
 
 #include "MainWindow.h"
+#include "benefits/CarComparisonWindow.h"
 #include "benefits/SharedRecords.h"
 #include "benefits/TravelAllowanceWindow.h"
 
@@ -8,4 +9,6 @@ void RegisterCalculators(MainWindow& mainWindow)
 {
     // Each calculator subsystem registers its windows here.
     mainWindow.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
+    mainWindow.registerCalculator("frmCarComparison",
+                                  [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
 }

@@ -148,7 +148,7 @@ private slots:
         ShowActive(window);
         TypeWorkedCase(window);
         window.calculate();
-        QTest::mouseClick(Child<QCheckBox>(window, "Check2"), Qt::LeftButton);
+        Child<QCheckBox>(window, "Check2")->click();
         QCOMPARE(store.IncludeMaintenance, std::int16_t(0));
         QCOMPARE(Text(window, "numMaintenanceRate"), QStringLiteral("0.0"));
         QCOMPARE(Text(window, "numTotalRate"), QStringLiteral("237.8"));
@@ -305,8 +305,6 @@ private slots:
 
         TypeWorkedCase(*window);
         Type(*window, "Text1", "Company bakkie");
-        QTest::mouseClick(Child<QCheckBox>(*window, "Check1"), Qt::LeftButton);
-        QTest::mouseClick(Child<QCheckBox>(*window, "Check1"), Qt::LeftButton);
         SharedTravelStore().Result = TravelResult{};
         QTest::mouseClick(Child<QPushButton>(*window, "cmdOk"), Qt::LeftButton);
         QTRY_VERIFY(!main.findCalculator("frmCarAll1"));
@@ -318,7 +316,8 @@ private slots:
         QCOMPARE(Text(*window, "Text1"), QStringLiteral("Company bakkie"));
         QCOMPARE(Text(*window, "numDeductionClaim"), QStringLiteral("26576"));
 
-        QTest::mouseClick(Child<QCheckBox>(*window, "Check2"), Qt::LeftButton);
+        Child<QCheckBox>(*window, "Check2")->click();
+        QCOMPARE(SharedTravelStore().IncludeMaintenance, std::int16_t(0));
         main.initialiseAll();
         QTRY_VERIFY(!main.findCalculator("frmCarAll1"));
         window = main.openCalculator("frmCarAll1");

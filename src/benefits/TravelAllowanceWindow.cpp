@@ -437,8 +437,8 @@ void TravelAllowanceWindow::showDeemed()
                               r.TotalDistance,
                               365,
                               r.FixedCostPerKm,
-                              includeFuel_->isChecked() ? r.FuelRate : 0,
-                              includeMaintenance_->isChecked() ? r.MaintenanceRate : 0,
+                              store_.IncludeFuel == 1 ? r.FuelRate : 0,
+                              store_.IncludeMaintenance == 1 ? r.MaintenanceRate : 0,
                               r.TotalRate,
                               r.DeductionClaim};
     for (int i = 0; i < deemed_.size(); ++i)

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -97,23 +98,26 @@ private slots:
 
     void workedDeemedCase_data()
     {
-        QTest::addColumn<bool>("byEnter");
-        QTest::newRow("Calculate button") << false;
-        QTest::newRow("Enter") << true;
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("Calculate button") << "cmdCalculate";
+        QTest::newRow("Print button") << "cmdPrint";
+        QTest::newRow("Enter") << "Enter";
     }
     void workedDeemedCase()
     {
-        QFETCH(bool, byEnter);
+        QFETCH(QString, trigger);
         TravelStore store;
         TravelAllowanceWindow window(store);
         ShowActive(window);
         TypeWorkedCase(window);
         QCOMPARE(store.slot(1).VehicleValue, 150000.0);
         QCOMPARE(store.slot(1).BusinessKm, 10000.0);
-        if (byEnter)
+        QSignalSpy printing(&window, &TravelAllowanceWindow::printRequested);
+        if (trigger == QLatin1String("Enter"))
             QTest::keyClick(Child(window, "silgEdit5"), Qt::Key_Return);
         else
-            QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(window, trigger.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(printing.size(), trigger == QLatin1String("cmdPrint") ? 1 : 0);
 
         QCOMPARE(store.Result.DeductionClaim, 26576.33);
         QCOMPARE(store.Result.TotalRate, 265.8);
@@ -121,7 +125,7 @@ private slots:
                                 "365",   "169.2", "68.6",  "28.0",  "265.8", "26576"};
         for (int i = 0; i < shown.size(); ++i)
             QCOMPARE(Text(window, DeemedFigures[i]), shown[i]);
-        if (byEnter)
+        if (trigger == QLatin1String("Enter"))
             QCOMPARE(QApplication::focusWidget(), Child(window, "cmdOk"));
     }
 

@@ -199,9 +199,9 @@ QWidget* TravelAllowanceWindow::buildInputs()
             costLabels_ << caption << rand;
         }
         if (i == BusinessKmIndex) {
-            ifKept_ = new QLabel(QStringLiteral(" (if kept)"));
-            KeepPlaceWhenHidden(ifKept_);
-            grid->addWidget(ifKept_, row, 3);
+            QLabel* ifKept = addLabel2(QStringLiteral(" (if kept)"));  // shown with the deemed figures only
+            KeepPlaceWhenHidden(ifKept);
+            grid->addWidget(ifKept, row, 3);
         }
         ++row;
     }
@@ -486,7 +486,7 @@ void TravelAllowanceWindow::rememberFocus(QWidget* widget)
     if (widget == carName_) {
         focusedField_ = 1;
         valueAtFocus_ = carName_->text();
-    } else if (const int index = amounts_.indexOf(static_cast<NumberField*>(widget)); index >= 0) {
+    } else if (const int index = amounts_.indexOf(qobject_cast<NumberField*>(widget)); index >= 0) {
         focusedField_ = index + 2;
         valueAtFocus_ = amounts_[index]->value();
     } else if (widget == period_) {

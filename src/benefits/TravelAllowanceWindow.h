@@ -68,7 +68,6 @@ private:
     QList<QLabel*> costLabels_;     // the six cost captions and their "R"
     QLabel* vehicleValueLabel_;
     QLabel* vehicleValueRand_;
-    QLabel* ifKept_;
     DateField* startDateField_;
     DateField* endDateField_;
     QLabel* startDateLabel_;

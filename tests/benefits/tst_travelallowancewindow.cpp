@@ -6,12 +6,16 @@
 #include "widgets/NumberField.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 void ShowActive(QWidget& window)
@@ -90,7 +94,10 @@ private slots:
         QVERIFY(Child(window, "silgEdit12")->isVisible());
         QVERIFY(Child(window, "numDeductionClaim")->isVisible());
         QVERIFY(!Child(window, "numActualDeductionClaim")->isVisible());
-        QVERIFY(Child(window, "Label2(0)")->isVisible());
+        const QList<QLabel*> label2 = window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label2\\(")));
+        QVERIFY(std::any_of(label2.begin(), label2.end(), [](const QLabel* l) { return l->text() == " (if kept)"; }));
+        for (const QLabel* label : label2)
+            QVERIFY2(label->isVisible(), qPrintable(label->text()));
         QCOMPARE(Child<QPushButton>(window, "cmdOk")->text(), QStringLiteral("&OK"));
         QCOMPARE(Child<QPushButton>(window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
         QCOMPARE(Child<QPushButton>(window, "cmdPrint")->text(), QStringLiteral("&Print"));
@@ -171,7 +178,8 @@ private slots:
         QVERIFY(!Child(window, "dtCarAlStartDate")->isEnabled());
         QVERIFY(!Child(window, "dtCarAlEndDate")->isEnabled());
         QVERIFY(Child(window, "silgEdit14")->isVisible());
-        QVERIFY(!Child(window, "Label2(0)")->isVisible());
+        for (const QLabel* label : window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label2\\("))))
+            QVERIFY2(!label->isVisible(), qPrintable(label->text()));
         QVERIFY(!Child(window, "numDeductionClaim")->isVisible());
         QVERIFY(Child(window, "numActualDeductionClaim")->isVisible());
         QCOMPARE(Text(window, "numActualDeductionClaim"), QStringLiteral("0"));  // choosing does not calculate

@@ -8,7 +8,6 @@
 
 class DateField;
 class NumberField;
-class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;

@@ -243,17 +243,43 @@ private slots:
         QCOMPARE(store.slot(1).Allowance, 42.0);
     }
 
-    void escapeRestoresTheCarName()
+    void escapeRestoresOtherFields_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("afterEscape");
+        QTest::addColumn<double>("days");
+        QTest::newRow("car text") << "Text1" << "Polo" << "Golf" << 365.0;
+        QTest::newRow("lease payments") << "silgEdit11" << "800" << "0" << 365.0;
+        QTest::newRow("start date") << "dtCarAlStartDate" << "01062010" << "01/03/2010" << 365.0;
+        QTest::newRow("end date") << "dtCarAlEndDate" << "30112010" << "28/02/2011" << 365.0;
+        QTest::newRow("the period is left alone") << "silgEdit12" << "100" << "100" << 100.0;
+    }
+    void escapeRestoresOtherFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, afterEscape);
+        QFETCH(double, days);
         TravelStore store;
         store.CarName = "Golf";
+        store.slot(1).AccurateRecord = 1;
         TravelAllowanceWindow window(store);
         ShowActive(window);
-        Type(window, "Text1", "Polo");
-        QCOMPARE(store.CarName, std::string("Polo"));
-        QTest::keyClick(Child(window, "Text1"), Qt::Key_Escape);
-        QCOMPARE(Text(window, "Text1"), QStringLiteral("Golf"));
+        if (field.startsWith(QLatin1String("dt")))
+            Child<QRadioButton>(window, "Option3")->click();  // the dates are open in the deemed mode
+        const QByteArray name = field.toLatin1();
+        Type(window, name.constData(), keys);
+        QTest::keyClick(Child(window, name.constData()), Qt::Key_Escape);
+        QCOMPARE(Text(window, name.constData()), afterEscape);
+        QCOMPARE(QApplication::focusWidget(), Child(window, name.constData()));
         QCOMPARE(store.CarName, std::string("Golf"));
+        QCOMPARE(store.slot(1).LeasePayments, 0.0);
+        QCOMPARE(store.slot(1).Days, days);
+        if (field != QLatin1String("silgEdit12")) {
+            window.calculate();
+            QCOMPARE(store.slot(1).Days, 365.0);
+        }
     }
 
     void datesSetThePeriod()

@@ -7,6 +7,9 @@
 #include "payperiod/WeeklyWindow.h"
 #include "benefits/CompanyCarWindow.h"
 #include "benefits/CompanyHouseWindow.h"
+#include "benefits/CarComparisonWindow.h"
+#include "benefits/SharedRecords.h"
+#include "benefits/TravelAllowanceWindow.h"
 
 void RegisterCalculators(MainWindow& mainWindow)
 {
@@ -18,4 +21,7 @@ void RegisterCalculators(MainWindow& mainWindow)
     mainWindow.registerCalculator(QStringLiteral("frmCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); });
     mainWindow.registerCalculator(QStringLiteral("frmCompHouse"),
                                   [] { return new CompanyHouseWindow(SharedCompanyHouseData()); });
+    mainWindow.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
+    mainWindow.registerCalculator("frmCarComparison",
+                                  [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SharedRecords.h"
+
+// Yearly tax payable on an annual taxable amount: income tax less the primary rebate, never
+// below 0. No age rebate and no medical credit. A negative amount gives 0.
+double CalcTaxAfterRebate(double taxable);
+
+// The car comparison window's own figures, kept unrounded.
+struct ComparisonFigures {
+    double PresentTax = 0;
+    double TaxableFirstCar = 0;
+    double TaxableSecondCar = 0;
+    double TaxFirstCar = 0;
+    double TaxSecondCar = 0;
+    double TaxWithAllowance = 0;
+};
+
+// The tax with a company car beside the tax with a travel allowance (slot 3 of the store).
+// With no taxable income nothing is computed and false is returned. The actual-cost case
+// clears slot 3's vehicle value in the store before it runs.
+bool CalcCarComparison(const ComparisonData& data, TravelStore& store, ComparisonFigures& figures);

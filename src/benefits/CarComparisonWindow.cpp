@@ -1,0 +1,269 @@
+#include "CarComparisonWindow.h"
+
+#include "RoundingRules.h"
+#include "SinglePaymentRule.h"
+#include "SubWindowFrame.h"
+#include "widgets/EntryFields.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int ComparisonSlot = 3;
+
+struct TravelRow {
+    double TravelSlot::*member;
+    const char* caption;
+    bool rand;
+};
+
+// silgEdit8 to silgEdit18, top to bottom.
+constexpr TravelRow TravelRows[] = {
+    {&TravelSlot::VehicleValue, "Original value of vehicle ", true},
+    {&TravelSlot::Allowance, "Allowance received        ", true},
+    {&TravelSlot::CloseKm, "Close km reading", false},
+    {&TravelSlot::OpenKm, "Open km reading", false},
+    {&TravelSlot::BusinessKm, "Business km", false},
+    {&TravelSlot::FuelOil, "Fuel/Oil                        ", true},
+    {&TravelSlot::RepairsMaintenance, "Repairs/Maintenance     ", true},
+    {&TravelSlot::InsuranceLicence, "Insurance/Licence         ", true},
+    {&TravelSlot::OtherExpenses, "Other expenses             ", true},
+    {&TravelSlot::WearAndTear, "Wear and tear               ", true},
+    {&TravelSlot::LeasePayments, "Lease payments            ", true},
+};
+constexpr int BusinessKmIndex = 4;
+constexpr int WearAndTearIndex = 9;
+constexpr int LeasePaymentsIndex = 10;
+
+enum LeftField { TaxableIncomeField, PresentTaxField, CarValueField, FirstCarField, SecondCarField, TaxFirstField, TaxSecondField };
+
+NumberField* AmountField(int number)
+{
+    auto* field = new WholeRandField;
+    field->setObjectName(QStringLiteral("silgEdit%1").arg(number));
+    return field;
+}
+
+QLabel* Heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
+}
+
+void AddAmountRow(QGridLayout* grid, int row, const QString& caption, bool rand, NumberField* field)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    if (rand)
+        grid->addWidget(new QLabel(QStringLiteral("R")), row, 1);
+    grid->addWidget(field, row, 2);
+}
+
+} // namespace
+
+CarComparisonWindow::CarComparisonWindow(ComparisonData& data, TravelStore& store, QWidget* parent)
+    : QWidget(parent), data_(data), store_(store)
+{
+    setObjectName(QStringLiteral("frmCarComparison"));
+    setWindowTitle(QStringLiteral("Car Comparison"));
+
+    auto* halves = new QHBoxLayout;
+    halves->addWidget(buildCompanyCarHalf(), 0, Qt::AlignTop);
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::VLine);
+    halves->addWidget(rule);
+    halves->addWidget(buildTravelHalf(), 0, Qt::AlignTop);
+
+    okButton_ = new QPushButton(QStringLiteral("&OK"));
+    okButton_->setObjectName(QStringLiteral("cmdOk"));
+    calculateButton_ = new QPushButton(QStringLiteral("&Calculate"));
+    calculateButton_->setObjectName(QStringLiteral("cmdCalculate"));
+    printButton_ = new QPushButton(QStringLiteral("&Print"));
+    printButton_->setObjectName(QStringLiteral("cmdPrint"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {okButton_, calculateButton_, printButton_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(halves);
+    main->addLayout(buttons);
+
+    connectInputs();
+    setFixedSize(sizeHint());
+}
+
+QWidget* CarComparisonWindow::buildCompanyCarHalf()
+{
+    auto* half = new QWidget;
+    auto* grid = new QGridLayout(half);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int number = 1; number <= 7; ++number)
+        left_.append(AmountField(number));
+    int row = 0;
+    AddAmountRow(grid, row++, QStringLiteral("Present taxable income"), true, left_[TaxableIncomeField]);
+    AddAmountRow(grid, row++, QStringLiteral("Present tax commitment"), true, left_[PresentTaxField]);
+    grid->addWidget(Heading(QStringLiteral("Use of Company car")), row++, 0, 1, 3);
+    AddAmountRow(grid, row++, QStringLiteral("Car value"), true, left_[CarValueField]);
+    AddAmountRow(grid, row++, QStringLiteral("The  taxable amount is"), true, left_[FirstCarField]);
+    AddAmountRow(grid, row++, QStringLiteral("(and for car 2)"), true, left_[SecondCarField]);
+    grid->addWidget(new QLabel(QStringLiteral("Assuming fuel and \nmaintenance paid\nby employer.")), row++, 0, 1, 3);
+    AddAmountRow(grid, row++, QStringLiteral("Tax commitment (1st)"), true, left_[TaxFirstField]);
+    AddAmountRow(grid, row++, QStringLiteral("Tax commitment (2nd)"), true, left_[TaxSecondField]);
+    return half;
+}
+
+QWidget* CarComparisonWindow::buildTravelHalf()
+{
+    auto* half = new QWidget;
+    auto* grid = new QGridLayout(half);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    grid->addWidget(Heading(QStringLiteral("Travel Allowance")), row++, 0, 1, 4);
+
+    auto* options = new QWidget;
+    auto* optionRow = new QHBoxLayout(options);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    noRecord_ = new QRadioButton(QStringLiteral("&No"));
+    noRecord_->setObjectName(QStringLiteral("Option3"));
+    yesRecord_ = new QRadioButton(QStringLiteral("&Yes"));
+    yesRecord_->setObjectName(QStringLiteral("Option4"));
+    optionRow->addWidget(noRecord_);
+    optionRow->addWidget(yesRecord_);
+    grid->addWidget(new QLabel(QStringLiteral("Accurate record kept (Y/N)")), row, 0);
+    grid->addWidget(options, row++, 1, 1, 3);
+
+    for (int i = 0; i < int(std::size(TravelRows)); ++i) {
+        travel_.append(AmountField(8 + i));
+        AddAmountRow(grid, row, QLatin1String(TravelRows[i].caption), TravelRows[i].rand, travel_[i]);
+        if (i == BusinessKmIndex)
+            grid->addWidget(new QLabel(QStringLiteral(" (if kept)")), row, 3);
+        ++row;
+    }
+    taxWithAllowance_ = AmountField(19);
+    AddAmountRow(grid, row++, QStringLiteral("Tax commitment"), true, taxWithAllowance_);
+    return half;
+}
+
+void CarComparisonWindow::connectInputs()
+{
+    connect(left_[TaxableIncomeField], &NumberField::valueChanged, this, [this](double v) { data_.TaxableIncome = v; });
+    connect(left_[CarValueField], &NumberField::valueChanged, this, [this](double v) { data_.CarValue = v; });
+    // What the user types into a figure stands until the next calculation.
+    const std::pair<LeftField, double ComparisonFigures::*> typedFigures[] = {
+        {PresentTaxField, &ComparisonFigures::PresentTax},
+        {FirstCarField, &ComparisonFigures::TaxableFirstCar},
+        {SecondCarField, &ComparisonFigures::TaxableSecondCar}};
+    for (const auto& [field, figure] : typedFigures) {
+        connect(left_[field], &NumberField::valueChanged, this, [this, figure](double v) {
+            if (!showing_)
+                figures_.*figure = v;
+        });
+    }
+    for (int i = 0; i < travel_.size(); ++i)
+        connect(travel_[i], &NumberField::valueChanged, this, [this, i](double v) { storeSlotAmount(i, v); });
+    connect(noRecord_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            store_.slot(ComparisonSlot).AccurateRecord = 0;
+    });
+    connect(yesRecord_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            store_.slot(ComparisonSlot).AccurateRecord = 1;
+    });
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(calculateButton_, &QPushButton::clicked, this, &CarComparisonWindow::calculate);
+    connect(printButton_, &QPushButton::clicked, this, &CarComparisonWindow::printRequested);
+}
+
+void CarComparisonWindow::storeSlotAmount(int index, double value)
+{
+    if (index == WearAndTearIndex && RefuseSecondPayment(this, travel_[index], travel_[LeasePaymentsIndex], value))
+        return;
+    if (index == LeasePaymentsIndex && RefuseSecondPayment(this, travel_[index], travel_[WearAndTearIndex], value))
+        return;
+    if (value < 0)
+        return;
+    store_.slot(ComparisonSlot).*TravelRows[index].member = value;
+}
+
+void CarComparisonWindow::activated()
+{
+    left_[TaxableIncomeField]->setValue(data_.TaxableIncome);
+    left_[CarValueField]->setValue(data_.CarValue);
+    showFigure(left_[PresentTaxField], std::floor(figures_.PresentTax));
+    showFigure(left_[FirstCarField], std::floor(figures_.TaxableFirstCar));
+    showFigure(left_[SecondCarField], std::floor(figures_.TaxableSecondCar));
+    const TravelSlot& slot = store_.slot(ComparisonSlot);
+    (slot.AccurateRecord == 1 ? yesRecord_ : noRecord_)->setChecked(true);
+    for (int i = 0; i < travel_.size(); ++i)
+        travel_[i]->setValue(slot.*TravelRows[i].member);
+    calculate();
+}
+
+void CarComparisonWindow::calculate()
+{
+    if (CalcCarComparison(data_, store_, figures_))
+        showFigures();
+}
+
+void CarComparisonWindow::showFigure(NumberField* field, double value)
+{
+    showing_ = true;
+    field->setValue(value);
+    showing_ = false;
+}
+
+void CarComparisonWindow::showFigures()
+{
+    // Shown in whole rand; the figures themselves stay unrounded.
+    showFigure(left_[PresentTaxField], std::floor(figures_.PresentTax));
+    showFigure(left_[FirstCarField], std::floor(figures_.TaxableFirstCar));
+    showFigure(left_[SecondCarField], std::floor(figures_.TaxableSecondCar));
+    showFigure(left_[TaxFirstField], std::floor(figures_.TaxFirstCar));
+    showFigure(left_[TaxSecondField], std::floor(figures_.TaxSecondCar));
+    showFigure(taxWithAllowance_, RoundHalfEven(figures_.TaxWithAllowance, 0));
+}
+
+bool CarComparisonWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        SetSubWindowButtons(this, false);
+        // Inside the main window, the window is active when its sub-window is.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
+                        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
+                            activated();
+                    });
+        }
+        break;
+    case QEvent::Show:
+        FixSubWindowSize(this);
+        break;
+    case QEvent::WindowActivate:
+        if (isWindow())
+            activated();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}

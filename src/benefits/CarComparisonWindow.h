@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CarComparison.h"
+#include "SharedRecords.h"
+
+#include <QList>
+#include <QWidget>
+
+class NumberField;
+class QPushButton;
+class QRadioButton;
+
+// frmCarComparison, "Car Comparison": the yearly tax with a company car beside the tax with
+// a travel allowance (vehicle slot 3 of the travel store). The inputs live in the shared
+// records; the window copies them in and calculates every time it becomes active.
+class CarComparisonWindow : public QWidget {
+    Q_OBJECT
+public:
+    CarComparisonWindow(ComparisonData& data, TravelStore& store, QWidget* parent = nullptr);
+
+    // Nothing happens while no taxable income is entered.
+    void calculate();
+
+signals:
+    // "&Print": the print panel takes over from here.
+    void printRequested();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QWidget* buildCompanyCarHalf();
+    QWidget* buildTravelHalf();
+    void connectInputs();
+    void activated();
+    void showFigures();
+    void showFigure(NumberField* field, double value);
+    void storeSlotAmount(int index, double value);
+
+    ComparisonData& data_;
+    TravelStore& store_;
+    ComparisonFigures figures_;
+    bool showing_ = false;  // the window, not the user, is filling its fields
+
+    QList<NumberField*> left_;    // silgEdit1 to silgEdit7
+    QList<NumberField*> travel_;  // silgEdit8 to silgEdit18
+    NumberField* taxWithAllowance_;  // silgEdit19
+    QRadioButton* noRecord_;
+    QRadioButton* yesRecord_;
+    QPushButton* okButton_;
+    QPushButton* calculateButton_;
+    QPushButton* printButton_;
+};

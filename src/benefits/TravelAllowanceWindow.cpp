@@ -1,0 +1,566 @@
+#include "TravelAllowanceWindow.h"
+
+#include "SinglePaymentRule.h"
+#include "SubWindowFrame.h"
+#include "TravelEngine.h"
+#include "taxyear/DaySerial.h"
+#include "taxyear/TaxYear.h"
+#include "widgets/DateField.h"
+#include "widgets/EntryFields.h"
+#include "widgets/Messages.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TravelSlotNumber = 1;
+constexpr double MaximumAmount = 9999999;
+constexpr int PeriodField = 13;
+constexpr int StartDateField = 14;
+constexpr int EndDateField = 15;
+
+struct AmountRow {
+    double TravelSlot::*member;
+    const char* caption;
+    bool rand;  // an "R" stands before the field
+};
+
+// silgEdit1 to silgEdit11, top to bottom.
+constexpr AmountRow AmountRows[] = {
+    {&TravelSlot::VehicleValue, "Original value of vehicle ", true},
+    {&TravelSlot::Allowance, "Allowance received        ", true},
+    {&TravelSlot::CloseKm, "Close km reading", false},
+    {&TravelSlot::OpenKm, "Open km reading", false},
+    {&TravelSlot::BusinessKm, "Business km", false},
+    {&TravelSlot::FuelOil, "Fuel/Oil                        ", true},
+    {&TravelSlot::RepairsMaintenance, "Repairs/Miantenance     ", true},
+    {&TravelSlot::InsuranceLicence, "Insurance/Licence         ", true},
+    {&TravelSlot::OtherExpenses, "Other expenses             ", true},
+    {&TravelSlot::WearAndTear, "Wear and tear               ", true},
+    {&TravelSlot::LeasePayments, "Lease payments             ", true},
+};
+constexpr int VehicleValueIndex = 0;
+constexpr int BusinessKmIndex = 4;
+constexpr int FirstCostIndex = 5;
+constexpr int WearAndTearIndex = 9;
+constexpr int LeasePaymentsIndex = 10;
+
+QFrame* Rule(QFrame::Shape shape, int width = 1)
+{
+    auto* rule = new QFrame;
+    rule->setFrameShape(shape);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setLineWidth(width);
+    return rule;
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy = nullptr)
+{
+    auto* label = new QLabel(text);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+ResultField* Figure(const char* name, int decimals)
+{
+    auto* field = new ResultField(decimals);
+    field->setObjectName(QLatin1String(name));
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFixedWidth(90);
+    return field;
+}
+
+void KeepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+} // namespace
+
+TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent)
+    : QWidget(parent), store_(store), startDate_(TaxYear::YearStart), endDate_(TaxYear::YearEnd)
+{
+    setObjectName(QStringLiteral("frmCarAll1"));
+    setWindowTitle(QStringLiteral("Travel Allowance"));
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildInputs(), 0, Qt::AlignTop);
+    columns->addWidget(Rule(QFrame::VLine));
+    auto* results = new QGridLayout;
+    deemedSet_ = buildDeemedSet();
+    actualSet_ = buildActualSet();
+    KeepPlaceWhenHidden(deemedSet_);
+    KeepPlaceWhenHidden(actualSet_);
+    results->addWidget(deemedSet_, 0, 0, Qt::AlignTop);
+    results->addWidget(actualSet_, 0, 0, Qt::AlignTop);
+    results->setRowStretch(1, 1);
+    columns->addLayout(results);
+
+    okButton_ = new QPushButton(QStringLiteral("&OK"));
+    okButton_->setObjectName(QStringLiteral("cmdOk"));
+    calculateButton_ = new QPushButton(QStringLiteral("&Calculate"));
+    calculateButton_->setObjectName(QStringLiteral("cmdCalculate"));
+    printButton_ = new QPushButton(QStringLiteral("&Print"));
+    printButton_->setObjectName(QStringLiteral("cmdPrint"));
+    for (QPushButton* button : {okButton_, calculateButton_, printButton_})
+        button->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton_);
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(printButton_);
+    buttons->addStretch();
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(columns);
+    main->addLayout(buttons);
+
+    // Takes the focus for a moment while Escape puts a field back; never reached by Tab.
+    focusSink_ = new QLineEdit(this);
+    focusSink_->setObjectName(QStringLiteral("Text2"));
+    focusSink_->setFrame(false);
+    focusSink_->setFocusPolicy(Qt::ClickFocus);
+    focusSink_->setFixedSize(1, 1);
+    focusSink_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    focusSink_->move(0, 0);
+
+    loadFromStore();
+    connectInputs();
+    applyMode();
+    calculate();
+
+    // Key preview: the window sees Enter and Escape before any control does.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+
+    setFixedSize(sizeHint());
+}
+
+QWidget* TravelAllowanceWindow::buildInputs()
+{
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+
+    carName_ = new TextField(25);
+    carName_->setObjectName(QStringLiteral("Text1"));
+    grid->addWidget(Caption(QStringLiteral("Car :"), carName_), row, 0);
+    grid->addWidget(carName_, row++, 1, 1, 3);
+
+    auto* options = new QWidget;
+    auto* optionRow = new QHBoxLayout(options);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    noRecord_ = new QRadioButton(QStringLiteral("&No"));
+    noRecord_->setObjectName(QStringLiteral("Option3"));
+    yesRecord_ = new QRadioButton(QStringLiteral("&Yes"));
+    yesRecord_->setObjectName(QStringLiteral("Option4"));
+    optionRow->addWidget(noRecord_);
+    optionRow->addWidget(yesRecord_);
+    grid->addWidget(Caption(QStringLiteral("Accurate record kept")), row, 0);
+    grid->addWidget(options, row++, 1, 1, 3);
+
+    includeFuel_ = new QCheckBox(QStringLiteral("Include Fuel Costs"));
+    includeFuel_->setObjectName(QStringLiteral("Check1"));
+    grid->addWidget(includeFuel_, row++, 0, 1, 4);
+    includeMaintenance_ = new QCheckBox(QStringLiteral("Include Maintenance Costs"));
+    includeMaintenance_->setObjectName(QStringLiteral("Check2"));
+    grid->addWidget(includeMaintenance_, row++, 0, 1, 4);
+
+    for (int i = 0; i < int(std::size(AmountRows)); ++i) {
+        auto* field = new WholeRandField(MaximumAmount);
+        field->setObjectName(QStringLiteral("silgEdit%1").arg(i + 1));
+        amounts_.append(field);
+        QLabel* caption = Caption(QLatin1String(AmountRows[i].caption), field);
+        grid->addWidget(caption, row, 0);
+        QLabel* rand = nullptr;
+        if (AmountRows[i].rand) {
+            rand = new QLabel(QStringLiteral("R"));
+            grid->addWidget(rand, row, 1);
+        }
+        grid->addWidget(field, row, 2);
+        if (i == VehicleValueIndex) {
+            vehicleValueLabel_ = caption;
+            vehicleValueRand_ = rand;
+        } else if (i >= FirstCostIndex) {
+            costLabels_ << caption << rand;
+        }
+        if (i == BusinessKmIndex) {
+            QLabel* ifKept = addLabel2(QStringLiteral(" (if kept)"));  // shown with the deemed figures only
+            KeepPlaceWhenHidden(ifKept);
+            grid->addWidget(ifKept, row, 3);
+        }
+        ++row;
+    }
+
+    startDateField_ = new DateField;
+    startDateField_->setObjectName(QStringLiteral("dtCarAlStartDate"));
+    startDateLabel_ = Caption(QStringLiteral("Start Date"), startDateField_);
+    grid->addWidget(startDateLabel_, row, 0);
+    grid->addWidget(startDateField_, row++, 2);
+    endDateField_ = new DateField;
+    endDateField_->setObjectName(QStringLiteral("dtCarAlEndDate"));
+    endDateLabel_ = Caption(QStringLiteral("End Date"), endDateField_);
+    grid->addWidget(endDateLabel_, row, 0);
+    grid->addWidget(endDateField_, row++, 2);
+
+    period_ = new CountField(365);
+    period_->setObjectName(QStringLiteral("silgEdit12"));
+    periodLabel_ = Caption(QStringLiteral("Period (number of days)"), period_);
+    // The blank box that covers the period in the actual-cost mode.
+    periodCover_ = new QLineEdit;
+    periodCover_->setObjectName(QStringLiteral("silgEdit14"));
+    periodCover_->setReadOnly(true);
+    periodCover_->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(periodLabel_, row, 0);
+    grid->addWidget(period_, row, 2);
+    grid->addWidget(periodCover_, row++, 2);
+    return panel;
+}
+
+QLabel* TravelAllowanceWindow::addLabel2(const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label2(%1)").arg(label2_.size()));
+    label2_.append(label);
+    return label;
+}
+
+QWidget* TravelAllowanceWindow::buildDeemedSet()
+{
+    auto* set = new QWidget;
+    auto* grid = new QGridLayout(set);
+    grid->setContentsMargins(0, 0, 0, 0);
+    deemed_ = {Figure("numBusinessDistance", 0), Figure("numPrivateDistance", 0), Figure("numTotalDistance", 0),
+               Figure("numFixedCost", 0),        Figure("numPeriodDays", 0),      Figure("numFractionDistance", 0),
+               Figure("numYearDays", 0),         Figure("numFixedCostPerKm", 1),  Figure("numFuelRate", 1),
+               Figure("numMaintenanceRate", 1),  Figure("numTotalRate", 1),       Figure("numDeductionClaim", 0)};
+    int row = 0;
+    auto line = [&](const QString& caption, ResultField* figure, const QString& unit) {
+        grid->addWidget(addLabel2(caption), row, 0);
+        grid->addWidget(figure, row, 1);
+        if (!unit.isEmpty())
+            grid->addWidget(addLabel2(unit), row, 2);
+        ++row;
+    };
+    const QString kms = QStringLiteral("Kms.");
+    const QString centsPerKm = QStringLiteral("cents/km");
+    line(QStringLiteral("Business distance"), deemed_[0], kms);
+    line(QStringLiteral("Private distance"), deemed_[1], kms);
+    line(QStringLiteral("Total distance"), deemed_[2], kms);
+    grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 3);
+
+    // Fixed cost: R fixed cost over the total distance, times the period's days over 365.
+    grid->addWidget(addLabel2(QStringLiteral("Fixed cost")), row, 0);
+    auto* fraction = new QGridLayout;
+    fraction->addWidget(addLabel2(QStringLiteral("R")), 0, 0);
+    fraction->addWidget(deemed_[3], 0, 1);
+    fraction->addWidget(Rule(QFrame::HLine), 1, 0, 1, 3);
+    fraction->addWidget(deemed_[5], 2, 1);
+    fraction->addWidget(addLabel2(kms), 2, 2);
+    fraction->addWidget(addLabel2(QStringLiteral("X")), 1, 3);
+    fraction->addWidget(deemed_[4], 0, 4);
+    fraction->addWidget(addLabel2(QStringLiteral("days")), 0, 5);
+    fraction->addWidget(Rule(QFrame::HLine), 1, 4, 1, 2);
+    fraction->addWidget(deemed_[6], 2, 4);
+    fraction->addWidget(addLabel2(QStringLiteral("days")), 2, 5);
+    grid->addLayout(fraction, row++, 1, 1, 2);
+    grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 3);
+
+    line(QStringLiteral("Fixed cost"), deemed_[7], centsPerKm);
+    line(QStringLiteral("Fuel costs"), deemed_[8], centsPerKm);
+    line(QStringLiteral("Maintenance costs"), deemed_[9], centsPerKm);
+    grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 3);
+    line(QStringLiteral("Total costs"), deemed_[10], centsPerKm);
+    grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 3);
+    line(QStringLiteral("Deduction claim          R"), deemed_[11], {});
+    return set;
+}
+
+QWidget* TravelAllowanceWindow::buildActualSet()
+{
+    auto* set = new QWidget;
+    auto* grid = new QGridLayout(set);
+    grid->setContentsMargins(0, 0, 0, 0);
+    actual_ = {Figure("numActualBusinessKm", 0),   Figure("numActualPrivateKm", 0),     Figure("numActualTotalKm", 0),
+               Figure("numActualTotalCosts", 0),   Figure("numActualPrivateUse", 0),    Figure("numActualTravelExpenses", 0),
+               Figure("numActualDeductionClaim", 0)};
+    const char* captions[] = {"Business Km's", "Private Km's", "Total Km's", "Total costs", "Less private use",
+                              "Travel expenses", "Deduction claim"};
+    int row = 0;
+    for (int i = 0; i < int(actual_.size()); ++i) {
+        auto* label = new QLabel(QLatin1String(captions[i]));
+        label->setObjectName(QStringLiteral("Label3(%1)").arg(i));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(actual_[i], row++, 1);
+        if (i == 2 || i == 4 || i == 5)
+            grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 2);
+    }
+    grid->addWidget(Rule(QFrame::HLine, 3), row++, 0, 1, 2);
+    return set;
+}
+
+void TravelAllowanceWindow::loadFromStore()
+{
+    startDateField_->setValue(startDate_);
+    endDateField_->setValue(endDate_);
+    const TravelSlot& slot = store_.slot(TravelSlotNumber);
+    carName_->setText(QString::fromStdString(store_.CarName));
+    (slot.AccurateRecord == 1 ? yesRecord_ : noRecord_)->setChecked(true);
+    includeFuel_->setChecked(store_.IncludeFuel == 1);
+    includeMaintenance_->setChecked(store_.IncludeMaintenance == 1);
+    for (int i = 0; i < amounts_.size(); ++i)
+        amounts_[i]->setValue(slot.*AmountRows[i].member);
+    period_->setValue(slot.Days);
+}
+
+void TravelAllowanceWindow::connectInputs()
+{
+    connect(carName_, &QLineEdit::textChanged, this, [this](const QString& text) { store_.CarName = text.toStdString(); });
+    connect(noRecord_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            store_.slot(TravelSlotNumber).AccurateRecord = 0;
+            applyMode();
+        }
+    });
+    connect(yesRecord_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            store_.slot(TravelSlotNumber).AccurateRecord = 1;
+            applyMode();
+        }
+    });
+    connect(includeFuel_, &QCheckBox::clicked, this, [this](bool checked) {
+        store_.IncludeFuel = checked ? 1 : 0;
+        calculate();
+    });
+    connect(includeMaintenance_, &QCheckBox::clicked, this, [this](bool checked) {
+        store_.IncludeMaintenance = checked ? 1 : 0;
+        calculate();
+    });
+    for (int i = 0; i < amounts_.size(); ++i)
+        connect(amounts_[i], &NumberField::valueChanged, this, [this, i](double value) { storeAmount(i, value); });
+    connect(period_, &NumberField::valueChanged, this, [this](double days) { store_.slot(TravelSlotNumber).Days = days; });
+
+    connect(startDateField_, &DateField::focusEntered, this, [this] { startDateField_->setMaximum(endDate_); });
+    connect(endDateField_, &DateField::focusEntered, this, [this] { endDateField_->setMinimum(startDate_); });
+    connect(startDateField_, &DateField::valueChanged, this, [this](int serial) { startDate_ = serial; });
+    connect(endDateField_, &DateField::valueChanged, this, [this](int serial) { endDate_ = serial; });
+    connect(startDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::startDateOutOfRange);
+    connect(endDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::endDateOutOfRange);
+
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);  // closing calculates
+    connect(calculateButton_, &QPushButton::clicked, this, &TravelAllowanceWindow::calculate);
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        calculate();
+        emit printRequested();
+    });
+}
+
+void TravelAllowanceWindow::storeAmount(int index, double value)
+{
+    if (index == WearAndTearIndex && RefuseSecondPayment(this, amounts_[index], amounts_[LeasePaymentsIndex], value))
+        return;
+    if (index == LeasePaymentsIndex && RefuseSecondPayment(this, amounts_[index], amounts_[WearAndTearIndex], value))
+        return;
+    if (value < 0)
+        return;
+    store_.slot(TravelSlotNumber).*AmountRows[index].member = value;
+}
+
+void TravelAllowanceWindow::applyMode()
+{
+    const bool actual = store_.slot(TravelSlotNumber).AccurateRecord == 1;
+    if (!actual) {
+        vehicleValueLabel_->setEnabled(true);
+        vehicleValueRand_->setEnabled(true);
+        amounts_[VehicleValueIndex]->setEnabled(true);
+    }
+    periodLabel_->setEnabled(!actual);
+    for (QLabel* label : costLabels_)
+        label->setEnabled(actual);
+    for (int i = FirstCostIndex; i < amounts_.size(); ++i)
+        amounts_[i]->setEnabled(actual);
+    periodCover_->setVisible(actual);
+    if (actual)
+        periodCover_->raise();
+    for (QWidget* widget : {static_cast<QWidget*>(startDateField_), static_cast<QWidget*>(endDateField_),
+                            static_cast<QWidget*>(startDateLabel_), static_cast<QWidget*>(endDateLabel_)})
+        widget->setEnabled(!actual);
+    for (QLabel* label : label2_)
+        label->setVisible(!actual);
+    deemedSet_->setVisible(!actual);
+    actualSet_->setVisible(actual);
+}
+
+void TravelAllowanceWindow::calculate()
+{
+    TravelSlot& slot = store_.slot(TravelSlotNumber);
+    slot.Days = endDate_ - startDate_ + 1;
+    period_->setValue(slot.Days);
+
+    // A deemed cost needs a vehicle value, a period and business kilometres.
+    if (slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0) {
+        if (slot.AccurateRecord == 0) {
+            CalcTravelDeemed(store_, TravelSlotNumber);
+            showDeemed();
+        }
+    } else {
+        clearDeemed();
+    }
+    if (slot.AccurateRecord == 1) {
+        CalcTravelActual(store_, TravelSlotNumber);
+        showActual();
+    }
+}
+
+void TravelAllowanceWindow::showDeemed()
+{
+    const TravelResult& r = store_.Result;
+    const double figures[] = {r.BusinessDistance,
+                              r.PrivateDistance,
+                              r.TotalDistance,
+                              r.FixedCost,
+                              store_.slot(TravelSlotNumber).Days,
+                              r.TotalDistance,
+                              365,
+                              r.FixedCostPerKm,
+                              store_.IncludeFuel == 1 ? r.FuelRate : 0,
+                              store_.IncludeMaintenance == 1 ? r.MaintenanceRate : 0,
+                              r.TotalRate,
+                              r.DeductionClaim};
+    for (int i = 0; i < deemed_.size(); ++i)
+        deemed_[i]->setValue(figures[i]);
+}
+
+void TravelAllowanceWindow::clearDeemed()
+{
+    for (ResultField* figure : deemed_)
+        figure->setValue(0);
+}
+
+void TravelAllowanceWindow::showActual()
+{
+    const TravelResult& r = store_.Result;
+    const double figures[] = {r.BusinessDistance, r.PrivateDistance, r.TotalDistance, r.TotalCosts,
+                              r.PrivateUse,       r.DeductionClaim,  r.DeductionClaim};
+    for (int i = 0; i < actual_.size(); ++i)
+        actual_[i]->setValue(figures[i]);
+}
+
+void TravelAllowanceWindow::startDateOutOfRange()
+{
+    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect Date"),
+                   QStringLiteral("The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011"));
+    if (isVisible())
+        startDateField_->setFocus();
+    else
+        startDateField_->setValue(TaxYear::YearStart);
+}
+
+void TravelAllowanceWindow::endDateOutOfRange()
+{
+    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect Date"),
+                   QStringLiteral("The date entered is not correct please enter a date between ") + startDateField_->text()
+                       + QStringLiteral(" and 28/02/2011"));
+    if (isVisible())
+        endDateField_->setFocus();
+    else
+        endDateField_->setValue(TaxYear::YearEnd);
+}
+
+void TravelAllowanceWindow::rememberFocus(QWidget* widget)
+{
+    if (widget == carName_) {
+        focusedField_ = 1;
+        valueAtFocus_ = carName_->text();
+    } else if (const int index = amounts_.indexOf(qobject_cast<NumberField*>(widget)); index >= 0) {
+        focusedField_ = index + 2;
+        valueAtFocus_ = amounts_[index]->value();
+    } else if (widget == period_) {
+        focusedField_ = PeriodField;
+        valueAtFocus_ = period_->value();
+    } else if (widget == startDateField_) {
+        focusedField_ = StartDateField;
+        valueAtFocus_ = startDateField_->value();
+    } else if (widget == endDateField_) {
+        focusedField_ = EndDateField;
+        valueAtFocus_ = endDateField_->value();
+    } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+        focusedField_ = 0;
+    }
+}
+
+void TravelAllowanceWindow::restoreRemembered()
+{
+    QWidget* field = nullptr;
+    if (focusedField_ == 1)
+        field = carName_;
+    else if (focusedField_ >= 2 && focusedField_ <= 12)
+        field = amounts_[focusedField_ - 2];
+    else if (focusedField_ == StartDateField)
+        field = startDateField_;
+    else if (focusedField_ == EndDateField)
+        field = endDateField_;
+    if (!field)
+        return;
+    const QVariant value = valueAtFocus_;
+    focusSink_->setFocus();
+    if (field == carName_)
+        carName_->setText(value.toString());
+    else if (field == startDateField_)
+        startDateField_->setValue(value.toInt());
+    else if (field == endDateField_)
+        endDateField_->setValue(value.toInt());
+    else
+        static_cast<NumberField*>(field)->setValue(value.toDouble());
+    field->setFocus();
+}
+
+bool TravelAllowanceWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            rememberFocus(widget);
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            calculate();
+            okButton_->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            restoreRemembered();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TravelAllowanceWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        SetSubWindowButtons(this, true);
+    else if (event->type() == QEvent::Show)
+        FixSubWindowSize(this);
+    return QWidget::event(event);
+}
+
+void TravelAllowanceWindow::closeEvent(QCloseEvent* event)
+{
+    // The store keeps the results of the inputs as they were left.
+    calculate();
+    QWidget::closeEvent(event);
+}

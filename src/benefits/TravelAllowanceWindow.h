@@ -1,0 +1,86 @@
+#pragma once
+
+#include "SharedRecords.h"
+
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+class DateField;
+class NumberField;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ResultField;
+
+// frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
+// cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
+// store as it changes, so it outlives the window.
+class TravelAllowanceWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TravelAllowanceWindow(TravelStore& store, QWidget* parent = nullptr);
+
+    // Days from the dates, then the method of the chosen option; shows the results.
+    void calculate();
+
+signals:
+    // "&Print" after its calculation: the print panel takes over from here.
+    void printRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildInputs();
+    QWidget* buildDeemedSet();
+    QWidget* buildActualSet();
+    QLabel* addLabel2(const QString& caption);
+    void connectInputs();
+    void loadFromStore();
+    void applyMode();
+    void showDeemed();
+    void clearDeemed();
+    void showActual();
+    void storeAmount(int index, double value);
+    void rememberFocus(QWidget* widget);
+    void restoreRemembered();
+    void startDateOutOfRange();
+    void endDateOutOfRange();
+
+    TravelStore& store_;
+    int startDate_;
+    int endDate_;
+    int focusedField_ = 0;   // 1 car text, 2 to 12 silgEdit1 to 11, 13 period, 14 and 15 the dates
+    QVariant valueAtFocus_;
+
+    QLineEdit* carName_;
+    QRadioButton* noRecord_;
+    QRadioButton* yesRecord_;
+    QCheckBox* includeFuel_;
+    QCheckBox* includeMaintenance_;
+    QList<NumberField*> amounts_;   // silgEdit1 to silgEdit11
+    QList<QLabel*> costLabels_;     // the six cost captions and their "R"
+    QLabel* vehicleValueLabel_;
+    QLabel* vehicleValueRand_;
+    DateField* startDateField_;
+    DateField* endDateField_;
+    QLabel* startDateLabel_;
+    QLabel* endDateLabel_;
+    QLabel* periodLabel_;
+    NumberField* period_;
+    QLineEdit* periodCover_;        // silgEdit14
+    QLineEdit* focusSink_;          // Text2
+    QList<QLabel*> label2_;
+    QList<ResultField*> deemed_;    // the twelve deemed-cost figures
+    QList<ResultField*> actual_;    // the seven actual-cost figures
+    QWidget* deemedSet_;
+    QWidget* actualSet_;
+    QPushButton* okButton_;
+    QPushButton* calculateButton_;
+    QPushButton* printButton_;
+};

@@ -1,0 +1,129 @@
+#include "benefits/CarComparison.h"
+
+#include <QTest>
+
+class CarComparisonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void taxAfterRebate_data()
+    {
+        QTest::addColumn<double>("taxable");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("nothing") << 0.0 << 0.0;
+        QTest::newRow("negative amount") << -5000.0 << 0.0;
+        QTest::newRow("tax below the rebate") << 50000.0 << 0.0;
+        QTest::newRow("tax equal to the rebate") << 57000.0 << 0.0;
+        QTest::newRow("first band") << 100000.0 << 7740.0;
+        QTest::newRow("second band") << 200000.0 << 29940.0;
+        QTest::newRow("third band") << 260000.0 << 46890.0;
+    }
+    void taxAfterRebate()
+    {
+        QFETCH(double, taxable);
+        QFETCH(double, tax);
+        QCOMPARE(CalcTaxAfterRebate(taxable), tax);
+    }
+
+    void noIncomeComputesNothing()
+    {
+        ComparisonData data;
+        data.CarValue = 200000;
+        TravelStore store;
+        store.slot(3).VehicleValue = 150000;
+        store.slot(3).AccurateRecord = 1;
+        ComparisonFigures figures;
+        figures.PresentTax = 123.45;
+        figures.TaxWithAllowance = 67.89;
+        QVERIFY(!CalcCarComparison(data, store, figures));
+        QCOMPARE(figures.PresentTax, 123.45);
+        QCOMPARE(figures.TaxableFirstCar, 0.0);
+        QCOMPARE(figures.TaxWithAllowance, 67.89);
+        QCOMPARE(store.slot(3).VehicleValue, 150000.0);
+        QCOMPARE(store.SelectedSlot, std::int16_t(0));
+    }
+
+    void companyCarFigures()
+    {
+        ComparisonData data;
+        data.TaxableIncome = 200000;
+        data.CarValue = 200000;
+        TravelStore store;
+        ComparisonFigures figures;
+        QVERIFY(CalcCarComparison(data, store, figures));
+        QCOMPARE(figures.PresentTax, 29940.0);
+        QCOMPARE(figures.TaxableFirstCar, 60000.0);
+        QCOMPARE(figures.TaxableSecondCar, 96000.0);
+        QCOMPARE(figures.TaxFirstCar, 46890.0);   // tax on 260 000 less 10 260
+        QCOMPARE(figures.TaxSecondCar, 57690.0);  // tax on 296 000 less 10 260
+        // An empty slot 3 claims nothing: the tax is on the income alone.
+        QCOMPARE(figures.TaxWithAllowance, 29940.0);
+        QCOMPARE(store.SelectedSlot, std::int16_t(3));
+    }
+
+    void actualCostClearsTheVehicleValue()
+    {
+        ComparisonData data;
+        data.TaxableIncome = 200000;
+        TravelStore store;
+        TravelSlot& slot = store.slot(3);
+        slot.AccurateRecord = 1;
+        slot.VehicleValue = 150000;
+        slot.FuelOil = 40000;
+        slot.Allowance = 30000;
+        ComparisonFigures figures;
+        QVERIFY(CalcCarComparison(data, store, figures));
+        QCOMPARE(slot.VehicleValue, 0.0);
+        QCOMPARE(store.Result.PrivateUse, 0.0);
+        QCOMPARE(store.Result.DeductionClaim, 30000.0);
+        QCOMPARE(figures.TaxWithAllowance, figures.PresentTax);
+    }
+
+    void deemedCaseOfAFullYear()
+    {
+        ComparisonData data;
+        data.TaxableIncome = 200000;
+        TravelStore store;
+        TravelSlot& slot = store.slot(3);
+        slot.VehicleValue = 150000;
+        slot.Allowance = 50000;
+        slot.CloseKm = 30000;
+        slot.OpenKm = 5000;
+        ComparisonFigures figures;
+        QVERIFY(CalcCarComparison(data, store, figures));
+        QCOMPARE(slot.VehicleValue, 150000.0);
+        QCOMPARE(store.Result.BusinessDistance, 7000.0);
+        // 50 749 / 25 000 = 2.02996 rand per km, with 68.6 and 28.0 cents: 299.596 cents per km
+        QCOMPARE(store.Result.DeductionClaim, 20971.72);
+        // tax on 200 000 + 50 000 - 20 972, less 10 260
+        QCOMPARE(figures.TaxWithAllowance, 37598.4);
+    }
+
+    void claimRoundedHalfToEven_data()
+    {
+        QTest::addColumn<double>("costs");
+        QTest::addColumn<double>("tax");
+        // A claim of half the costs over 2 km, all of them business.
+        QTest::newRow("500.5 goes down to 500") << 1001.0 << 7650.0;          // tax on 99 500
+        QTest::newRow("501.5 goes up to 502") << 1003.0 << 7649.64;            // tax on 99 498
+    }
+    void claimRoundedHalfToEven()
+    {
+        QFETCH(double, costs);
+        QFETCH(double, tax);
+        ComparisonData data;
+        data.TaxableIncome = 100000;
+        TravelStore store;
+        TravelSlot& slot = store.slot(3);
+        slot.AccurateRecord = 1;
+        slot.OtherExpenses = costs;
+        slot.CloseKm = 2;
+        slot.BusinessKm = 1;
+        ComparisonFigures figures;
+        QVERIFY(CalcCarComparison(data, store, figures));
+        QCOMPARE(store.Result.DeductionClaim, costs / 2);
+        QCOMPARE(figures.TaxWithAllowance, tax);
+    }
+};
+
+QTEST_APPLESS_MAIN(CarComparisonTest)
+#include "tst_carcomparison.moc"

@@ -1,0 +1,370 @@
+#include "benefits/SharedRecords.h"
+#include "benefits/TravelAllowanceWindow.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "widgets/DateField.h"
+#include "widgets/NumberField.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+template <typename T = QWidget>
+T* Child(const QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
+
+QString Text(const QWidget& window, const char* name)
+{
+    return Child<QLineEdit>(window, name)->text();
+}
+
+// Types into a field as the user would: focus, select what is there, type.
+void Type(QWidget& window, const char* name, const QString& keys)
+{
+    auto* field = Child<QLineEdit>(window, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, keys);
+}
+
+const char* const DeemedFigures[] = {"numBusinessDistance", "numPrivateDistance", "numTotalDistance",
+                                     "numFixedCost",        "numPeriodDays",      "numFractionDistance",
+                                     "numYearDays",         "numFixedCostPerKm",  "numFuelRate",
+                                     "numMaintenanceRate",  "numTotalRate",       "numDeductionClaim"};
+
+// Value 150 000, business km 10 000, readings 35 000 and 5 000.
+void TypeWorkedCase(QWidget& window)
+{
+    Type(window, "silgEdit1", "150000");
+    Type(window, "silgEdit3", "35000");
+    Type(window, "silgEdit4", "5000");
+    Type(window, "silgEdit5", "10000");
+}
+} // namespace
+
+class TravelAllowanceWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheResetState()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        QCOMPARE(window.objectName(), QStringLiteral("frmCarAll1"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Travel Allowance"));
+        QVERIFY(Child<QRadioButton>(window, "Option3")->isChecked());
+        QVERIFY(!Child<QRadioButton>(window, "Option4")->isChecked());
+        QVERIFY(Child<QCheckBox>(window, "Check1")->isChecked());
+        QVERIFY(Child<QCheckBox>(window, "Check2")->isChecked());
+        QCOMPARE(Text(window, "dtCarAlStartDate"), QStringLiteral("01/03/2010"));
+        QCOMPARE(Text(window, "dtCarAlEndDate"), QStringLiteral("28/02/2011"));
+        QCOMPARE(Text(window, "silgEdit12"), QStringLiteral("365"));
+        QCOMPARE(store.slot(1).Days, 365.0);
+        for (const char* name : DeemedFigures)
+            QCOMPARE(Child<NumberField>(window, name)->value(), 0.0);
+        QCOMPARE(Text(window, "numFixedCostPerKm"), QStringLiteral("0.0"));
+        QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("0"));
+        // Deemed mode: the costs are closed, the period shows, the deemed results show.
+        for (const char* name : {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "silgEdit5"})
+            QVERIFY(Child(window, name)->isEnabled());
+        for (const char* name : {"silgEdit6", "silgEdit7", "silgEdit8", "silgEdit9", "silgEdit10", "silgEdit11"})
+            QVERIFY(!Child(window, name)->isEnabled());
+        QVERIFY(!Child(window, "silgEdit14")->isVisible());
+        QVERIFY(Child(window, "silgEdit12")->isVisible());
+        QVERIFY(Child(window, "numDeductionClaim")->isVisible());
+        QVERIFY(!Child(window, "numActualDeductionClaim")->isVisible());
+        const QList<QLabel*> label2 = window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label2\\(")));
+        QVERIFY(std::any_of(label2.begin(), label2.end(), [](const QLabel* l) { return l->text() == " (if kept)"; }));
+        for (const QLabel* label : label2)
+            QVERIFY2(label->isVisible(), qPrintable(label->text()));
+        QCOMPARE(Child<QPushButton>(window, "cmdOk")->text(), QStringLiteral("&OK"));
+        QCOMPARE(Child<QPushButton>(window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
+        QCOMPARE(Child<QPushButton>(window, "cmdPrint")->text(), QStringLiteral("&Print"));
+    }
+
+    void workedDeemedCase_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("Calculate button") << "cmdCalculate";
+        QTest::newRow("Print button") << "cmdPrint";
+        QTest::newRow("Enter") << "Enter";
+    }
+    void workedDeemedCase()
+    {
+        QFETCH(QString, trigger);
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        TypeWorkedCase(window);
+        QCOMPARE(store.slot(1).VehicleValue, 150000.0);
+        QCOMPARE(store.slot(1).BusinessKm, 10000.0);
+        QSignalSpy printing(&window, &TravelAllowanceWindow::printRequested);
+        if (trigger == QLatin1String("Enter"))
+            QTest::keyClick(Child(window, "silgEdit5"), Qt::Key_Return);
+        else
+            QTest::mouseClick(Child<QPushButton>(window, trigger.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(printing.size(), trigger == QLatin1String("cmdPrint") ? 1 : 0);
+
+        QCOMPARE(store.Result.DeductionClaim, 26576.33);
+        QCOMPARE(store.Result.TotalRate, 265.8);
+        const QStringList shown{"10000", "20000", "30000", "50749", "365", "30000",
+                                "365",   "169.2", "68.6",  "28.0",  "265.8", "26576"};
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(Text(window, DeemedFigures[i]), shown[i]);
+        if (trigger == QLatin1String("Enter"))
+            QCOMPARE(QApplication::focusWidget(), Child(window, "cmdOk"));
+    }
+
+    void deemedFiguresNeedValueAndBusinessKm()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        TypeWorkedCase(window);
+        window.calculate();
+        QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("26576"));
+        Type(window, "silgEdit5", "0");
+        window.calculate();
+        for (const char* name : DeemedFigures)
+            QCOMPARE(Child<NumberField>(window, name)->value(), 0.0);
+        // The store keeps the figures of its last computation.
+        QCOMPARE(store.Result.DeductionClaim, 26576.33);
+    }
+
+    void untickingMaintenanceRecalculatesAtOnce()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        TypeWorkedCase(window);
+        window.calculate();
+        Child<QCheckBox>(window, "Check2")->click();
+        QCOMPARE(store.IncludeMaintenance, std::int16_t(0));
+        QCOMPARE(Text(window, "numMaintenanceRate"), QStringLiteral("0.0"));
+        QCOMPARE(Text(window, "numTotalRate"), QStringLiteral("237.8"));
+        QCOMPARE(store.Result.DeductionClaim, 10000 * (169.1633 + 68.6) / 100);
+    }
+
+    void actualModeLayoutAndResults()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        Child<QRadioButton>(window, "Option4")->click();
+        QCOMPARE(store.slot(1).AccurateRecord, std::int16_t(1));
+        for (const char* name : {"silgEdit6", "silgEdit7", "silgEdit8", "silgEdit9", "silgEdit10", "silgEdit11"})
+            QVERIFY(Child(window, name)->isEnabled());
+        QVERIFY(!Child(window, "dtCarAlStartDate")->isEnabled());
+        QVERIFY(!Child(window, "dtCarAlEndDate")->isEnabled());
+        QVERIFY(Child(window, "silgEdit14")->isVisible());
+        for (const QLabel* label : window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label2\\("))))
+            QVERIFY2(!label->isVisible(), qPrintable(label->text()));
+        QVERIFY(!Child(window, "numDeductionClaim")->isVisible());
+        QVERIFY(Child(window, "numActualDeductionClaim")->isVisible());
+        QCOMPARE(Text(window, "numActualDeductionClaim"), QStringLiteral("0"));  // choosing does not calculate
+
+        Type(window, "silgEdit2", "6000");
+        Type(window, "silgEdit3", "25000");
+        Type(window, "silgEdit4", "5000");
+        Type(window, "silgEdit5", "5000");
+        Type(window, "silgEdit6", "30000");
+        QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Text(window, "numActualBusinessKm"), QStringLiteral("5000"));
+        QCOMPARE(Text(window, "numActualTotalKm"), QStringLiteral("20000"));
+        QCOMPARE(Text(window, "numActualTotalCosts"), QStringLiteral("30000"));
+        QCOMPARE(Text(window, "numActualPrivateUse"), QStringLiteral("22500"));
+        QCOMPARE(Text(window, "numActualTravelExpenses"), QStringLiteral("6000"));
+        QCOMPARE(Text(window, "numActualDeductionClaim"), QStringLiteral("6000"));
+
+        Child<QRadioButton>(window, "Option3")->click();
+        QVERIFY(!Child(window, "silgEdit6")->isEnabled());
+        QVERIFY(Child(window, "numDeductionClaim")->isVisible());
+    }
+
+    void wearAndTearExcludesLeasePayments()
+    {
+        TravelStore store;
+        store.slot(1).AccurateRecord = 1;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        MessageRecorder recorder;
+        Type(window, "silgEdit10", "500");
+        QVERIFY(recorder.messages.isEmpty());
+        Type(window, "silgEdit11", "7");
+        QCOMPARE(recorder.messages.size(), 1);
+        const ShownMessage shown = recorder.messages.first();
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.title, QStringLiteral("Single Payment"));
+        QCOMPARE(shown.text, QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"));
+        QCOMPARE(Child<NumberField>(window, "silgEdit11")->value(), 0.0);
+        QCOMPARE(store.slot(1).LeasePayments, 0.0);
+        QCOMPARE(store.slot(1).WearAndTear, 500.0);
+        QCOMPARE(QApplication::focusWidget(), Child(window, "silgEdit11"));
+    }
+
+    void escapeRestoresTheFieldAsEntered()
+    {
+        TravelStore store;
+        store.slot(1).VehicleValue = 1000;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        Type(window, "silgEdit1", "555");
+        QCOMPARE(store.slot(1).VehicleValue, 555.0);
+        QTest::keyClick(Child(window, "silgEdit1"), Qt::Key_Escape);
+        QCOMPARE(Text(window, "silgEdit1"), QStringLiteral("1000"));
+        QCOMPARE(store.slot(1).VehicleValue, 1000.0);
+        QCOMPARE(QApplication::focusWidget(), Child(window, "silgEdit1"));
+
+        // After a button has had the focus, Escape leaves everything alone.
+        Type(window, "silgEdit2", "42");
+        Child(window, "cmdCalculate")->setFocus();
+        QTest::keyClick(Child(window, "cmdCalculate"), Qt::Key_Escape);
+        QCOMPARE(store.slot(1).Allowance, 42.0);
+    }
+
+    void escapeRestoresOtherFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("afterEscape");
+        QTest::addColumn<double>("days");
+        QTest::newRow("car text") << "Text1" << "Polo" << "Golf" << 365.0;
+        QTest::newRow("lease payments") << "silgEdit11" << "800" << "0" << 365.0;
+        QTest::newRow("start date") << "dtCarAlStartDate" << "01062010" << "01/03/2010" << 365.0;
+        QTest::newRow("end date") << "dtCarAlEndDate" << "30112010" << "28/02/2011" << 365.0;
+        QTest::newRow("the period is left alone") << "silgEdit12" << "100" << "100" << 100.0;
+    }
+    void escapeRestoresOtherFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, afterEscape);
+        QFETCH(double, days);
+        TravelStore store;
+        store.CarName = "Golf";
+        store.slot(1).AccurateRecord = 1;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        if (field.startsWith(QLatin1String("dt")))
+            Child<QRadioButton>(window, "Option3")->click();  // the dates are open in the deemed mode
+        const QByteArray name = field.toLatin1();
+        Type(window, name.constData(), keys);
+        QTest::keyClick(Child(window, name.constData()), Qt::Key_Escape);
+        QCOMPARE(Text(window, name.constData()), afterEscape);
+        QCOMPARE(QApplication::focusWidget(), Child(window, name.constData()));
+        QCOMPARE(store.CarName, std::string("Golf"));
+        QCOMPARE(store.slot(1).LeasePayments, 0.0);
+        QCOMPARE(store.slot(1).Days, days);
+        if (field != QLatin1String("silgEdit12")) {
+            window.calculate();
+            QCOMPARE(store.slot(1).Days, 365.0);
+        }
+    }
+
+    void datesSetThePeriod()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        ShowActive(window);
+        MessageRecorder recorder;
+        Type(window, "dtCarAlStartDate", "01062010");
+        // The end date may not come before the start date.
+        Type(window, "dtCarAlEndDate", "01052010");
+        Child(window, "cmdCalculate")->setFocus();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(QApplication::focusWidget(), Child(window, "dtCarAlEndDate"));
+        QCOMPARE(Text(window, "dtCarAlEndDate"), QStringLiteral("28/02/2011"));
+        window.calculate();
+        QCOMPARE(Text(window, "silgEdit12"), QStringLiteral("273"));
+        QCOMPARE(store.slot(1).Days, 273.0);
+
+        // Nor the start date after the end date.
+        recorder.clear();
+        Type(window, "dtCarAlEndDate", "30112010");
+        Type(window, "dtCarAlStartDate", "01122010");
+        Child(window, "cmdCalculate")->setFocus();
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/03/2010 and 28/02/2011"));
+        QCOMPARE(QApplication::focusWidget(), Child(window, "dtCarAlStartDate"));
+        QCOMPARE(Text(window, "dtCarAlStartDate"), QStringLiteral("01/06/2010"));
+    }
+
+    void badDateWhileHiddenResetsTheDate()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        MessageRecorder recorder;
+        auto* start = Child<DateField>(window, "dtCarAlStartDate");
+        start->setValue(40300);
+        emit start->outOfRange(41000);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(start->value(), 40238);
+        window.calculate();
+        QCOMPARE(store.slot(1).Days, 365.0);
+    }
+
+    void closingCalculatesAndKeepsTheInputs()
+    {
+        TempDataFolder data;
+        SharedTravelStore() = TravelStore{};
+        MainWindow main;
+        main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
+        ShowActive(main);
+        QWidget* window = main.openCalculator("frmCarAll1");
+        QVERIFY(window);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(sub->minimumSize(), sub->maximumSize());
+
+        TypeWorkedCase(*window);
+        Type(*window, "Text1", "Company bakkie");
+        SharedTravelStore().Result = TravelResult{};
+        QTest::mouseClick(Child<QPushButton>(*window, "cmdOk"), Qt::LeftButton);
+        QTRY_VERIFY(!main.findCalculator("frmCarAll1"));
+        QCOMPARE(SharedTravelStore().Result.DeductionClaim, 26576.33);
+
+        window = main.openCalculator("frmCarAll1");
+        QCOMPARE(Text(*window, "silgEdit1"), QStringLiteral("150000"));
+        QCOMPARE(Text(*window, "silgEdit5"), QStringLiteral("10000"));
+        QCOMPARE(Text(*window, "Text1"), QStringLiteral("Company bakkie"));
+        QCOMPARE(Text(*window, "numDeductionClaim"), QStringLiteral("26576"));
+
+        Child<QCheckBox>(*window, "Check2")->click();
+        QCOMPARE(SharedTravelStore().IncludeMaintenance, std::int16_t(0));
+        main.initialiseAll();
+        QTRY_VERIFY(!main.findCalculator("frmCarAll1"));
+        window = main.openCalculator("frmCarAll1");
+        QCOMPARE(Text(*window, "silgEdit1"), QStringLiteral("0"));
+        QCOMPARE(Text(*window, "Text1"), QString());
+        QVERIFY(Child<QCheckBox>(*window, "Check2")->isChecked());
+        QCOMPARE(Text(*window, "numDeductionClaim"), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TravelAllowanceWindowTest)
+#include "tst_travelallowancewindow.moc"

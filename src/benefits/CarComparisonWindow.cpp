@@ -3,7 +3,10 @@
 #include "RoundingRules.h"
 #include "SinglePaymentRule.h"
 #include "SubWindowFrame.h"
+#include "reports/BenefitPrint.h"
+#include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
+#include "widgets/WaitCursor.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -106,6 +109,8 @@ CarComparisonWindow::CarComparisonWindow(ComparisonData& data, TravelStore& stor
     main->addLayout(halves);
     main->addLayout(buttons);
 
+    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QStringLiteral("Text2"), false}, this);
+
     connectInputs();
     setFixedSize(sizeHint());
 }
@@ -189,7 +194,15 @@ void CarComparisonWindow::connectInputs()
     });
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, &CarComparisonWindow::calculate);
-    connect(printButton_, &QPushButton::clicked, this, &CarComparisonWindow::printRequested);
+    // Print never recalculates: the printout carries the figures as they stand.
+    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    connect(printPanel_, &PrintPanel::printRequested, this, &CarComparisonWindow::print);
+}
+
+void CarComparisonWindow::print(ReportDestination destination)
+{
+    const WaitCursor hourglass;
+    CarComparisonPrint(data_, store_, figures_, printPanel_->name(), destination, this);
 }
 
 void CarComparisonWindow::storeSlotAmount(int index, double value)

@@ -2,11 +2,13 @@
 
 #include "CarComparison.h"
 #include "SharedRecords.h"
+#include "reports/ReportTypes.h"
 
 #include <QList>
 #include <QWidget>
 
 class NumberField;
+class PrintPanel;
 class QPushButton;
 class QRadioButton;
 
@@ -21,10 +23,6 @@ public:
     // Nothing happens while no taxable income is entered.
     void calculate();
 
-signals:
-    // "&Print": the print panel takes over from here.
-    void printRequested();
-
 protected:
     bool event(QEvent* event) override;
 
@@ -36,6 +34,7 @@ private:
     void showFigures();
     void showFigure(NumberField* field, double value);
     void storeSlotAmount(int index, double value);
+    void print(ReportDestination destination);
 
     ComparisonData& data_;
     TravelStore& store_;
@@ -50,4 +49,5 @@ private:
     QPushButton* okButton_;
     QPushButton* calculateButton_;
     QPushButton* printButton_;
+    PrintPanel* printPanel_;
 };

@@ -3,6 +3,8 @@
 #include "SinglePaymentRule.h"
 #include "SubWindowFrame.h"
 #include "TravelEngine.h"
+#include "reports/BenefitPrint.h"
+#include "reports/PrintPanel.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 #include "widgets/DateField.h"
@@ -135,6 +137,8 @@ TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent
     focusSink_->setFixedSize(1, 1);
     focusSink_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     focusSink_->move(0, 0);
+
+    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QStringLiteral("Text3"), false}, this);
 
     loadFromStore();
     connectInputs();
@@ -363,10 +367,23 @@ void TravelAllowanceWindow::connectInputs()
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);  // closing calculates
     connect(calculateButton_, &QPushButton::clicked, this, &TravelAllowanceWindow::calculate);
-    connect(printButton_, &QPushButton::clicked, this, [this] {
-        calculate();
-        emit printRequested();
-    });
+    connect(printButton_, &QPushButton::clicked, this, &TravelAllowanceWindow::showPrintPanel);
+    connect(printPanel_, &PrintPanel::printRequested, this, &TravelAllowanceWindow::print);
+}
+
+void TravelAllowanceWindow::showPrintPanel()
+{
+    calculate();
+    emit printRequested();
+    printPanel_->open();
+    printPanel_->printDirectlyButton()->setFocus();
+}
+
+void TravelAllowanceWindow::print(ReportDestination destination)
+{
+    // No hourglass here, unlike the other calculators.
+    PrintCarAll1(store_, {printPanel_->name(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
+                 destination, this);
 }
 
 void TravelAllowanceWindow::storeAmount(int index, double value)

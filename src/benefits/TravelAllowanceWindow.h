@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SharedRecords.h"
+#include "reports/ReportTypes.h"
 
 #include <QList>
 #include <QVariant>
@@ -8,6 +9,7 @@
 
 class DateField;
 class NumberField;
+class PrintPanel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -27,7 +29,7 @@ public:
     void calculate();
 
 signals:
-    // "&Print" after its calculation: the print panel takes over from here.
+    // "&Print" after its calculation, as the print panel shows.
     void printRequested();
 
 protected:
@@ -51,6 +53,8 @@ private:
     void restoreRemembered();
     void startDateOutOfRange();
     void endDateOutOfRange();
+    void showPrintPanel();
+    void print(ReportDestination destination);
 
     TravelStore& store_;
     int startDate_;
@@ -83,4 +87,5 @@ private:
     QPushButton* okButton_;
     QPushButton* calculateButton_;
     QPushButton* printButton_;
+    PrintPanel* printPanel_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "BenefitRecords.h"
 #include "ReportTypes.h"
-#include "benefits/SharedRecords.h"
 
 #include <QString>
 
@@ -9,12 +9,17 @@ class QWidget;
 class ReportEngine;
 
 // The vehicle and housing windows' prints: each writes its record from the calculator's
-// shared state and the print panel's name and, once it is saved, runs a report engine with
-// the window's template and title. None recalculates. The company house window drives an
-// engine of its own; the others the main window's.
+// shared state, the window's figures and the print panel's name and, once it is saved, runs a
+// report engine with the window's template and title. None recalculates. The company house
+// window drives an engine of its own; the others the main window's.
 void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window);
+void PrintCarAll1(const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
+                  QWidget* window);
+void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+                        const QString& name, ReportDestination destination, QWidget* window);
 void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDestination destination,
                     ReportEngine& engine, QWidget* window);
 
-enum class BenefitReport { CompanyCar, CompanyHouse };
+// The travel allowance printout has a template for each costing method.
+enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
 ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination);

@@ -6,13 +6,17 @@
 
 ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination)
 {
-    // The template file and the window's caption, which opens the preview title.
-    const char* names[][2] = {{"Annual.rpt", "Annual"}, {"Monthly.rpt", "Monthly"}, {"Weekly.rpt", "Weekly"}, {"Daily.rpt", "Daily"}};
-    const auto& [file, caption] = names[static_cast<int>(report)];
-    return MakeReportRequest(QString::fromLatin1(file),
-                             QString::fromLatin1(caption)
-                                 + QStringLiteral(" - To export printout click on the suitcase button or goto Help"),
-                             destination);
+    struct Printout {
+        const char* file;
+        const char* title;
+    };
+    static constexpr Printout printouts[] = {
+        {"Annual.rpt", "Annual - To export printout click on the suitcase button or goto Help"},
+        {"Monthly.rpt", "Monthly - To export printout click on the suitcase button or goto Help"},
+        {"Weekly.rpt", "Weekly - To export printout click on the suitcase button or goto Help"},
+        {"Daily.rpt", "Daily - To export printout click on the suitcase button or goto Help"}};
+    const Printout& printout = printouts[static_cast<int>(report)];
+    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
 }
 
 void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)

@@ -185,7 +185,7 @@ private slots:
         QTest::keyClick(nameBox, Qt::Key_Backspace);
         QCOMPARE(window.values().In.EmployeeName, std::string("J Smi"));
         QTest::keyClicks(nameBox, QStringLiteral("th"));
-        Click(window, QStringLiteral("Option2"));
+        window.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
         Click(window, QStringLiteral("cmdVR"));
         QCOMPARE(db.field(table, QStringLiteral("Employee")).toString(), QStringLiteral("Vir : J Smith"));
         QCOMPARE(db.field(table, QStringLiteral("TypeAM")).toString(), QStringLiteral("Jaarlikse Inkomste"));
@@ -193,7 +193,7 @@ private slots:
         Click(window, QStringLiteral("cmdPrint"));
         QCOMPARE(nameBox->text(), QStringLiteral("J Smith"));
         QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
-        Click(window, QStringLiteral("Option1"));
+        window.findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
         Click(window, QStringLiteral("cmdVR"));
         QCOMPARE(db.field(table, QStringLiteral("Employee")).toString(), QStringLiteral(" For : J Smith"));
         QCOMPARE(db.field(table, QStringLiteral("TypeAM")).toString(), QStringLiteral("Annual Check"));

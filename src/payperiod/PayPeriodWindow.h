@@ -39,7 +39,7 @@ public:
     virtual bool calculate() = 0;
 
 signals:
-    // Print was pressed and its checks passed: the print panel is wanted.
+    // Print was pressed and its checks passed; the print panel shows.
     void printRequested();
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "RoundingRules.h"
 #include "SinglePaymentRule.h"
-#include "SubWindowFrame.h"
+#include "widgets/ChildWindow.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
@@ -83,6 +83,8 @@ CarComparisonWindow::CarComparisonWindow(ComparisonData& data, TravelStore& stor
 {
     setObjectName(QStringLiteral("frmCarComparison"));
     setWindowTitle(QStringLiteral("Car Comparison"));
+    SetFixedBorder(this, false);
+    OnActivated(this, [this] { activated(); });
 
     auto* halves = new QHBoxLayout;
     halves->addWidget(buildCompanyCarHalf(), 0, Qt::AlignTop);
@@ -254,29 +256,3 @@ void CarComparisonWindow::showFigures()
     showFigure(taxWithAllowance_, RoundHalfEven(figures_.TaxWithAllowance, 0));
 }
 
-bool CarComparisonWindow::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::ParentChange:
-        SetSubWindowButtons(this, false);
-        // Inside the main window, the window is active when its sub-window is.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-                            activated();
-                    });
-        }
-        break;
-    case QEvent::Show:
-        FixSubWindowSize(this);
-        break;
-    case QEvent::WindowActivate:
-        if (isWindow())
-            activated();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
-}

@@ -24,7 +24,6 @@ public:
     void calculate();
 
 protected:
-    bool event(QEvent* event) override;
 
 private:
     QWidget* buildCompanyCarHalf();

@@ -1,6 +1,6 @@
 #include "CompanyCarWindow.h"
 
-#include "ChildWindowFrame.h"
+#include "widgets/ChildWindow.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
 #include "reports/BenefitPrint.h"
@@ -54,7 +54,8 @@ CompanyCarWindow::CompanyCarWindow(CompanyCarData& data, QWidget* parent) : QWid
     // Key preview: the window sees Enter and Escape before any of its controls.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    FrameAsFixedChild(this, [this] { carValue_->setFocus(Qt::ActiveWindowFocusReason); });
+    SetFixedBorder(this);
+    OnActivated(this, [this] { carValue_->setFocus(Qt::ActiveWindowFocusReason); });
 }
 
 void CompanyCarWindow::buildControls()

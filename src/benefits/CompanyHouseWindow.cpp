@@ -1,6 +1,6 @@
 #include "CompanyHouseWindow.h"
 
-#include "ChildWindowFrame.h"
+#include "widgets/ChildWindow.h"
 #include "CompanyHouse.h"
 #include "EitherOrPair.h"
 #include "reports/BenefitPrint.h"
@@ -55,7 +55,8 @@ CompanyHouseWindow::CompanyHouseWindow(CompanyHouseData& data, QWidget* parent) 
     buildControls();
     connectControls();
     load();
-    FrameAsFixedChild(this, [this] { salary_->setFocus(Qt::ActiveWindowFocusReason); });
+    SetFixedBorder(this);
+    OnActivated(this, [this] { salary_->setFocus(Qt::ActiveWindowFocusReason); });
 }
 
 void CompanyHouseWindow::buildControls()

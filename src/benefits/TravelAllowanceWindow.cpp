@@ -1,7 +1,7 @@
 #include "TravelAllowanceWindow.h"
 
 #include "SinglePaymentRule.h"
-#include "SubWindowFrame.h"
+#include "widgets/ChildWindow.h"
 #include "TravelEngine.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
@@ -96,6 +96,7 @@ TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent
 {
     setObjectName(QStringLiteral("frmCarAll1"));
     setWindowTitle(QStringLiteral("Travel Allowance"));
+    SetFixedBorder(this);
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildInputs(), 0, Qt::AlignTop);
@@ -566,14 +567,6 @@ bool TravelAllowanceWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool TravelAllowanceWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentChange)
-        SetSubWindowButtons(this, true);
-    else if (event->type() == QEvent::Show)
-        FixSubWindowSize(this);
-    return QWidget::event(event);
-}
 
 void TravelAllowanceWindow::closeEvent(QCloseEvent* event)
 {

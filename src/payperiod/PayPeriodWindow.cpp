@@ -1,5 +1,7 @@
 #include "PayPeriodWindow.h"
 
+#include "widgets/ChildWindow.h"
+
 #include "PayPeriodValues.h"
 #include "SetupPanel.h"
 #include "reports/PrintPanel.h"
@@ -33,9 +35,7 @@ PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, Ra
 {
     setObjectName(name);
     setWindowTitle(caption);
-    // A fixed-size child window: it can be minimised and closed, not maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedBorder(this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdCalculate_->setObjectName(QStringLiteral("cmdCalculate"));
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -146,6 +147,8 @@ QWidget* MainWindow::openCalculator(const QString& windowName)
     const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
     QMdiSubWindow* sub = mdiArea_->addSubWindow(
         window, hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags());
+    if (QLayout* layout = window->layout())
+        layout->activate();  // a layout of fixed size sets the window's limits
     if (window->minimumSize() == window->maximumSize()) {
         sub->adjustSize();
         sub->setFixedSize(sub->size());

@@ -1,0 +1,63 @@
+#include "ChildWindow.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+class ActivationWatcher : public QObject {
+public:
+    ActivationWatcher(QWidget* window, std::function<void()> activated)
+        : QObject(window), window_(window), activated_(std::move(activated))
+    {
+        window->installEventFilter(this);
+        watchFrame();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_) {
+            if (event->type() == QEvent::ParentChange)
+                watchFrame();
+            else if (event->type() == QEvent::WindowActivate && window_->isWindow())
+                activated_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watchFrame()
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
+        if (!frame || frame == frame_)
+            return;
+        frame_ = frame;
+        connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                activated_();
+        });
+    }
+
+    QWidget* window_;
+    std::function<void()> activated_;
+    QPointer<QMdiSubWindow> frame_;
+};
+
+} // namespace
+
+void SetFixedBorder(QWidget* window, bool minimiseButton)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
+    if (minimiseButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+}
+
+void OnActivated(QWidget* window, std::function<void()> activated)
+{
+    new ActivationWatcher(window, std::move(activated));
+}

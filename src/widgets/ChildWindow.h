@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// A calculator window with a fixed border: a close button, a minimise button when asked for,
+// never a maximise button. The main window gives its frame these buttons and the window's
+// fixed size.
+void SetFixedBorder(QWidget* window, bool minimiseButton = true);
+
+// Runs `activated` each time the window becomes the active one: inside the main window,
+// each time its frame becomes the active child window.
+void OnActivated(QWidget* window, std::function<void()> activated);

@@ -225,6 +225,7 @@ void SalaryPackageWindow::buildMainArea()
 
     onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
     onceOff_ = Result(QStringLiteral("numOnceOff"));
+    onceOff_->setMinimumWidth(amount_->sizeHint().width());
     onceOffAfter_ = new QLabel(QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
     auto* onceOffLine = new QHBoxLayout;
     onceOffLine->addWidget(onceOffBefore_);

@@ -30,6 +30,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, title);
         TempDataFolder folder;
+        MessageRecorder messages;
         MainWindow main;
         RegisterCalculators(main);
         main.show();
@@ -54,6 +55,7 @@ private slots:
         auto* fresh = qobject_cast<SalaryPackageWindow*>(main.findCalculator(window));
         QVERIFY(fresh);
         QCOMPARE(fresh->findChild<NumberField*>("numNetMonSalReq")->value(), 0.0);
+        QVERIFY(messages.messages.isEmpty());
     }
 };
 

@@ -147,6 +147,7 @@ private slots:
     void typingUpdatesValuesAndMirrorsAtOnce()
     {
         TempDataFolder folder;
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         ShowActive(window);
         Type(Field(window, "numNetMonSalReq"), "25000");
@@ -173,6 +174,7 @@ private slots:
         QCOMPARE(window.values().Directive, 'y');
         Type(Field(window, "numAge"), "66");
         QCOMPARE(window.values().Age, std::int16_t(66));
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void enterInAFieldCalculates()
@@ -180,6 +182,7 @@ private slots:
         TempDataFolder folder;
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10},
                                                {SetupField::UIFLimit, 12000}});
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
         ShowActive(window);
         Type(Field(window, "numAge"), "40");
@@ -195,6 +198,7 @@ private slots:
         QCOMPARE(Field(window, "numGrossSal")->value(), 12214.9225);
         QCOMPARE(Field(window, "numTotCostComp")->value(), 13669.41125);
         QCOMPARE(Field(window, "numTotCostComp")->text(), QStringLiteral("13669.41"));
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void tooManyMainMembersAreCorrectedToTwo()
@@ -221,6 +225,7 @@ private slots:
     void medicalDeductionsBecomeZeroUnder65()
     {
         TempDataFolder folder;
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinAnn);
         ShowActive(window);
         Type(Field(window, "numAge"), "64");
@@ -233,11 +238,13 @@ private slots:
         Type(Field(window, "numMedDeduct"), "500");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(Field(window, "numMedDeduct")->value(), 500.0);
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void onceOffNoteFollowsTheCarCost()
     {
         TempDataFolder folder;
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         ShowActive(window);
         Type(Field(window, "numNetMonSalReq"), "30000");
@@ -256,6 +263,7 @@ private slots:
         Type(Field(window, "numNetMonSalReq"), "0");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QVERIFY(!Field(window, "numOnceOff")->isVisible());
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void failedGrossUpShowsTheLastResultsAgain()
@@ -281,6 +289,7 @@ private slots:
     void secondCalculateStartsFromTheAllowedAmount()
     {
         TempDataFolder folder;
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
         ShowActive(window);
         Type(Field(window, "numNetMonSalReq"), "10000");
@@ -291,6 +300,7 @@ private slots:
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         // Cut again from the allowed amount, not from the 5 000 first typed.
         QCOMPARE(Field(window, "numRADeduct")->value(), 0.15 * (firstSalary - 1));
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void setupPanelSavesAndRecalculates()
@@ -367,6 +377,7 @@ private slots:
         QFETCH(QString, lineC);
         TempDataFolder folder;
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 10}});
+        MessageRecorder messages;
         SalaryPackageWindow window(kind);
         ShowActive(window);
         QTest::mouseClick(Button(window, "cmdRAExpl"), Qt::LeftButton);
@@ -387,22 +398,26 @@ private slots:
         Type(Field(window, "numTravAll"), "0");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(LabelText(window, "Label2(5)"), lineC);
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void printCalculates()
     {
         TempDataFolder folder;
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
         ShowActive(window);
         Type(Field(window, "numNetMonSalReq"), "240000");
         QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
         QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
         QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossSalary);
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void negativeTakeHomeIsShownAsItIs()
     {
         TempDataFolder folder;
+        MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         ShowActive(window);
         Type(Field(window, "numNetMonSalReq"), "1000");
@@ -411,6 +426,7 @@ private slots:
         // 1 000 - 5 000 - UIF of 1 % on 1 000.
         QCOMPARE(Field(window, "numGrossSal")->value(), -4010.0);
         QCOMPARE(Field(window, "numGrossSal")->text(), QStringLiteral("-4010.00"));
+        QVERIFY(messages.messages.isEmpty());
     }
 };
 

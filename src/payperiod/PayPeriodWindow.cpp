@@ -3,7 +3,7 @@
 #include "widgets/ChildWindow.h"
 
 #include "PayPeriodValues.h"
-#include "SetupPanel.h"
+#include "PayPeriodSetupPanel.h"
 #include "reports/PrintPanel.h"
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
@@ -158,7 +158,7 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
     stored.SkillsLevy = read.record.SkillLevy;
     stored.UifMonthlyLimit = read.record.UIFLimit;
 
-    setupPanel_ = new SetupPanel(stored, this);
+    setupPanel_ = new PayPeriodSetupPanel(stored, this);
     setupPanel_->hide();
     setupPanel_->showSettings();
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &PayPeriodWindow::acceptSetupPanel);

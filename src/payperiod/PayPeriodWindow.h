@@ -15,7 +15,7 @@ class PrintPanel;
 class QGridLayout;
 class QPushButton;
 class ResultField;
-class SetupPanel;
+class PayPeriodSetupPanel;
 struct ContributionResults;
 struct PayPeriodSettings;
 
@@ -92,7 +92,7 @@ private:
     QPushButton* cmdSettings_ = nullptr;
     QPushButton* cmdPrint_;
     ResultField* contributionFields_[3] = {};
-    SetupPanel* setupPanel_ = nullptr;
+    PayPeriodSetupPanel* setupPanel_ = nullptr;
     PrintPanel* printPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "benefits/CarComparisonWindow.h"
 #include "benefits/SharedRecords.h"
 #include "benefits/TravelAllowanceWindow.h"
+#include "salarypackage/SalaryPackageWindow.h"
 
 void RegisterCalculators(MainWindow& mainWindow)
 {
@@ -24,4 +25,8 @@ void RegisterCalculators(MainWindow& mainWindow)
     mainWindow.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
     mainWindow.registerCalculator("frmCarComparison",
                                   [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
+    mainWindow.registerCalculator("frmTavrinMon", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinMon); });
+    mainWindow.registerCalculator("frmTavrinAnn", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinAnn); });
+    mainWindow.registerCalculator("frmMorvelMon", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelMon); });
+    mainWindow.registerCalculator("frmMorvelAnn", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelAnn); });
 }

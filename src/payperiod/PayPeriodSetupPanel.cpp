@@ -1,4 +1,4 @@
-#include "SetupPanel.h"
+#include "PayPeriodSetupPanel.h"
 
 #include "PayPeriodValues.h"
 #include "widgets/EntryFields.h"
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SetupPanel::SetupPanel(PayPeriodSettings& settings, QWidget* parent)
+PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* parent)
     : QFrame(parent),
       settings_(settings),
       numEmpEUIF_(new RateField),
@@ -59,7 +59,7 @@ SetupPanel::SetupPanel(PayPeriodSettings& settings, QWidget* parent)
     connect(numSkillPercent_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
 }
 
-void SetupPanel::showSettings()
+void PayPeriodSetupPanel::showSettings()
 {
     // Copies first: each setValue writes its field's value back into the stored rates.
     const PayPeriodSettings stored = settings_;
@@ -69,12 +69,12 @@ void SetupPanel::showSettings()
     numSkillPercent_->setValue(stored.SkillsLevy);
 }
 
-double SetupPanel::uifLimitShown() const
+double PayPeriodSetupPanel::uifLimitShown() const
 {
     return numUIFLimit_->value();
 }
 
-void SetupPanel::focusFirstField()
+void PayPeriodSetupPanel::focusFirstField()
 {
     numEmpEUIF_->setFocus(Qt::OtherFocusReason);
 }

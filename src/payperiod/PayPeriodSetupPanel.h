@@ -9,10 +9,10 @@ struct PayPeriodSettings;
 
 // Frame3: the UIF and skills levy rates and the UIF monthly limit of a pay-period window,
 // shown over the window's other controls. Typing changes the window's stored rates at once.
-class SetupPanel : public QFrame {
+class PayPeriodSetupPanel : public QFrame {
     Q_OBJECT
 public:
-    SetupPanel(PayPeriodSettings& settings, QWidget* parent);
+    PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* parent);
 
     // Shows the stored rates in the fields.
     void showSettings();

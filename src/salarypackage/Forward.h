@@ -1,0 +1,8 @@
+#pragma once
+
+#include "SalaryPackageValues.h"
+
+// The forward calculation: from the total package amount, in one pass, to the deductions
+// and the employer's costs. Sets CalcFailed; with no package amount the results keep what
+// the last run left, except TaxFreeMed, which becomes 0.
+void CalcForward(SalaryPackageValues& values, PackagePeriod period);

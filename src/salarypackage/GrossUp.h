@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SalaryPackageValues.h"
+
+// The gross-up: the first whole rand of salary whose take-home pay exceeds the net required.
+
+enum class GrossUpOutcome {
+    Calculated,
+    NoNetRequired,           // nothing to gross up; no message
+    FringeBenefitsExceedNet, // the window says "Fringe benefits more than salary required!"
+    SearchLimitReached,      // no salary up to GrossSearchLimit gives the net required
+};
+
+// The highest salary the search tries: ten times the largest amount a window field holds, so
+// that any package the fields can describe is found, while a package that can never be met
+// (fund rates taking up the whole salary) comes back with an answer.
+inline constexpr double GrossSearchLimit = 1'000'000'000.0;
+
+// What stays the same for every salary tried.
+struct GrossUpSetup {
+    PackagePeriod period = PackagePeriod::Monthly;
+    double carBenefit = 0;
+    double rebate = 0;
+    double medAllowed = 0;  // the medical contributions allowed against tax
+    double raTyped = 0;     // the R/A amount as it stood when Calculate was pressed
+    double limitB = 0;
+    double uifLimit = 0;
+    bool fundMember = false;
+    bool underSeniorAge = true;
+};
+
+// The steps before the search: the car benefit, the rebate, the medical deductions (0 under
+// 65), the medical cap (MedExcess, TaxFreeMed) and the typed R/A amount.
+GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period);
+
+// One pass of the search for the salary in values.GrossSearch: the contributions, the R/A
+// limit and deduction (carried over from the previous pass), the tax, UIF and skills levy.
+// Returns the take-home pay of that salary.
+double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup);
+
+// The whole gross-up on a window's values, trying salaries up to searchLimit. Sets
+// CalcFailed; when the run fails the results keep what the last run left, except TaxFreeMed,
+// which becomes 0.
+GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "SalaryPackageValues.h"
+#include "taxyear/TaxYear.h"
+
+// The tax-year rules that the gross-up and the forward calculation share, per period.
+namespace PackageRules {
+
+inline double PeriodsPerYear(PackagePeriod period)
+{
+    return period == PackagePeriod::Monthly ? 12.0 : 1.0;
+}
+
+inline double CarBenefit(double carValue, PackagePeriod period)
+{
+    return period == PackagePeriod::Monthly ? carValue * TaxYear::CarBenefitRate : carValue * TaxYear::CarBenefitRate * 12;
+}
+
+inline bool UnderSeniorAge(const SalaryPackageValues& values)
+{
+    return values.Age < TaxYear::SeniorAge;
+}
+
+inline double Rebate(const SalaryPackageValues& values)
+{
+    return UnderSeniorAge(values) ? TaxYear::PrimaryRebate : TaxYear::SeniorRebate;
+}
+
+inline double MedicalCap(const SalaryPackageValues& values, PackagePeriod period)
+{
+    const double monthly = values.MainMembers * TaxYear::MedCapMain + values.ExtraMembers * TaxYear::MedCapExtra;
+    return period == PackagePeriod::Monthly ? monthly : monthly * 12;
+}
+
+inline double LimitA(double pensionDeducted, PackagePeriod period)
+{
+    return period == PackagePeriod::Monthly ? (TaxYear::RaLimitA - pensionDeducted * 12) / 12
+                                            : TaxYear::RaLimitA - pensionDeducted;
+}
+
+inline double LimitB(PackagePeriod period)
+{
+    return period == PackagePeriod::Monthly ? TaxYear::RaLimitB / 12 : TaxYear::RaLimitB;
+}
+
+inline double UifLimit(const SalaryPackageValues& values, PackagePeriod period)
+{
+    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : 12 * values.UifMonthlyLimit;
+}
+
+// A member of a retirement fund has limit C on the income outside the fund only.
+inline bool IsFundMember(const SalaryPackageValues& values)
+{
+    return values.PensionRate > 0 || values.EmployerPensionRate > 0 || values.ProvidentRate > 0
+           || values.EmployerProvidentRate > 0;
+}
+
+// Employees' tax for the period on the period's taxable amount (not yet clamped at 0).
+inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeriod period)
+{
+    double taxable = static_cast<double>(periodTaxable * PeriodsPerYear(period));
+    if (taxable < 0)
+        taxable = 0;
+    double tax = CalcIncomeTax(taxable) - rebate;
+    if (tax < 0)
+        tax = 0;
+    if (period == PackagePeriod::Monthly)
+        tax = tax / 12;
+    return tax;
+}
+
+inline double Greatest(double a, double b, double c)
+{
+    const double ab = a > b ? a : b;
+    return ab > c ? ab : c;
+}
+
+} // namespace PackageRules

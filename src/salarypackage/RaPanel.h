@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+// The R/A explanation panel: how the retirement annuity limit of the last calculation was
+// made up, in annual figures. Its "&OK" only hides it.
+class RaPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit RaPanel(QWidget* parent = nullptr);
+
+    // The two lines built from the last calculation's figures.
+    void setFigures(const QString& lineA, const QString& lineC);
+
+private:
+    QLabel* lineA_;
+    QLabel* lineC_;
+};

@@ -1,0 +1,446 @@
+#include "SalaryPackageWindow.h"
+
+#include "Forward.h"
+#include "GrossUp.h"
+#include "PackageTotals.h"
+#include "RaExplanation.h"
+#include "RaPanel.h"
+#include "SetupPanel.h"
+#include "taxyear/ProgramPaths.h"
+#include "taxyear/SettingsStore.h"
+#include "taxyear/TaxYear.h"
+#include "widgets/DefaultButton.h"
+#include "widgets/EntryFields.h"
+#include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double MoneyMaximum = 99999999.99;
+
+const QString FringeBenefitsMessage = QStringLiteral("Fringe benefits more than salary required!");
+const QString MembersMessage = QStringLiteral("Only a maximum of 2 are allowed i.e. Principal member & first beneficiary");
+
+QString SearchLimitMessage()
+{
+    return QStringLiteral("No gross salary up to R%1 gives the net salary required, so nothing was calculated. "
+                          "Check the pension and provident contribution rates under Settings: together they may take "
+                          "up the whole salary.")
+        .arg(QString::fromStdString(FormatRaAmount(GrossSearchLimit)).chopped(3));
+}
+
+struct KindText {
+    const char* name;
+    const char* caption;
+    const char* amountCaption;
+    const char* totalCaption;
+};
+
+KindText TextOf(SalaryPackageKind kind)
+{
+    switch (kind) {
+    case SalaryPackageKind::TavrinMon:
+        return {"frmTavrinMon", "Tavrin : Monthly Calculation", "Net monthly salary required", "Gross salary"};
+    case SalaryPackageKind::TavrinAnn:
+        return {"frmTavrinAnn", "Tavrin : Annual Calculation", "Net annual salary required", "Gross salary"};
+    case SalaryPackageKind::MorvelMon:
+        return {"frmMorvelMon", "Morvel : Monthly Calculation", "Total package amount", "Net salary(take-home)"};
+    case SalaryPackageKind::MorvelAnn:
+        return {"frmMorvelAnn", "Morvel : Annual Calculation", "Total package amount", "Net salary(take-home)"};
+    }
+    return {};
+}
+
+template <typename Field>
+Field* Named(Field* field, const QString& name)
+{
+    field->setObjectName(name);
+    return field;
+}
+
+CentsField* Money(const QString& name)
+{
+    return Named(new CentsField(MoneyMaximum), name);
+}
+
+ResultField* Result(const QString& name)
+{
+    return Named(new ResultField(2), name);
+}
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+double& RateOf(SalaryPackageValues& values, SetupField setting)
+{
+    switch (setting) {
+    case SetupField::PensionCont: return values.PensionRate;
+    case SetupField::EmployerPenCont: return values.EmployerPensionRate;
+    case SetupField::EmployeeUIF: return values.EmployeeUifRate;
+    case SetupField::EmployerUIF: return values.EmployerUifRate;
+    case SetupField::SkillLevy: return values.SkillsLevyRate;
+    case SetupField::ProvCont: return values.ProvidentRate;
+    case SetupField::EmployerProvCont: return values.EmployerProvidentRate;
+    case SetupField::UIFLimit: return values.UifMonthlyLimit;
+    }
+    return values.UifMonthlyLimit;
+}
+
+} // namespace
+
+SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+{
+    const KindText text = TextOf(kind);
+    setObjectName(QLatin1String(text.name));
+    setWindowTitle(QLatin1String(text.caption));
+    buildMainArea();
+    setupPanel_ = new SetupPanel(this);
+    setupPanel_->hide();
+    raPanel_ = new RaPanel(this);
+    raPanel_->hide();
+    connectInputs();
+    readSettings();
+    SetDefaultButton(this, calculate_);
+}
+
+bool SalaryPackageWindow::isGrossUp() const
+{
+    return kind_ == SalaryPackageKind::TavrinMon || kind_ == SalaryPackageKind::TavrinAnn;
+}
+
+PackagePeriod SalaryPackageWindow::period() const
+{
+    return kind_ == SalaryPackageKind::TavrinMon || kind_ == SalaryPackageKind::MorvelMon ? PackagePeriod::Monthly
+                                                                                         : PackagePeriod::Annual;
+}
+
+void SalaryPackageWindow::buildMainArea()
+{
+    const KindText text = TextOf(kind_);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
+    // Columns: 0 caption, 1 field, 2 note; 3 to 5 the cost column (its frame spans them).
+    constexpr int CostColumn = 4;
+    auto* costFrame = new QGroupBox(QStringLiteral("Cost to company"));
+    const int lastCostRow = 20;
+    grid->addWidget(costFrame, 0, 3, lastCostRow + 2, 3);
+    grid->setColumnMinimumWidth(3, 10);
+    grid->setColumnMinimumWidth(5, 10);
+    grid->setRowMinimumHeight(0, 16);
+    grid->setRowMinimumHeight(lastCostRow + 1, 8);
+
+    int row = 1;
+    auto addRow = [&](const QString& caption, QWidget* field, QWidget* costField = nullptr) {
+        auto* label = new QLabel(caption);
+        if (field) {
+            label->setBuddy(field);
+            grid->addWidget(field, row, 1);
+        }
+        grid->addWidget(label, row, 0);
+        if (costField)
+            grid->addWidget(costField, row, CostColumn);
+        return row++;
+    };
+    auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
+
+    age_ = Named(new AgeField, QStringLiteral("numAge"));
+    addRow(QStringLiteral("Taxpayer's age"), age_);
+    amount_ = Money(QStringLiteral("numNetMonSalReq"));
+    if (!isGrossUp())
+        amountCC_ = Result(QStringLiteral("numCCNetMonSalReq"));
+    addRow(QLatin1String(text.amountCaption), amount_, amountCC_);
+    carValue_ = Money(QStringLiteral("numCompCar"));
+    carCostCC_ = Money(QStringLiteral("numCCCompCar"));
+    addRow(QStringLiteral("Company car value"), carValue_, carCostCC_);
+    travelAllowance_ = Money(QStringLiteral("numTravAll"));
+    travelAllowanceCC_ = Result(QStringLiteral("numCCTravAll"));
+    addRow(QStringLiteral("Travel allowance"), travelAllowance_, travelAllowanceCC_);
+    medAidEmployee_ = Money(QStringLiteral("numMedAidCont"));
+    medAidEmployerCC_ = Money(QStringLiteral("numCCMedAidCont"));
+    addRow(QStringLiteral("Medical aid contributions"), medAidEmployee_, medAidEmployerCC_);
+    mainMembers_ = Named(new CountField(TaxYear::MedCapMainMaxMembers), QStringLiteral("numPMems"));
+    note(addRow(QStringLiteral("Principal member && first beneficiary"), mainMembers_), QStringLiteral("(R670pm each)"));
+    extraMembers_ = Named(new CountField(99), QStringLiteral("numAddBens"));
+    note(addRow(QStringLiteral("Number of additional beneficiaries "), extraMembers_), QStringLiteral("(R410pm each)"));
+    otherFringe_ = Money(QStringLiteral("numOTaxFB"));
+    otherFringeCC_ = Result(QStringLiteral("numCCOTaxFB"));
+    addRow(QStringLiteral("Other taxable f/benefits"), otherFringe_, otherFringeCC_);
+    pensionDeducted_ = Result(QStringLiteral("numPenDeduct"));
+    employerPensionCC_ = Result(QStringLiteral("numCCPenDeduct"));
+    addRow(QStringLiteral("Pension deducted"), pensionDeducted_, employerPensionCC_);
+    providentDeducted_ = Result(QStringLiteral("numProvFund"));
+    employerProvidentCC_ = Result(QStringLiteral("numCCProvFund"));
+    addRow(QStringLiteral("Provident fund"), providentDeducted_, employerProvidentCC_);
+
+    raDeduction_ = Money(QStringLiteral("numRADeduct"));
+    const int raRow = addRow(QStringLiteral("R/A ded. (directive?)"), raDeduction_);
+    directiveNo_ = Named(new QRadioButton(QStringLiteral("&No")), QStringLiteral("Option3(1)"));
+    directiveYes_ = Named(new QRadioButton(QStringLiteral("&Yes")), QStringLiteral("Option3(0)"));
+    auto* directive = new QHBoxLayout;
+    directive->addWidget(directiveNo_);
+    directive->addWidget(directiveYes_);
+    grid->addLayout(directive, raRow, 2);
+    auto* directiveGroup = new QButtonGroup(this);
+    directiveGroup->addButton(directiveNo_);
+    directiveGroup->addButton(directiveYes_);
+    directiveNo_->setChecked(true);
+
+    medDeductions_ = Money(QStringLiteral("numMedDeduct"));
+    addRow(QStringLiteral("Medical deductions"), medDeductions_);
+    uifEmployee_ = Result(QStringLiteral("numUIFCont"));
+    uifEmployerCC_ = Result(QStringLiteral("numCCUIFCont"));
+    addRow(QStringLiteral("UIF contribution"), uifEmployee_, uifEmployerCC_);
+    skillsLevyCC_ = Result(QStringLiteral("numCCSkillLev"));
+    addRow(QStringLiteral("Skills levy"), nullptr, skillsLevyCC_);
+    taxDeducted_ = Result(QStringLiteral("numTaxDeduct"));
+    addRow(QStringLiteral("Tax deduction"), taxDeducted_);
+    addRow(QStringLiteral("Other Expenses :"), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        auto* description = Named(new TextField(255), Indexed("txtOtherDet", i));
+        otherAmount_[i] = Money(Indexed("numOtherDet", i));
+        otherAmountCC_[i] = Money(Indexed("numOtherDetCC", i));
+        grid->addWidget(description, row, 0);
+        grid->addWidget(otherAmount_[i], row, 1);
+        grid->addWidget(otherAmountCC_[i], row, CostColumn);
+        ++row;
+    }
+    Q_ASSERT(row - 1 == lastCostRow);
+    row = lastCostRow + 2;
+    grossSalary_ = Result(QStringLiteral("numGrossSal"));
+    addRow(QLatin1String(text.totalCaption), grossSalary_);
+    totalCost_ = Result(QStringLiteral("numTotCostComp"));
+    addRow(QStringLiteral("Total cost to company R"), totalCost_);
+
+    onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
+    onceOff_ = Result(QStringLiteral("numOnceOff"));
+    onceOff_->setMinimumWidth(amount_->sizeHint().width());
+    onceOffAfter_ = new QLabel(QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
+    auto* onceOffLine = new QHBoxLayout;
+    onceOffLine->addWidget(onceOffBefore_);
+    onceOffLine->addWidget(onceOff_);
+    onceOffLine->addWidget(onceOffAfter_);
+    onceOffLine->addStretch();
+    grid->addLayout(onceOffLine, row, 0, 1, 6);
+    setOnceOffNoteVisible(false);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* caption) {
+        auto* b = new QPushButton(QLatin1String(caption));
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    ok_ = button("cmdOk", "&OK");
+    calculate_ = button("cmdCalculate", "&Calculate");
+    settings_ = button("cmdSettings", "&Settings");
+    raExplained_ = button("cmdRAExpl", "&R/A Explained");
+    print_ = button("cmdPrint", "&Print");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+void SalaryPackageWindow::connectInputs()
+{
+    auto store = [this](NumberField* field, double SalaryPackageValues::*value) {
+        connect(field, &NumberField::valueChanged, this, [this, value](double typed) { values_.*value = typed; });
+    };
+    auto mirror = [this](NumberField* field, NumberField* shownIn) {
+        if (shownIn)
+            connect(field, &NumberField::valueChanged, shownIn, &NumberField::setValue);
+    };
+    connect(age_, &NumberField::valueChanged, this, [this](double typed) { values_.Age = static_cast<std::int16_t>(typed); });
+    store(amount_, isGrossUp() ? &SalaryPackageValues::NetRequired : &SalaryPackageValues::PackageAmount);
+    mirror(amount_, amountCC_);
+    store(carValue_, &SalaryPackageValues::CarValue);
+    store(travelAllowance_, &SalaryPackageValues::TravelAllowance);
+    mirror(travelAllowance_, travelAllowanceCC_);
+    store(medAidEmployee_, &SalaryPackageValues::MedAidEmployee);
+    connect(mainMembers_, &NumberField::valueChanged, this, [this](double typed) { values_.MainMembers = static_cast<int>(typed); });
+    connect(extraMembers_, &NumberField::valueChanged, this, [this](double typed) { values_.ExtraMembers = static_cast<int>(typed); });
+    store(otherFringe_, &SalaryPackageValues::OtherFringe);
+    mirror(otherFringe_, otherFringeCC_);
+    store(raDeduction_, &SalaryPackageValues::RaDeduction);
+    connect(directiveNo_, &QRadioButton::toggled, this, [this](bool no) { values_.Directive = no ? 'n' : 'y'; });
+    store(medDeductions_, &SalaryPackageValues::MedDeductions);
+    for (int i = 0; i < 4; ++i) {
+        auto* description = findChild<TextField*>(Indexed("txtOtherDet", i));
+        connect(description, &QLineEdit::textChanged, this,
+                [this, i](const QString& typed) { values_.OtherText[i] = typed.toStdString(); });
+        connect(otherAmount_[i], &NumberField::valueChanged, this, [this, i](double typed) {
+            values_.OtherAmount[i] = typed;
+            UpdateOtherTotal(values_);
+        });
+        mirror(otherAmount_[i], otherAmountCC_[i]);
+        connect(otherAmountCC_[i], &NumberField::valueChanged, this, [this, i](double typed) { values_.OtherAmountCC[i] = typed; });
+    }
+    store(carCostCC_, &SalaryPackageValues::CarCostCC);
+    store(medAidEmployerCC_, &SalaryPackageValues::MedAidEmployer);
+    for (SetupField setting : AllSetupFields())
+        connect(setupPanel_->field(setting), &NumberField::valueChanged, this,
+                [this, setting](double typed) { RateOf(values_, setting) = typed; });
+
+    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
+    connect(calculate_, &QPushButton::clicked, this, &SalaryPackageWindow::calculate);
+    connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
+    connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);
+    // The print panel and printout come with the report output; printing calculates first.
+    connect(print_, &QPushButton::clicked, this, &SalaryPackageWindow::calculate);
+    connect(setupPanel_->okButton(), &QPushButton::clicked, this, &SalaryPackageWindow::saveSetup);
+}
+
+void SalaryPackageWindow::readSettings()
+{
+    const SettingsReadResult settings = SettingsStore(SettingsDbPath()).read(AllSetupFields());
+    if (!settings.ok())
+        Messages::Show(QApplication::activeWindow(), QMessageBox::Critical, Messages::ProgramTitle, settings.error);
+    SetupRecord record = settings.record;
+    for (SetupField setting : AllSetupFields()) {
+        RateOf(values_, setting) = SetupValue(record, setting);
+        setupPanel_->field(setting)->setValue(SetupValue(record, setting));
+    }
+    ClearWorkingValues(values_);
+}
+
+void SalaryPackageWindow::calculate()
+{
+    WaitCursor hourglass;
+    if (values_.MainMembers > TaxYear::MedCapMainMaxMembers) {
+        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, MembersMessage);
+        mainMembers_->setValue(TaxYear::MedCapMainMaxMembers);
+    }
+    for (ResultField* result : {pensionDeducted_, employerPensionCC_, providentDeducted_, employerProvidentCC_, uifEmployee_,
+                                uifEmployerCC_, skillsLevyCC_, taxDeducted_, grossSalary_, totalCost_})
+        result->setValue(0);
+    setOnceOffNoteVisible(false);
+    onceOff_->setValue(0);
+
+    runCalculation();
+    showResults();
+}
+
+void SalaryPackageWindow::runCalculation()
+{
+    if (!isGrossUp()) {
+        CalcForward(values_, period());
+        return;
+    }
+    switch (CalcGrossUp(values_, period())) {
+    case GrossUpOutcome::FringeBenefitsExceedNet:
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, FringeBenefitsMessage);
+        break;
+    case GrossUpOutcome::SearchLimitReached:
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, SearchLimitMessage());
+        break;
+    case GrossUpOutcome::Calculated:
+    case GrossUpOutcome::NoNetRequired:
+        break;
+    }
+}
+
+void SalaryPackageWindow::showResults()
+{
+    medDeductions_->setValue(values_.MedDeductions);
+    pensionDeducted_->setValue(values_.PensionDeducted);
+    employerPensionCC_->setValue(values_.EmployerPension);
+    providentDeducted_->setValue(values_.ProvidentDeducted);
+    employerProvidentCC_->setValue(values_.EmployerProvident);
+    raDeduction_->setValue(values_.RaDeduction);
+    uifEmployee_->setValue(values_.UifEmployee);
+    uifEmployerCC_->setValue(values_.UifEmployer);
+    skillsLevyCC_->setValue(values_.SkillsLevy);
+    taxDeducted_->setValue(values_.TaxDeducted);
+
+    // The fields hold these values at full precision, so the totals come from the values.
+    values_.GrossSalary = isGrossUp() ? GrossSalary(values_, period()) : TakeHomePay(values_);
+    grossSalary_->setValue(values_.GrossSalary);
+    switch (OnceOffRule(values_)) {
+    case OnceOffNote::Shown:
+        onceOff_->setValue(values_.CarValue);
+        setOnceOffNoteVisible(true);
+        break;
+    case OnceOffNote::Hidden:
+        setOnceOffNoteVisible(false);
+        onceOff_->setValue(0);
+        break;
+    case OnceOffNote::Unchanged:
+        break;
+    }
+    values_.TotalCostToCompany = isGrossUp() ? GrossUpCostToCompany(values_) : ForwardCostToCompany(values_);
+    totalCost_->setValue(values_.TotalCostToCompany);
+}
+
+void SalaryPackageWindow::setOnceOffNoteVisible(bool visible)
+{
+    onceOffBefore_->setVisible(visible);
+    onceOff_->setVisible(visible);
+    onceOffAfter_->setVisible(visible);
+}
+
+void SalaryPackageWindow::setButtonsEnabled(bool enabled, bool printEnabled)
+{
+    for (QPushButton* button : {ok_, calculate_, settings_, raExplained_})
+        button->setEnabled(enabled);
+    print_->setEnabled(printEnabled);
+}
+
+void SalaryPackageWindow::showSetup()
+{
+    setButtonsEnabled(false, false);
+    placePanel(setupPanel_);
+    setupPanel_->field(SetupField::PensionCont)->setFocus();
+}
+
+void SalaryPackageWindow::saveSetup()
+{
+    QList<QPair<SetupField, double>> settings;
+    for (SetupField setting : AllSetupFields())
+        settings.append({setting, RateOf(values_, setting)});
+    const QString problem = SettingsStore(SettingsDbPath()).write(settings);
+    if (!problem.isEmpty()) {
+        // The panel stays, so that nothing typed in it is lost.
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, problem);
+        return;
+    }
+    setupPanel_->hide();
+    setButtonsEnabled(true, true);
+    QCoreApplication::processEvents();
+    calculate();
+}
+
+void SalaryPackageWindow::showRaExplained()
+{
+    raPanel_->setFigures(QString::fromStdString(RaLineA(values_, period())),
+                         QString::fromStdString(RaLineC(values_, period())));
+    placePanel(raPanel_);
+}
+
+void SalaryPackageWindow::placePanel(QWidget* panel)
+{
+    panel->adjustSize();
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    panel->show();
+    panel->raise();
+}
+
+void SalaryPackageWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_)})
+        if (panel->isVisible())
+            panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "SalaryPackageValues.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CentsField;
+class NumberField;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class RaPanel;
+class ResultField;
+class SetupPanel;
+
+// The four salary package windows: gross-up ("Tavrin") and forward ("Morvel"), each for a
+// month or a year.
+enum class SalaryPackageKind { TavrinMon, TavrinAnn, MorvelMon, MorvelAnn };
+
+class SalaryPackageWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Reads the rates from the settings store; a store that cannot be read is reported and
+    // what could not be read is 0.
+    explicit SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent = nullptr);
+
+    const SalaryPackageValues& values() const { return values_; }
+
+    // "&Calculate".
+    void calculate();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool isGrossUp() const;
+    PackagePeriod period() const;
+    void buildMainArea();
+    void connectInputs();
+    void readSettings();
+    void runCalculation();
+    void showResults();
+    void setOnceOffNoteVisible(bool visible);
+    void setButtonsEnabled(bool enabled, bool printEnabled);
+    void showSetup();
+    void saveSetup();
+    void showRaExplained();
+    void placePanel(QWidget* panel);
+
+    SalaryPackageKind kind_;
+    SalaryPackageValues values_;
+
+    NumberField* age_ = nullptr;
+    CentsField* amount_ = nullptr;
+    CentsField* carValue_ = nullptr;
+    CentsField* travelAllowance_ = nullptr;
+    CentsField* medAidEmployee_ = nullptr;
+    NumberField* mainMembers_ = nullptr;
+    NumberField* extraMembers_ = nullptr;
+    CentsField* otherFringe_ = nullptr;
+    ResultField* pensionDeducted_ = nullptr;
+    ResultField* providentDeducted_ = nullptr;
+    CentsField* raDeduction_ = nullptr;
+    QRadioButton* directiveNo_ = nullptr;
+    QRadioButton* directiveYes_ = nullptr;
+    CentsField* medDeductions_ = nullptr;
+    ResultField* uifEmployee_ = nullptr;
+    ResultField* taxDeducted_ = nullptr;
+    std::array<CentsField*, 4> otherAmount_{};
+    ResultField* grossSalary_ = nullptr;
+    ResultField* totalCost_ = nullptr;
+    QLabel* onceOffBefore_ = nullptr;
+    ResultField* onceOff_ = nullptr;
+    QLabel* onceOffAfter_ = nullptr;
+
+    ResultField* amountCC_ = nullptr;  // forward windows only
+    CentsField* carCostCC_ = nullptr;
+    ResultField* travelAllowanceCC_ = nullptr;
+    CentsField* medAidEmployerCC_ = nullptr;
+    ResultField* otherFringeCC_ = nullptr;
+    ResultField* employerPensionCC_ = nullptr;
+    ResultField* employerProvidentCC_ = nullptr;
+    ResultField* uifEmployerCC_ = nullptr;
+    ResultField* skillsLevyCC_ = nullptr;
+    std::array<CentsField*, 4> otherAmountCC_{};
+
+    QPushButton* ok_ = nullptr;
+    QPushButton* calculate_ = nullptr;
+    QPushButton* settings_ = nullptr;
+    QPushButton* raExplained_ = nullptr;
+    QPushButton* print_ = nullptr;
+
+    SetupPanel* setupPanel_ = nullptr;
+    RaPanel* raPanel_ = nullptr;
+};

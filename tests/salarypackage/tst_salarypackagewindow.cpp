@@ -1,0 +1,434 @@
+#include "salarypackage/SalaryPackageWindow.h"
+#include "support/TestSupport.h"
+#include "taxyear/ProgramPaths.h"
+#include "taxyear/SettingsStore.h"
+#include "widgets/EntryFields.h"
+#include "widgets/Messages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(SalaryPackageKind)
+
+namespace {
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+NumberField* Field(const QWidget& window, const char* name)
+{
+    auto* field = window.findChild<NumberField*>(QLatin1String(name));
+    if (!field)
+        qFatal("no field %s", name);
+    return field;
+}
+
+QPushButton* Button(const QWidget& window, const char* name)
+{
+    return window.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QString LabelText(const QWidget& window, const char* name)
+{
+    return window.findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+QString CaptionOf(const QWidget& window, const char* fieldName)
+{
+    const QWidget* field = Field(window, fieldName);
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label->text();
+    return {};
+}
+
+void Type(NumberField* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// Types into a field and leaves it for the next one, as a user does.
+void TypeAndLeave(QWidget& window, const char* name, const QString& text)
+{
+    NumberField* field = Field(window, name);
+    Type(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+SetupRecord StoredSettings()
+{
+    return SettingsStore(SettingsDbPath()).read().record;
+}
+
+} // namespace
+
+class SalaryPackageWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithItsCaptionsAndTheStoredRates_data()
+    {
+        QTest::addColumn<SalaryPackageKind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("amountCaption");
+        QTest::addColumn<QString>("totalCaption");
+        QTest::newRow("gross-up monthly") << SalaryPackageKind::TavrinMon << "frmTavrinMon" << "Tavrin : Monthly Calculation"
+                                          << "Net monthly salary required" << "Gross salary";
+        QTest::newRow("gross-up annual") << SalaryPackageKind::TavrinAnn << "frmTavrinAnn" << "Tavrin : Annual Calculation"
+                                         << "Net annual salary required" << "Gross salary";
+        QTest::newRow("forward monthly") << SalaryPackageKind::MorvelMon << "frmMorvelMon" << "Morvel : Monthly Calculation"
+                                         << "Total package amount" << "Net salary(take-home)";
+        QTest::newRow("forward annual") << SalaryPackageKind::MorvelAnn << "frmMorvelAnn" << "Morvel : Annual Calculation"
+                                        << "Total package amount" << "Net salary(take-home)";
+    }
+    void opensWithItsCaptionsAndTheStoredRates()
+    {
+        QFETCH(SalaryPackageKind, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, amountCaption);
+        QFETCH(QString, totalCaption);
+        TempDataFolder folder;
+        SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerProvCont, 2.25}});
+        MessageRecorder messages;
+        SalaryPackageWindow window(kind);
+        ShowActive(window);
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(window.objectName(), name);
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(CaptionOf(window, "numNetMonSalReq"), amountCaption);
+        QCOMPARE(CaptionOf(window, "numGrossSal"), totalCaption);
+        QCOMPARE(window.findChild<NumberField*>("numCCNetMonSalReq") != nullptr, name.startsWith("frmMorvel"));
+
+        QCOMPARE(Field(window, "numPenContPerc")->text(), QStringLiteral("7.500"));
+        QCOMPARE(Field(window, "numCCProvContPerc")->value(), 2.25);
+        QCOMPARE(Field(window, "numUIFLimit")->text(), QStringLiteral("12478"));
+        QCOMPARE(window.values().PensionRate, 7.5);
+        QCOMPARE(window.values().EmployerProvidentRate, 2.25);
+        QCOMPARE(window.values().UifMonthlyLimit, 12478.0);
+        QCOMPARE(window.values().Directive, 'n');
+        QVERIFY(window.findChild<QRadioButton*>("Option3(1)")->isChecked());
+        QCOMPARE(Field(window, "numNetMonSalReq")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Field(window, "numAge")->text(), QStringLiteral("0"));
+        QVERIFY(!window.findChild<QWidget*>("setupPanel")->isVisible());
+        QVERIFY(!window.findChild<QWidget*>("raPanel")->isVisible());
+        QVERIFY(!Field(window, "numOnceOff")->isVisible());
+
+        QStringList buttons;
+        for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdRAExpl", "cmdPrint"})
+            buttons << Button(window, button)->text();
+        QCOMPARE(buttons, (QStringList{"&OK", "&Calculate", "&Settings", "&R/A Explained", "&Print"}));
+        QVERIFY(Button(window, "cmdOk")->x() < Button(window, "cmdPrint")->x());
+    }
+
+    void unreadableSettingsAreReportedAndReadAsZero()
+    {
+        TempDataFolder folder;
+        QFile::remove(SettingsDbPath());
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().title, Messages::ProgramTitle);
+        QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(messages.lastText().contains(SettingsDbPath()));
+        QCOMPARE(Field(window, "numEmpEUIF")->value(), 0.0);
+        QCOMPARE(window.values().UifMonthlyLimit, 0.0);
+    }
+
+    void typingUpdatesValuesAndMirrorsAtOnce()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "25000");
+        QCOMPARE(window.values().PackageAmount, 25000.0);
+        QCOMPARE(Field(window, "numCCNetMonSalReq")->value(), 25000.0);
+        Type(Field(window, "numTravAll"), "1500.5");
+        QCOMPARE(Field(window, "numCCTravAll")->value(), 1500.5);
+        QCOMPARE(window.values().TravelAllowance, 1500.5);
+        Type(Field(window, "numOTaxFB"), "320");
+        QCOMPARE(Field(window, "numCCOTaxFB")->value(), 320.0);
+        Type(Field(window, "numOtherDet(1)"), "100");
+        Type(Field(window, "numOtherDet(3)"), "50.25");
+        QCOMPARE(Field(window, "numOtherDetCC(3)")->value(), 50.25);
+        QCOMPARE(window.values().OtherTotal, 150.25);
+        // The cost column's other expense may be overtyped; it is kept apart.
+        Type(Field(window, "numOtherDetCC(3)"), "60");
+        QCOMPARE(window.values().OtherAmountCC[3], 60.0);
+        QCOMPARE(window.values().OtherAmount[3], 50.25);
+        auto* description = window.findChild<QLineEdit*>("txtOtherDet(0)");
+        description->setFocus();
+        QTest::keyClicks(description, "Cellphone");
+        QCOMPARE(window.values().OtherText[0], std::string("Cellphone"));
+        QTest::mouseClick(window.findChild<QRadioButton*>("Option3(0)"), Qt::LeftButton);
+        QCOMPARE(window.values().Directive, 'y');
+        Type(Field(window, "numAge"), "66");
+        QCOMPARE(window.values().Age, std::int16_t(66));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void enterInAFieldCalculates()
+    {
+        TempDataFolder folder;
+        SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10},
+                                               {SetupField::UIFLimit, 12000}});
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        ShowActive(window);
+        Type(Field(window, "numAge"), "40");
+        Type(Field(window, "numNetMonSalReq"), "10000");
+        QCOMPARE(Field(window, "numGrossSal")->value(), 0.0);
+        QTest::keyClick(Field(window, "numNetMonSalReq"), Qt::Key_Return);
+        QCOMPARE(window.values().GrossSearch, 12215.0);
+        QCOMPARE(Field(window, "numPenDeduct")->value(), 916.125);
+        QCOMPARE(Field(window, "numCCPenDeduct")->value(), 1221.5);
+        QCOMPARE(Field(window, "numTaxDeduct")->value(), 1178.7975);
+        QCOMPARE(Field(window, "numUIFCont")->value(), 120.0);
+        QCOMPARE(Field(window, "numCCSkillLev")->value(), 112.98875);
+        QCOMPARE(Field(window, "numGrossSal")->value(), 12214.9225);
+        QCOMPARE(Field(window, "numTotCostComp")->value(), 13669.41125);
+        QCOMPARE(Field(window, "numTotCostComp")->text(), QStringLiteral("13669.41"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void tooManyMainMembersAreCorrectedToTwo()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "20000");
+        Type(Field(window, "numMedAidCont"), "1000");
+        Type(Field(window, "numCCMedAidCont"), "2000");
+        // The field refuses a 3; a count set some other way is still checked.
+        Field(window, "numPMems")->setValue(3);
+        QCOMPARE(window.values().MainMembers, 3);
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("Only a maximum of 2 are allowed i.e. Principal member & first beneficiary"));
+        QCOMPARE(messages.messages.first().title, Messages::ProgramTitle);
+        QCOMPARE(Field(window, "numPMems")->value(), 2.0);
+        QCOMPARE(window.values().MainMembers, 2);
+        QCOMPARE(window.values().TaxFreeMed, 1340.0);
+    }
+
+    void medicalDeductionsBecomeZeroUnder65()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinAnn);
+        ShowActive(window);
+        Type(Field(window, "numAge"), "64");
+        Type(Field(window, "numNetMonSalReq"), "100000");
+        Type(Field(window, "numMedDeduct"), "500");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(window, "numMedDeduct")->value(), 0.0);
+        QCOMPARE(window.values().MedDeductions, 0.0);
+        Type(Field(window, "numAge"), "65");
+        Type(Field(window, "numMedDeduct"), "500");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(window, "numMedDeduct")->value(), 500.0);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void onceOffNoteFollowsTheCarCost()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "30000");
+        Type(Field(window, "numCompCar"), "250000");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QVERIFY(Field(window, "numOnceOff")->isVisible());
+        QCOMPARE(Field(window, "numOnceOff")->value(), 250000.0);
+        Type(Field(window, "numCCCompCar"), "4000");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QVERIFY(!Field(window, "numOnceOff")->isVisible());
+        QCOMPARE(Field(window, "numOnceOff")->value(), 0.0);
+        QCOMPARE(Field(window, "numTotCostComp")->value(), window.values().TotalCostToCompany);
+        QVERIFY(window.values().TotalCostToCompany > 34000);
+        // A run that cannot calculate leaves the note hidden.
+        Type(Field(window, "numCCCompCar"), "0");
+        Type(Field(window, "numNetMonSalReq"), "0");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QVERIFY(!Field(window, "numOnceOff")->isVisible());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void failedGrossUpShowsTheLastResultsAgain()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "10000");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        const double tax = Field(window, "numTaxDeduct")->value();
+        const double gross = Field(window, "numGrossSal")->value();
+        QVERIFY(tax > 0);
+        Type(Field(window, "numTravAll"), "10001");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(messages.lastText(), QStringLiteral("Fringe benefits more than salary required!"));
+        QCOMPARE(messages.messages.last().title, Messages::ProgramTitle);
+        QVERIFY(window.values().CalcFailed);
+        QCOMPARE(Field(window, "numTaxDeduct")->value(), tax);
+        QCOMPARE(Field(window, "numGrossSal")->value(), gross);
+    }
+
+    void secondCalculateStartsFromTheAllowedAmount()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "10000");
+        Type(Field(window, "numRADeduct"), "5000");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        const double firstSalary = window.values().GrossSearch;
+        QCOMPARE(Field(window, "numRADeduct")->value(), 0.15 * firstSalary);
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        // Cut again from the allowed amount, not from the 5 000 first typed.
+        QCOMPARE(Field(window, "numRADeduct")->value(), 0.15 * (firstSalary - 1));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void setupPanelSavesAndRecalculates()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        ShowActive(window);
+        Type(Field(window, "numAge"), "40");
+        Type(Field(window, "numNetMonSalReq"), "10000");
+        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
+        QVERIFY(window.findChild<QWidget*>("setupPanel")->isVisible());
+        for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdRAExpl", "cmdPrint"})
+            QVERIFY2(!Button(window, name)->isEnabled(), name);
+
+        TypeAndLeave(window, "numPenContPerc", "7.5");
+        QCOMPARE(Field(window, "numPenContPerc")->text(), QStringLiteral("7.500"));
+        TypeAndLeave(window, "numPenPercentage", "10");
+        Type(Field(window, "numUIFLimit"), "12000");
+        QCOMPARE(window.values().PensionRate, 7.5);
+        QCOMPARE(StoredSettings().PensionCont, 0.0);  // nothing saved before "O&K"
+
+        QTest::mouseClick(Button(window, "cmdSetupOK"), Qt::LeftButton);
+        QVERIFY(messages.messages.isEmpty());
+        const SetupRecord stored = StoredSettings();
+        QCOMPARE(stored.PensionCont, 7.5);
+        QCOMPARE(stored.EmployerPenCont, 10.0);
+        QCOMPARE(stored.EmployeeUIF, 1.0);
+        QCOMPARE(stored.UIFLimit, 12000.0);
+        QVERIFY(!window.findChild<QWidget*>("setupPanel")->isVisible());
+        for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdRAExpl", "cmdPrint"})
+            QVERIFY2(Button(window, name)->isEnabled(), name);
+        QCOMPARE(Field(window, "numGrossSal")->value(), 12214.9225);
+    }
+
+    void setupWriteFailureKeepsThePanelOpen()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
+        ShowActive(window);
+        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
+        Type(Field(window, "numSkillPercent"), "2");
+        QFile::remove(SettingsDbPath());
+        QTest::mouseClick(Button(window, "cmdSetupOK"), Qt::LeftButton);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.lastText().contains(SettingsDbPath()));
+        QVERIFY(window.findChild<QWidget*>("setupPanel")->isVisible());
+        QVERIFY(!Button(window, "cmdCalculate")->isEnabled());
+        QCOMPARE(Field(window, "numSkillPercent")->value(), 2.0);
+    }
+
+    void raPanelExplainsTheLastLimit_data()
+    {
+        QTest::addColumn<SalaryPackageKind>("kind");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("allowance");
+        QTest::addColumn<QString>("lineA");
+        QTest::addColumn<QString>("lineC");
+        // Pension 10 % of the salary (package less allowance); limit C 15 % of the allowance.
+        QTest::newRow("monthly pension 400") << SalaryPackageKind::MorvelMon << "5000" << "1000"
+                                             << "ie: R 3 500 - R4 800.00 = - R1 300.00"
+                                             << "ie: R 12 000.00 X 15% = R1 800.00";
+        QTest::newRow("annual pension 2 000") << SalaryPackageKind::MorvelAnn << "30000" << "10000"
+                                              << "ie: R 3 500 - R2 000.00 = R1 500.00"
+                                              << "ie: R 10 000.00 X 15% = R1 500.00";
+    }
+    void raPanelExplainsTheLastLimit()
+    {
+        QFETCH(SalaryPackageKind, kind);
+        QFETCH(QString, package);
+        QFETCH(QString, allowance);
+        QFETCH(QString, lineA);
+        QFETCH(QString, lineC);
+        TempDataFolder folder;
+        SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 10}});
+        MessageRecorder messages;
+        SalaryPackageWindow window(kind);
+        ShowActive(window);
+        QTest::mouseClick(Button(window, "cmdRAExpl"), Qt::LeftButton);
+        QCOMPARE(LabelText(window, "Label2(4)"), QStringLiteral("ie: R 3 500 - R0.00 = R0.00"));
+        QTest::mouseClick(Button(window, "cmdRAOK"), Qt::LeftButton);
+        QVERIFY(!window.findChild<QWidget*>("raPanel")->isVisible());
+
+        Type(Field(window, "numNetMonSalReq"), package);
+        Type(Field(window, "numTravAll"), allowance);
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QTest::mouseClick(Button(window, "cmdRAExpl"), Qt::LeftButton);
+        QVERIFY(window.findChild<QWidget*>("raPanel")->isVisible());
+        QVERIFY(Button(window, "cmdCalculate")->isEnabled());
+        QCOMPARE(LabelText(window, "Label2(0)"), QStringLiteral("The maximum R/A contribution allowed is the greater between A, B or C."));
+        QCOMPARE(LabelText(window, "Label2(4)"), lineA);
+        QCOMPARE(LabelText(window, "Label2(5)"), lineC);
+        // Not refreshed by a calculation while it stays open.
+        Type(Field(window, "numTravAll"), "0");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(LabelText(window, "Label2(5)"), lineC);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void printCalculates()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "240000");
+        QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
+        QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
+        QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossSalary);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void negativeTakeHomeIsShownAsItIs()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
+        ShowActive(window);
+        Type(Field(window, "numNetMonSalReq"), "1000");
+        Type(Field(window, "numOTaxFB"), "5000");
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        // 1 000 - 5 000 - UIF of 1 % on 1 000.
+        QCOMPARE(Field(window, "numGrossSal")->value(), -4010.0);
+        QCOMPARE(Field(window, "numGrossSal")->text(), QStringLiteral("-4010.00"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(SalaryPackageWindowTest)
+#include "tst_salarypackagewindow.moc"

@@ -1,5 +1,7 @@
 #include "SinglePaymentRule.h"
 
+#include "SinglePayment.h"
+
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
 
@@ -7,10 +9,10 @@
 
 bool RefuseSecondPayment(QWidget* window, NumberField* changed, const NumberField* other, double value)
 {
-    if (!(value > 0 && other->value() > 0))
+    if (!IsSecondPayment(value, other->value()))
         return false;
-    Messages::Show(window, QMessageBox::Critical, QStringLiteral("Single Payment"),
-                   QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"));
+    Messages::Show(window, QMessageBox::Critical, QString::fromLatin1(SinglePaymentTitle),
+                   QString::fromLatin1(SinglePaymentText));
     {
         const QSignalBlocker quiet(changed);  // the slot keeps what it had
         changed->setValue(0);

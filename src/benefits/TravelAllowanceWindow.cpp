@@ -429,18 +429,19 @@ void TravelAllowanceWindow::calculate()
     slot.Days = endDate_ - startDate_ + 1;
     period_->setValue(slot.Days);
 
-    // A deemed cost needs a vehicle value, a period and business kilometres.
-    if (slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0) {
-        if (slot.AccurateRecord == 0) {
-            CalcTravelDeemed(store_, TravelSlotNumber);
-            showDeemed();
-        }
-    } else {
-        clearDeemed();
-    }
-    if (slot.AccurateRecord == 1) {
-        CalcTravelActual(store_, TravelSlotNumber);
+    const bool deemedPossible = slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0;
+    switch (CalcTravelAllowance(store_, TravelSlotNumber)) {
+    case TravelFigures::Deemed:
+        showDeemed();
+        break;
+    case TravelFigures::Actual:
+        if (!deemedPossible)
+            clearDeemed();
         showActual();
+        break;
+    case TravelFigures::None:
+        clearDeemed();
+        break;
     }
 }
 

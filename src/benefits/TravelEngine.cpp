@@ -157,3 +157,17 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber)
     result.TotalRate = RoundHalfEven(result.TotalRate, 1);
     CapClaim(result, slot.Allowance);
 }
+
+TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber)
+{
+    const TravelSlot& slot = store.slot(slotNumber);
+    if (slot.AccurateRecord == 1) {
+        CalcTravelActual(store, slotNumber);
+        return TravelFigures::Actual;
+    }
+    if (slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0) {
+        CalcTravelDeemed(store, slotNumber);
+        return TravelFigures::Deemed;
+    }
+    return TravelFigures::None;
+}

@@ -49,3 +49,14 @@ void CalcTravelActual(TravelStore& store, int slotNumber);
 // Deemed-cost method on slot 1 to 3 (selects it): the distances, the table figures, the
 // rates in cents per km and DeductionClaim. TotalCosts and PrivateUse are left as they were.
 void CalcTravelDeemed(TravelStore& store, int slotNumber);
+
+// What the travel allowance window shows after Calculate.
+enum class TravelFigures {
+    Deemed,  // the deemed-cost figures
+    Actual,  // the actual-cost figures
+    None,    // no record kept and no vehicle value, period or business km: the deemed figures are 0
+};
+
+// The travel allowance window's Calculate on a slot whose Days are set: the deemed cost needs
+// a vehicle value, a period and business kilometres; with a record kept the actual cost runs.
+TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber);

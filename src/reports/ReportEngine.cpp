@@ -7,6 +7,9 @@
 #include "widgets/Messages.h"
 
 #include <QDate>
+#include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -69,6 +72,29 @@ ReportFill RenderReport(const QString& templatePath, const QString& dbPath)
     if (!read.error.isEmpty())
         return {{}, read.error};
     return FillReportTemplate(load.reportTemplate, read.values, ReportPrintDate(), templatePath);
+}
+
+QString ExportReportPdf(const QString& templatePath, const QString& dbPath, const QString& pdfPath, const QString& title)
+{
+    const ReportFill fill = RenderReport(templatePath, dbPath);
+    if (!fill.error.isEmpty())
+        return fill.error;
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(title);
+        writer.setCreator(Messages::ProgramTitle);
+        QTextDocument document;
+        document.setHtml(fill.html);
+        document.print(&writer);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, file.errorString());
+    return {};
 }
 
 QString ReportPrintDate()

@@ -22,5 +22,10 @@ ReportEngine& SharedReportEngine();
 // The filled template of a request, with the record read from the database at dbPath.
 ReportFill RenderReport(const QString& templatePath, const QString& dbPath);
 
+// Fills the template with the record read from the database at dbPath and writes it to a PDF
+// file on A4, with no window (the command-line tool). Returns an empty text on success, else
+// the message.
+QString ExportReportPdf(const QString& templatePath, const QString& dbPath, const QString& pdfPath, const QString& title);
+
 // The date a printout shows as printed, dd/mm/yyyy.
 QString ReportPrintDate();

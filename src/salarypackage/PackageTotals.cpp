@@ -39,3 +39,11 @@ OnceOffNote OnceOffRule(const SalaryPackageValues& v)
         return OnceOffNote::Shown;
     return OnceOffNote::Unchanged;
 }
+
+OnceOffNote CompleteTotals(SalaryPackageValues& v, PackagePeriod period, bool grossUp)
+{
+    v.GrossSalary = grossUp ? GrossSalary(v, period) : TakeHomePay(v);
+    const OnceOffNote note = OnceOffRule(v);
+    v.TotalCostToCompany = grossUp ? GrossUpCostToCompany(v) : ForwardCostToCompany(v);
+    return note;
+}

@@ -15,3 +15,7 @@ double ForwardCostToCompany(const SalaryPackageValues& values);
 // The "once-off" note for a company car that costs the employer nothing per period.
 enum class OnceOffNote { Unchanged, Hidden, Shown };
 OnceOffNote OnceOffRule(const SalaryPackageValues& values);
+
+// The window's last steps of Calculate: sets GrossSalary (the gross salary or the take-home
+// pay) and TotalCostToCompany, and says what becomes of the once-off note.
+OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp);

@@ -1,0 +1,535 @@
+#include "Calculators.h"
+
+#include "benefits/CarComparison.h"
+#include "benefits/CompanyCar.h"
+#include "benefits/CompanyHouse.h"
+#include "benefits/SinglePayment.h"
+#include "benefits/TravelEngine.h"
+#include "payperiod/AnnualTax.h"
+#include "payperiod/MonthlyTax.h"
+#include "payperiod/PayPeriodChecks.h"
+#include "payperiod/WeeklyDailyTax.h"
+#include "salarypackage/Forward.h"
+#include "salarypackage/GrossUp.h"
+#include "salarypackage/PackageTotals.h"
+#include "taxyear/DaySerial.h"
+#include "taxyear/TaxYear.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The field kinds of the windows, with their limits.
+InputSpec WholeRand(std::string name, double maximum = 99999999)
+{
+    return {std::move(name), InputKind::Number, 0, maximum, 0};
+}
+InputSpec Cents(std::string name, double maximum = 9999999.99)
+{
+    return {std::move(name), InputKind::Number, 0, maximum, 2};
+}
+InputSpec Count(std::string name, double maximum, double defaultValue = 0)
+{
+    return {std::move(name), InputKind::Number, 0, maximum, 0, defaultValue};
+}
+InputSpec Choice(std::string name, double first, double second, double defaultValue)
+{
+    return {std::move(name), InputKind::Number, first, second, 0, defaultValue};
+}
+InputSpec Age(std::string name = "Age")
+{
+    return Count(std::move(name), 999);
+}
+InputSpec Date(std::string name, int defaultSerial)
+{
+    return {std::move(name), InputKind::Date, TaxYear::YearStart, TaxYear::YearEnd, 0, double(defaultSerial)};
+}
+InputSpec Rate(std::string name)
+{
+    return {std::move(name), InputKind::Number, 0, 100, 3, 0, true};
+}
+InputSpec UifLimit()
+{
+    return {"UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true};
+}
+
+std::vector<OutputSpec> Outputs(std::initializer_list<const char*> names, int decimals = 2)
+{
+    std::vector<OutputSpec> outputs;
+    for (const char* name : names)
+        outputs.push_back({name, decimals});
+    return outputs;
+}
+
+// ---- Salary package ----------------------------------------------------------------------
+
+constexpr double MoneyMaximum = 99999999.99;
+
+std::vector<InputSpec> PackageInputs(bool grossUp)
+{
+    std::vector<InputSpec> inputs{Age(),
+                                  Cents(grossUp ? "NetRequired" : "PackageAmount", MoneyMaximum),
+                                  Cents("CarValue", MoneyMaximum),
+                                  Cents("CarCostCC", MoneyMaximum),
+                                  Cents("TravelAllowance", MoneyMaximum),
+                                  Cents("MedAidEmployee", MoneyMaximum),
+                                  Cents("MedAidEmployer", MoneyMaximum),
+                                  Count("MainMembers", TaxYear::MedCapMainMaxMembers),
+                                  Count("ExtraMembers", 99),
+                                  Cents("OtherFringe", MoneyMaximum),
+                                  Cents("RaDeduction", MoneyMaximum),
+                                  Cents("MedDeductions", MoneyMaximum),
+                                  {"Directive", InputKind::Directive}};
+    for (int i = 0; i < 4; ++i)
+        inputs.push_back(Cents("OtherAmount" + std::to_string(i), MoneyMaximum));
+    for (const char* rate : {"PensionRate", "EmployerPensionRate", "ProvidentRate", "EmployerProvidentRate", "EmployeeUifRate",
+                             "EmployerUifRate", "SkillsLevyRate"})
+        inputs.push_back(Rate(rate));
+    inputs.push_back(UifLimit());
+    return inputs;
+}
+
+std::vector<OutputSpec> PackageOutputs(bool grossUp)
+{
+    std::vector<OutputSpec> outputs = Outputs({"PensionDeducted", "EmployerPension", "ProvidentDeducted", "EmployerProvident",
+                                               "RaDeduction", "UifEmployee", "UifEmployer", "SkillsLevy", "TaxDeducted",
+                                               "MedDeductions", "MedExcess", "TaxFreeMed", "LimitA", "LimitC"});
+    outputs.push_back({"CalcFailed", 0});
+    if (grossUp)
+        outputs.push_back({"GrossSearch", 2});
+    for (const char* name : {"GrossSal", "TotCostComp", "OnceOff"})
+        outputs.push_back({name, 2});
+    return outputs;
+}
+
+CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePeriod period)
+{
+    SalaryPackageValues v;
+    v.Age = static_cast<std::int16_t>(a("Age"));
+    (grossUp ? v.NetRequired : v.PackageAmount) = a(grossUp ? "NetRequired" : "PackageAmount");
+    v.CarValue = a("CarValue");
+    v.CarCostCC = a("CarCostCC");
+    v.TravelAllowance = a("TravelAllowance");
+    v.MedAidEmployee = a("MedAidEmployee");
+    v.MedAidEmployer = a("MedAidEmployer");
+    v.MainMembers = static_cast<int>(a("MainMembers"));
+    v.ExtraMembers = static_cast<int>(a("ExtraMembers"));
+    v.OtherFringe = a("OtherFringe");
+    v.RaDeduction = a("RaDeduction");
+    v.MedDeductions = a("MedDeductions");
+    v.Directive = a("Directive") == 1 ? 'y' : 'n';
+    static const char* const otherNames[] = {"OtherAmount0", "OtherAmount1", "OtherAmount2", "OtherAmount3"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        v.OtherAmount[i] = a(otherNames[i]);
+        v.OtherAmountCC[i] = v.OtherAmount[i];
+    }
+    UpdateOtherTotal(v);
+    v.PensionRate = a("PensionRate");
+    v.EmployerPensionRate = a("EmployerPensionRate");
+    v.ProvidentRate = a("ProvidentRate");
+    v.EmployerProvidentRate = a("EmployerProvidentRate");
+    v.EmployeeUifRate = a("EmployeeUifRate");
+    v.EmployerUifRate = a("EmployerUifRate");
+    v.SkillsLevyRate = a("SkillsLevyRate");
+    v.UifMonthlyLimit = a("UifMonthlyLimit");
+
+    CalculatorOutcome outcome;
+    if (grossUp) {
+        switch (CalcGrossUp(v, period)) {
+        case GrossUpOutcome::FringeBenefitsExceedNet:
+            outcome.failure = "Fringe benefits more than salary required!";
+            break;
+        case GrossUpOutcome::SearchLimitReached:
+            outcome.failure = "No gross salary up to R" + std::to_string(static_cast<long long>(GrossSearchLimit))
+                              + " gives the net salary required, so nothing was calculated.";
+            break;
+        case GrossUpOutcome::Calculated:
+        case GrossUpOutcome::NoNetRequired:
+            break;
+        }
+    } else {
+        CalcForward(v, period);
+    }
+    if (v.CalcFailed && outcome.failure.empty())
+        outcome.failure = "The calculation failed.";
+    const bool onceOff = CompleteTotals(v, period, grossUp) == OnceOffNote::Shown;
+
+    outcome.outputs = {v.PensionDeducted, v.EmployerPension, v.ProvidentDeducted, v.EmployerProvident, v.RaDeduction,
+                       v.UifEmployee,     v.UifEmployer,     v.SkillsLevy,        v.TaxDeducted,       v.MedDeductions,
+                       v.MedExcess,       v.TaxFreeMed,      v.LimitA,            v.LimitC,            v.CalcFailed ? 1.0 : 0.0};
+    if (grossUp)
+        outcome.outputs.push_back(v.GrossSearch);
+    outcome.outputs.insert(outcome.outputs.end(), {v.GrossSalary, v.TotalCostToCompany, onceOff ? v.CarValue : 0.0});
+    outcome.values = PackageState{v, period, grossUp, onceOff};
+    return outcome;
+}
+
+Calculator PackageCalculator(std::string name, bool grossUp, PackagePeriod period, std::string summary)
+{
+    return {std::move(name), std::move(summary), PackageInputs(grossUp), PackageOutputs(grossUp),
+            [grossUp, period](const CalculatorArgs& a) { return RunPackage(a, grossUp, period); }};
+}
+
+// ---- Pay periods -------------------------------------------------------------------------
+
+// The pay-period inputs: the annual and monthly windows take whole rand throughout; the
+// weekly and daily windows take cents for the pay and whole rand for the deductions.
+std::vector<InputSpec> PayInputs(bool cents)
+{
+    auto pay = [cents](const char* name) { return cents ? Cents(name) : WholeRand(name); };
+    return {Age(),
+            pay("Salary"),
+            pay("Commissions"),
+            pay("Bonus"),
+            pay("TravelAllowance"),
+            WholeRand("MedicalAid"),
+            WholeRand("Pension"),
+            WholeRand("RetirementAnnuity")};
+}
+
+std::vector<InputSpec> WithRates(std::vector<InputSpec> inputs)
+{
+    for (const char* rate : {"EmployeeUifRate", "EmployerUifRate", "SkillsLevyRate"})
+        inputs.push_back(Rate(rate));
+    inputs.push_back(UifLimit());
+    return inputs;
+}
+
+PayPeriodInputs PayIn(const CalculatorArgs& a)
+{
+    PayPeriodInputs in;
+    in.Age = static_cast<std::int16_t>(a("Age"));
+    in.Salary = a("Salary");
+    in.Commissions = a("Commissions");
+    in.Bonus = a("Bonus");
+    in.TravelAllowance = a("TravelAllowance");
+    in.Medical = a("MedicalAid");
+    in.Pension = a("Pension");
+    in.RetirementAnnuity = a("RetirementAnnuity");
+    return in;
+}
+
+PayPeriodSettings PayRates(const CalculatorArgs& a)
+{
+    return {a("EmployeeUifRate"), a("EmployerUifRate"), a("SkillsLevyRate"), a("UifMonthlyLimit")};
+}
+
+std::vector<double> Contributions(double tax, const ContributionResults& c)
+{
+    return {tax, c.EmployeeUifContribution, c.EmployerUifContribution, c.SkillsDevelopmentLevy};
+}
+
+Calculator Annual()
+{
+    std::vector<InputSpec> inputs = PayInputs(false);
+    inputs.push_back(Date("StartDate", TaxYear::YearStart));
+    inputs.push_back(Date("EndDate", TaxYear::YearEnd));
+    return {"annual", "SITE and PAYE for a period of the tax year", inputs, Outputs({"SITE", "PAYE", "Total"}),
+            [](const CalculatorArgs& a) {
+                AnnualValues v;
+                v.In = PayIn(a);
+                v.StartDate = static_cast<int>(a("StartDate"));
+                v.EndDate = static_cast<int>(a("EndDate"));
+                CalcAnnualTax(v);
+                return CalculatorOutcome{{v.Site, v.Paye, v.Total}, {}, {}, v};
+            }};
+}
+
+Calculator Monthly()
+{
+    std::vector<InputSpec> inputs = PayInputs(false);
+    inputs.push_back(Date("StartDate", TaxYear::YearStart));
+    inputs.push_back(Date("EndDate", TaxYear::YearStart + 30));
+    std::vector<OutputSpec> outputs = Outputs({"Tax", "TravelTaxable", "UifEmployee", "UifEmployer", "Sdl"});
+    outputs[1].decimals = 0;
+    return {"monthly", "employees' tax on a month's pay", WithRates(inputs), outputs, [](const CalculatorArgs& a) {
+                MonthlyValues v;
+                v.In = PayIn(a);
+                v.StartDate = static_cast<int>(a("StartDate"));
+                v.EndDate = static_cast<int>(a("EndDate"));
+                v.Settings = PayRates(a);
+                if (const auto failure = CheckMonthlyDates(v.StartDate, v.EndDate))
+                    return CalculatorOutcome{{}, failure->text, {}, {}};
+                CalcMonthlyTax(v);
+                CalcUifSdl(v);
+                const ContributionResults& c = v.Contributions;
+                return CalculatorOutcome{{v.Tax, WholeRandTaxableTravel(v.TaxableTravel), c.EmployeeUifContribution,
+                                          c.EmployerUifContribution, c.SkillsDevelopmentLevy},
+                                         {},
+                                         {},
+                                         v};
+            }};
+}
+
+Calculator Weekly()
+{
+    std::vector<InputSpec> inputs = PayInputs(true);
+    inputs.push_back(Count("NormalWorkWeek", 7, 7));
+    inputs.push_back(Count("ThisWorkWeek", 7, 7));
+    return {"weekly", "employees' tax on a week's pay", WithRates(inputs), Outputs({"Tax", "UifEmployee", "UifEmployer", "Sdl"}),
+            [](const CalculatorArgs& a) {
+                WeeklyValues v;
+                v.In = PayIn(a);
+                v.NormalWorkWeek = a("NormalWorkWeek");
+                v.ThisWorkWeek = a("ThisWorkWeek");
+                v.Settings = PayRates(a);
+                if (const auto failure = CheckWorkDays(v.NormalWorkWeek, v.ThisWorkWeek))
+                    return CalculatorOutcome{{}, failure->text, {}, {}};
+                CalcWeeklyTax(v);
+                CalcUifSdl(v);
+                return CalculatorOutcome{Contributions(v.Tax, v.Contributions), {}, {}, v};
+            }};
+}
+
+Calculator Daily()
+{
+    return {"daily", "employees' tax on a day's pay", WithRates(PayInputs(true)), Outputs({"Tax", "UifEmployee", "UifEmployer", "Sdl"}),
+            [](const CalculatorArgs& a) {
+                DailyValues v;
+                v.In = PayIn(a);
+                v.Settings = PayRates(a);
+                CalcDailyTax(v);
+                CalcUifSdl(v);
+                return CalculatorOutcome{Contributions(v.Tax, v.Contributions), {}, {}, v};
+            }};
+}
+
+// ---- Vehicles and housing ----------------------------------------------------------------
+
+constexpr double TravelAmountMaximum = 9999999;
+
+std::vector<InputSpec> TravelSlotInputs(double maximum)
+{
+    std::vector<InputSpec> inputs;
+    for (const char* name : {"VehicleValue", "Allowance", "CloseKm", "OpenKm", "BusinessKm", "FuelOil", "RepairsMaintenance",
+                             "InsuranceLicence", "OtherExpenses", "WearAndTear", "LeasePayments"})
+        inputs.push_back(WholeRand(name, maximum));
+    inputs.push_back(Choice("AccurateRecord", 0, 1, 0));
+    inputs.push_back(Choice("IncludeFuel", 0, 1, 1));
+    inputs.push_back(Choice("IncludeMaintenance", 0, 1, 1));
+    return inputs;
+}
+
+// Reads the slot's inputs into slot `number` of a fresh store; the single payment rule as the
+// windows keep it.
+std::string FillTravelStore(const CalculatorArgs& a, TravelStore& store, int number)
+{
+    TravelSlot& slot = store.slot(number);
+    slot.VehicleValue = a("VehicleValue");
+    slot.Allowance = a("Allowance");
+    slot.CloseKm = a("CloseKm");
+    slot.OpenKm = a("OpenKm");
+    slot.BusinessKm = a("BusinessKm");
+    slot.FuelOil = a("FuelOil");
+    slot.RepairsMaintenance = a("RepairsMaintenance");
+    slot.InsuranceLicence = a("InsuranceLicence");
+    slot.OtherExpenses = a("OtherExpenses");
+    slot.WearAndTear = a("WearAndTear");
+    slot.LeasePayments = a("LeasePayments");
+    slot.AccurateRecord = static_cast<std::int16_t>(a("AccurateRecord"));
+    store.IncludeFuel = static_cast<std::int16_t>(a("IncludeFuel"));
+    store.IncludeMaintenance = static_cast<std::int16_t>(a("IncludeMaintenance"));
+    return IsSecondPayment(slot.LeasePayments, slot.WearAndTear) ? SinglePaymentText : std::string();
+}
+
+constexpr int TravelWindowSlot = 1;
+
+Calculator Travel()
+{
+    std::vector<InputSpec> inputs = TravelSlotInputs(TravelAmountMaximum);
+    inputs.push_back(Date("StartDate", TaxYear::YearStart));
+    inputs.push_back(Date("EndDate", TaxYear::YearEnd));
+    std::vector<OutputSpec> outputs = Outputs({"Days", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts",
+                                               "PrivateUse", "DeductionClaim", "FixedCost", "FixedCostPerKm", "FuelRate",
+                                               "MaintenanceRate", "TotalRate"});
+    outputs[0].decimals = 0;
+    return {"travel", "the deduction against a travel allowance", inputs, outputs, [](const CalculatorArgs& a) {
+                TravelStore store;
+                CalculatorOutcome outcome;
+                outcome.checkMessage = FillTravelStore(a, store, TravelWindowSlot);
+                if (!outcome.checkMessage.empty())
+                    return outcome;
+                TravelSlot& slot = store.slot(TravelWindowSlot);
+                slot.Days = a("EndDate") - a("StartDate") + 1;
+                const TravelFigures shown = CalcTravelAllowance(store, TravelWindowSlot);
+                const TravelResult& r = store.Result;
+                if (shown == TravelFigures::None) {
+                    outcome.outputs = {slot.Days, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                } else if (shown == TravelFigures::Actual) {
+                    outcome.outputs = {slot.Days, r.BusinessDistance, r.PrivateDistance, r.TotalDistance, r.TotalCosts, r.PrivateUse,
+                                       r.DeductionClaim, 0, 0, 0, 0, 0};
+                } else {
+                    outcome.outputs = {slot.Days,
+                                       r.BusinessDistance,
+                                       r.PrivateDistance,
+                                       r.TotalDistance,
+                                       0,
+                                       0,
+                                       r.DeductionClaim,
+                                       r.FixedCost,
+                                       r.FixedCostPerKm,
+                                       store.IncludeFuel == 1 ? r.FuelRate : 0,
+                                       store.IncludeMaintenance == 1 ? r.MaintenanceRate : 0,
+                                       r.TotalRate};
+                }
+                outcome.values = TravelState{store, static_cast<int>(a("StartDate")), static_cast<int>(a("EndDate"))};
+                return outcome;
+            }};
+}
+
+Calculator Comparison()
+{
+    std::vector<InputSpec> inputs{WholeRand("TaxableIncome"), WholeRand("CarValue")};
+    for (InputSpec& spec : TravelSlotInputs(99999999))
+        inputs.push_back(spec);
+    return {"car-comparison",
+            "a company car beside a travel allowance",
+            inputs,
+            Outputs({"PresentTax", "TaxableFirstCar", "TaxableSecondCar", "TaxFirstCar", "TaxSecondCar", "DeductionClaim",
+                     "TaxWithAllowance"}),
+            [](const CalculatorArgs& a) {
+                constexpr int ComparisonSlot = 3;
+                TravelStore store;
+                CalculatorOutcome outcome;
+                outcome.checkMessage = FillTravelStore(a, store, ComparisonSlot);
+                if (!outcome.checkMessage.empty())
+                    return outcome;
+                const ComparisonData data{a("TaxableIncome"), a("CarValue")};
+                ComparisonFigures f;
+                CalcCarComparison(data, store, f);
+                outcome.outputs = {f.PresentTax,  f.TaxableFirstCar,         f.TaxableSecondCar,  f.TaxFirstCar,
+                                   f.TaxSecondCar, store.Result.DeductionClaim, f.TaxWithAllowance};
+                outcome.values = ComparisonState{data, store, f};
+                return outcome;
+            }};
+}
+
+Calculator CompanyCar()
+{
+    return {"company-car",
+            "the taxable value of an employer's car",
+            {WholeRand("CarValue", 9999999), Choice("FuelPaidBy", 1, 2, 1), Choice("MaintenancePaidBy", 1, 2, 1),
+             Count("MonthsOfUse", 12)},
+            Outputs({"TaxableFirstCar", "TaxableSecondCar"}, 0),
+            [](const CalculatorArgs& a) {
+                CompanyCarData data;
+                data.CarValue = a("CarValue");
+                data.FuelPaidBy = a("FuelPaidBy");
+                data.MaintenancePaidBy = a("MaintenancePaidBy");
+                data.MonthsOfUse = a("MonthsOfUse");
+                FBCCCALC(data);
+                return CalculatorOutcome{{data.TaxableFirstCar, data.TaxableSecondCar}, {}, {}, data};
+            }};
+}
+
+Calculator CompanyHouse()
+{
+    return {"company-house",
+            "the taxable value of housing from the employer",
+            {WholeRand("Salary", 999999), Choice("Accommodation", 1, 2, 1), Choice("PowerPaidBy", 1, 2, 1), Count("Rooms", 99),
+             WholeRand("RentPaid", 999999), Count("MonthsOccupied", 12)},
+            {{"RateFactor", 2}, {"TaxableAmount", 0}},
+            [](const CalculatorArgs& a) {
+                CompanyHouseData data;
+                data.Salary = a("Salary");
+                data.Accommodation = a("Accommodation");
+                data.PowerPaidBy = a("PowerPaidBy");
+                data.Rooms = a("Rooms");
+                data.RentPaid = a("RentPaid");
+                data.MonthsOccupied = a("MonthsOccupied");
+                RACCCALC(data);
+                return CalculatorOutcome{{data.RateFactor, data.TaxableAmount}, {}, {}, data};
+            }};
+}
+
+std::string JoinNames(const std::vector<InputSpec>& inputs)
+{
+    std::string names;
+    for (const InputSpec& spec : inputs)
+        names += (names.empty() ? "" : ", ") + spec.name;
+    return names;
+}
+
+} // namespace
+
+double CalculatorArgs::operator()(std::string_view name) const
+{
+    for (std::size_t i = 0; i < specs_.size(); ++i)
+        if (specs_[i].name == name)
+            return values_[i];
+    return 0;  // not reached: every calculator asks only for its own inputs
+}
+
+const std::vector<Calculator>& Calculators()
+{
+    static const std::vector<Calculator> calculators{
+        PackageCalculator("grossup-monthly", true, PackagePeriod::Monthly, "the monthly salary that pays a net amount"),
+        PackageCalculator("grossup-annual", true, PackagePeriod::Annual, "the annual salary that pays a net amount"),
+        PackageCalculator("forward-monthly", false, PackagePeriod::Monthly, "a monthly package into its deductions"),
+        PackageCalculator("forward-annual", false, PackagePeriod::Annual, "an annual package into its deductions"),
+        Annual(),
+        Monthly(),
+        Weekly(),
+        Daily(),
+        Travel(),
+        Comparison(),
+        CompanyCar(),
+        CompanyHouse(),
+    };
+    return calculators;
+}
+
+const Calculator* FindCalculator(std::string_view name)
+{
+    for (const Calculator& calculator : Calculators())
+        if (calculator.name == name)
+            return &calculator;
+    return nullptr;
+}
+
+ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pair<std::string, std::string>>& given)
+{
+    ParsedInputs parsed;
+    const std::vector<InputSpec>& specs = calculator.inputs;
+    parsed.values.resize(specs.size());
+    std::vector<bool> seen(specs.size(), false);
+    for (const auto& [name, text] : given) {
+        const InputSpec* spec = FindInput(specs, name);
+        if (!spec) {
+            parsed.refusal = name + ": not an input of " + calculator.name + " (its inputs: " + JoinNames(specs) + ")";
+            return parsed;
+        }
+        const auto index = static_cast<std::size_t>(spec - specs.data());
+        if (seen[index]) {
+            parsed.refusal = name + ": given twice";
+            return parsed;
+        }
+        seen[index] = true;
+        const auto value = ParseInput(*spec, text);
+        if (const Refusal* refusal = std::get_if<Refusal>(&value)) {
+            parsed.refusal = refusal->text;
+            return parsed;
+        }
+        parsed.values[index] = std::get<double>(value);
+    }
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (seen[i])
+            continue;
+        if (specs[i].fromSettings)
+            parsed.missingSettings.push_back(i);
+        else
+            parsed.values[i] = specs[i].defaultValue;
+    }
+    // The end date field does not go below the start date.
+    const InputSpec* start = FindInput(specs, "StartDate");
+    const InputSpec* end = FindInput(specs, "EndDate");
+    if (start && end) {
+        const double startDate = parsed.values[static_cast<std::size_t>(start - specs.data())];
+        const double endDate = parsed.values[static_cast<std::size_t>(end - specs.data())];
+        if (endDate < startDate)
+            parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(startDate)) + " (the start date) to "
+                             + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(endDate)) + "\"";
+    }
+    return parsed;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "InputRules.h"
+#include "benefits/CarComparison.h"
+#include "benefits/SharedRecords.h"
+#include "payperiod/PayPeriodValues.h"
+#include "salarypackage/SalaryPackageValues.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The calculators of the command-line tool: each reads its inputs, runs the window's checks
+// and calculation from the subsystem's own code and returns the figures its window shows.
+
+struct OutputSpec {
+    std::string name;
+    int decimals = 2;  // as the window shows it; JSON and CSV carry full precision
+};
+
+// The values of one call, in the order of the calculator's inputs (every input present:
+// defaults and settings already filled in).
+class CalculatorArgs {
+public:
+    CalculatorArgs(const std::vector<InputSpec>& specs, const std::vector<double>& values) : specs_(specs), values_(values) {}
+    double operator()(std::string_view name) const;
+
+private:
+    const std::vector<InputSpec>& specs_;
+    const std::vector<double>& values_;
+};
+
+// What a calculation leaves behind for its printout: the values its window would print from.
+struct PackageState {
+    SalaryPackageValues values;
+    PackagePeriod period = PackagePeriod::Monthly;
+    bool grossUp = true;
+    bool onceOffShown = false;
+};
+struct TravelState {
+    TravelStore store;
+    int startDate = 0;
+    int endDate = 0;
+};
+struct ComparisonState {
+    ComparisonData data;
+    TravelStore store;
+    ComparisonFigures figures;
+};
+using CalculatedValues = std::variant<std::monostate, PackageState, AnnualValues, MonthlyValues, WeeklyValues, DailyValues,
+                                      TravelState, ComparisonState, CompanyCarData, CompanyHouseData>;
+
+struct CalculatorOutcome {
+    std::vector<double> outputs;  // in the order of the calculator's outputs
+    std::string checkMessage;     // a window check that failed: its message; nothing calculated
+    std::string failure;          // the calculation failed (CalcFailed): what the window says
+    CalculatedValues values;
+};
+
+struct Calculator {
+    std::string name;
+    std::string summary;
+    std::vector<InputSpec> inputs;
+    std::vector<OutputSpec> outputs;
+    std::function<CalculatorOutcome(const CalculatorArgs&)> run;
+};
+
+const std::vector<Calculator>& Calculators();
+const Calculator* FindCalculator(std::string_view name);
+
+// The inputs of a call from NAME=VALUE texts: defaults filled in, settings rates left for
+// the caller (`missingSettings` lists their indexes). An unknown or repeated name, a value
+// outside its field's limits, or an end date before the start date gives a refusal line.
+struct ParsedInputs {
+    std::vector<double> values;
+    std::vector<std::size_t> missingSettings;
+    std::string refusal;
+};
+ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pair<std::string, std::string>>& given);

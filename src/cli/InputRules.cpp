@@ -1,0 +1,94 @@
+#include "InputRules.h"
+
+#include "NumberText.h"
+#include "taxyear/DaySerial.h"
+#include "taxyear/TaxYear.h"
+
+#include <charconv>
+#include <cmath>
+
+bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const std::size_t wholeDigits = i - digitsStart;
+    decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        int digits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+            if (text[i] != '0')
+                decimals = digits;  // trailing zeros add no decimals: 12.50 has 1
+            ++i;
+        }
+        if (wholeDigits + static_cast<std::size_t>(digits) == 0)
+            return false;
+    } else if (wholeDigits == 0) {
+        return false;
+    }
+    if (i != text.size())
+        return false;
+    std::string_view number = text;
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc() && result.ptr == number.data() + number.size() && std::isfinite(value);
+}
+
+std::string Accepted(const InputSpec& spec)
+{
+    switch (spec.kind) {
+    case InputKind::Date:
+        return "a date dd/mm/yyyy from " + FormatDaySerial(TaxYear::YearStart) + " to " + FormatDaySerial(TaxYear::YearEnd);
+    case InputKind::Directive:
+        return "n or y";
+    case InputKind::Number:
+        break;
+    }
+    const std::string range = "from " + FixedText(spec.minimum, spec.decimals) + " to " + FixedText(spec.maximum, spec.decimals);
+    if (spec.decimals == 0) {
+        if (spec.maximum - spec.minimum == 1)
+            return FixedText(spec.minimum, 0) + " or " + FixedText(spec.maximum, 0);
+        return "a whole number " + range;
+    }
+    return "a number " + range + " with at most " + std::to_string(spec.decimals) + " decimals";
+}
+
+std::variant<double, Refusal> ParseInput(const InputSpec& spec, std::string_view text)
+{
+    const auto refuse = [&] { return Refusal{spec.name + ": " + Accepted(spec) + ", not \"" + std::string(text) + "\""}; };
+    switch (spec.kind) {
+    case InputKind::Date: {
+        const std::optional<int> serial = ParseDaySerial(text);
+        if (!serial || *serial < TaxYear::YearStart || *serial > TaxYear::YearEnd)
+            return refuse();
+        return static_cast<double>(*serial);
+    }
+    case InputKind::Directive:
+        if (text == "n" || text == "N")
+            return 0.0;
+        if (text == "y" || text == "Y")
+            return 1.0;
+        return refuse();
+    case InputKind::Number:
+        break;
+    }
+    double value = 0;
+    int decimals = 0;
+    if (!ParsePlainNumber(text, value, decimals) || decimals > spec.decimals || value < spec.minimum || value > spec.maximum)
+        return refuse();
+    return value;
+}
+
+const InputSpec* FindInput(const std::vector<InputSpec>& inputs, std::string_view name)
+{
+    for (const InputSpec& spec : inputs)
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The shortest text that reads back as the same double ("0.1", "1234.5", "1e+300").
+std::string ShortestText(double value);
+
+// A figure as a window shows it: fixed decimals, a minus sign when negative.
+std::string FixedText(double value, int decimals);

@@ -1,0 +1,31 @@
+#include "Output.h"
+
+#include "NumberText.h"
+
+#include <algorithm>
+
+std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& outcome)
+{
+    std::size_t width = 0;
+    for (const OutputSpec& output : calculator.outputs)
+        width = std::max(width, output.name.size());
+    std::string text;
+    for (std::size_t i = 0; i < calculator.outputs.size() && i < outcome.outputs.size(); ++i) {
+        const OutputSpec& output = calculator.outputs[i];
+        text += output.name + std::string(width - output.name.size() + 2, ' ') + FixedText(outcome.outputs[i], output.decimals)
+                + '\n';
+    }
+    return text;
+}
+
+std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome)
+{
+    std::string text = "{";
+    for (std::size_t i = 0; i < calculator.outputs.size() && i < outcome.outputs.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        // Output names are plain identifiers: nothing to escape.
+        text += '"' + calculator.outputs[i].name + "\":" + ShortestText(outcome.outputs[i]);
+    }
+    return text + "}\n";
+}

@@ -1,0 +1,85 @@
+#include "ReportOutput.h"
+
+#include "reports/BenefitPrint.h"
+#include "reports/BenefitRecords.h"
+#include "reports/PayPeriodPrint.h"
+#include "reports/PayPeriodRecords.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportRecordStore.h"
+#include "taxyear/ProgramPaths.h"
+
+#include <optional>
+
+namespace {
+
+struct Printout {
+    QString table;
+    ReportRecord record;
+    ReportRequest request;
+};
+
+// The record and template of each calculator, as its window's print picks them.
+struct PrintoutOf {
+    const QString& name;
+    ReportLanguage language;
+
+    std::optional<Printout> operator()(const std::monostate&) const { return std::nullopt; }
+    std::optional<Printout> operator()(const PackageState&) const { return std::nullopt; }
+
+    std::optional<Printout> operator()(AnnualValues values) const
+    {
+        values.In.EmployeeName = name.toStdString();
+        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination)};
+    }
+    std::optional<Printout> operator()(MonthlyValues values) const
+    {
+        values.In.EmployeeName = name.toStdString();
+        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination)};
+    }
+    std::optional<Printout> operator()(WeeklyValues values) const
+    {
+        values.In.EmployeeName = name.toStdString();
+        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination)};
+    }
+    std::optional<Printout> operator()(DailyValues values) const
+    {
+        values.In.EmployeeName = name.toStdString();
+        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination)};
+    }
+    std::optional<Printout> operator()(const TravelState& state) const
+    {
+        const TravelAllowancePrintValues values{name, state.startDate, state.endDate, state.store.IncludeFuel == 1,
+                                                state.store.IncludeMaintenance == 1};
+        const BenefitReport report = state.store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost
+                                                                             : BenefitReport::TravelDeemedCost;
+        return Printout{QStringLiteral("traveldeduction"), TravelDeductionRecord(state.store, values), BenefitRequest(report, Destination)};
+    }
+    std::optional<Printout> operator()(const ComparisonState& state) const
+    {
+        return Printout{QStringLiteral("CarComparison"), CarComparisonRecord(state.data, state.store, state.figures, name),
+                        BenefitRequest(BenefitReport::CarComparison, Destination)};
+    }
+    std::optional<Printout> operator()(const CompanyCarData& data) const
+    {
+        return Printout{QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, Destination)};
+    }
+    std::optional<Printout> operator()(const CompanyHouseData& data) const
+    {
+        return Printout{QStringLiteral("CompHouse"), CompHouseRecord(data, name), BenefitRequest(BenefitReport::CompanyHouse, Destination)};
+    }
+
+    // The request's title goes with a viewed printout only; the PDF carries the title anyway.
+    static constexpr ReportDestination Destination = ReportDestination::Window;
+};
+
+} // namespace
+
+QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath)
+{
+    const std::optional<Printout> printout = std::visit(PrintoutOf{name, language}, outcome.values);
+    if (!printout)
+        return QStringLiteral("This calculator has no printout from the command line yet.");
+    if (const QString error = ReportRecordStore(ReportDbPath()).write(printout->table, printout->record); !error.isEmpty())
+        return error;
+    return ExportReportPdf(printout->request.templatePath, ReportDbPath(), pdfPath, printout->request.title);
+}

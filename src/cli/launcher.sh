@@ -1,0 +1,4 @@
+#!/bin/sh
+# Starts the installed command-line tool from the program's folder.
+here=$(dirname "$(readlink -f "$0")")
+exec "$here/../lib/tavrin2011/tavrin-cli" "$@"

@@ -279,6 +279,44 @@ private slots:
         QCOMPARE(r.PrivateUse, -5.0);
     }
 
+    void windowCalculateChoosesTheMethod_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<double>("vehicleValue");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<double>("businessKm");
+        QTest::addColumn<int>("figures");
+        QTest::newRow("deemed") << 0 << 150000.0 << 365.0 << 10000.0 << int(TravelFigures::Deemed);
+        QTest::newRow("no vehicle value") << 0 << 0.0 << 365.0 << 10000.0 << int(TravelFigures::None);
+        QTest::newRow("no period") << 0 << 150000.0 << 0.0 << 10000.0 << int(TravelFigures::None);
+        QTest::newRow("no business km") << 0 << 150000.0 << 365.0 << 0.0 << int(TravelFigures::None);
+        QTest::newRow("record kept") << 1 << 150000.0 << 365.0 << 10000.0 << int(TravelFigures::Actual);
+        QTest::newRow("record kept, nothing else") << 1 << 0.0 << 0.0 << 0.0 << int(TravelFigures::Actual);
+    }
+    void windowCalculateChoosesTheMethod()
+    {
+        QFETCH(int, record);
+        QFETCH(double, vehicleValue);
+        QFETCH(double, days);
+        QFETCH(double, businessKm);
+        QFETCH(int, figures);
+        TravelStore store;
+        store.Result = MarkedResult();
+        TravelSlot& slot = store.slot(1);
+        slot.AccurateRecord = static_cast<std::int16_t>(record);
+        slot.VehicleValue = vehicleValue;
+        slot.Days = days;
+        slot.BusinessKm = businessKm;
+        slot.CloseKm = 35000;
+        slot.OpenKm = 5000;
+        QCOMPARE(int(CalcTravelAllowance(store, 1)), figures);
+        // Nothing runs when the deemed figures cannot be had: the results stay as they were.
+        if (figures == int(TravelFigures::None))
+            QCOMPARE(store.Result.DeductionClaim, MarkedResult().DeductionClaim);
+        else
+            QVERIFY(store.Result.DeductionClaim != MarkedResult().DeductionClaim);
+    }
+
     void deemedCases_data()
     {
         QTest::addColumn<int>("slotNumber");

@@ -153,9 +153,13 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::newRow("monthly across two months")
-            << "monthly" << QStringList{"StartDate=15/03/2010", "EndDate=14/04/2010"} << "";
-        QTest::newRow("weekly more days than the week") << "weekly" << QStringList{"NormalWorkWeek=5", "ThisWorkWeek=6"} << "";
-        QTest::newRow("weekly no days") << "weekly" << QStringList{"ThisWorkWeek=0"} << "";
+            << "monthly" << QStringList{"StartDate=15/03/2010", "EndDate=14/04/2010"}
+            << "The Start and End dates entered must be for the same Month";
+        QTest::newRow("weekly more days than the week")
+            << "weekly" << QStringList{"NormalWorkWeek=5", "ThisWorkWeek=6"}
+            << "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.";
+        QTest::newRow("weekly no days") << "weekly" << QStringList{"ThisWorkWeek=0"}
+                                        << "The number of 'This work-week' days must be 1 or more: the tax is worked out on the days worked.";
         QTest::newRow("wear and tear with lease")
             << "travel" << QStringList{"WearAndTear=100", "LeasePayments=200"}
             << "Only one amount for either Wear & Tear or Lease payments will be accepted";

@@ -79,8 +79,12 @@ private slots:
         QTest::newRow("out of range") << QStringList{"company-car", "MonthsOfUse=13"} << "MonthsOfUse: a whole number from 0 to 12";
         QTest::newRow("malformed") << QStringList{"weekly", "Salary=1,000"} << "Salary: a number from 0.00 to 9999999.99";
         QTest::newRow("monthly dates")
-            << QStringList{"monthly", "StartDate=15/03/2010", "EndDate=14/04/2010"} << "";
-        QTest::newRow("work days") << QStringList{"weekly", "NormalWorkWeek=5", "ThisWorkWeek=6"} << "";
+            << QStringList{"monthly", "StartDate=15/03/2010", "EndDate=14/04/2010"}
+            << "The Start and End dates entered must be for the same Month";
+        QTest::newRow("work days") << QStringList{"weekly", "NormalWorkWeek=5", "ThisWorkWeek=6"}
+                                   << "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.";
+        QTest::newRow("end before start") << QStringList{"travel", "StartDate=02/03/2010", "EndDate=01/03/2010"}
+                                          << "EndDate: a date dd/mm/yyyy from 02/03/2010 (the start date) to 28/02/2011";
         QTest::newRow("wear and tear with lease")
             << QStringList{"travel", "WearAndTear=1", "LeasePayments=1"}
             << "Only one amount for either Wear & Tear or Lease payments will be accepted";
@@ -97,14 +101,6 @@ private slots:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY2(run.err.startsWith("tavrin-cli: " + message), qPrintable(run.err));
-    }
-
-    void windowMessagesAreTheWindowsOwn()
-    {
-        TempDataFolder data;
-        const Run run = RunTool(data, {"weekly", "NormalWorkWeek=5", "ThisWorkWeek=6"});
-        QCOMPARE(run.status, 2);
-        QVERIFY(run.err.size() > QString("tavrin-cli: \n").size());
     }
 
     void csvFromStandardInput()

@@ -232,6 +232,29 @@ private slots:
         QVERIFY(preview->exportTo(nowhere, ReportPreview::ExportFormat::Pdf).contains(nowhere));
     }
 
+    void exportsStraightToPdfWithoutAWindow()
+    {
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        const QString pdfPath = folder.file(QStringLiteral("straight.pdf"));
+        QCOMPARE(ExportReportPdf(Template("Tavrin.rpt"), ReportDbPath(), pdfPath, QStringLiteral("Tavrin2011 Monthly")), QString());
+        QVERIFY(OpenPreviews().isEmpty());
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QCOMPARE(bytes.count(QByteArray("/Type /Page\n")), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]"))
+                    .match(QString::fromLatin1(bytes)).hasMatch());
+
+        const QString nowhere = folder.file(QStringLiteral("no/such/folder/straight.pdf"));
+        QVERIFY(ExportReportPdf(Template("Tavrin.rpt"), ReportDbPath(), nowhere, QString()).contains(nowhere));
+        const QString missing = ExportReportPdf(Template("NoSuch.rpt"), ReportDbPath(), pdfPath, QString());
+        QVERIFY(!missing.isEmpty());
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("NoSuch.pdf"))));
+    }
+
     void printingDirectlyWithoutAPrinterSaysSo()
     {
         if (!QPrinterInfo::availablePrinterNames().isEmpty())

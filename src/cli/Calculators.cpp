@@ -144,8 +144,10 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
             outcome.failure = "No gross salary up to R" + std::to_string(static_cast<long long>(GrossSearchLimit))
                               + " gives the net salary required, so nothing was calculated.";
             break;
-        case GrossUpOutcome::Calculated:
         case GrossUpOutcome::NoNetRequired:
+            outcome.failure = "No net salary required: nothing to gross up.";
+            break;
+        case GrossUpOutcome::Calculated:
             break;
         }
     } else {

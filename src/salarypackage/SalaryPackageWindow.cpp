@@ -366,9 +366,9 @@ void SalaryPackageWindow::showResults()
     taxDeducted_->setValue(values_.TaxDeducted);
 
     // The fields hold these values at full precision, so the totals come from the values.
-    values_.GrossSalary = isGrossUp() ? GrossSalary(values_, period()) : TakeHomePay(values_);
+    const OnceOffNote onceOff = CompleteTotals(values_, period(), isGrossUp());
     grossSalary_->setValue(values_.GrossSalary);
-    switch (OnceOffRule(values_)) {
+    switch (onceOff) {
     case OnceOffNote::Shown:
         onceOff_->setValue(values_.CarValue);
         setOnceOffNoteVisible(true);
@@ -380,7 +380,6 @@ void SalaryPackageWindow::showResults()
     case OnceOffNote::Unchanged:
         break;
     }
-    values_.TotalCostToCompany = isGrossUp() ? GrossUpCostToCompany(values_) : ForwardCostToCompany(values_);
     totalCost_->setValue(values_.TotalCostToCompany);
 }
 

@@ -67,6 +67,22 @@ private slots:
                 || run.out.contains("\"TaxDeducted\":1178.7975"));
     }
 
+    void failedCalculationIsReported()
+    {
+        TempDataFolder data;
+        const Run run = RunTool(data, {"grossup-monthly", "NetRequired=100", "TravelAllowance=1000"});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.contains(QRegularExpression("^CalcFailed +1$", QRegularExpression::MultilineOption)));
+        QCOMPARE(run.err, "tavrin-cli: Fringe benefits more than salary required!\n");
+
+        const Run batch = RunTool(data, {"grossup-annual", "--csv", "-"}, "NetRequired\n0\n120000\n");
+        QCOMPARE(batch.status, 1);
+        const QStringList lines = batch.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].endsWith(",No net salary required: nothing to gross up."));
+        QVERIFY(lines[2].endsWith(","));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");

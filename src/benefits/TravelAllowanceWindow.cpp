@@ -429,7 +429,7 @@ void TravelAllowanceWindow::calculate()
     slot.Days = endDate_ - startDate_ + 1;
     period_->setValue(slot.Days);
 
-    const bool deemedPossible = slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0;
+    const bool deemedPossible = HasDeemedInputs(slot);  // else the deemed figures show 0, whatever the method
     switch (CalcTravelAllowance(store_, TravelSlotNumber)) {
     case TravelFigures::Deemed:
         showDeemed();

@@ -158,6 +158,11 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber)
     CapClaim(result, slot.Allowance);
 }
 
+bool HasDeemedInputs(const TravelSlot& slot)
+{
+    return slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0;
+}
+
 TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber)
 {
     const TravelSlot& slot = store.slot(slotNumber);
@@ -165,7 +170,7 @@ TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber)
         CalcTravelActual(store, slotNumber);
         return TravelFigures::Actual;
     }
-    if (slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0) {
+    if (HasDeemedInputs(slot)) {
         CalcTravelDeemed(store, slotNumber);
         return TravelFigures::Deemed;
     }

@@ -57,6 +57,9 @@ enum class TravelFigures {
     None,    // no record kept and no vehicle value, period or business km: the deemed figures are 0
 };
 
+// A deemed cost needs a vehicle value, a period and business kilometres.
+bool HasDeemedInputs(const TravelSlot& slot);
+
 // The travel allowance window's Calculate on a slot whose Days are set: the deemed cost needs
 // a vehicle value, a period and business kilometres; with a record kept the actual cost runs.
 TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber);

@@ -20,22 +20,37 @@
 
 namespace {
 
+InputSpec Spec(std::string name, InputKind kind, double minimum, double maximum, int decimals, double defaultValue = 0,
+               bool fromSettings = false, std::string meaning = {})
+{
+    InputSpec spec;
+    spec.name = std::move(name);
+    spec.kind = kind;
+    spec.minimum = minimum;
+    spec.maximum = maximum;
+    spec.decimals = decimals;
+    spec.defaultValue = defaultValue;
+    spec.fromSettings = fromSettings;
+    spec.meaning = std::move(meaning);
+    return spec;
+}
+
 // The field kinds of the windows, with their limits.
 InputSpec WholeRand(std::string name, double maximum = 99999999)
 {
-    return {std::move(name), InputKind::Number, 0, maximum, 0};
+    return Spec(std::move(name), InputKind::Number, 0, maximum, 0);
 }
 InputSpec Cents(std::string name, double maximum = 9999999.99)
 {
-    return {std::move(name), InputKind::Number, 0, maximum, 2};
+    return Spec(std::move(name), InputKind::Number, 0, maximum, 2);
 }
 InputSpec Count(std::string name, double maximum, double defaultValue = 0)
 {
-    return {std::move(name), InputKind::Number, 0, maximum, 0, defaultValue};
+    return Spec(std::move(name), InputKind::Number, 0, maximum, 0, defaultValue);
 }
-InputSpec Choice(std::string name, double first, double second, double defaultValue)
+InputSpec Choice(std::string name, double first, double second, double defaultValue, std::string meaning)
 {
-    return {std::move(name), InputKind::Number, first, second, 0, defaultValue};
+    return Spec(std::move(name), InputKind::Number, first, second, 0, defaultValue, false, std::move(meaning));
 }
 InputSpec Age(std::string name = "Age")
 {
@@ -43,15 +58,15 @@ InputSpec Age(std::string name = "Age")
 }
 InputSpec Date(std::string name, int defaultSerial)
 {
-    return {std::move(name), InputKind::Date, TaxYear::YearStart, TaxYear::YearEnd, 0, double(defaultSerial)};
+    return Spec(std::move(name), InputKind::Date, TaxYear::YearStart, TaxYear::YearEnd, 0, double(defaultSerial));
 }
 InputSpec Rate(std::string name)
 {
-    return {std::move(name), InputKind::Number, 0, 100, 3, 0, true};
+    return Spec(std::move(name), InputKind::Number, 0, 100, 3, 0, true);
 }
 InputSpec UifLimit()
 {
-    return {"UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true};
+    return Spec("UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true);
 }
 
 std::vector<OutputSpec> Outputs(std::initializer_list<const char*> names, int decimals = 2)
@@ -80,7 +95,7 @@ std::vector<InputSpec> PackageInputs(bool grossUp)
                                   Cents("OtherFringe", MoneyMaximum),
                                   Cents("RaDeduction", MoneyMaximum),
                                   Cents("MedDeductions", MoneyMaximum),
-                                  {"Directive", InputKind::Directive}};
+                                  Spec("Directive", InputKind::Directive, 0, 0, 0, 0, false, "y: a tax directive for the R/A deduction")};
     for (int i = 0; i < 4; ++i)
         inputs.push_back(Cents("OtherAmount" + std::to_string(i), MoneyMaximum));
     for (const char* rate : {"PensionRate", "EmployerPensionRate", "ProvidentRate", "EmployerProvidentRate", "EmployeeUifRate",
@@ -307,9 +322,9 @@ std::vector<InputSpec> TravelSlotInputs(double maximum)
     for (const char* name : {"VehicleValue", "Allowance", "CloseKm", "OpenKm", "BusinessKm", "FuelOil", "RepairsMaintenance",
                              "InsuranceLicence", "OtherExpenses", "WearAndTear", "LeasePayments"})
         inputs.push_back(WholeRand(name, maximum));
-    inputs.push_back(Choice("AccurateRecord", 0, 1, 0));
-    inputs.push_back(Choice("IncludeFuel", 0, 1, 1));
-    inputs.push_back(Choice("IncludeMaintenance", 0, 1, 1));
+    inputs.push_back(Choice("AccurateRecord", 0, 1, 0, "1: an accurate record of kilometres kept, actual costs"));
+    inputs.push_back(Choice("IncludeFuel", 0, 1, 1, "1: fuel costs included"));
+    inputs.push_back(Choice("IncludeMaintenance", 0, 1, 1, "1: maintenance costs included"));
     return inputs;
 }
 
@@ -411,7 +426,7 @@ Calculator CompanyCar()
 {
     return {"company-car",
             "the taxable value of an employer's car",
-            {WholeRand("CarValue", 9999999), Choice("FuelPaidBy", 1, 2, 1), Choice("MaintenancePaidBy", 1, 2, 1),
+            {WholeRand("CarValue", 9999999), Choice("FuelPaidBy", 1, 2, 1, "1 employer, 2 employee"), Choice("MaintenancePaidBy", 1, 2, 1, "1 employer, 2 employee"),
              Count("MonthsOfUse", 12)},
             Outputs({"TaxableFirstCar", "TaxableSecondCar"}, 0),
             [](const CalculatorArgs& a) {
@@ -429,7 +444,7 @@ Calculator CompanyHouse()
 {
     return {"company-house",
             "the taxable value of housing from the employer",
-            {WholeRand("Salary", 999999), Choice("Accommodation", 1, 2, 1), Choice("PowerPaidBy", 1, 2, 1), Count("Rooms", 99),
+            {WholeRand("Salary", 999999), Choice("Accommodation", 1, 2, 1, "1 unfurnished, 2 furnished"), Choice("PowerPaidBy", 1, 2, 1, "1 self, 2 employer"), Count("Rooms", 99),
              WholeRand("RentPaid", 999999), Count("MonthsOccupied", 12)},
             {{"RateFactor", 2}, {"TaxableAmount", 0}},
             [](const CalculatorArgs& a) {

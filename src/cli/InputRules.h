@@ -20,6 +20,7 @@ struct InputSpec {
     int decimals = 0;
     double defaultValue = 0;
     bool fromSettings = false;  // a rate read from the settings store when not given
+    std::string meaning;        // what a choice's values mean, for the help text
 };
 
 // Reads one typed value; a refusal is one line naming the input and what it accepts.

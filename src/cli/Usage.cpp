@@ -61,6 +61,8 @@ Calculators:
         std::string inputs;
         for (const InputSpec& spec : calculator.inputs) {
             std::string note = Accepted(spec);
+            if (!spec.meaning.empty())
+                note += " (" + spec.meaning + ")";
             if (spec.fromSettings)
                 note += ", else from the settings";
             else if (spec.kind == InputKind::Date)

@@ -61,8 +61,8 @@ public:
         const double rates = 2 + pension + provident + std::fabs(uif);
         noise_ = 256 * DBL_EPSILON * 12 * rates * amounts;
 
-        carryKind_ = prepared.Directive != 'n' ? Carry::Typed : setup.fundMember ? Carry::Smaller : Carry::LastCut;
-        if (carryKind_ == Carry::LastCut)
+        carriesLastCut_ = prepared.Directive == 'n' && !setup.fundMember;
+        if (carriesLastCut_)
             firstUncut_ = firstSalaryNotCut();
     }
 
@@ -83,8 +83,6 @@ public:
     }
 
 private:
-    enum class Carry { Typed, Smaller, LastCut };
-
     double takeHome(double salary) { return passAt(scratch_, salary); }
 
     bool cut(double salary) const { return setup_.raTyped > RaLimitAt(scratch_, setup_, salary); }
@@ -105,25 +103,15 @@ private:
         return high;
     }
 
-    // The R/A amount as the passes below `salary` leave it.
+    // The R/A amount as the passes below `salary` leave it. Only where the limit rises does it
+    // matter: where it falls, a pass that finds the typed amount above its limit cuts it
+    // whatever came before, and one that does not finds it never cut.
     double raBeforePass(double salary) const
     {
-        const double previous = salary - 1;
-        switch (carryKind_) {
-        case Carry::Typed:
-            break;
-        case Carry::Smaller:
-            if (previous >= 1 && cut(previous))
-                return RaLimitAt(scratch_, setup_, previous);
-            break;
-        case Carry::LastCut: {
-            const double lastCut = std::min(previous, firstUncut_ - 1);
-            if (lastCut >= 1)
-                return RaLimitAt(scratch_, setup_, lastCut);
-            break;
-        }
-        }
-        return setup_.raTyped;
+        if (!carriesLastCut_)
+            return setup_.raTyped;
+        const double lastCut = std::min(salary - 1, firstUncut_ - 1);
+        return lastCut >= 1 ? RaLimitAt(scratch_, setup_, lastCut) : setup_.raTyped;
     }
 
     // The first salary in low..high above the net, or 0; atLow and atHigh are their take-home pays.
@@ -171,7 +159,7 @@ private:
     double slopeLow_ = 0;
     double slopeHigh_ = 0;
     double noise_ = 0;
-    Carry carryKind_ = Carry::Typed;
+    bool carriesLastCut_ = false;
     double firstUncut_ = 1;
 };
 

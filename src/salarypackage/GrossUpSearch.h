@@ -5,13 +5,14 @@
 // Finds the salary at which the rand-by-rand gross-up stops, without trying every rand.
 //
 // The only thing one pass hands to the next is the R/A amount, and that can be told for any
-// salary: the R/A limit only falls as the salary rises for a fund member (limit A shrinks with
-// the pension contribution) and only rises for anybody else (limit C grows with the salary).
-// Falling: a pass cuts the typed amount to its limit or, when the limit is not below the typed
-// amount, no earlier pass cut it either, so the amount in force is simply the smaller of the two.
-// Rising: the passes that cut form an unbroken run from the first salary, found by halving,
-// and every later pass keeps the limit of the last of them. So a pass at any salary can be run
-// on its own and gives what the search's pass at that salary gives, bit for bit.
+// salary. For a fund member the R/A limit only falls as the salary rises (limit A shrinks with
+// the pension contribution): a pass that finds the typed amount above its limit cuts it whatever
+// came before, and a pass that does not finds it never cut. For anybody else the limit only
+// rises (limit C grows with the salary): the passes that cut form an unbroken run from the first
+// salary, its end found by halving, and every later pass keeps the limit of the last of them.
+// (Each limit is a chain of roundings of sums and products that rise with their terms, so it
+// moves one way exactly as computed, not only in exact arithmetic.) So a pass at any salary can
+// be run on its own and gives what the search's pass at that salary gives, bit for bit.
 //
 // On `prepared` (the values after PrepareGrossUp) finds the first whole rand up to searchLimit
 // whose take-home pay exceeds NetRequired. If there is one, leaves `prepared` as the search's

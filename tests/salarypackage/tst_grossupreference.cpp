@@ -191,6 +191,9 @@ private slots:
         QTest::newRow("R/A with a directive") << PackagePeriod::Annual << 200000.0 << 0.0 << 0.0 << 90000.0 << 'y';
         QTest::newRow("funds take the whole salary") << PackagePeriod::Monthly << 10000.0 << 60.0 << 40.0 << 0.0 << 'n';
         // Provident is not deducted from the taxable amount: at 60 % the top band leaves nothing.
+        // At 62 % the take-home pay rises to R57 850 at a salary of R431 000, stays there to R552 000
+        // and then falls: the first salary above R57 000 lies on the rise.
+        QTest::newRow("take-home pay rises and falls") << PackagePeriod::Annual << 57000.0 << 0.0 << 62.0 << 0.0 << 'n';
         QTest::newRow("take-home pay stalls") << PackagePeriod::Annual << 250000.0 << 0.0 << 60.0 << 0.0 << 'n';
     }
     void workedCases()

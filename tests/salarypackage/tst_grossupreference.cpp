@@ -43,7 +43,7 @@ Case Generate(Draw& draw)
     const double year = c.period == PackagePeriod::Annual ? 12 : 1;
     const int ages[] = {25, 40, 64, 65, 72};
     v.Age = static_cast<std::int16_t>(ages[draw.upTo(4)]);
-    v.NetRequired = draw.spread(200000);
+    v.NetRequired = draw.spread(150000);
     if (draw.chance(0.3))
         v.CarValue = 50000 + draw.cents(600000);
     if (draw.chance(0.4))
@@ -150,7 +150,7 @@ private slots:
         Draw draw(20100301);
         int calculated = 0;
         int failed = 0;
-        for (int index = 0; index < 2000; ++index) {
+        for (int index = 0; index < 2500; ++index) {
             const Case c = Generate(draw);
             SalaryPackageValues after;
             CompareRuns(c.values, c.period, c.searchLimit, index, &after);
@@ -171,7 +171,7 @@ private slots:
                 return;
         }
         // The cases must exercise both ways a run ends.
-        QVERIFY(calculated > 1500);
+        QVERIFY(calculated > 2000);
         QVERIFY(failed > 50);
     }
 
@@ -216,7 +216,7 @@ private slots:
         values.UifMonthlyLimit = 12000;
         values.RaDeduction = ra;
         values.Directive = directive;
-        CompareRuns(values, period, 1000000, 0);
+        CompareRuns(values, period, 700000, 0);
     }
 };
 

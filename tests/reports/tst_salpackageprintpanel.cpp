@@ -17,29 +17,6 @@ namespace {
 
 const QString Table = QStringLiteral("SalPackage");
 
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void Type(const QWidget& window, const QString& name, const QString& keys)
-{
-    auto* field = window.findChild<QLineEdit*>(name);
-    QVERIFY2(field, qPrintable(name));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
-}
-
-void Click(const QWidget& window, const QString& name)
-{
-    auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 QWidget* Panel(const QWidget& window)
 {
     return window.findChild<QWidget*>(QStringLiteral("Frame1"));
@@ -120,7 +97,7 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("UPDATE SalPackage SET CostToComp = 4321")));
         MessageRecorder messages;
         SalaryPackageWindow window(kind);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QWidget* panel = Panel(window);
         QVERIFY(panel && !panel->isVisible());
 
@@ -163,7 +140,7 @@ private slots:
     {
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const ReportDbFixture db(ReportDbPath());
         Type(window, QStringLiteral("numNetMonSalReq"), QStringLiteral("30000"));
         Type(window, QStringLiteral("numCompCar"), QStringLiteral("250000"));
@@ -230,7 +207,7 @@ private slots:
     {
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinAnn);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, QStringLiteral("numNetMonSalReq"), QStringLiteral("90000"));
         Click(window, QStringLiteral("cmdPrint"));
         QTest::keyClicks(window.findChild<TextField*>(QStringLiteral("Text1")), QStringLiteral("J Smith"));
@@ -251,7 +228,7 @@ private slots:
     {
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, QStringLiteral("numNetMonSalReq"), QStringLiteral("20000"));
         Click(window, QStringLiteral("cmdPrint"));
         QTest::keyClicks(window.findChild<TextField*>(QStringLiteral("Text1")), QStringLiteral("J Smith"));

@@ -6,6 +6,8 @@
 #include "reports/PayPeriodRecords.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportRecordStore.h"
+#include "reports/SalPackPrint.h"
+#include "reports/SalPackageFigures.h"
 #include "taxyear/ProgramPaths.h"
 
 #include <optional>
@@ -24,7 +26,15 @@ struct PrintoutOf {
     ReportLanguage language;
 
     std::optional<Printout> operator()(const std::monostate&) const { return std::nullopt; }
-    std::optional<Printout> operator()(const PackageState&) const { return std::nullopt; }
+    std::optional<Printout> operator()(const PackageState& state) const
+    {
+        using Print = SalPackagePrintValues;
+        const Print values = SalPackagePrintValuesFrom(
+            state.values, state.grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
+            state.period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual, name,
+            state.onceOffShown ? state.values.CarValue : 0.0);
+        return Printout{QStringLiteral("SalPackage"), SalPackageRecord(values), SalPackageRequest(values, Destination)};
+    }
 
     std::optional<Printout> operator()(AnnualValues values) const
     {
@@ -78,7 +88,7 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
 {
     const std::optional<Printout> printout = std::visit(PrintoutOf{name, language}, outcome.values);
     if (!printout)
-        return QStringLiteral("This calculator has no printout from the command line yet.");
+        return QStringLiteral("This calculator has no printout.");
     if (const QString error = ReportRecordStore(ReportDbPath()).write(printout->table, printout->record); !error.isEmpty())
         return error;
     return ExportReportPdf(printout->request.templatePath, ReportDbPath(), pdfPath, printout->request.title);

@@ -155,10 +155,7 @@ int main(int argc, char* argv[])
 
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, options.hasReport);
     IdentifyApplication();
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString dataFolder = ResolveDataFolder(QCoreApplication::arguments(), programFolder);
-    SetProgramPaths(programFolder, dataFolder);
-    for (const QString& line : PrepareDataFolder(dataFolder, programFolder))
+    for (const QString& line : SetUpProgramPaths(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()))
         std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
     SettingsRates rates(SettingsDbPath());
 

@@ -1,5 +1,6 @@
 #include "GrossUp.h"
 
+#include "GrossUpSearch.h"
 #include "PackageRules.h"
 
 using namespace PackageRules;
@@ -37,28 +38,58 @@ GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period)
     return setup;
 }
 
+namespace {
+
+using LD = long double;
+
+double PensionAt(const SalaryPackageValues& v, double salary)
+{
+    return v.PensionRate > 0 ? static_cast<double>(LD(salary) * v.PensionRate / 100) : 0;
+}
+
+struct RaLimits {
+    double limitA;
+    double limitC;
+    double limit;
+};
+
+RaLimits RaLimitsAt(const SalaryPackageValues& v, const GrossUpSetup& s, double salary, double pension)
+{
+    RaLimits limits;
+    limits.limitA = LimitA(pension, s.period);
+    LD otherIncome = LD(s.carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess + v.OtherTotal;
+    if (!s.fundMember)
+        otherIncome += salary;
+    limits.limitC = static_cast<double>(LD(TaxYear::RaLimitRate) * otherIncome);
+    limits.limit = Greatest(limits.limitA, s.limitB, limits.limitC);
+    return limits;
+}
+
+} // namespace
+
+double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
+{
+    return RaLimitsAt(values, setup, salary, PensionAt(values, salary)).limit;
+}
+
 // Sums are formed in extended precision and stored as doubles.
 double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s)
 {
-    using LD = long double;
     const double salary = v.GrossSearch;
 
-    v.PensionDeducted = v.PensionRate > 0 ? static_cast<double>(LD(salary) * v.PensionRate / 100) : 0;
+    v.PensionDeducted = PensionAt(v, salary);
     v.EmployerPension = static_cast<double>(LD(v.EmployerPensionRate) / 100 * salary);
     v.ProvidentDeducted = v.ProvidentRate > 0 ? static_cast<double>(LD(salary) * v.ProvidentRate / 100) : 0;
     v.EmployerProvident = static_cast<double>(LD(v.EmployerProvidentRate) / 100 * salary);
 
-    v.LimitA = LimitA(v.PensionDeducted, s.period);
-    LD otherIncome = LD(s.carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess + v.OtherTotal;
-    if (!s.fundMember)
-        otherIncome += salary;
-    v.LimitC = static_cast<double>(LD(TaxYear::RaLimitRate) * otherIncome);
-    const double limit = Greatest(v.LimitA, s.limitB, v.LimitC);
+    const RaLimits limits = RaLimitsAt(v, s, salary, v.PensionDeducted);
+    v.LimitA = limits.limitA;
+    v.LimitC = limits.limitC;
 
     if (v.Directive != 'n')
         v.RaDeduction = s.raTyped;
-    else if (s.raTyped > limit)
-        v.RaDeduction = limit;
+    else if (s.raTyped > limits.limit)
+        v.RaDeduction = limits.limit;
     // else: the amount an earlier pass allowed (or the typed amount) stands
 
     LD income = LD(s.carBenefit) + salary + LD(TaxYear::TravelTaxableShare) * v.TravelAllowance + v.OtherFringe
@@ -80,7 +111,7 @@ double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s)
                                - v.UifEmployee - v.ProvidentDeducted);
 }
 
-GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit)
+std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
 {
     values.TaxFreeMed = 0;
     if (values.NetRequired == 0) {
@@ -92,18 +123,20 @@ GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, do
         values.CalcFailed = true;
         return GrossUpOutcome::FringeBenefitsExceedNet;
     }
+    return std::nullopt;
+}
 
-    // The search works on a copy so that a run that finds nothing leaves the results alone.
+GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit)
+{
+    if (const auto refusal = RefuseGrossUp(values))
+        return *refusal;
+
+    // Worked on a copy so that a run that finds nothing leaves the results alone.
     SalaryPackageValues work = values;
     const GrossUpSetup setup = PrepareGrossUp(work, period);
-    for (;;) {
-        if (work.GrossSearch >= searchLimit) {
-            values.CalcFailed = true;
-            return GrossUpOutcome::SearchLimitReached;
-        }
-        work.GrossSearch = work.GrossSearch + 1;
-        if (GrossUpPass(work, setup) > work.NetRequired)
-            break;
+    if (!FindGrossSalary(work, setup, searchLimit)) {
+        values.CalcFailed = true;
+        return GrossUpOutcome::SearchLimitReached;
     }
     work.CalcFailed = false;
     values = work;

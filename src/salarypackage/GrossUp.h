@@ -2,6 +2,8 @@
 
 #include "SalaryPackageValues.h"
 
+#include <optional>
+
 // The gross-up: the first whole rand of salary whose take-home pay exceeds the net required.
 
 enum class GrossUpOutcome {
@@ -11,9 +13,9 @@ enum class GrossUpOutcome {
     SearchLimitReached,      // no salary up to GrossSearchLimit gives the net required
 };
 
-// The highest salary the search tries: ten times the largest amount a window field holds, so
-// that any package the fields can describe is found, while a package that can never be met
-// (fund rates taking up the whole salary) comes back with an answer.
+// The highest salary the gross-up considers: ten times the largest amount a window field holds,
+// so that a package that can never be met (fund rates taking up the whole salary) comes back
+// with an answer.
 inline constexpr double GrossSearchLimit = 1'000'000'000.0;
 
 // What stays the same for every salary tried.
@@ -33,12 +35,21 @@ struct GrossUpSetup {
 // 65), the medical cap (MedExcess, TaxFreeMed) and the typed R/A amount.
 GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period);
 
+// The R/A limit (the greatest of limits A, B and C) of the pass for a salary.
+double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary);
+
 // One pass of the search for the salary in values.GrossSearch: the contributions, the R/A
 // limit and deduction (carried over from the previous pass), the tax, UIF and skills levy.
 // Returns the take-home pay of that salary.
 double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup);
 
-// The whole gross-up on a window's values, trying salaries up to searchLimit. Sets
+// The checks before any salary is tried: TaxFreeMed becomes 0, and a run with no net required
+// or with benefits above it fails (CalcFailed true) with the outcome returned.
+std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values);
+
+// The whole gross-up on a window's values: the first whole rand of salary, up to searchLimit,
+// whose take-home pay exceeds the net required, with exactly the results that raising the
+// salary one rand at a time gives (see GrossUpSearch.h), without trying every rand. Sets
 // CalcFailed; when the run fails the results keep what the last run left, except TaxFreeMed,
 // which becomes 0.
 GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit);

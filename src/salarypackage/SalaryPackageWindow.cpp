@@ -6,6 +6,9 @@
 #include "RaExplanation.h"
 #include "RaPanel.h"
 #include "SetupPanel.h"
+#include "reports/PrintPanel.h"
+#include "reports/SalPackPrint.h"
+#include "reports/SalPackageFigures.h"
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
 #include "taxyear/TaxYear.h"
@@ -110,6 +113,8 @@ SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent
     setupPanel_->hide();
     raPanel_ = new RaPanel(this);
     raPanel_->hide();
+    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false},
+                                 this);
     connectInputs();
     readSettings();
     SetDefaultButton(this, calculate_);
@@ -298,8 +303,9 @@ void SalaryPackageWindow::connectInputs()
     connect(calculate_, &QPushButton::clicked, this, &SalaryPackageWindow::calculate);
     connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
     connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);
-    // The print panel and printout come with the report output; printing calculates first.
-    connect(print_, &QPushButton::clicked, this, &SalaryPackageWindow::calculate);
+    connect(print_, &QPushButton::clicked, this, &SalaryPackageWindow::showPrintPanel);
+    connect(printPanel_, &PrintPanel::printRequested, this, &SalaryPackageWindow::print);
+    connect(printPanel_, &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &SalaryPackageWindow::saveSetup);
 }
 
@@ -428,6 +434,24 @@ void SalaryPackageWindow::showRaExplained()
     placePanel(raPanel_);
 }
 
+void SalaryPackageWindow::showPrintPanel()
+{
+    // The printout carries a fresh calculation.
+    calculate();
+    printPanel_->open();
+    setButtonsEnabled(false, true);
+}
+
+void SalaryPackageWindow::print(ReportDestination destination)
+{
+    using Direction = SalPackagePrintValues::Direction;
+    using Period = SalPackagePrintValues::Period;
+    SalPackPrint(SalPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
+                                           period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
+                                           printPanel_->name(), onceOff_->value()),
+                 destination, this);
+}
+
 void SalaryPackageWindow::placePanel(QWidget* panel)
 {
     panel->adjustSize();
@@ -439,7 +463,7 @@ void SalaryPackageWindow::placePanel(QWidget* panel)
 void SalaryPackageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_)})
+    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_), static_cast<QWidget*>(printPanel_)})
         if (panel->isVisible())
             panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalaryPackageValues.h"
+#include "reports/ReportTypes.h"
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 
 class CentsField;
 class NumberField;
+class PrintPanel;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +49,8 @@ private:
     void showSetup();
     void saveSetup();
     void showRaExplained();
+    void showPrintPanel();
+    void print(ReportDestination destination);
     void placePanel(QWidget* panel);
 
     SalaryPackageKind kind_;
@@ -94,4 +98,5 @@ private:
 
     SetupPanel* setupPanel_ = nullptr;
     RaPanel* raPanel_ = nullptr;
+    PrintPanel* printPanel_ = nullptr;
 };

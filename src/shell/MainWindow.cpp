@@ -13,7 +13,9 @@
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
     mdiArea_->setBackground(QColor(0xC0, 0xC0, 0xC0));
     setCentralWidget(mdiArea_);
     createActions();
+    qApp->installEventFilter(this);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
@@ -251,6 +254,41 @@ void MainWindow::printerSetup()
     // Whatever the dialog cannot do (no printer, say) is ignored.
     QPageSetupDialog dialog(&SharedPrinter(), this);
     dialog.exec();
+}
+
+// The active calculator window's own access keys come before the menu bar's: Alt+C presses
+// "&Calculate" there rather than opening "&Car Calculations".
+QAbstractButton* MainWindow::activeChildButtonFor(const QKeyEvent* key) const
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
+        return nullptr;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (!active || !active->widget() || !isActiveWindow())
+        return nullptr;
+    const QKeySequence wanted(Qt::AltModifier | Qt::Key(key->key()));
+    for (QAbstractButton* button : active->widget()->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == wanted)
+            return button;
+    }
+    return nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QAbstractButton* button = activeChildButtonFor(key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept();  // deliver it as a key press, not as the menu's shortcut
+                return false;
+            }
+            if (button->focusPolicy() & Qt::TabFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QTime;
@@ -45,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -55,6 +58,7 @@ private:
     QPoint centredQuarterDown(const QWidget* child) const;
     void showChildAt(QMdiSubWindow* sub, const QPoint& position);
     void printerSetup();
+    QAbstractButton* activeChildButtonFor(const QKeyEvent* key) const;
 
     QMdiArea* mdiArea_;
     QHash<QString, WindowFactory> factories_;

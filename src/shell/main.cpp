@@ -23,10 +23,7 @@ int main(int argc, char* argv[])
     IdentifyApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavrin2011.png")));
 
-    const QString programFolder = QApplication::applicationDirPath();
-    const QString dataFolder = ResolveDataFolder(QApplication::arguments(), programFolder);
-    SetProgramPaths(programFolder, dataFolder);
-    const QStringList problems = PrepareDataFolder(dataFolder, programFolder);
+    const QStringList problems = SetUpProgramPaths(QApplication::arguments(), QApplication::applicationDirPath());
 
     MainWindow mainWindow;
     RegisterCalculators(mainWindow);

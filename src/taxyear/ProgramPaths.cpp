@@ -54,6 +54,13 @@ QString ResolveDataFolder(const QStringList& arguments, const QString& program)
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QStringList SetUpProgramPaths(const QStringList& arguments, const QString& program)
+{
+    const QString data = ResolveDataFolder(arguments, program);
+    SetProgramPaths(program, data);
+    return PrepareDataFolder(data, program);
+}
+
 void IdentifyApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));

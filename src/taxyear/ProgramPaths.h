@@ -22,6 +22,10 @@ void IdentifyApplication();
 // the user's own application data folder (an installed program).
 QString ResolveDataFolder(const QStringList& arguments, const QString& programFolder);
 
+// Resolves the data folder, sets the program's paths and prepares the data folder, as a
+// front end does at start-up. Returns what could not be done.
+QStringList SetUpProgramPaths(const QStringList& arguments, const QString& programFolder);
+
 // Copies each database that the data folder lacks from the pristine copy in the program's
 // folder; the user's existing files are never overwritten. Returns what could not be done.
 QStringList PrepareDataFolder(const QString& dataFolder, const QString& programFolder);

@@ -13,33 +13,10 @@
 #include <QTest>
 
 namespace {
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-template <typename T = QWidget>
-T* Child(const QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 
 QString Text(const QWidget& window, const char* name)
 {
     return Child<QLineEdit>(window, name)->text();
-}
-
-void Type(QWidget& window, const char* name, const QString& keys)
-{
-    auto* field = Child<QLineEdit>(window, name);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
 }
 
 void Calculate(QWidget& window)
@@ -51,8 +28,8 @@ void Calculate(QWidget& window)
 void Reactivate(QWidget& window)
 {
     QWidget other;
-    ShowActive(other);
-    ShowActive(window);
+    QVERIFY(ShowActive(other));
+    QVERIFY(ShowActive(window));
 }
 
 const char* const Figures[] = {"silgEdit2", "silgEdit4", "silgEdit5", "silgEdit6", "silgEdit7", "silgEdit19"};
@@ -66,7 +43,7 @@ private slots:
         ComparisonData data;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(window.objectName(), QStringLiteral("frmCarComparison"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Car Comparison"));
         Type(window, "silgEdit3", "200000");
@@ -85,7 +62,7 @@ private slots:
         ComparisonData data;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit1", "200000");
         Type(window, "silgEdit3", "200000");
         QCOMPARE(data.TaxableIncome, 200000.0);
@@ -113,7 +90,7 @@ private slots:
         data.TaxableIncome = 57075;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(Text(window, "silgEdit1"), QStringLiteral("57075"));
         QCOMPARE(Text(window, "silgEdit2"), QStringLiteral("13"));   // rounded down
         QCOMPARE(Text(window, "silgEdit19"), QStringLiteral("14"));  // a tie goes to the even rand
@@ -129,7 +106,7 @@ private slots:
         ComparisonData data;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit2", "999");
         Type(window, "silgEdit4", "12345");
         Type(window, "silgEdit6", "777");
@@ -150,7 +127,7 @@ private slots:
         ComparisonData data;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit1", "200000");
         Child<QRadioButton>(window, "Option4")->click();
         QCOMPARE(store.slot(3).AccurateRecord, std::int16_t(1));
@@ -174,7 +151,7 @@ private slots:
         ComparisonData data;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         MessageRecorder recorder;
         Type(window, "silgEdit17", "500");
         Type(window, "silgEdit18", "7");
@@ -197,7 +174,7 @@ private slots:
         main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
         main.registerCalculator("frmCarComparison",
                                 [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
-        ShowActive(main);
+        QVERIFY(ShowActive(main));
         QWidget* window = main.openCalculator("frmCarComparison");
         QVERIFY(window);
         auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());

@@ -18,34 +18,10 @@
 #include <algorithm>
 
 namespace {
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-template <typename T = QWidget>
-T* Child(const QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 
 QString Text(const QWidget& window, const char* name)
 {
     return Child<QLineEdit>(window, name)->text();
-}
-
-// Types into a field as the user would: focus, select what is there, type.
-void Type(QWidget& window, const char* name, const QString& keys)
-{
-    auto* field = Child<QLineEdit>(window, name);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
 }
 
 const char* const DeemedFigures[] = {"numBusinessDistance", "numPrivateDistance", "numTotalDistance",
@@ -70,7 +46,7 @@ private slots:
     {
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(window.objectName(), QStringLiteral("frmCarAll1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Travel Allowance"));
         QVERIFY(Child<QRadioButton>(window, "Option3")->isChecked());
@@ -115,7 +91,7 @@ private slots:
         QFETCH(QString, trigger);
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
         QCOMPARE(store.slot(1).VehicleValue, 150000.0);
         QCOMPARE(store.slot(1).BusinessKm, 10000.0);
@@ -140,7 +116,7 @@ private slots:
     {
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
         window.calculate();
         QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("26576"));
@@ -156,7 +132,7 @@ private slots:
     {
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
         window.calculate();
         Child<QCheckBox>(window, "Check2")->click();
@@ -170,7 +146,7 @@ private slots:
     {
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Child<QRadioButton>(window, "Option4")->click();
         QCOMPARE(store.slot(1).AccurateRecord, std::int16_t(1));
         for (const char* name : {"silgEdit6", "silgEdit7", "silgEdit8", "silgEdit9", "silgEdit10", "silgEdit11"})
@@ -207,7 +183,7 @@ private slots:
         TravelStore store;
         store.slot(1).AccurateRecord = 1;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         MessageRecorder recorder;
         Type(window, "silgEdit10", "500");
         QVERIFY(recorder.messages.isEmpty());
@@ -228,7 +204,7 @@ private slots:
         TravelStore store;
         store.slot(1).VehicleValue = 1000;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit1", "555");
         QCOMPARE(store.slot(1).VehicleValue, 555.0);
         QTest::keyClick(Child(window, "silgEdit1"), Qt::Key_Escape);
@@ -265,7 +241,7 @@ private slots:
         store.CarName = "Golf";
         store.slot(1).AccurateRecord = 1;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         if (field.startsWith(QLatin1String("dt")))
             Child<QRadioButton>(window, "Option3")->click();  // the dates are open in the deemed mode
         const QByteArray name = field.toLatin1();
@@ -286,7 +262,7 @@ private slots:
     {
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         MessageRecorder recorder;
         Type(window, "dtCarAlStartDate", "01062010");
         // The end date may not come before the start date.
@@ -334,7 +310,7 @@ private slots:
         SharedTravelStore() = TravelStore{};
         MainWindow main;
         main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
-        ShowActive(main);
+        QVERIFY(ShowActive(main));
         QWidget* window = main.openCalculator("frmCarAll1");
         QVERIFY(window);
         auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());

@@ -185,6 +185,30 @@ private slots:
         QSqlDatabase::removeDatabase("check");
     }
 
+    void grossUpReportWritesTheSalaryPackageRecord()
+    {
+        TempDataFolder data;
+        const QString pdf = data.file("package.pdf");
+        const Run run = RunTool(data, {"grossup-monthly", "Age=40", "NetRequired=10000", "PensionRate=7.5",
+                                       "EmployerPensionRate=10", "EmployeeUifRate=1", "EmployerUifRate=1",
+                                       "SkillsLevyRate=1", "UifMonthlyLimit=12000", "--report", pdf, "--name", "P. Ayroll"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(QFile::exists(pdf));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(data.file("Crysprin.db"));
+            QVERIFY(db.open());
+            QSqlQuery query("SELECT MonAnn, TPName, NetMonSal, PenDeduct, PenDeductCC FROM SalPackage", db);
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), "Tavrin Salary Package Calculation : Monthly");
+            QCOMPARE(query.value(1).toString(), "P. Ayroll");
+            QCOMPARE(query.value(2).toDouble(), 10000.0);
+            QCOMPARE(query.value(3).toDouble(), 916.125);
+            QCOMPARE(query.value(4).toDouble(), 1221.5);
+        }
+        QSqlDatabase::removeDatabase("check");
+    }
+
     void reportToAFolderThatDoesNotExist()
     {
         TempDataFolder data;

@@ -1,8 +1,5 @@
-#include "payperiod/AnnualWindow.h"
-#include "payperiod/DailyWindow.h"
-#include "payperiod/MonthlyWindow.h"
-#include "payperiod/WeeklyWindow.h"
 #include "shell/MainWindow.h"
+#include "payperiod/MakePayPeriodWindow.h"
 #include "support/TestSupport.h"
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
@@ -19,24 +16,6 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<PayPeriodWindow> Make(const QString& name)
-{
-    if (name == QLatin1String("frmAnnual"))
-        return std::make_unique<AnnualWindow>();
-    if (name == QLatin1String("frmMonthly"))
-        return std::make_unique<MonthlyWindow>();
-    if (name == QLatin1String("frmWeekly"))
-        return std::make_unique<WeeklyWindow>();
-    return std::make_unique<DailyWindow>();
-}
-
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 QLineEdit* Field(const QWidget& window, const QString& name)
 {
     auto* field = window.findChild<QLineEdit*>(name);
@@ -49,23 +28,6 @@ QString Shown(const QWidget& window, const QString& name)
 {
     const QLineEdit* field = Field(window, name);
     return field ? field->text() : QStringLiteral("<missing>");
-}
-
-// Types into a field as the user would, replacing what it shows.
-void Type(const QWidget& window, const QString& name, const QString& keys)
-{
-    QLineEdit* field = Field(window, name);
-    QVERIFY(field);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
-}
-
-void Click(const QWidget& window, const QString& name)
-{
-    auto* button = window.findChild<QPushButton*>(name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 QString FocusName()
@@ -102,7 +64,7 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QStringList, defaults);
         MessageRecorder recorder;
-        const auto window = Make(name);
+        const auto window = MakePayPeriodWindow(name);
         QCOMPARE(window->objectName(), name);
         QTEST(window->windowTitle(), "caption");
         for (const QString& result : results)
@@ -140,7 +102,7 @@ private slots:
     void annualCalculatesOnEnter()
     {
         AnnualWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit2", "120000");
         Type(window, "silgEdit5", "5000");
         QTest::keyClick(Field(window, "silgEdit2"), Qt::Key_Return);
@@ -162,7 +124,7 @@ private slots:
         MessageRecorder recorder;
         QString focusDuringMessage;
         AnnualWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "dtEndDate", "30062010");
         Type(window, "dtStartDate", "01072010");
         Field(window, "silgEdit2")->setFocus();
@@ -189,7 +151,7 @@ private slots:
     {
         MessageRecorder recorder;
         MonthlyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit10", "5000");
         Type(window, "silgEdit15", "700");
         Type(window, "silgEdit13", "2000");
@@ -213,7 +175,7 @@ private slots:
     void monthlyTravelPortionBeyondSixteenBits()
     {
         MonthlyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit13", "99999999");
         Click(window, "cmdCalculate");
         QCOMPARE(Shown(window, "numMTAAns"), QStringLiteral("79999999"));
@@ -237,7 +199,7 @@ private slots:
         QFETCH(QString, end);
         MessageRecorder recorder;
         MonthlyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QSignalSpy printWanted(&window, &PayPeriodWindow::printRequested);
         Type(window, "silgEdit10", "10000");
         Click(window, "cmdCalculate");
@@ -273,7 +235,7 @@ private slots:
     {
         MessageRecorder recorder;
         MonthlyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "dtMStartDate", "15042010");
         Type(window, "dtMEndDate", "01032011");
         Field(window, "silgEdit10")->setFocus();
@@ -287,7 +249,7 @@ private slots:
     {
         MessageRecorder recorder;
         WeeklyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit21", "5");
         Type(window, "silgEdit22", "5");
         Type(window, "sidbEdit2", "2000");
@@ -337,8 +299,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, fields);
-        const auto window = Make(name);
-        ShowActive(*window);
+        const auto window = MakePayPeriodWindow(name);
+        QVERIFY(ShowActive(*window));
         QLineEdit* age = Field(*window, name == QLatin1String("frmWeekly") ? "silgEdit14" : "silgEdit23");
         for (const QString& fieldName : fields) {
             QLineEdit* field = Field(*window, fieldName);
@@ -365,7 +327,7 @@ private slots:
         MessageRecorder recorder;
         WeeklyWindow openBefore;
         MonthlyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit10", "10000");
         Click(window, "cmdCalculate");
         QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("100.00"));
@@ -406,7 +368,7 @@ private slots:
     {
         MessageRecorder recorder;
         WeeklyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "silgEdit21", "5");
         Click(window, "cmdSettings");
         Type(window, "numSkillPercent", "2");
@@ -421,7 +383,7 @@ private slots:
     {
         MessageRecorder recorder;
         DailyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Click(window, "cmdSettings");
         QVERIFY(QFile::remove(SettingsDbPath()));
         Type(window, "numUIFLimit", "5000");

@@ -15,29 +15,6 @@
 
 namespace {
 
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void Click(const QWidget& window, const char* name)
-{
-    auto* button = window.findChild<QAbstractButton*>(QLatin1String(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void Type(const QWidget& window, const char* name, const QString& keys)
-{
-    auto* field = window.findChild<QLineEdit*>(QLatin1String(name));
-    QVERIFY2(field, name);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
-}
-
 CompanyCarData SampleCar()
 {
     CompanyCarData car;
@@ -218,7 +195,7 @@ private slots:
             calculator = std::make_unique<CompanyCarWindow>(car);
         else
             calculator = std::make_unique<CompanyHouseWindow>(house);
-        ShowActive(*calculator);
+        QVERIFY(ShowActive(*calculator));
         auto* panel = calculator->findChild<QWidget*>(QStringLiteral("Frame1"));
         QVERIFY(panel && !panel->isVisible());
         QVERIFY(!calculator->findChild<QRadioButton*>(QStringLiteral("Option1")));
@@ -286,7 +263,7 @@ private slots:
             calculator = std::make_unique<CompanyCarWindow>(car);
         else
             calculator = std::make_unique<CompanyHouseWindow>(house);
-        ShowActive(*calculator);
+        QVERIFY(ShowActive(*calculator));
         Click(*calculator, "cmdPrint");
         bool hourglass = false;
         messages.onShow = [&hourglass](const ShownMessage&) { hourglass = HourglassShows(); };

@@ -1,9 +1,6 @@
 #include "PrintTestSupport.h"
-#include "payperiod/AnnualWindow.h"
-#include "payperiod/DailyWindow.h"
-#include "payperiod/MonthlyWindow.h"
-#include "payperiod/WeeklyWindow.h"
 #include "reports/ReportPreview.h"
+#include "payperiod/MakePayPeriodWindow.h"
 #include "support/TestSupport.h"
 #include "taxyear/ProgramPaths.h"
 #include "widgets/EntryFields.h"
@@ -16,40 +13,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<PayPeriodWindow> Make(const QString& name)
-{
-    if (name == QLatin1String("frmAnnual"))
-        return std::make_unique<AnnualWindow>();
-    if (name == QLatin1String("frmMonthly"))
-        return std::make_unique<MonthlyWindow>();
-    if (name == QLatin1String("frmWeekly"))
-        return std::make_unique<WeeklyWindow>();
-    return std::make_unique<DailyWindow>();
-}
-
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void Type(const QWidget& window, const QString& name, const QString& keys)
-{
-    auto* field = window.findChild<QLineEdit*>(name);
-    QVERIFY2(field, qPrintable(name));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
-}
-
-void Click(const QWidget& window, const QString& name)
-{
-    auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 QWidget* Panel(const QWidget& window)
 {
@@ -94,8 +57,8 @@ private slots:
         QFETCH(double, taxPrinted);
         QFETCH(QString, title);
         MessageRecorder messages;
-        const auto window = Make(name);
-        ShowActive(*window);
+        const auto window = MakePayPeriodWindow(name);
+        QVERIFY(ShowActive(*window));
         QWidget* panel = Panel(*window);
         QVERIFY(panel);
         QVERIFY(!panel->isVisible());
@@ -146,8 +109,8 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, salaryField);
         MessageRecorder messages;
-        const auto window = Make(name);
-        ShowActive(*window);
+        const auto window = MakePayPeriodWindow(name);
+        QVERIFY(ShowActive(*window));
         Type(*window, salaryField, QStringLiteral("90000"));
         Click(*window, QStringLiteral("cmdCalculate"));
         Click(*window, QStringLiteral("cmdPrint"));
@@ -169,7 +132,7 @@ private slots:
     {
         MessageRecorder messages;
         AnnualWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const ReportDbFixture db(ReportDbPath());
         const QString table = QStringLiteral("IRP5Ann");
 
@@ -209,7 +172,7 @@ private slots:
     {
         MessageRecorder messages;
         WeeklyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, QStringLiteral("sidbEdit2"), QStringLiteral("3000"));
         Click(window, QStringLiteral("cmdPrint"));
         QTest::keyClicks(window.findChild<TextField*>(QStringLiteral("Text1")), QStringLiteral("J Smith"));
@@ -226,7 +189,7 @@ private slots:
     {
         MessageRecorder messages;
         MonthlyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, QStringLiteral("dtMEndDate"), QStringLiteral("10042010"));
         Type(window, QStringLiteral("dtMStartDate"), QStringLiteral("15032010"));
         Click(window, QStringLiteral("cmdPrint"));
@@ -247,7 +210,7 @@ private slots:
             QVERIFY(db.exec(QStringLiteral("ALTER TABLE IRP5Day DROP COLUMN SDLNum")));
         }
         DailyWindow window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, QStringLiteral("sidbEdit1"), QStringLiteral("500"));
         Click(window, QStringLiteral("cmdPrint"));
         bool hourglass = false;

@@ -15,35 +15,6 @@
 
 namespace {
 
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-template <typename T = QWidget>
-T* Child(const QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
-void Click(const QWidget& window, const char* name)
-{
-    QTest::mouseClick(Child<QAbstractButton>(window, name), Qt::LeftButton);
-}
-
-void Type(const QWidget& window, const char* name, const QString& keys)
-{
-    auto* field = Child<QLineEdit>(window, name);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, keys);
-}
-
 // Value 150 000, business km 10 000, readings 35 000 and 5 000, the whole year: a claim of
 // R 26 576.33 with fuel and maintenance.
 void TypeWorkedCase(const QWidget& window)
@@ -132,7 +103,7 @@ private slots:
         MessageRecorder messages;
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(window, "Text1", QStringLiteral("Polo 1.4"));
         TypeWorkedCase(window);
         Click(window, "Check2");  // maintenance not included
@@ -184,7 +155,7 @@ private slots:
         MessageRecorder messages;
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
         Click(window, "cmdPrint");
         Click(window, "cmdVR");
@@ -236,7 +207,7 @@ private slots:
         }
         TravelStore store;
         TravelAllowanceWindow window(store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Click(window, "cmdPrint");
         bool hourglass = true;
         messages.onShow = [&hourglass](const ShownMessage&) { hourglass = HourglassShows(); };
@@ -307,7 +278,7 @@ private slots:
         data.TaxableIncome = 57077;  // tax 13.86 after the rebate
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(Child<QLineEdit>(window, "silgEdit19")->text(), QStringLiteral("14"));
         Type(window, "silgEdit3", "100000");  // typed, not calculated
 
@@ -340,7 +311,7 @@ private slots:
         ComparisonData data;
         TravelStore store;
         CarComparisonWindow window(data, store);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Click(window, "cmdPrint");
         bool hourglass = false;
         messages.onShow = [&hourglass](const ShownMessage&) { hourglass = HourglassShows(); };

@@ -15,13 +15,6 @@ Q_DECLARE_METATYPE(SalaryPackageKind)
 
 namespace {
 
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 NumberField* Field(const QWidget& window, const char* name)
 {
     auto* field = window.findChild<NumberField*>(QLatin1String(name));
@@ -101,7 +94,7 @@ private slots:
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerProvCont, 2.25}});
         MessageRecorder messages;
         SalaryPackageWindow window(kind);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(window.objectName(), name);
         QCOMPARE(window.windowTitle(), title);
@@ -149,7 +142,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "25000");
         QCOMPARE(window.values().PackageAmount, 25000.0);
         QCOMPARE(Field(window, "numCCNetMonSalReq")->value(), 25000.0);
@@ -184,7 +177,7 @@ private slots:
                                                {SetupField::UIFLimit, 12000}});
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numAge"), "40");
         Type(Field(window, "numNetMonSalReq"), "10000");
         QCOMPARE(Field(window, "numGrossSal")->value(), 0.0);
@@ -206,7 +199,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "20000");
         Type(Field(window, "numMedAidCont"), "1000");
         Type(Field(window, "numCCMedAidCont"), "2000");
@@ -227,7 +220,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinAnn);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numAge"), "64");
         Type(Field(window, "numNetMonSalReq"), "100000");
         Type(Field(window, "numMedDeduct"), "500");
@@ -246,7 +239,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "30000");
         Type(Field(window, "numCompCar"), "250000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
@@ -271,7 +264,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "10000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         const double tax = Field(window, "numTaxDeduct")->value();
@@ -291,7 +284,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "10000");
         Type(Field(window, "numRADeduct"), "5000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
@@ -308,7 +301,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numAge"), "40");
         Type(Field(window, "numNetMonSalReq"), "10000");
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
@@ -341,7 +334,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
         Type(Field(window, "numSkillPercent"), "2");
         QFile::remove(SettingsDbPath());
@@ -379,7 +372,7 @@ private slots:
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 10}});
         MessageRecorder messages;
         SalaryPackageWindow window(kind);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QTest::mouseClick(Button(window, "cmdRAExpl"), Qt::LeftButton);
         QCOMPARE(LabelText(window, "Label2(4)"), QStringLiteral("ie: R 3 500 - R0.00 = R0.00"));
         QTest::mouseClick(Button(window, "cmdRAOK"), Qt::LeftButton);
@@ -406,7 +399,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "240000");
         QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
         QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
@@ -419,7 +412,7 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "1000");
         Type(Field(window, "numOTaxFB"), "5000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTime>
 
@@ -113,6 +114,28 @@ private slots:
         QCOMPARE(grossFrame->pos(), QPoint(150, 120));
         main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
         QVERIFY(grossFrame->pos() != QPoint(150, 120));
+    }
+
+    void activeWindowsAccessKeysComeFirst()
+    {
+        TempDataFolder folder;
+        MainWindow main;
+        int calculations = 0;
+        main.registerCalculator(QStringLiteral("frmCompCar"), [&calculations] {
+            QWidget* window = MakeWindow(QStringLiteral("frmCompCar"));
+            auto* calculate = new QPushButton(QStringLiteral("&Calculate"), window);
+            QObject::connect(calculate, &QPushButton::clicked, [&calculations] { ++calculations; });
+            return window;
+        });
+        QVERIFY(ShowActive(main));
+        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        QWidget* typed = main.findCalculator(QStringLiteral("frmCompCar"))->findChild<QLineEdit*>(QStringLiteral("typed"));
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(calculations, 1);
+        QVERIFY(!main.findChild<QMenu*>(QStringLiteral("mnuCarCalcs"))->isVisible());
+        QTest::keyClick(typed, Qt::Key_F, Qt::AltModifier);  // no such key in the window: the menu's
+        QCOMPARE(calculations, 1);
     }
 
     void initialiseAllResetsAndClosesCalculators()

@@ -37,3 +37,23 @@ MessageRecorder::~MessageRecorder()
 {
     Messages::SetHandler({});
 }
+
+bool ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void Type(const QWidget& window, const QString& name, const QString& keys)
+{
+    auto* field = Child<QLineEdit>(window, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, keys);
+}
+
+void Click(const QWidget& window, const QString& name)
+{
+    QTest::mouseClick(Child<QAbstractButton>(window, name), Qt::LeftButton);
+}

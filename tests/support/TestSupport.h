@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -42,3 +46,25 @@ public:
 private:
     QMessageBox::StandardButton answer_;
 };
+
+// Driving real windows as a user would.
+
+// Shows the window and makes it the active one, so that focus moves as on a desktop.
+// False when it did not become active.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// The window's control of that name; a missing control ends the test run at once.
+template <typename T = QWidget>
+T* Child(const QWidget& window, const QString& name)
+{
+    T* child = window.findChild<T*>(name);
+    if (!child)
+        qFatal("no control %s", qPrintable(name));
+    return child;
+}
+
+// Focus the field, select what it shows and type over it.
+void Type(const QWidget& window, const QString& name, const QString& keys);
+
+// A mouse click on the named button.
+void Click(const QWidget& window, const QString& name);

@@ -11,12 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 } // namespace
 
 class EntryFieldsTest : public QObject {
@@ -61,7 +55,7 @@ private slots:
         auto* other = new QLineEdit;
         layout->addWidget(field);
         layout->addWidget(other);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QSignalSpy changes(field, &NumberField::valueChanged);
         field->setFocus();
         field->selectAll();
@@ -82,7 +76,7 @@ private slots:
         auto* other = new QLineEdit;
         layout->addWidget(field);
         layout->addWidget(other);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         field->setValue(250.75);
         QSignalSpy changes(field, &NumberField::valueChanged);
         field->setFocus();
@@ -117,7 +111,7 @@ private slots:
         auto* other = new QLineEdit;
         layout->addWidget(months);
         layout->addWidget(other);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         months->setValue(6);
         QSignalSpy refused(months, &NumberField::outOfRange);
         months->setFocus();
@@ -138,7 +132,7 @@ private slots:
         auto* other = new QLineEdit;
         layout->addWidget(date);
         layout->addWidget(other);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(date->text(), QStringLiteral("01/03/2010"));
         QSignalSpy changes(date, &DateField::valueChanged);
         QSignalSpy refused(date, &DateField::outOfRange);
@@ -175,7 +169,7 @@ private slots:
         layout->addWidget(field);
         layout->addWidget(calculate);
         SetDefaultButton(&window, calculate);
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QSignalSpy clicks(calculate, &QPushButton::clicked);
         field->setFocus();
         field->selectAll();

@@ -1,0 +1,22 @@
+#include "GrossUpRandByRand.h"
+
+GrossUpOutcome CalcGrossUpRandByRand(SalaryPackageValues& values, PackagePeriod period, double searchLimit)
+{
+    if (const auto refusal = RefuseGrossUp(values))
+        return *refusal;
+
+    SalaryPackageValues work = values;
+    const GrossUpSetup setup = PrepareGrossUp(work, period);
+    for (;;) {
+        if (work.GrossSearch >= searchLimit) {
+            values.CalcFailed = true;
+            return GrossUpOutcome::SearchLimitReached;
+        }
+        work.GrossSearch = work.GrossSearch + 1;
+        if (GrossUpPass(work, setup) > work.NetRequired)
+            break;
+    }
+    work.CalcFailed = false;
+    values = work;
+    return GrossUpOutcome::Calculated;
+}

@@ -20,53 +20,53 @@
 
 namespace {
 
-InputSpec Spec(std::string name, InputKind kind, double minimum, double maximum, int decimals, double defaultValue = 0,
+InputRule Rule(std::string name, InputKind kind, double minimum, double maximum, int decimals, double defaultValue = 0,
                bool fromSettings = false, std::string meaning = {})
 {
-    InputSpec spec;
-    spec.name = std::move(name);
-    spec.kind = kind;
-    spec.minimum = minimum;
-    spec.maximum = maximum;
-    spec.decimals = decimals;
-    spec.defaultValue = defaultValue;
-    spec.fromSettings = fromSettings;
-    spec.meaning = std::move(meaning);
-    return spec;
+    InputRule rule;
+    rule.name = std::move(name);
+    rule.kind = kind;
+    rule.minimum = minimum;
+    rule.maximum = maximum;
+    rule.decimals = decimals;
+    rule.defaultValue = defaultValue;
+    rule.fromSettings = fromSettings;
+    rule.meaning = std::move(meaning);
+    return rule;
 }
 
 // The field kinds of the windows, with their limits.
-InputSpec WholeRand(std::string name, double maximum = 99999999)
+InputRule WholeRand(std::string name, double maximum = 99999999)
 {
-    return Spec(std::move(name), InputKind::Number, 0, maximum, 0);
+    return Rule(std::move(name), InputKind::Number, 0, maximum, 0);
 }
-InputSpec Cents(std::string name, double maximum = 9999999.99)
+InputRule Cents(std::string name, double maximum = 9999999.99)
 {
-    return Spec(std::move(name), InputKind::Number, 0, maximum, 2);
+    return Rule(std::move(name), InputKind::Number, 0, maximum, 2);
 }
-InputSpec Count(std::string name, double maximum, double defaultValue = 0)
+InputRule Count(std::string name, double maximum, double defaultValue = 0)
 {
-    return Spec(std::move(name), InputKind::Number, 0, maximum, 0, defaultValue);
+    return Rule(std::move(name), InputKind::Number, 0, maximum, 0, defaultValue);
 }
-InputSpec Choice(std::string name, double first, double second, double defaultValue, std::string meaning)
+InputRule Choice(std::string name, double first, double second, double defaultValue, std::string meaning)
 {
-    return Spec(std::move(name), InputKind::Number, first, second, 0, defaultValue, false, std::move(meaning));
+    return Rule(std::move(name), InputKind::Number, first, second, 0, defaultValue, false, std::move(meaning));
 }
-InputSpec Age(std::string name = "Age")
+InputRule Age(std::string name = "Age")
 {
     return Count(std::move(name), 999);
 }
-InputSpec Date(std::string name, int defaultSerial)
+InputRule Date(std::string name, int defaultSerial)
 {
-    return Spec(std::move(name), InputKind::Date, TaxYear::YearStart, TaxYear::YearEnd, 0, double(defaultSerial));
+    return Rule(std::move(name), InputKind::Date, TaxYear::YearStart, TaxYear::YearEnd, 0, double(defaultSerial));
 }
-InputSpec Rate(std::string name)
+InputRule Rate(std::string name)
 {
-    return Spec(std::move(name), InputKind::Number, 0, 100, 3, 0, true);
+    return Rule(std::move(name), InputKind::Number, 0, 100, 3, 0, true);
 }
-InputSpec UifLimit()
+InputRule UifLimit()
 {
-    return Spec("UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true);
+    return Rule("UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true);
 }
 
 std::vector<OutputSpec> Outputs(std::initializer_list<const char*> names, int decimals = 2)
@@ -81,9 +81,9 @@ std::vector<OutputSpec> Outputs(std::initializer_list<const char*> names, int de
 
 constexpr double MoneyMaximum = 99999999.99;
 
-std::vector<InputSpec> PackageInputs(bool grossUp)
+std::vector<InputRule> PackageInputs(bool grossUp)
 {
-    std::vector<InputSpec> inputs{Age(),
+    std::vector<InputRule> inputs{Age(),
                                   Cents(grossUp ? "NetRequired" : "PackageAmount", MoneyMaximum),
                                   Cents("CarValue", MoneyMaximum),
                                   Cents("CarCostCC", MoneyMaximum),
@@ -95,7 +95,7 @@ std::vector<InputSpec> PackageInputs(bool grossUp)
                                   Cents("OtherFringe", MoneyMaximum),
                                   Cents("RaDeduction", MoneyMaximum),
                                   Cents("MedDeductions", MoneyMaximum),
-                                  Spec("Directive", InputKind::Directive, 0, 0, 0, 0, false, "y: a tax directive for the R/A deduction")};
+                                  Rule("Directive", InputKind::Directive, 0, 0, 0, 0, false, "y: a tax directive for the R/A deduction")};
     for (int i = 0; i < 4; ++i)
         inputs.push_back(Cents("OtherAmount" + std::to_string(i), MoneyMaximum));
     for (const char* rate : {"PensionRate", "EmployerPensionRate", "ProvidentRate", "EmployerProvidentRate", "EmployeeUifRate",
@@ -192,7 +192,7 @@ Calculator PackageCalculator(std::string name, bool grossUp, PackagePeriod perio
 
 // The pay-period inputs: the annual and monthly windows take whole rand throughout; the
 // weekly and daily windows take cents for the pay and whole rand for the deductions.
-std::vector<InputSpec> PayInputs(bool cents)
+std::vector<InputRule> PayInputs(bool cents)
 {
     auto pay = [cents](const char* name) { return cents ? Cents(name) : WholeRand(name); };
     return {Age(),
@@ -205,7 +205,7 @@ std::vector<InputSpec> PayInputs(bool cents)
             WholeRand("RetirementAnnuity")};
 }
 
-std::vector<InputSpec> WithRates(std::vector<InputSpec> inputs)
+std::vector<InputRule> WithRates(std::vector<InputRule> inputs)
 {
     for (const char* rate : {"EmployeeUifRate", "EmployerUifRate", "SkillsLevyRate"})
         inputs.push_back(Rate(rate));
@@ -239,7 +239,7 @@ std::vector<double> Contributions(double tax, const ContributionResults& c)
 
 Calculator Annual()
 {
-    std::vector<InputSpec> inputs = PayInputs(false);
+    std::vector<InputRule> inputs = PayInputs(false);
     inputs.push_back(Date("StartDate", TaxYear::YearStart));
     inputs.push_back(Date("EndDate", TaxYear::YearEnd));
     return {"annual", "SITE and PAYE for a period of the tax year", inputs, Outputs({"SITE", "PAYE", "Total"}),
@@ -255,7 +255,7 @@ Calculator Annual()
 
 Calculator Monthly()
 {
-    std::vector<InputSpec> inputs = PayInputs(false);
+    std::vector<InputRule> inputs = PayInputs(false);
     inputs.push_back(Date("StartDate", TaxYear::YearStart));
     inputs.push_back(Date("EndDate", TaxYear::YearStart + 30));
     std::vector<OutputSpec> outputs = Outputs({"Tax", "TravelTaxable", "UifEmployee", "UifEmployer", "Sdl"});
@@ -281,7 +281,7 @@ Calculator Monthly()
 
 Calculator Weekly()
 {
-    std::vector<InputSpec> inputs = PayInputs(true);
+    std::vector<InputRule> inputs = PayInputs(true);
     inputs.push_back(Count("NormalWorkWeek", 7, 7));
     inputs.push_back(Count("ThisWorkWeek", 7, 7));
     return {"weekly", "employees' tax on a week's pay", WithRates(inputs), Outputs({"Tax", "UifEmployee", "UifEmployer", "Sdl"}),
@@ -316,9 +316,9 @@ Calculator Daily()
 
 constexpr double TravelAmountMaximum = 9999999;
 
-std::vector<InputSpec> TravelSlotInputs(double maximum)
+std::vector<InputRule> TravelSlotInputs(double maximum)
 {
-    std::vector<InputSpec> inputs;
+    std::vector<InputRule> inputs;
     for (const char* name : {"VehicleValue", "Allowance", "CloseKm", "OpenKm", "BusinessKm", "FuelOil", "RepairsMaintenance",
                              "InsuranceLicence", "OtherExpenses", "WearAndTear", "LeasePayments"})
         inputs.push_back(WholeRand(name, maximum));
@@ -354,7 +354,7 @@ constexpr int TravelWindowSlot = 1;
 
 Calculator Travel()
 {
-    std::vector<InputSpec> inputs = TravelSlotInputs(TravelAmountMaximum);
+    std::vector<InputRule> inputs = TravelSlotInputs(TravelAmountMaximum);
     inputs.push_back(Date("StartDate", TaxYear::YearStart));
     inputs.push_back(Date("EndDate", TaxYear::YearEnd));
     std::vector<OutputSpec> outputs = Outputs({"Days", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts",
@@ -397,9 +397,9 @@ Calculator Travel()
 
 Calculator Comparison()
 {
-    std::vector<InputSpec> inputs{WholeRand("TaxableIncome"), WholeRand("CarValue")};
-    for (InputSpec& spec : TravelSlotInputs(99999999))
-        inputs.push_back(spec);
+    std::vector<InputRule> inputs{WholeRand("TaxableIncome"), WholeRand("CarValue")};
+    for (InputRule& rule : TravelSlotInputs(99999999))
+        inputs.push_back(rule);
     return {"car-comparison",
             "a company car beside a travel allowance",
             inputs,
@@ -460,11 +460,11 @@ Calculator CompanyHouse()
             }};
 }
 
-std::string JoinNames(const std::vector<InputSpec>& inputs)
+std::string JoinNames(const std::vector<InputRule>& inputs)
 {
     std::string names;
-    for (const InputSpec& spec : inputs)
-        names += (names.empty() ? "" : ", ") + spec.name;
+    for (const InputRule& rule : inputs)
+        names += (names.empty() ? "" : ", ") + rule.name;
     return names;
 }
 
@@ -472,8 +472,8 @@ std::string JoinNames(const std::vector<InputSpec>& inputs)
 
 double CalculatorArgs::operator()(std::string_view name) const
 {
-    for (std::size_t i = 0; i < specs_.size(); ++i)
-        if (specs_[i].name == name)
+    for (std::size_t i = 0; i < rules_.size(); ++i)
+        if (rules_[i].name == name)
             return values_[i];
     return 0;  // not reached: every calculator asks only for its own inputs
 }
@@ -508,42 +508,42 @@ const Calculator* FindCalculator(std::string_view name)
 ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pair<std::string, std::string>>& given)
 {
     ParsedInputs parsed;
-    const std::vector<InputSpec>& specs = calculator.inputs;
-    parsed.values.resize(specs.size());
-    std::vector<bool> seen(specs.size(), false);
+    const std::vector<InputRule>& rules = calculator.inputs;
+    parsed.values.resize(rules.size());
+    std::vector<bool> seen(rules.size(), false);
     for (const auto& [name, text] : given) {
-        const InputSpec* spec = FindInput(specs, name);
-        if (!spec) {
-            parsed.refusal = name + ": not an input of " + calculator.name + " (its inputs: " + JoinNames(specs) + ")";
+        const InputRule* rule = FindInput(rules, name);
+        if (!rule) {
+            parsed.refusal = name + ": not an input of " + calculator.name + " (its inputs: " + JoinNames(rules) + ")";
             return parsed;
         }
-        const auto index = static_cast<std::size_t>(spec - specs.data());
+        const auto index = static_cast<std::size_t>(rule - rules.data());
         if (seen[index]) {
             parsed.refusal = name + ": given twice";
             return parsed;
         }
         seen[index] = true;
-        const auto value = ParseInput(*spec, text);
+        const auto value = ParseInput(*rule, text);
         if (const Refusal* refusal = std::get_if<Refusal>(&value)) {
             parsed.refusal = refusal->text;
             return parsed;
         }
         parsed.values[index] = std::get<double>(value);
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < rules.size(); ++i) {
         if (seen[i])
             continue;
-        if (specs[i].fromSettings)
+        if (rules[i].fromSettings)
             parsed.missingSettings.push_back(i);
         else
-            parsed.values[i] = specs[i].defaultValue;
+            parsed.values[i] = rules[i].defaultValue;
     }
     // The end date field does not go below the start date.
-    const InputSpec* start = FindInput(specs, "StartDate");
-    const InputSpec* end = FindInput(specs, "EndDate");
+    const InputRule* start = FindInput(rules, "StartDate");
+    const InputRule* end = FindInput(rules, "EndDate");
     if (start && end) {
-        const double startDate = parsed.values[static_cast<std::size_t>(start - specs.data())];
-        const double endDate = parsed.values[static_cast<std::size_t>(end - specs.data())];
+        const double startDate = parsed.values[static_cast<std::size_t>(start - rules.data())];
+        const double endDate = parsed.values[static_cast<std::size_t>(end - rules.data())];
         if (endDate < startDate)
             parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(startDate)) + " (the start date) to "
                              + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(endDate)) + "\"";

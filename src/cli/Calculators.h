@@ -24,11 +24,11 @@ struct OutputSpec {
 // defaults and settings already filled in).
 class CalculatorArgs {
 public:
-    CalculatorArgs(const std::vector<InputSpec>& specs, const std::vector<double>& values) : specs_(specs), values_(values) {}
+    CalculatorArgs(const std::vector<InputRule>& rules, const std::vector<double>& values) : rules_(rules), values_(values) {}
     double operator()(std::string_view name) const;
 
 private:
-    const std::vector<InputSpec>& specs_;
+    const std::vector<InputRule>& rules_;
     const std::vector<double>& values_;
 };
 
@@ -62,7 +62,7 @@ struct CalculatorOutcome {
 struct Calculator {
     std::string name;
     std::string summary;
-    std::vector<InputSpec> inputs;
+    std::vector<InputRule> inputs;
     std::vector<OutputSpec> outputs;
     std::function<CalculatorOutcome(const CalculatorArgs&)> run;
 };

@@ -40,9 +40,9 @@ bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
     return result.ec == std::errc() && result.ptr == number.data() + number.size() && std::isfinite(value);
 }
 
-std::string Accepted(const InputSpec& spec)
+std::string Accepted(const InputRule& rule)
 {
-    switch (spec.kind) {
+    switch (rule.kind) {
     case InputKind::Date:
         return "a date dd/mm/yyyy from " + FormatDaySerial(TaxYear::YearStart) + " to " + FormatDaySerial(TaxYear::YearEnd);
     case InputKind::Directive:
@@ -50,19 +50,19 @@ std::string Accepted(const InputSpec& spec)
     case InputKind::Number:
         break;
     }
-    const std::string range = "from " + FixedText(spec.minimum, spec.decimals) + " to " + FixedText(spec.maximum, spec.decimals);
-    if (spec.decimals == 0) {
-        if (spec.maximum - spec.minimum == 1)
-            return FixedText(spec.minimum, 0) + " or " + FixedText(spec.maximum, 0);
+    const std::string range = "from " + FixedText(rule.minimum, rule.decimals) + " to " + FixedText(rule.maximum, rule.decimals);
+    if (rule.decimals == 0) {
+        if (rule.maximum - rule.minimum == 1)
+            return FixedText(rule.minimum, 0) + " or " + FixedText(rule.maximum, 0);
         return "a whole number " + range;
     }
-    return "a number " + range + " with at most " + std::to_string(spec.decimals) + " decimals";
+    return "a number " + range + " with at most " + std::to_string(rule.decimals) + " decimals";
 }
 
-std::variant<double, Refusal> ParseInput(const InputSpec& spec, std::string_view text)
+std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view text)
 {
-    const auto refuse = [&] { return Refusal{spec.name + ": " + Accepted(spec) + ", not \"" + std::string(text) + "\""}; };
-    switch (spec.kind) {
+    const auto refuse = [&] { return Refusal{rule.name + ": " + Accepted(rule) + ", not \"" + std::string(text) + "\""}; };
+    switch (rule.kind) {
     case InputKind::Date: {
         const std::optional<int> serial = ParseDaySerial(text);
         if (!serial || *serial < TaxYear::YearStart || *serial > TaxYear::YearEnd)
@@ -80,15 +80,15 @@ std::variant<double, Refusal> ParseInput(const InputSpec& spec, std::string_view
     }
     double value = 0;
     int decimals = 0;
-    if (!ParsePlainNumber(text, value, decimals) || decimals > spec.decimals || value < spec.minimum || value > spec.maximum)
+    if (!ParsePlainNumber(text, value, decimals) || decimals > rule.decimals || value < rule.minimum || value > rule.maximum)
         return refuse();
     return value;
 }
 
-const InputSpec* FindInput(const std::vector<InputSpec>& inputs, std::string_view name)
+const InputRule* FindInput(const std::vector<InputRule>& inputs, std::string_view name)
 {
-    for (const InputSpec& spec : inputs)
-        if (spec.name == name)
-            return &spec;
+    for (const InputRule& rule : inputs)
+        if (rule.name == name)
+            return &rule;
     return nullptr;
 }

@@ -12,7 +12,7 @@ enum class InputKind {
     Directive,  // n or y; held as 0 or 1
 };
 
-struct InputSpec {
+struct InputRule {
     std::string name;
     InputKind kind = InputKind::Number;
     double minimum = 0;
@@ -27,13 +27,13 @@ struct InputSpec {
 struct Refusal {
     std::string text;
 };
-std::variant<double, Refusal> ParseInput(const InputSpec& spec, std::string_view text);
+std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view text);
 
 // What the input accepts, as the refusal says it.
-std::string Accepted(const InputSpec& spec);
+std::string Accepted(const InputRule& rule);
 
 // A number as typed: optional sign, digits, optional decimals; nothing else. `decimals` is
 // the count of decimals that matter (trailing zeros left out).
 bool ParsePlainNumber(std::string_view text, double& value, int& decimals);
 
-const InputSpec* FindInput(const std::vector<InputSpec>& inputs, std::string_view name);
+const InputRule* FindInput(const std::vector<InputRule>& inputs, std::string_view name);

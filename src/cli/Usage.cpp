@@ -59,17 +59,17 @@ Calculators:
     for (const Calculator& calculator : Calculators()) {
         text += "\n  " + calculator.name + ": " + calculator.summary + "\n";
         std::string inputs;
-        for (const InputSpec& spec : calculator.inputs) {
-            std::string note = Accepted(spec);
-            if (!spec.meaning.empty())
-                note += " (" + spec.meaning + ")";
-            if (spec.fromSettings)
+        for (const InputRule& rule : calculator.inputs) {
+            std::string note = Accepted(rule);
+            if (!rule.meaning.empty())
+                note += " (" + rule.meaning + ")";
+            if (rule.fromSettings)
                 note += ", else from the settings";
-            else if (spec.kind == InputKind::Date)
-                note += ", default " + FormatDaySerial(static_cast<int>(spec.defaultValue));
-            else if (spec.defaultValue != 0)
-                note += ", default " + std::to_string(static_cast<long long>(spec.defaultValue));
-            text += "    " + spec.name + ": " + note + "\n";
+            else if (rule.kind == InputKind::Date)
+                note += ", default " + FormatDaySerial(static_cast<int>(rule.defaultValue));
+            else if (rule.defaultValue != 0)
+                note += ", default " + std::to_string(static_cast<long long>(rule.defaultValue));
+            text += "    " + rule.name + ": " + note + "\n";
         }
         std::string outputs = "outputs:";
         for (const OutputSpec& output : calculator.outputs)

@@ -45,18 +45,18 @@ SetupPanel::SetupPanel(QWidget* parent) : QFrame(parent)
     title->setFont(bold);
     layout->addWidget(title, 0, 0, 1, 4);
     int row = 1;
-    for (const SetupRow& spec : Rows) {
-        NumberField* field = spec.rand ? static_cast<NumberField*>(new LimitField) : new RateField;
-        field->setObjectName(QLatin1String(spec.name));
-        auto* caption = new QLabel(QLatin1String(spec.caption));
+    for (const SetupRow& setupRow : Rows) {
+        NumberField* field = setupRow.rand ? static_cast<NumberField*>(new LimitField) : new RateField;
+        field->setObjectName(QLatin1String(setupRow.name));
+        auto* caption = new QLabel(QLatin1String(setupRow.caption));
         caption->setBuddy(field);
         layout->addWidget(caption, row, 0);
-        if (spec.rand)
+        if (setupRow.rand)
             layout->addWidget(new QLabel(QStringLiteral("R")), row, 1, Qt::AlignRight);
         layout->addWidget(field, row, 2);
-        if (!spec.rand)
+        if (!setupRow.rand)
             layout->addWidget(new QLabel(QStringLiteral("%")), row, 3);
-        fields_.insert(spec.setting, field);
+        fields_.insert(setupRow.setting, field);
         ++row;
     }
     ok_ = new QPushButton(QStringLiteral("O&K"));

@@ -151,7 +151,22 @@ TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    setFixedSize(sizeHint());
+    fixSizeForBothModes();
+}
+
+// The window keeps one size whichever way the record question is answered, so it is measured
+// with each mode's controls laid out: measured in one mode alone, the other mode's captions
+// and fields were squeezed.
+void TravelAllowanceWindow::fixSizeForBothModes()
+{
+    QSize size;
+    for (const bool actual : {false, true}) {
+        layOutMode(actual);
+        layout()->activate();
+        size = size.expandedTo(sizeHint());
+    }
+    applyMode();
+    setFixedSize(size);
 }
 
 QWidget* TravelAllowanceWindow::buildInputs()
@@ -400,7 +415,11 @@ void TravelAllowanceWindow::storeAmount(int index, double value)
 
 void TravelAllowanceWindow::applyMode()
 {
-    const bool actual = store_.slot(TravelSlotNumber).AccurateRecord == 1;
+    layOutMode(store_.slot(TravelSlotNumber).AccurateRecord == 1);
+}
+
+void TravelAllowanceWindow::layOutMode(bool actual)
+{
     if (!actual) {
         vehicleValueLabel_->setEnabled(true);
         vehicleValueRand_->setEnabled(true);

@@ -44,6 +44,8 @@ private:
     void connectInputs();
     void loadFromStore();
     void applyMode();
+    void layOutMode(bool actual);
+    void fixSizeForBothModes();
     void showDeemed();
     void clearDeemed();
     void showActual();

@@ -7,6 +7,7 @@
 #include "widgets/Messages.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -36,6 +37,10 @@ bool PrintDirectly(const QString& html, QWidget* parent)
     QTextDocument document;
     document.setHtml(html);
     document.print(&printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat)  // a file chosen under Printer Setup
+        Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,
+                       QStringLiteral("The report was printed to the file \"%1\".")
+                           .arg(QDir::toNativeSeparators(printer.outputFileName())));
     return true;
 }
 

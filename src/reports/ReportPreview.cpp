@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
+#include <QPixmap>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -18,6 +20,7 @@
 #include <QStyle>
 #include <QTextDocumentWriter>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -35,6 +38,26 @@ QString ExportProblem(const QString& path, const QString& what)
     return QStringLiteral("The report could not be exported to \"%1\": %2.").arg(path, what);
 }
 
+// A suitcase: the export button that the viewer's title names.
+QIcon SuitcaseIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor leather(0x8B, 0x5A, 0x2B);
+    painter.setPen(QPen(leather.darker(150), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(11, 4, 10, 8), 2, 2);  // the handle
+    painter.setBrush(leather);
+    painter.drawRoundedRect(QRectF(3, 10, 26, 19), 3, 3);
+    painter.setPen(QPen(QColor(0xE8, 0xC0, 0x60), 2));
+    painter.drawLine(QPointF(3, 17), QPointF(29, 17));  // the strap
+    painter.setBrush(QColor(0xE8, 0xC0, 0x60));
+    painter.drawRect(QRectF(14, 15, 4, 5));  // the clasp
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 ReportPreview::ReportPreview(const QString& html, const QString& title, const QString& templatePath, QWidget* parent)
@@ -45,9 +68,14 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, const QS
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     document_.setHtml(html_);
+    // The printout's own title (its report and employee) names the document; the window's
+    // title is an instruction to the user.
+    documentTitle_ = document_.metaInformation(QTextDocument::DocumentTitle).simplified();
+    if (documentTitle_.isEmpty())
+        documentTitle_ = title;
     pagePrinter_.setPageSize(QPageSize(QPageSize::A4));
     pagePrinter_.setPageOrientation(QPageLayout::Portrait);
-    pagePrinter_.setDocName(title);
+    pagePrinter_.setDocName(documentTitle_);
 
     view_ = new QPrintPreviewWidget(&pagePrinter_, this);
     view_->setObjectName(QStringLiteral("previewPages"));
@@ -59,7 +87,9 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, const QS
     view_->updatePreview();
     view_->fitToWidth();
 
-    QSize size(820, 960);
+    // Wide enough for every button of the toolbar, none behind its overflow arrow.
+    showPageNumber();
+    QSize size(qMax(820, sizeHint().width()), 960);
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableSize() * 9 / 10);
     resize(size);
@@ -81,44 +111,48 @@ void ReportPreview::createActions()
     bar->setObjectName(QStringLiteral("previewToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto add = [this, bar](const char* name, const QString& text, const QString& themeIcon, QStyle::StandardPixmap fallback,
-                           const QKeySequence& key, auto slot) {
-        auto* action = bar->addAction(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)), text);
+    // An icon only where it shows what the button does: the desktop's own icon, or none.
+    auto add = [this, bar](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key, auto slot) {
+        auto* action = bar->addAction(icon, text);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
         action->setToolTip(QString(text).remove(u'&'));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add("actPrint", QStringLiteral("&Print..."), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
-        QKeySequence::Print, [this] { printReport(); });
-    add("actExport", QStringLiteral("&Export..."), QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
-        QKeySequence::SaveAs, [this] { exportReport(); });
+    const auto themed = [](const char* name) { return QIcon::fromTheme(QLatin1String(name)); };
+    add("actPrint", QStringLiteral("&Print..."), themed("document-print"), QKeySequence::Print, [this] { printReport(); });
+    // The viewer's title sends the user to "the suitcase button".
+    QAction* exportAction = add("actExport", QStringLiteral("&Export..."), SuitcaseIcon(), QKeySequence::SaveAs,
+                                [this] { exportReport(); });
+    exportAction->setToolTip(QStringLiteral("Export the printout to a file (the suitcase button)"));
     bar->addSeparator();
-    add("actZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("zoom-in"), QStyle::SP_ArrowUp, QKeySequence::ZoomIn,
-        [this] { view_->zoomIn(); });
-    add("actZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("zoom-out"), QStyle::SP_ArrowDown, QKeySequence::ZoomOut,
-        [this] { view_->zoomOut(); });
-    add("actFitWidth", QStringLiteral("Fit &width"), QStringLiteral("zoom-fit-width"), QStyle::SP_TitleBarMaxButton,
-        QKeySequence(), [this] { view_->fitToWidth(); });
-    add("actFitPage", QStringLiteral("Whole pa&ge"), QStringLiteral("zoom-fit-best"), QStyle::SP_TitleBarNormalButton,
-        QKeySequence(), [this] { view_->fitInView(); });
+    add("actZoomIn", QStringLiteral("Zoom &in"), themed("zoom-in"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
+    add("actZoomOut", QStringLiteral("Zoom &out"), themed("zoom-out"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
+    add("actFitWidth", QStringLiteral("Fit &width"), themed("zoom-fit-width"), QKeySequence(), [this] { view_->fitToWidth(); });
+    add("actFitPage", QStringLiteral("Whole pa&ge"), themed("zoom-fit-best"), QKeySequence(), [this] { view_->fitInView(); });
     bar->addSeparator();
-    add("actFirstPage", QStringLiteral("&First"), QStringLiteral("go-first"), QStyle::SP_MediaSkipBackward,
-        QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { view_->setCurrentPage(1); });
-    add("actPreviousPage", QStringLiteral("P&revious"), QStringLiteral("go-previous"), QStyle::SP_MediaSeekBackward,
-        QKeySequence(Qt::Key_PageUp), [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+    // The page buttons show arrows only; their names are in their tool tips.
+    auto page = [&](const char* name, const QString& text, QStyle::StandardPixmap arrow, const QKeySequence& key, auto slot) {
+        QAction* action = add(name, text, style()->standardIcon(arrow), key, slot);
+        action->setToolTip(QString(text).remove(u'&') + QStringLiteral(" page"));
+        qobject_cast<QToolButton*>(bar->widgetForAction(action))->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    };
+    page("actFirstPage", QStringLiteral("&First"), QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home),
+         [this] { view_->setCurrentPage(1); });
+    page("actPreviousPage", QStringLiteral("P&revious"), QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp),
+         [this] { view_->setCurrentPage(view_->currentPage() - 1); });
     pageNumber_ = new QLabel(bar);
     pageNumber_->setObjectName(QStringLiteral("pageNumber"));
     pageNumber_->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(pageNumber_);
-    add("actNextPage", QStringLiteral("&Next"), QStringLiteral("go-next"), QStyle::SP_MediaSeekForward,
-        QKeySequence(Qt::Key_PageDown), [this] { view_->setCurrentPage(view_->currentPage() + 1); });
-    add("actLastPage", QStringLiteral("&Last"), QStringLiteral("go-last"), QStyle::SP_MediaSkipForward,
-        QKeySequence(Qt::CTRL | Qt::Key_End), [this] { view_->setCurrentPage(view_->pageCount()); });
+    page("actNextPage", QStringLiteral("&Next"), QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown),
+         [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+    page("actLastPage", QStringLiteral("&Last"), QStyle::SP_MediaSkipForward, QKeySequence(Qt::CTRL | Qt::Key_End),
+         [this] { view_->setCurrentPage(view_->pageCount()); });
     bar->addSeparator();
-    add("actClose", QStringLiteral("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
-        QKeySequence(Qt::Key_Escape), [this] { close(); });
+    add("actClose", QStringLiteral("&Close"), style()->standardIcon(QStyle::SP_DialogCloseButton), QKeySequence(Qt::Key_Escape),
+        [this] { close(); });
 }
 
 void ReportPreview::showPageNumber()
@@ -131,6 +165,7 @@ void ReportPreview::printReport()
     QPrintDialog dialog(&SharedPrinter(), this);
     if (dialog.exec() == QDialog::Accepted)
         document_.print(&SharedPrinter());
+    ForgetPrintFile(SharedPrinter());
 }
 
 void ReportPreview::exportReport()
@@ -170,7 +205,7 @@ QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
     case ExportFormat::Pdf: {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(windowTitle());
+        writer.setTitle(documentTitle_);
         writer.setCreator(Messages::ProgramTitle);
         document_.print(&writer);
         break;

@@ -19,6 +19,8 @@ public:
 
     const QTextDocument& document() const { return document_; }
     QString html() const { return html_; }
+    // The printout's title: its report and employee, as the template's title gives them.
+    QString documentTitle() const { return documentTitle_; }
     int pageCount() const;
     int currentPage() const;
 
@@ -33,6 +35,7 @@ private:
 
     QString html_;
     QString baseName_;
+    QString documentTitle_;
     QTextDocument document_;
     QPrinter pagePrinter_;
     QPrintPreviewWidget* view_ = nullptr;

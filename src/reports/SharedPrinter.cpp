@@ -1,9 +1,33 @@
 #include "SharedPrinter.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QPrintDialog>
 #include <QPrinter>
 
 QPrinter& SharedPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
+}
+
+bool ChoosePrinter(QWidget* parent)
+{
+    QPrintDialog dialog(&SharedPrinter(), parent);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    // Nothing is printed from here: the dialog's button only chooses.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QAbstractButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("&OK"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ForgetPrintFile(QPrinter& printer)
+{
+    if (printer.outputFileName().isEmpty())
+        return;
+    // With no file the printer goes back to the platform's printing, where there is a printer.
+    printer.setOutputFileName(QString());
 }

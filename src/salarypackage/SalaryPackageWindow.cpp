@@ -238,6 +238,12 @@ void SalaryPackageWindow::buildMainArea()
     onceOffLine->addWidget(onceOffAfter_);
     onceOffLine->addStretch();
     grid->addLayout(onceOffLine, row, 0, 1, 6);
+    // The note's place is kept while it is hidden, so that its appearing squeezes no caption.
+    for (QWidget* part : {static_cast<QWidget*>(onceOffBefore_), static_cast<QWidget*>(onceOff_), static_cast<QWidget*>(onceOffAfter_)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
     setOnceOffNoteVisible(false);
 
     auto* buttons = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "Twips.h"
 #include "reports/SharedPrinter.h"
 #include "taxyear/ProgramPaths.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
 
@@ -21,10 +22,32 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QTime>
+
+namespace {
+
+// A window that asks for its own title-bar buttons gets them; others get the frame's usual ones.
+Qt::WindowFlags FrameFlagsFor(const QWidget* window)
+{
+    const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    return hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags();
+}
+
+// A window of fixed size gets a frame of fixed size that fits it.
+void FitFrame(QMdiSubWindow* frame)
+{
+    QWidget* window = frame->widget();
+    if (QLayout* layout = window->layout())
+        layout->activate();  // a layout of fixed size sets the window's limits
+    if (window->minimumSize() == window->maximumSize()) {
+        frame->adjustSize();
+        frame->setFixedSize(frame->size());
+    }
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), mdiArea_(new QMdiArea(this)), calculatorCandidates_(DefaultCalculatorPrograms())
@@ -33,6 +56,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Tavrin 2011"));
     resize(Twips(9450), Twips(7665));
     mdiArea_->setBackground(QColor(0xC0, 0xC0, 0xC0));
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     createActions();
     qApp->installEventFilter(this);
@@ -98,6 +123,7 @@ void MainWindow::registerCalculator(const QString& windowName, WindowFactory fac
 
 void MainWindow::startUp(const QTime& now)
 {
+    fitClientArea();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
          screen.y() + (screen.height() - frameGeometry().height()) / 2);
@@ -146,20 +172,48 @@ QWidget* MainWindow::openCalculator(const QString& windowName)
         return nullptr;
     QWidget* window = factory();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // A window that asks for its own title-bar buttons gets them; one of fixed size keeps it.
-    const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
-    QMdiSubWindow* sub = mdiArea_->addSubWindow(
-        window, hints.testFlag(Qt::CustomizeWindowHint) ? Qt::SubWindow | hints : Qt::WindowFlags());
-    if (QLayout* layout = window->layout())
-        layout->activate();  // a layout of fixed size sets the window's limits
-    if (window->minimumSize() == window->maximumSize()) {
-        sub->adjustSize();
-        sub->setFixedSize(sub->size());
-    }
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window, FrameFlagsFor(window));
+    FitFrame(sub);
+    CloseFrameWithWindow(sub);
     sub->setWindowIcon(windowIcon());
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
     return window;
+}
+
+QSize MainWindow::largestCalculatorFrame() const
+{
+    // Measuring is not opening: what a window would say while it starts (a settings database
+    // that cannot be read, say) it says when the user opens it.
+    const Messages::Handler shown = Messages::SetHandler(
+        [](QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; });
+    QSize largest;
+    QWidget holder;  // a frame of its own, with no parent, would have no title bar
+    for (const WindowFactory& factory : factories_) {
+        QWidget* window = factory();
+        auto* frame = new QMdiSubWindow(&holder, FrameFlagsFor(window));
+        frame->setWidget(window);
+        frame->ensurePolished();  // measured in the style and fonts it is shown in
+        FitFrame(frame);
+        largest = largest.expandedTo(frame->sizeHint().expandedTo(frame->minimumSize()));
+        delete frame;
+    }
+    Messages::SetHandler(shown);
+    return largest;
+}
+
+void MainWindow::fitClientArea()
+{
+    const QSize designed(Twips(9450), Twips(7665));
+    QSize wanted = designed;
+    if (const QSize largest = largestCalculatorFrame(); largest.isValid()) {
+        const int border = 2 * mdiArea_->frameWidth();
+        const QSize around(border, border + menuBar()->sizeHint().height());
+        wanted = wanted.expandedTo(largest + around);
+    }
+    // On a smaller screen the client area scrolls.
+    const QSize decoration = frameGeometry().size() - size();
+    resize(wanted.boundedTo(screen()->availableGeometry().size() - decoration));
 }
 
 void MainWindow::openMenuWindow(const QString& windowName, bool cascades)
@@ -182,10 +236,12 @@ void MainWindow::initialiseAll()
 QMdiSubWindow* MainWindow::addFixedChild(QWidget* child)
 {
     child->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = mdiArea_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                           | (child->objectName() == QLatin1String("frmF1")
-                                                                  ? Qt::WindowFlags()
-                                                                  : Qt::WindowFlags(Qt::WindowCloseButtonHint)));
+    // The close button needs the system menu; the hint has neither.
+    const Qt::WindowFlags closeButton = child->objectName() == QLatin1String("frmF1")
+                                            ? Qt::WindowFlags()
+                                            : Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | closeButton);
+    CloseFrameWithWindow(sub);
     sub->setWindowIcon(windowIcon());
     sub->adjustSize();
     sub->setFixedSize(sub->size());
@@ -252,8 +308,7 @@ void MainWindow::startCalculator()
 void MainWindow::printerSetup()
 {
     // Whatever the dialog cannot do (no printer, say) is ignored.
-    QPageSetupDialog dialog(&SharedPrinter(), this);
-    dialog.exec();
+    ChoosePrinter(this);
 }
 
 // The active calculator window's own access keys come before the menu bar's: Alt+C presses

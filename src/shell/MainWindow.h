@@ -51,6 +51,10 @@ protected:
 
 private:
     void createActions();
+    // The largest calculator window with its frame, each at its natural size.
+    QSize largestCalculatorFrame() const;
+    // Large enough for the largest calculator window, within the screen.
+    void fitClientArea();
     void openMenuWindow(const QString& windowName, bool cascades);
     QMdiSubWindow* subWindowOf(const QString& windowName) const;
     QMdiSubWindow* addFixedChild(QWidget* child);

@@ -1,5 +1,6 @@
 #include "ChildWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -46,7 +47,42 @@ private:
     QPointer<QMdiSubWindow> frame_;
 };
 
+// Sits on the window inside a frame. A close the window did not get from its frame is handed
+// to the window first (its own closing runs) and, when the window agrees, the frame closes too.
+class FrameCloser : public QObject {
+public:
+    explicit FrameCloser(QMdiSubWindow* frame) : QObject(frame), frame_(frame), window_(frame->widget())
+    {
+        window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::Close || delivering_)
+            return QObject::eventFilter(watched, event);
+        delivering_ = true;
+        QCoreApplication::sendEvent(window_, event);
+        delivering_ = false;
+        // The frame asks its window first; the window is closing already, so it is not asked twice.
+        if (event->isAccepted() && frame_ && !frame_->isHidden())
+            frame_->close();
+        return true;
+    }
+
+private:
+    QPointer<QMdiSubWindow> frame_;
+    QPointer<QWidget> window_;
+    bool delivering_ = false;
+};
+
 } // namespace
+
+void CloseFrameWithWindow(QMdiSubWindow* frame)
+{
+    if (frame->widget())
+        new FrameCloser(frame);
+}
 
 void SetFixedBorder(QWidget* window, bool minimiseButton)
 {

@@ -1,5 +1,8 @@
 #include "Messages.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <utility>
 
 namespace Messages {
@@ -16,8 +19,15 @@ QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const 
 {
     if (const Handler& handler = CurrentHandler())
         return handler(icon, title, text, buttons);
+    // A message shown while the hourglass is up gets the arrow: it waits for the user, not the other way round.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     QMessageBox box(icon, title, text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
+    return answer;
 }
 
 Handler SetHandler(Handler handler)

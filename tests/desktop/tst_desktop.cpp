@@ -1,0 +1,490 @@
+// The program as a user sees it: on a real X server with a window manager, every window opened
+// from its menu by mouse clicks, typed into, calculated, its panels opened, and closed by its
+// "&OK". What is checked is what is on the screen: the frames inside the main window's client
+// area, no caption or field cut off or lying on another, and no frame left behind. A
+// screenshot of every window, panel and the report viewer is saved for a person to look at.
+
+#include "reports/ReportPreview.h"
+#include "shell/CalculatorRegistry.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "widgets/NumberField.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <QTime>
+#include <QToolBar>
+#include <QWindow>
+
+namespace {
+
+struct Keys {
+    const char* field;
+    const char* typed;
+};
+
+struct WindowCase {
+    const char* heading;  // the menu; empty for an item of the menu bar itself
+    const char* item;
+    const char* window;
+    QList<Keys> typed;
+    const char* resultField;  // a figure the typed case gives
+    const char* resultText;   // as shown; empty: any amount but 0
+};
+
+// In the order of the menus.
+const QList<WindowCase>& Cases()
+{
+    static const QList<WindowCase> cases{
+        {"mnuTavrin", "mnuTavrinMon", "frmTavrinMon", {{"numAge", "40"}, {"numNetMonSalReq", "10000"}, {"numCompCar", "200000"}},
+         "numOnceOff", "200000.00"},
+        {"mnuTavrin", "mnuTavrinAnn", "frmTavrinAnn", {{"numAge", "40"}, {"numNetMonSalReq", "120000"}}, "numGrossSal", ""},
+        {"mnuMorvel", "mnuMorvelMon", "frmMorvelMon", {{"numAge", "40"}, {"numNetMonSalReq", "20000"}}, "numGrossSal", ""},
+        {"mnuMorvel", "mnuMorvelAnn", "frmMorvelAnn", {{"numAge", "40"}, {"numNetMonSalReq", "240000"}}, "numGrossSal", ""},
+        {"mnuTaxCalc", "mnuAnnual", "frmAnnual", {{"silgEdit1", "40"}, {"silgEdit2", "200000"}}, nullptr, ""},
+        {"mnuTaxCalc", "mnuMonthly", "frmMonthly", {{"silgEdit9", "40"}, {"silgEdit10", "20000"}}, "numMAns", ""},
+        {"mnuTaxCalc", "mnuWeekly", "frmWeekly", {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}}, nullptr, ""},
+        {"mnuTaxCalc", "mnuDaily", "frmDaily", {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}}, nullptr, ""},
+        {"mnuCarCalcs", "mnuCompCar", "frmCompCar", {{"silgEdit1", "200000"}, {"silgEdit3", "12"}}, nullptr, ""},
+        {"mnuCarCalcs", "mnuCarAll1", "frmCarAll1",
+         {{"silgEdit1", "150000"}, {"silgEdit3", "35000"}, {"silgEdit4", "5000"}, {"silgEdit5", "10000"}},
+         "numDeductionClaim", "26576"},
+        {"mnuCarCalcs", "mnuCarComparison", "frmCarComparison", {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}}, "silgEdit6", ""},
+        {"", "mnuCompHouse", "frmCompHouse", {{"silgEdit1", "300000"}, {"silgEdit2", "5"}, {"silgEdit4", "12"}}, nullptr, ""},
+    };
+    return cases;
+}
+
+// A window's panels: the button that opens one and the button that closes it.
+struct PanelButtons {
+    const char* open;
+    const char* close;
+};
+const PanelButtons PanelTour[] = {{"cmdSettings", "cmdSetupOK"}, {"cmdRAExpl", "cmdRAOK"}, {"cmdPrint", "cmdCancel"}};
+
+QString ScreensFolder()
+{
+    return QStringLiteral(TAVRIN_SCREENS_DIR);
+}
+
+// What the X server shows in that part of the screen.
+QImage OnScreen(const QRect& global)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), global.width(), global.height()).toImage();
+}
+
+void SaveScreen(const QString& name, const QRect& global)
+{
+    const QString path = QDir(ScreensFolder()).filePath(name + QStringLiteral(".png"));
+    if (!OnScreen(global).save(path))
+        qWarning("could not save %s", qPrintable(path));
+}
+
+QRect GlobalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+bool IsUnder(const QWidget* widget, const QWidget* ancestor)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+// The controls a user reads, inside `root` and outside every panel in `skipped`.
+QList<QWidget*> ShownControls(QWidget* root, const QList<QWidget*>& skipped)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(root) || child->width() < 6 || child->height() < 6)
+            continue;  // hidden, or a focus sink
+        if (std::any_of(skipped.begin(), skipped.end(), [child](QWidget* panel) { return IsUnder(child, panel); }))
+            continue;
+        auto* label = qobject_cast<QLabel*>(child);
+        if ((label && !label->text().trimmed().isEmpty()) || qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child))
+            controls << child;
+    }
+    return controls;
+}
+
+// Captions, buttons and fields too small for what they show.
+QStringList Clipped(const QList<QWidget*>& controls)
+{
+    QStringList clipped;
+    for (QWidget* control : controls) {
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className()) : control->objectName();
+        if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            const int room = field->width() - 8;  // the frame and the field's own margins
+            if (field->fontMetrics().horizontalAdvance(field->text()) > room)
+                clipped << QStringLiteral("%1 \"%2\" in %3 px").arg(name, field->text()).arg(field->width());
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+            if (label->height() < label->heightForWidth(label->width()))
+                clipped << QStringLiteral("%1 \"%2\"").arg(name, label->text());
+            continue;
+        }
+        const QSize needed = control->minimumSizeHint();
+        if (control->width() < needed.width() || control->height() < needed.height()) {
+            const auto* label = qobject_cast<QLabel*>(control);
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            clipped << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
+                           .arg(name, label ? label->text() : button->text())
+                           .arg(control->width())
+                           .arg(control->height())
+                           .arg(needed.width())
+                           .arg(needed.height());
+        }
+    }
+    return clipped;
+}
+
+// Controls that lie on one another (the blank box that covers the travel window's period
+// field lies on it by design).
+QStringList Overlapping(const QList<QWidget*>& controls, const QWidget* window)
+{
+    QStringList overlapping;
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect a = QRect(controls[i]->mapTo(window, QPoint(0, 0)), controls[i]->size()).adjusted(1, 1, -1, -1);
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QStringList pair{controls[i]->objectName(), controls[j]->objectName()};
+            if (pair.contains(QStringLiteral("silgEdit14")) && pair.contains(QStringLiteral("silgEdit12")))
+                continue;
+            const QRect b = QRect(controls[j]->mapTo(window, QPoint(0, 0)), controls[j]->size()).adjusted(1, 1, -1, -1);
+            if (a.intersects(b))
+                overlapping << QStringLiteral("%1/%2").arg(controls[i]->objectName(), controls[j]->objectName());
+        }
+    }
+    return overlapping;
+}
+
+QList<QWidget*> Panels(QWidget* window)
+{
+    QList<QWidget*> panels;
+    for (const char* name : {"setupPanel", "raPanel", "Frame1", "fraPrint", "Frame3"})
+        if (auto* panel = window->findChild<QWidget*>(QLatin1String(name)))
+            panels << panel;
+    return panels;
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    TempDataFolder folder_;
+    MainWindow* main_ = nullptr;
+    int shot_ = 0;
+
+    QString shotName(const QString& what) { return QStringLiteral("%1-%2").arg(++shot_, 2, 10, QLatin1Char('0')).arg(what); }
+
+    void saveMain(const QString& what)
+    {
+        QApplication::processEvents();
+        SaveScreen(shotName(what), main_->frameGeometry());
+    }
+
+    // Clicks the menu heading in the menu bar, then the item in the menu that drops down.
+    [[nodiscard]] bool choose(const char* heading, const char* item)
+    {
+        QMenuBar* bar = main_->menuBar();
+        auto* action = main_->findChild<QAction*>(QLatin1String(item));
+        if (!action)
+            return false;
+        if (!*heading) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+            return true;
+        }
+        auto* menu = main_->findChild<QMenu*>(QLatin1String(heading));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        if (!QTest::qWaitFor([menu] { return menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed(); }))
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+    }
+
+    QMdiSubWindow* frameOf(const char* window) const
+    {
+        QWidget* shown = main_->findCalculator(QLatin1String(window));
+        return shown ? qobject_cast<QMdiSubWindow*>(shown->parentWidget()) : nullptr;
+    }
+
+    // No frame in the client area, and nothing but its background on the screen there.
+    [[nodiscard]] bool clientAreaEmpty() const
+    {
+        QWidget* viewport = main_->mdiArea()->viewport();
+        const bool empty = QTest::qWaitFor([&] {
+            for (QMdiSubWindow* sub : main_->mdiArea()->subWindowList())
+                if (sub->isVisible())
+                    return false;
+            const QImage shown = OnScreen(GlobalRect(viewport));
+            const QRgb background = main_->mdiArea()->background().color().rgb();
+            for (int y = 0; y < shown.height(); y += 2)
+                for (int x = 0; x < shown.width(); x += 2)
+                    if (shown.pixel(x, y) != background)
+                        return false;
+            return true;
+        });
+        if (!empty)  // what was left, for the person who reads the failure
+            SaveScreen(QStringLiteral("left-behind"), main_->frameGeometry());
+        return empty;
+    }
+
+    // The frame lies wholly inside the client area, which needs no scroll bars for it.
+    void checkInsideClientArea(QMdiSubWindow* frame)
+    {
+        QWidget* viewport = main_->mdiArea()->viewport();
+        QVERIFY2(viewport->rect().contains(frame->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a client area of %6x%7")
+                                .arg(frame->widget()->objectName())
+                                .arg(frame->x())
+                                .arg(frame->y())
+                                .arg(frame->width())
+                                .arg(frame->height())
+                                .arg(viewport->width())
+                                .arg(viewport->height())));
+        QVERIFY(!main_->mdiArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!main_->mdiArea()->verticalScrollBar()->isVisible());
+    }
+
+    // Nothing cut off or lying on something else: in the window, or in its open panel alone.
+    void checkReadable(QWidget* window, QWidget* openPanel = nullptr)
+    {
+        QList<QWidget*> skipped = Panels(window);
+        QList<QWidget*> controls;
+        if (openPanel) {
+            skipped.removeAll(openPanel);
+            controls = ShownControls(openPanel, skipped);
+            QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(openPanel->geometry()),
+                     qPrintable(openPanel->objectName() + QStringLiteral(" reaches beyond its window")));
+        } else {
+            controls = ShownControls(window, skipped);
+        }
+        const QStringList clipped = Clipped(controls);
+        QVERIFY2(clipped.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": cut off: ") + clipped.join(QStringLiteral("; "))));
+        const QStringList overlapping = Overlapping(controls, window);
+        QVERIFY2(overlapping.isEmpty(),
+                 qPrintable(window->objectName() + QStringLiteral(": overlapping: ") + overlapping.join(QStringLiteral("; "))));
+    }
+
+    // Types into the fields as a user does: click, select what is there, type.
+    void type(QWidget* window, const QList<Keys>& keys)
+    {
+        for (const Keys& k : keys) {
+            auto* field = Child<QLineEdit>(*window, QLatin1String(k.field));
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QLatin1String(k.typed));
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+    }
+
+    // On its round mark: an option button stretched by its layout takes no click beyond its caption.
+    static void clickOption(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        QVERIFY(option->isChecked());
+    }
+
+    [[nodiscard]] bool pressOk(QWidget* window)
+    {
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdOk")), Qt::LeftButton);
+        return clientAreaEmpty();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(ScreensFolder()));
+        for (const QString& old : QDir(ScreensFolder()).entryList({QStringLiteral("*.png")}))
+            QFile::remove(QDir(ScreensFolder()).filePath(old));
+        main_ = new MainWindow;
+        RegisterCalculators(*main_);
+        main_->startUp(QTime(10, 36));  // the About box, no hint
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        // The window manager has framed it, and the frame lies on the screen.
+        QTRY_VERIFY(main_->frameGeometry() != main_->geometry());
+        QVERIFY(main_->screen()->geometry().contains(main_->frameGeometry()));
+    }
+
+    void aboutBoxClosesByItsTitleBarAndByOk()
+    {
+        QMdiSubWindow* about = frameOf("frmAbout");
+        QVERIFY(about);
+        checkInsideClientArea(about);
+        checkReadable(about->widget());
+        saveMain(QStringLiteral("frmAbout"));
+
+        // The close button of its title bar.
+        QStyleOptionTitleBar bar;
+        bar.initFrom(about);
+        bar.titleBarFlags = about->windowFlags();
+        bar.titleBarState = about->windowState();
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, about->width(), about->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, about));
+        const QRect close = about->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, about);
+        QVERIFY(close.isValid());
+        // Through the main window, as the X server hands it a pointer moving there and clicking.
+        QWindow* shown = main_->windowHandle();
+        const QPoint at = about->mapTo(main_, close.center());
+        QTest::mouseMove(shown, at);
+        QTest::mouseClick(shown, Qt::LeftButton, {}, at);
+        QVERIFY(clientAreaEmpty());
+
+        QVERIFY(choose("mnuHelp", "mnuAbout"));
+        QTRY_VERIFY(frameOf("frmAbout"));
+        QVERIFY(pressAboutOk());
+    }
+
+    void everyWindowFromItsMenu()
+    {
+        for (const WindowCase& c : Cases()) {
+            const QString name = QLatin1String(c.window);
+            QVERIFY2(choose(c.heading, c.item), c.item);
+            QTRY_VERIFY2(frameOf(c.window) && frameOf(c.window)->isVisible(), c.window);
+            QMdiSubWindow* frame = frameOf(c.window);
+            QWidget* window = frame->widget();
+            QCOMPARE(main_->mdiArea()->subWindowList().size(), 1);
+            checkInsideClientArea(frame);
+            if (QTest::currentTestFailed())
+                return;
+
+            MessageRecorder messages;
+            type(window, c.typed);
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdCalculate")), Qt::LeftButton);
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + messages.lastText()));
+            if (c.resultField) {
+                auto* result = Child<NumberField>(*window, QLatin1String(c.resultField));
+                QVERIFY2(result->isVisible(), c.resultField);
+                if (*c.resultText)
+                    QCOMPARE(result->text(), QLatin1String(c.resultText));
+                else
+                    QVERIFY2(result->value() != 0, c.resultField);
+            } else {
+                const QList<ResultField*> results = window->findChildren<ResultField*>();
+                QVERIFY2(std::any_of(results.begin(), results.end(), [](ResultField* r) { return r->isVisible() && r->value() != 0; }),
+                         qPrintable(name + QStringLiteral(": every result is 0")));
+            }
+            saveMain(name);
+            checkReadable(window);
+            if (QTest::currentTestFailed())
+                return;
+
+            for (const PanelButtons& p : PanelTour) {
+                auto* open = window->findChild<QPushButton*>(QLatin1String(p.open));
+                if (!open)
+                    continue;
+                QTest::mouseClick(open, Qt::LeftButton);
+                auto* close = window->findChild<QPushButton*>(QLatin1String(p.close));
+                QTRY_VERIFY2(close && close->isVisible(), p.open);
+                QWidget* panel = close;
+                while (panel->parentWidget() != window)
+                    panel = panel->parentWidget();
+                saveMain(name + u'-' + QLatin1String(p.open));
+                checkReadable(window, panel);
+                if (QTest::currentTestFailed())
+                    return;
+                QTest::mouseClick(close, Qt::LeftButton);
+                QTRY_VERIFY(!panel->isVisible());
+            }
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + messages.lastText()));
+            QVERIFY2(pressOk(window), qPrintable(name + QStringLiteral(": a frame is left after OK")));
+        }
+    }
+
+    // Opened with "&Yes" kept from the last visit, then switched to "&No": nothing squeezed.
+    void travelWindowKeepsItsLayoutAcrossModes()
+    {
+        QVERIFY(choose("mnuCarCalcs", "mnuCarAll1"));
+        QTRY_VERIFY(frameOf("frmCarAll1"));
+        QWidget* window = frameOf("frmCarAll1")->widget();
+        clickOption(Child<QRadioButton>(*window, QStringLiteral("Option4")));
+        checkReadable(window);
+        saveMain(QStringLiteral("frmCarAll1-actual"));
+        QVERIFY(pressOk(window));
+
+        QVERIFY(choose("mnuCarCalcs", "mnuCarAll1"));
+        QTRY_VERIFY(frameOf("frmCarAll1"));
+        window = frameOf("frmCarAll1")->widget();
+        QVERIFY(Child<QRadioButton>(*window, QStringLiteral("Option4"))->isChecked());
+        clickOption(Child<QRadioButton>(*window, QStringLiteral("Option3")));
+        QCOMPARE(Child<QLineEdit>(*window, QStringLiteral("silgEdit1"))->text(), QStringLiteral("150000"));
+        checkReadable(window);
+        saveMain(QStringLiteral("frmCarAll1-deemed-after-actual"));
+        QVERIFY(pressOk(window));
+    }
+
+    void reportViewerShowsAllItsControls()
+    {
+        QVERIFY(choose("mnuTavrin", "mnuTavrinMon"));
+        QTRY_VERIFY(frameOf("frmTavrinMon"));
+        QWidget* window = frameOf("frmTavrinMon")->widget();
+        type(window, {{"numNetMonSalReq", "10000"}});
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        type(window, {{"Text1", "Thandi Nkosi"}});
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdVR")), Qt::LeftButton);
+
+        ReportPreview* preview = nullptr;
+        QTRY_VERIFY((preview = main_->findChild<ReportPreview*>()) && preview->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QTRY_VERIFY(preview->frameGeometry() != preview->geometry());
+        auto* bar = preview->findChild<QToolBar*>(QStringLiteral("previewToolBar"));
+        for (QAction* action : bar->actions()) {
+            if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
+                QVERIFY2(button->isVisible() && bar->rect().contains(button->geometry()),
+                         qPrintable(action->objectName() + QStringLiteral(" is behind the toolbar's overflow")));
+        }
+        QVERIFY(preview->findChild<QLabel*>(QStringLiteral("pageNumber"))->isVisible());
+        QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin Salary Package Calculation : Monthly - Thandi Nkosi"));
+        QApplication::processEvents();
+        SaveScreen(shotName(QStringLiteral("ReportPreview")), preview->frameGeometry());
+        preview->close();
+        QVERIFY(pressOk(window));
+    }
+
+    void initialiseAllAndExitLeaveNoFrame()
+    {
+        QVERIFY(choose("mnuCarCalcs", "mnuCompCar"));
+        QTRY_VERIFY(frameOf("frmCompCar"));
+        QVERIFY(choose("mnuTaxCalc", "mnuWeekly"));
+        QTRY_VERIFY(frameOf("frmWeekly"));
+        QVERIFY(choose("mnuFile", "mnuNew"));
+        QVERIFY(clientAreaEmpty());
+        // Opened again: one fresh window.
+        QVERIFY(choose("mnuCarCalcs", "mnuCompCar"));
+        QTRY_VERIFY(frameOf("frmCompCar"));
+        QCOMPARE(main_->mdiArea()->subWindowList().size(), 1);
+
+        QVERIFY(choose("mnuFile", "mnuExit"));
+        QTRY_VERIFY(!main_->isVisible());
+        QTRY_VERIFY(main_->mdiArea()->subWindowList().isEmpty());
+    }
+
+    void cleanupTestCase() { delete main_; }
+
+private:
+    [[nodiscard]] bool pressAboutOk()
+    {
+        QWidget* about = frameOf("frmAbout")->widget();
+        QTest::mouseClick(Child<QPushButton>(*about, QStringLiteral("Command1")), Qt::LeftButton);
+        return clientAreaEmpty();
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"

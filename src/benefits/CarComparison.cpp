@@ -1,13 +1,12 @@
 #include "CarComparison.h"
 
-#include "RoundingRules.h"
 #include "TravelEngine.h"
+#include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
 
 double CalcTaxAfterRebate(double taxable)
 {
-    const double tax = CalcIncomeTax(taxable) - TaxYear::PrimaryRebate;
-    return tax < 0 ? 0 : tax;
+    return FlooredAtZero(CalcIncomeTax(taxable) - TaxYear::PrimaryRebate);
 }
 
 bool CalcCarComparison(const ComparisonData& data, TravelStore& store, ComparisonFigures& figures)
@@ -31,6 +30,6 @@ bool CalcCarComparison(const ComparisonData& data, TravelStore& store, Compariso
         CalcTravelDeemed(store, ComparisonSlot);
     }
     figures.TaxWithAllowance = CalcTaxAfterRebate((data.TaxableIncome + slot.Allowance)
-                                                  - RoundHalfEven(store.Result.DeductionClaim, 0));
+                                                  - RoundedHalfEven(store.Result.DeductionClaim, 0));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "widgets/ChildWindow.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
+#include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
@@ -171,8 +172,9 @@ void CompanyCarWindow::load()
 void CompanyCarWindow::calculate()
 {
     FBCCCALC(data_);
-    firstCar_->setValue(data_.TaxableFirstCar);
-    secondCar_->setValue(data_.TaxableSecondCar);
+    const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data_);
+    firstCar_->setValue(shown.TaxableFirstCar);
+    secondCar_->setValue(shown.TaxableSecondCar);
 }
 
 void CompanyCarWindow::print(ReportDestination destination)

@@ -3,6 +3,7 @@
 #include "widgets/ChildWindow.h"
 #include "CompanyHouse.h"
 #include "EitherOrPair.h"
+#include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -160,8 +160,7 @@ void CompanyHouseWindow::load()
 void CompanyHouseWindow::calculate()
 {
     RACCCALC(data_);
-    // The record keeps the sign; a negative benefit is no benefit on screen.
-    amount_->setValue(std::max(data_.TaxableAmount, 0.0));
+    amount_->setValue(ShowCompanyHouseFigures(data_).TaxableAmount);
 }
 
 void CompanyHouseWindow::print(ReportDestination destination)

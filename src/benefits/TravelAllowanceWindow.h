@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ResultField;
+struct ShownTravelFigures;
 
 // frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
 // cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
@@ -44,9 +45,9 @@ private:
     void connectInputs();
     void loadFromStore();
     void applyMode();
-    void showDeemed();
-    void clearDeemed();
-    void showActual();
+    // The deemed figures, or 0 in each when the deemed cost was not worked out.
+    void showDeemed(const ShownTravelFigures& shown);
+    void showActual(const ShownTravelFigures& shown);
     void storeAmount(int index, double value);
     void rememberFocus(QWidget* widget);
     void restoreRemembered();

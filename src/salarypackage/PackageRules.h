@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalaryPackageValues.h"
+#include "taxyear/TaxRules.h"
 #include "taxyear/TaxYear.h"
 
 // The tax-year rules that the gross-up and the forward calculation share, per period.
@@ -18,18 +19,13 @@ inline double CarBenefit(double carValue, PackagePeriod period)
 
 inline bool UnderSeniorAge(const SalaryPackageValues& values)
 {
-    return values.Age < TaxYear::SeniorAge;
-}
-
-inline double Rebate(const SalaryPackageValues& values)
-{
-    return UnderSeniorAge(values) ? TaxYear::PrimaryRebate : TaxYear::SeniorRebate;
+    return !IsSenior(values.Age);
 }
 
 inline double MedicalCap(const SalaryPackageValues& values, PackagePeriod period)
 {
     const double monthly = values.MainMembers * TaxYear::MedCapMain + values.ExtraMembers * TaxYear::MedCapExtra;
-    return period == PackagePeriod::Monthly ? monthly : monthly * 12;
+    return period == PackagePeriod::Monthly ? monthly : monthly * TaxYear::MonthsInYear;
 }
 
 inline double LimitA(double pensionDeducted, PackagePeriod period)

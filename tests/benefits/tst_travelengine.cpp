@@ -1,4 +1,3 @@
-#include "benefits/RoundingRules.h"
 #include "benefits/TravelEngine.h"
 
 #include <QTest>
@@ -125,17 +124,6 @@ private slots:
         QCOMPARE(result.BusinessDistance, business);
         QCOMPARE(result.PrivateDistance, priv);
         QCOMPARE(result.DeductionClaim, -6.0);
-    }
-
-    void roundingRules()
-    {
-        QCOMPARE(FloorToCents(8975.342465753425), 8975.34);
-        QCOMPARE(FloorToCents(-0.001), -0.01);
-        QCOMPARE(RoundHalfEven(0.25, 1), 0.2);
-        QCOMPARE(RoundHalfEven(0.75, 1), 0.8);
-        QCOMPARE(RoundHalfEven(500.5, 0), 500.0);
-        QCOMPARE(RoundHalfEven(501.5, 0), 502.0);
-        QCOMPARE(RoundHalfEven(265.7633, 1), 265.8);
     }
 
     void actualCostWithDistances_data()

@@ -16,8 +16,8 @@ bool CalcCarComparison(const ComparisonData& data, TravelStore& store, Compariso
 
     figures.PresentTax = CalcTaxAfterRebate(data.TaxableIncome);
     // Fuel and maintenance are taken as paid by the employer: no reductions.
-    figures.TaxableFirstCar = TaxYear::CarBenefitRate * 12 * data.CarValue;
-    figures.TaxableSecondCar = TaxYear::SecondCarBenefitRate * 12 * data.CarValue;
+    figures.TaxableFirstCar = TaxYear::CarBenefitRate * TaxYear::MonthsInYear * data.CarValue;
+    figures.TaxableSecondCar = TaxYear::SecondCarBenefitRate * TaxYear::MonthsInYear * data.CarValue;
     figures.TaxFirstCar = CalcTaxAfterRebate(data.TaxableIncome + figures.TaxableFirstCar);
     figures.TaxSecondCar = CalcTaxAfterRebate(data.TaxableIncome + figures.TaxableSecondCar);
 

@@ -3,6 +3,7 @@
 #include "widgets/ChildWindow.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
+#include "PeriodOfUseMessage.h"
 #include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
@@ -194,8 +195,7 @@ void CompanyCarWindow::remember(RememberedField field)
 
 void CompanyCarWindow::periodOutOfRange()
 {
-    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect period of use!"),
-                   QStringLiteral("The period of use may only be between 1 and 12 months"));
+    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
     // After the field has finished losing the focus.
     QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }

@@ -113,12 +113,12 @@ void CalcTravelActual(TravelStore& store, int slotNumber)
 
     // No distances at all: the private use is priced from the vehicle's value per month.
     const double value = slot.VehicleValue;
-    double privateUse = value * TaxYear::CarBenefitRate * 12 * days / YearDays;
+    double privateUse = value * TaxYear::CarBenefitRate * TaxYear::MonthsInYear * days / YearDays;
     if (slotNumber == 1 && value > 0) {
         if (store.IncludeFuel == 1)
-            privateUse -= TaxYear::CarFuelReduction * value * days / YearDays * 12;
+            privateUse -= TaxYear::CarFuelReduction * value * days / YearDays * TaxYear::MonthsInYear;
         if (store.IncludeMaintenance == 1)
-            privateUse -= TaxYear::CarMaintReduction * value * days / YearDays * 12;
+            privateUse -= TaxYear::CarMaintReduction * value * days / YearDays * TaxYear::MonthsInYear;
     }
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
     result.DeductionClaim = result.TotalCosts - privateUse;

@@ -5,9 +5,11 @@
 namespace {
 
 // Binary noise of a few operations on amounts of this program stays far below this share of
-// the scaled value; a decimal a person writes down is never that close to a boundary unless
-// it lies on it.
-constexpr double RelativeTolerance = 1e-11;
+// the scaled value (or, near 0, this many units of the last decimal); a decimal a person writes
+// down is never that close to a boundary unless it lies on it. Even at a billion rand in cents
+// the tolerance stays a hundredth of a cent.
+constexpr double RelativeTolerance = 1e-13;
+constexpr double AbsoluteTolerance = 1e-9;
 
 double Scale(int decimals)
 {
@@ -16,7 +18,7 @@ double Scale(int decimals)
 
 bool Near(double scaled, double boundary)
 {
-    return std::fabs(scaled - boundary) <= RelativeTolerance * std::fmax(1.0, std::fabs(scaled));
+    return std::fabs(scaled - boundary) <= std::fmax(AbsoluteTolerance, RelativeTolerance * std::fabs(scaled));
 }
 
 // The whole number of scaled units that the value lies on or just above, within the tolerance.

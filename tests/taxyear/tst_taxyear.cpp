@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("half up: a negative half goes away from 0") << "up" << -0.125 << 2 << -0.13;
         QTest::newRow("half up: whole rand") << "up" << 54720.5 << 0 << 54721.0;
         QTest::newRow("half up: 0.1 + 0.2 is 0.3") << "up" << 0.1 + 0.2 << 1 << 0.3;
+        QTest::newRow("half up: a billion less a cent stays") << "up" << 999999999.99 << 2 << 999999999.99;
+        QTest::newRow("half up: a hundredth of a cent below a half") << "up" << 1234.5649 << 2 << 1234.56;
         QTest::newRow("down: 63 424 / 31 250 is 2.029568") << "down" << 63424.0 / 31250 << 6 << 2.029568;
         QTest::newRow("down: 8 975.342465 km") << "down" << 18000 * 182 / 365.0 << 2 << 8975.34;
         QTest::newRow("down: towards minus infinity") << "down" << -0.001 << 2 << -0.01;

@@ -358,7 +358,6 @@ Calculator Travel()
                     return outcome;
                 TravelSlot& slot = store.slot(TravelWindowSlot);
                 slot.Days = a("EndDate") - a("StartDate") + 1;
-                CalcTravelAllowance(store, TravelWindowSlot);
                 const ShownTravelFigures shown = ShowTravelFigures(store);
                 outcome.outputs = {slot.Days,          shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance,
                                    shown.TotalCosts,   shown.PrivateUse,       shown.DeductionClaim,  shown.FixedCost,

@@ -1,13 +1,12 @@
 #include "CarComparison.h"
 
-#include "RoundingRules.h"
 #include "TravelEngine.h"
+#include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
 
 double CalcTaxAfterRebate(double taxable)
 {
-    const double tax = CalcIncomeTax(taxable) - TaxYear::PrimaryRebate;
-    return tax < 0 ? 0 : tax;
+    return FlooredAtZero(CalcIncomeTax(taxable) - TaxYear::PrimaryRebate);
 }
 
 bool CalcCarComparison(const ComparisonData& data, TravelStore& store, ComparisonFigures& figures)
@@ -17,8 +16,8 @@ bool CalcCarComparison(const ComparisonData& data, TravelStore& store, Compariso
 
     figures.PresentTax = CalcTaxAfterRebate(data.TaxableIncome);
     // Fuel and maintenance are taken as paid by the employer: no reductions.
-    figures.TaxableFirstCar = TaxYear::CarBenefitRate * 12 * data.CarValue;
-    figures.TaxableSecondCar = TaxYear::SecondCarBenefitRate * 12 * data.CarValue;
+    figures.TaxableFirstCar = TaxYear::CarBenefitRate * TaxYear::MonthsInYear * data.CarValue;
+    figures.TaxableSecondCar = TaxYear::SecondCarBenefitRate * TaxYear::MonthsInYear * data.CarValue;
     figures.TaxFirstCar = CalcTaxAfterRebate(data.TaxableIncome + figures.TaxableFirstCar);
     figures.TaxSecondCar = CalcTaxAfterRebate(data.TaxableIncome + figures.TaxableSecondCar);
 
@@ -31,6 +30,6 @@ bool CalcCarComparison(const ComparisonData& data, TravelStore& store, Compariso
         CalcTravelDeemed(store, ComparisonSlot);
     }
     figures.TaxWithAllowance = CalcTaxAfterRebate((data.TaxableIncome + slot.Allowance)
-                                                  - RoundHalfEven(store.Result.DeductionClaim, 0));
+                                                  - RoundedHalfEven(store.Result.DeductionClaim, 0));
     return true;
 }

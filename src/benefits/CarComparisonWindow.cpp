@@ -1,6 +1,6 @@
 #include "CarComparisonWindow.h"
 
-#include "RoundingRules.h"
+#include "ShownBenefitFigures.h"
 #include "SinglePaymentRule.h"
 #include "widgets/ChildWindow.h"
 #include "reports/BenefitPrint.h"
@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -221,9 +220,10 @@ void CarComparisonWindow::activated()
 {
     left_[TaxableIncomeField]->setValue(data_.TaxableIncome);
     left_[CarValueField]->setValue(data_.CarValue);
-    showFigure(left_[PresentTaxField], std::floor(figures_.PresentTax));
-    showFigure(left_[FirstCarField], std::floor(figures_.TaxableFirstCar));
-    showFigure(left_[SecondCarField], std::floor(figures_.TaxableSecondCar));
+    const ShownComparisonFigures shown = ShowComparisonFigures(figures_, store_.Result.DeductionClaim);
+    showFigure(left_[PresentTaxField], shown.PresentTax);
+    showFigure(left_[FirstCarField], shown.TaxableFirstCar);
+    showFigure(left_[SecondCarField], shown.TaxableSecondCar);
     const TravelSlot& slot = store_.slot(ComparisonSlot);
     (slot.AccurateRecord == 1 ? yesRecord_ : noRecord_)->setChecked(true);
     for (int i = 0; i < travel_.size(); ++i)
@@ -247,11 +247,12 @@ void CarComparisonWindow::showFigure(NumberField* field, double value)
 void CarComparisonWindow::showFigures()
 {
     // Shown in whole rand; the figures themselves stay unrounded.
-    showFigure(left_[PresentTaxField], std::floor(figures_.PresentTax));
-    showFigure(left_[FirstCarField], std::floor(figures_.TaxableFirstCar));
-    showFigure(left_[SecondCarField], std::floor(figures_.TaxableSecondCar));
-    showFigure(left_[TaxFirstField], std::floor(figures_.TaxFirstCar));
-    showFigure(left_[TaxSecondField], std::floor(figures_.TaxSecondCar));
-    showFigure(taxWithAllowance_, RoundHalfEven(figures_.TaxWithAllowance, 0));
+    const ShownComparisonFigures shown = ShowComparisonFigures(figures_, store_.Result.DeductionClaim);
+    showFigure(left_[PresentTaxField], shown.PresentTax);
+    showFigure(left_[FirstCarField], shown.TaxableFirstCar);
+    showFigure(left_[SecondCarField], shown.TaxableSecondCar);
+    showFigure(left_[TaxFirstField], shown.TaxFirstCar);
+    showFigure(left_[TaxSecondField], shown.TaxSecondCar);
+    showFigure(taxWithAllowance_, shown.TaxWithAllowance);
 }
 

@@ -3,6 +3,8 @@
 #include "widgets/ChildWindow.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
+#include "PeriodOfUseMessage.h"
+#include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
@@ -171,8 +173,9 @@ void CompanyCarWindow::load()
 void CompanyCarWindow::calculate()
 {
     FBCCCALC(data_);
-    firstCar_->setValue(data_.TaxableFirstCar);
-    secondCar_->setValue(data_.TaxableSecondCar);
+    const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data_);
+    firstCar_->setValue(shown.TaxableFirstCar);
+    secondCar_->setValue(shown.TaxableSecondCar);
 }
 
 void CompanyCarWindow::print(ReportDestination destination)
@@ -192,8 +195,7 @@ void CompanyCarWindow::remember(RememberedField field)
 
 void CompanyCarWindow::periodOutOfRange()
 {
-    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect period of use!"),
-                   QStringLiteral("The period of use may only be between 1 and 12 months"));
+    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
     // After the field has finished losing the focus.
     QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }

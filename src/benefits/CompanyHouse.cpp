@@ -1,20 +1,18 @@
 #include "CompanyHouse.h"
 
-namespace {
-constexpr double SalaryExempt = 20000;  // the part of the salary the formula leaves out
-}
+#include "taxyear/TaxYear.h"
 
 void RACCCALC(CompanyHouseData& data)
 {
     const bool furnished = data.Accommodation == double(Furnished);
     const bool powerByEmployer = data.PowerPaidBy == double(PowerPaidByEmployer);
 
-    data.RateFactor = 0.15;
-    if (data.Rooms > 3 && (furnished || powerByEmployer))
-        data.RateFactor = 0.17;
+    data.RateFactor = TaxYear::HouseRate;
+    if (data.Rooms >= TaxYear::HouseLargerFromRooms && (furnished || powerByEmployer))
+        data.RateFactor = TaxYear::HouseRateLarger;
     if (furnished && powerByEmployer)
-        data.RateFactor = 0.18;
+        data.RateFactor = TaxYear::HouseRateFurnishedAndPower;
 
     // The rent comes off in full, whatever the months occupied.
-    data.TaxableAmount = (data.Salary - SalaryExempt) * data.RateFactor * (data.MonthsOccupied / 12) - data.RentPaid;
+    data.TaxableAmount = (data.Salary - TaxYear::HouseSalaryExemption) * data.RateFactor * (data.MonthsOccupied / 12) - data.RentPaid;
 }

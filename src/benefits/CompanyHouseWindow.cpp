@@ -3,6 +3,8 @@
 #include "widgets/ChildWindow.h"
 #include "CompanyHouse.h"
 #include "EitherOrPair.h"
+#include "PeriodOfUseMessage.h"
+#include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
 #include "widgets/EntryFields.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -160,8 +161,7 @@ void CompanyHouseWindow::load()
 void CompanyHouseWindow::calculate()
 {
     RACCCALC(data_);
-    // The record keeps the sign; a negative benefit is no benefit on screen.
-    amount_->setValue(std::max(data_.TaxableAmount, 0.0));
+    amount_->setValue(ShowCompanyHouseFigures(data_).TaxableAmount);
 }
 
 void CompanyHouseWindow::print(ReportDestination destination)
@@ -172,8 +172,7 @@ void CompanyHouseWindow::print(ReportDestination destination)
 
 void CompanyHouseWindow::periodOutOfRange()
 {
-    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect period of use!"),
-                   QStringLiteral("The period of use may only be between 1 and 12 months"));
+    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
     // After the field has finished losing the focus.
     QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }

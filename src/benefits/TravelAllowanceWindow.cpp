@@ -2,9 +2,11 @@
 
 #include "SinglePaymentRule.h"
 #include "widgets/ChildWindow.h"
+#include "ShownBenefitFigures.h"
 #include "TravelEngine.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
+#include "taxyear/DateRangeMessages.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 #include "widgets/DateField.h"
@@ -448,60 +450,37 @@ void TravelAllowanceWindow::calculate()
     slot.Days = endDate_ - startDate_ + 1;
     period_->setValue(slot.Days);
 
-    const bool deemedPossible = HasDeemedInputs(slot);  // else the deemed figures show 0, whatever the method
-    switch (CalcTravelAllowance(store_, TravelSlotNumber)) {
-    case TravelFigures::Deemed:
-        showDeemed();
-        break;
-    case TravelFigures::Actual:
-        if (!deemedPossible)
-            clearDeemed();
-        showActual();
-        break;
-    case TravelFigures::None:
-        clearDeemed();
-        break;
-    }
+    CalcTravelAllowance(store_, TravelSlotNumber);
+    const ShownTravelFigures shown = ShowTravelFigures(store_);
+    // The deemed figures show 0 unless the deemed cost could be worked out, whatever the method.
+    if (shown.Method == TravelFigures::Deemed || !HasDeemedInputs(slot))
+        showDeemed(shown);
+    if (shown.Method == TravelFigures::Actual)
+        showActual(shown);
 }
 
-void TravelAllowanceWindow::showDeemed()
+void TravelAllowanceWindow::showDeemed(const ShownTravelFigures& shown)
 {
-    const TravelResult& r = store_.Result;
-    const double figures[] = {r.BusinessDistance,
-                              r.PrivateDistance,
-                              r.TotalDistance,
-                              r.FixedCost,
-                              store_.slot(TravelSlotNumber).Days,
-                              r.TotalDistance,
-                              365,
-                              r.FixedCostPerKm,
-                              store_.IncludeFuel == 1 ? r.FuelRate : 0,
-                              store_.IncludeMaintenance == 1 ? r.MaintenanceRate : 0,
-                              r.TotalRate,
-                              r.DeductionClaim};
+    const bool deemed = shown.Method == TravelFigures::Deemed;
+    const double figures[] = {shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance, shown.FixedCost,
+                              shown.PeriodDays,       shown.TotalDistance,   shown.YearDays,      shown.FixedCostPerKm,
+                              shown.FuelRate,         shown.MaintenanceRate, shown.TotalRate,     shown.DeductionClaim};
     for (int i = 0; i < deemed_.size(); ++i)
-        deemed_[i]->setValue(figures[i]);
+        deemed_[i]->setValue(deemed ? figures[i] : 0);
 }
 
-void TravelAllowanceWindow::clearDeemed()
+void TravelAllowanceWindow::showActual(const ShownTravelFigures& shown)
 {
-    for (ResultField* figure : deemed_)
-        figure->setValue(0);
-}
-
-void TravelAllowanceWindow::showActual()
-{
-    const TravelResult& r = store_.Result;
-    const double figures[] = {r.BusinessDistance, r.PrivateDistance, r.TotalDistance, r.TotalCosts,
-                              r.PrivateUse,       r.DeductionClaim,  r.DeductionClaim};
+    const double figures[] = {shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance, shown.TotalCosts,
+                              shown.PrivateUse,       shown.DeductionClaim,  shown.DeductionClaim};
     for (int i = 0; i < actual_.size(); ++i)
         actual_[i]->setValue(figures[i]);
 }
 
 void TravelAllowanceWindow::startDateOutOfRange()
 {
-    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect Date"),
-                   QStringLiteral("The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011"));
+    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
+                   QString::fromStdString(StartDateOutOfRangeText()));
     if (isVisible())
         startDateField_->setFocus();
     else
@@ -510,9 +489,8 @@ void TravelAllowanceWindow::startDateOutOfRange()
 
 void TravelAllowanceWindow::endDateOutOfRange()
 {
-    Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect Date"),
-                   QStringLiteral("The date entered is not correct please enter a date between ") + startDateField_->text()
-                       + QStringLiteral(" and 28/02/2011"));
+    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
+                   QString::fromStdString(EndDateOutOfRangeText(startDateField_->text().toStdString())));
     if (isVisible())
         endDateField_->setFocus();
     else

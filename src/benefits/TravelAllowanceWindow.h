@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ResultField;
+struct ShownTravelFigures;
 
 // frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
 // cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
@@ -46,9 +47,9 @@ private:
     void applyMode();
     void layOutMode(bool actual);
     void fixSizeForBothModes();
-    void showDeemed();
-    void clearDeemed();
-    void showActual();
+    // The deemed figures, or 0 in each when the deemed cost was not worked out.
+    void showDeemed(const ShownTravelFigures& shown);
+    void showActual(const ShownTravelFigures& shown);
     void storeAmount(int index, double value);
     void rememberFocus(QWidget* widget);
     void restoreRemembered();

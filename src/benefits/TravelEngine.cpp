@@ -1,13 +1,11 @@
 #include "TravelEngine.h"
 
-#include "RoundingRules.h"
+#include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
-
-#include <cmath>
 
 namespace {
 
-constexpr double YearDays = 365;
+constexpr double YearDays = TaxYear::DaysInYear;
 
 // The computation runs on a copy of the slot; slot 3 (the car comparison) is always a full year.
 TravelSlot SelectSlot(TravelStore& store, int slotNumber)
@@ -22,7 +20,7 @@ TravelSlot SelectSlot(TravelStore& store, int slotNumber)
 // Without a kilometre record, 18 000 km a year count as private, pro rata.
 void SplitPrivateFirst(double total, double days, TravelResult& result)
 {
-    result.PrivateDistance = FloorToCents(18000 * days / YearDays);
+    result.PrivateDistance = RoundedDown(TaxYear::PrivateKmPerYear * days / YearDays, 2);
     if (result.PrivateDistance > total) {
         result.BusinessDistance = 0;
         result.PrivateDistance = total;
@@ -34,8 +32,8 @@ void SplitPrivateFirst(double total, double days, TravelResult& result)
 // Business distance capped at 14 000 km a year, pro rata.
 void SplitAtBusinessCap(double total, double days, TravelResult& result)
 {
-    result.BusinessDistance = 14000 * days / YearDays;
-    result.PrivateDistance = FloorToCents(total - result.BusinessDistance);
+    result.BusinessDistance = TaxYear::BusinessKmCapPerYear * days / YearDays;
+    result.PrivateDistance = RoundedDown(total - result.BusinessDistance, 2);
 }
 
 void CapClaim(TravelResult& result, double allowance)
@@ -49,7 +47,7 @@ void CapClaim(TravelResult& result, double allowance)
 
 void LookupDeemedCost(TravelResult& result, double vehicleValue)
 {
-    for (const DeemedCostRow& row : DeemedCostTable) {
+    for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
         if (vehicleValue <= row.UpperEdge) {
             result.FixedCost = row.FixedCost;
             result.FuelRate = row.FuelRate;
@@ -71,9 +69,9 @@ void SplitDistance(const TravelSlot& slot, TravelResult& result)
         return;
     }
     if (days >= YearDays) {
-        if (total > 32000) {
+        if (total > TaxYear::CappedTotalKmPerYear) {
             SplitAtBusinessCap(total, days, result);
-        } else if (total >= 18000) {
+        } else if (total >= TaxYear::PrivateKmPerYear) {
             SplitPrivateFirst(total, days, result);
         } else {
             result.BusinessDistance = 0;
@@ -82,10 +80,11 @@ void SplitDistance(const TravelSlot& slot, TravelResult& result)
         return;
     }
     // A shorter period: the 32 001 km bound is not pro-rated.
-    if (total >= 32001) {
+    if (total >= TaxYear::ShortPeriodCappedTotalKm) {
         SplitAtBusinessCap(total, days, result);
-    } else if (total > 32000 * days / YearDays) {
-        result.BusinessDistance = FloorToCents(32000 * days / YearDays - 18000 * days / YearDays);
+    } else if (total > TaxYear::CappedTotalKmPerYear * days / YearDays) {
+        result.BusinessDistance =
+            RoundedDown(TaxYear::CappedTotalKmPerYear * days / YearDays - TaxYear::PrivateKmPerYear * days / YearDays, 2);
         result.PrivateDistance = total - result.BusinessDistance;
     } else {
         SplitPrivateFirst(total, days, result);
@@ -114,12 +113,12 @@ void CalcTravelActual(TravelStore& store, int slotNumber)
 
     // No distances at all: the private use is priced from the vehicle's value per month.
     const double value = slot.VehicleValue;
-    double privateUse = value * TaxYear::CarBenefitRate * 12 * days / YearDays;
+    double privateUse = value * TaxYear::CarBenefitRate * TaxYear::MonthsInYear * days / YearDays;
     if (slotNumber == 1 && value > 0) {
         if (store.IncludeFuel == 1)
-            privateUse -= TaxYear::CarFuelReduction * value * days / YearDays * 12;
+            privateUse -= TaxYear::CarFuelReduction * value * days / YearDays * TaxYear::MonthsInYear;
         if (store.IncludeMaintenance == 1)
-            privateUse -= TaxYear::CarMaintReduction * value * days / YearDays * 12;
+            privateUse -= TaxYear::CarMaintReduction * value * days / YearDays * TaxYear::MonthsInYear;
     }
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
     result.DeductionClaim = result.TotalCosts - privateUse;
@@ -147,14 +146,14 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber)
         result.FixedCostPerKm = result.FixedCostPerKm * days / YearDays;
 
     // Rand per km rounded down to six decimals, then cents per km.
-    result.FixedCostPerKm = std::floor(result.FixedCostPerKm * 1e6) / 1e6 * 100;
+    result.FixedCostPerKm = RoundedDown(result.FixedCostPerKm, 6) * 100;
     result.FuelRate *= 100;
     result.MaintenanceRate *= 100;
     result.TotalRate = result.FixedCostPerKm + result.FuelRate + result.MaintenanceRate;
 
     // The claim uses the unrounded rate; the rate is rounded only for showing and printing.
     result.DeductionClaim = result.BusinessDistance * result.TotalRate / 100;
-    result.TotalRate = RoundHalfEven(result.TotalRate, 1);
+    result.TotalRate = RoundedHalfEven(result.TotalRate, 1);
     CapClaim(result, slot.Allowance);
 }
 

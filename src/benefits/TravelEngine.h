@@ -2,35 +2,9 @@
 
 #include "SharedRecords.h"
 
-#include <array>
-#include <limits>
-
 // The travel allowance engine: the deduction an employee may set off against a travel
 // allowance, from actual costs or from the tax year's deemed cost table. It works on the
 // slots of a TravelStore and leaves its figures in the store's TravelResult.
-
-// One row of the deemed cost table: it applies to a vehicle value above the previous row's
-// upper edge and at most its own.
-struct DeemedCostRow {
-    double UpperEdge;
-    double FixedCost;        // rand per year
-    double FuelRate;         // rand per km
-    double MaintenanceRate;  // rand per km
-};
-
-inline constexpr std::array<DeemedCostRow, 11> DeemedCostTable{{
-    {40000, 14672, 0.586, 0.217},
-    {80000, 29106, 0.586, 0.217},
-    {120000, 39928, 0.625, 0.242},
-    {160000, 50749, 0.686, 0.280},
-    {200000, 63424, 0.688, 0.411},
-    {240000, 76041, 0.815, 0.464},
-    {280000, 86211, 0.815, 0.464},
-    {320000, 96260, 0.857, 0.494},
-    {360000, 106367, 0.946, 0.562},
-    {400000, 116012, 1.103, 0.752},
-    {std::numeric_limits<double>::infinity(), 116012, 1.103, 0.752},
-}};
 
 // The claim limit when no allowance was entered.
 inline constexpr double NoAllowanceClaimLimit = 9999999.97;

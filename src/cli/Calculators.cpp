@@ -3,15 +3,18 @@
 #include "benefits/CarComparison.h"
 #include "benefits/CompanyCar.h"
 #include "benefits/CompanyHouse.h"
+#include "benefits/ShownBenefitFigures.h"
 #include "benefits/SinglePayment.h"
 #include "benefits/TravelEngine.h"
 #include "payperiod/AnnualTax.h"
 #include "payperiod/MonthlyTax.h"
 #include "payperiod/PayPeriodChecks.h"
+#include "payperiod/ShownPayPeriodFigures.h"
 #include "payperiod/WeeklyDailyTax.h"
 #include "salarypackage/Forward.h"
 #include "salarypackage/GrossUp.h"
 #include "salarypackage/PackageTotals.h"
+#include "salarypackage/ShownPackageFigures.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 
@@ -150,34 +153,22 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     v.UifMonthlyLimit = a("UifMonthlyLimit");
 
     CalculatorOutcome outcome;
-    if (grossUp) {
-        switch (CalcGrossUp(v, period)) {
-        case GrossUpOutcome::FringeBenefitsExceedNet:
-            outcome.failure = "Fringe benefits more than salary required!";
-            break;
-        case GrossUpOutcome::SearchLimitReached:
-            outcome.failure = "No gross salary up to R" + std::to_string(static_cast<long long>(GrossSearchLimit))
-                              + " gives the net salary required, so nothing was calculated.";
-            break;
-        case GrossUpOutcome::NoNetRequired:
-            outcome.failure = "No net salary required: nothing to gross up.";
-            break;
-        case GrossUpOutcome::Calculated:
-            break;
-        }
-    } else {
+    if (grossUp)
+        outcome.failure = GrossUpMessage(CalcGrossUp(v, period));
+    else
         CalcForward(v, period);
-    }
     if (v.CalcFailed && outcome.failure.empty())
-        outcome.failure = "The calculation failed.";
+        outcome.failure = NothingToCalculateText(grossUp);
     const bool onceOff = CompleteTotals(v, period, grossUp) == OnceOffNote::Shown;
 
-    outcome.outputs = {v.PensionDeducted, v.EmployerPension, v.ProvidentDeducted, v.EmployerProvident, v.RaDeduction,
-                       v.UifEmployee,     v.UifEmployer,     v.SkillsLevy,        v.TaxDeducted,       v.MedDeductions,
-                       v.MedExcess,       v.TaxFreeMed,      v.LimitA,            v.LimitC,            v.CalcFailed ? 1.0 : 0.0};
+    const ShownPackageFigures shown = ShowPackageFigures(v, onceOff ? v.CarValue : 0.0);
+    outcome.outputs = {shown.PensionDeducted, shown.EmployerPension, shown.ProvidentDeducted, shown.EmployerProvident,
+                       shown.RaDeduction,     shown.UifEmployee,     shown.UifEmployer,       shown.SkillsLevy,
+                       shown.TaxDeducted,     shown.MedDeductions,   v.MedExcess,             shown.TaxFreeMed,
+                       v.LimitA,              v.LimitC,              v.CalcFailed ? 1.0 : 0.0};
     if (grossUp)
         outcome.outputs.push_back(v.GrossSearch);
-    outcome.outputs.insert(outcome.outputs.end(), {v.GrossSalary, v.TotalCostToCompany, onceOff ? v.CarValue : 0.0});
+    outcome.outputs.insert(outcome.outputs.end(), {shown.GrossSalary, shown.TotalCostToCompany, shown.OnceOff});
     outcome.values = PackageState{v, period, grossUp, onceOff};
     return outcome;
 }
@@ -232,9 +223,9 @@ PayPeriodSettings PayRates(const CalculatorArgs& a)
     return {a("EmployeeUifRate"), a("EmployerUifRate"), a("SkillsLevyRate"), a("UifMonthlyLimit")};
 }
 
-std::vector<double> Contributions(double tax, const ContributionResults& c)
+std::vector<double> TaxAndContributions(const ShownPeriodFigures& shown)
 {
-    return {tax, c.EmployeeUifContribution, c.EmployerUifContribution, c.SkillsDevelopmentLevy};
+    return {shown.Tax, shown.EmployeeUif, shown.EmployerUif, shown.SkillsLevy};
 }
 
 Calculator Annual()
@@ -249,7 +240,8 @@ Calculator Annual()
                 v.StartDate = static_cast<int>(a("StartDate"));
                 v.EndDate = static_cast<int>(a("EndDate"));
                 CalcAnnualTax(v);
-                return CalculatorOutcome{{v.Site, v.Paye, v.Total}, {}, {}, v};
+                const ShownAnnualFigures shown = ShowAnnualFigures(v);
+                return CalculatorOutcome{{shown.Site, shown.Paye, shown.Total}, {}, {}, v};
             }};
 }
 
@@ -270,12 +262,9 @@ Calculator Monthly()
                     return CalculatorOutcome{{}, failure->text, {}, {}};
                 CalcMonthlyTax(v);
                 CalcUifSdl(v);
-                const ContributionResults& c = v.Contributions;
-                return CalculatorOutcome{{v.Tax, WholeRandTaxableTravel(v.TaxableTravel), c.EmployeeUifContribution,
-                                          c.EmployerUifContribution, c.SkillsDevelopmentLevy},
-                                         {},
-                                         {},
-                                         v};
+                const ShownPeriodFigures shown = ShowMonthlyFigures(v);
+                return CalculatorOutcome{
+                    {shown.Tax, shown.TaxableTravelWholeRand, shown.EmployeeUif, shown.EmployerUif, shown.SkillsLevy}, {}, {}, v};
             }};
 }
 
@@ -295,7 +284,7 @@ Calculator Weekly()
                     return CalculatorOutcome{{}, failure->text, {}, {}};
                 CalcWeeklyTax(v);
                 CalcUifSdl(v);
-                return CalculatorOutcome{Contributions(v.Tax, v.Contributions), {}, {}, v};
+                return CalculatorOutcome{TaxAndContributions(ShowWeeklyFigures(v)), {}, {}, v};
             }};
 }
 
@@ -308,7 +297,7 @@ Calculator Daily()
                 v.Settings = PayRates(a);
                 CalcDailyTax(v);
                 CalcUifSdl(v);
-                return CalculatorOutcome{Contributions(v.Tax, v.Contributions), {}, {}, v};
+                return CalculatorOutcome{TaxAndContributions(ShowDailyFigures(v)), {}, {}, v};
             }};
 }
 
@@ -369,27 +358,10 @@ Calculator Travel()
                     return outcome;
                 TravelSlot& slot = store.slot(TravelWindowSlot);
                 slot.Days = a("EndDate") - a("StartDate") + 1;
-                const TravelFigures shown = CalcTravelAllowance(store, TravelWindowSlot);
-                const TravelResult& r = store.Result;
-                if (shown == TravelFigures::None) {
-                    outcome.outputs = {slot.Days, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-                } else if (shown == TravelFigures::Actual) {
-                    outcome.outputs = {slot.Days, r.BusinessDistance, r.PrivateDistance, r.TotalDistance, r.TotalCosts, r.PrivateUse,
-                                       r.DeductionClaim, 0, 0, 0, 0, 0};
-                } else {
-                    outcome.outputs = {slot.Days,
-                                       r.BusinessDistance,
-                                       r.PrivateDistance,
-                                       r.TotalDistance,
-                                       0,
-                                       0,
-                                       r.DeductionClaim,
-                                       r.FixedCost,
-                                       r.FixedCostPerKm,
-                                       store.IncludeFuel == 1 ? r.FuelRate : 0,
-                                       store.IncludeMaintenance == 1 ? r.MaintenanceRate : 0,
-                                       r.TotalRate};
-                }
+                const ShownTravelFigures shown = ShowTravelFigures(store);
+                outcome.outputs = {slot.Days,          shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance,
+                                   shown.TotalCosts,   shown.PrivateUse,       shown.DeductionClaim,  shown.FixedCost,
+                                   shown.FixedCostPerKm, shown.FuelRate,       shown.MaintenanceRate, shown.TotalRate};
                 outcome.values = TravelState{store, static_cast<int>(a("StartDate")), static_cast<int>(a("EndDate"))};
                 return outcome;
             }};
@@ -415,8 +387,9 @@ Calculator Comparison()
                 const ComparisonData data{a("TaxableIncome"), a("CarValue")};
                 ComparisonFigures f;
                 CalcCarComparison(data, store, f);
-                outcome.outputs = {f.PresentTax,  f.TaxableFirstCar,         f.TaxableSecondCar,  f.TaxFirstCar,
-                                   f.TaxSecondCar, store.Result.DeductionClaim, f.TaxWithAllowance};
+                const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim);
+                outcome.outputs = {shown.PresentTax,  shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
+                                   shown.TaxSecondCar, shown.DeductionClaim,  shown.TaxWithAllowance};
                 outcome.values = ComparisonState{data, store, f};
                 return outcome;
             }};
@@ -436,7 +409,8 @@ Calculator CompanyCar()
                 data.MaintenancePaidBy = a("MaintenancePaidBy");
                 data.MonthsOfUse = a("MonthsOfUse");
                 FBCCCALC(data);
-                return CalculatorOutcome{{data.TaxableFirstCar, data.TaxableSecondCar}, {}, {}, data};
+                const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data);
+                return CalculatorOutcome{{shown.TaxableFirstCar, shown.TaxableSecondCar}, {}, {}, data};
             }};
 }
 
@@ -456,7 +430,8 @@ Calculator CompanyHouse()
                 data.RentPaid = a("RentPaid");
                 data.MonthsOccupied = a("MonthsOccupied");
                 RACCCALC(data);
-                return CalculatorOutcome{{data.RateFactor, data.TaxableAmount}, {}, {}, data};
+                const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data);
+                return CalculatorOutcome{{shown.RateFactor, shown.TaxableAmount}, {}, {}, data};
             }};
 }
 

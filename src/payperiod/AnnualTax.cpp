@@ -1,49 +1,37 @@
 #include "AnnualTax.h"
 
-#include <cmath>
-
-namespace {
-constexpr double DaysInYear = 365;
-constexpr double SiteCeiling = 540;  // under 65; nothing is SITE from 65
-
-double FlooredAtZero(double amount)
-{
-    return amount < 0 ? 0 : amount;
-}
-} // namespace
+#include "taxyear/MoneyRounding.h"
+#include "taxyear/TaxRules.h"
 
 void CalcAnnualTax(AnnualValues& values)
 {
-    PayPeriodInputs& in = values.In;
+    const PayPeriodInputs& in = values.In;
     values.Site = 0;
     values.Paye = 0;
     values.Total = 0;
 
-    const bool senior = in.Age >= TaxYear::SeniorAge;
-    if (!senior)
-        in.Medical = 0;  // medical contributions reduce the income only from 65
-    const double rebate = senior ? TaxYear::PrimaryRebate + TaxYear::SecondaryRebate : TaxYear::PrimaryRebate;
-
+    const double medical = MedicalCounted(in.Age, in.Medical);
+    const double rebate = RebateForAge(in.Age);
     const double days = values.EndDate - values.StartDate + 1;
-    const bool fullYear = days >= DaysInYear;
-    const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * DaysInYear / days; };
-    const double ceiling = senior ? 0 : SiteCeiling;
+    const bool fullYear = days >= TaxYear::DaysInYear;
+    const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * TaxYear::DaysInYear / days; };
+    const double ceiling = IsSenior(in.Age) ? 0 : TaxYear::SiteCeiling;
 
     const double bonus = in.Bonus;
     double taxWith = 0;
     double taxWithout = 0;
     double siteBase = 0;
     if (in.TravelAllowance + in.Commissions > 0) {
-        const double taxSal = FlooredAtZero(
-            CalcIncomeTax(grossedUp(in.Salary - in.Medical - in.Pension - in.RetirementAnnuity)) - rebate);
+        const double taxSal =
+            FlooredAtZero(CalcIncomeTax(grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
         siteBase = taxSal >= ceiling ? ceiling : taxSal;
         const double year = grossedUp(in.TravelAllowance * TaxYear::TravelTaxableShare + in.Salary + in.Commissions
-                                      - in.Medical - in.Pension - in.RetirementAnnuity);
+                                      - medical - in.Pension - in.RetirementAnnuity);
         // With a travel allowance or commissions both yearly taxes are rounded down to the rand.
-        taxWith = FlooredAtZero(std::floor(CalcIncomeTax(year + bonus) - rebate));
-        taxWithout = FlooredAtZero(std::floor(CalcIncomeTax((year + bonus) - bonus) - rebate));
+        taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year + bonus) - rebate, 0));
+        taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax((year + bonus) - bonus) - rebate, 0));
     } else {
-        const double year = grossedUp(in.Salary - in.Medical - in.Pension - in.RetirementAnnuity);
+        const double year = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
         taxWith = FlooredAtZero(CalcIncomeTax(year + bonus) - rebate);
         taxWithout = FlooredAtZero(CalcIncomeTax((year + bonus) - bonus) - rebate);
         siteBase = taxWithout;
@@ -54,6 +42,7 @@ void CalcAnnualTax(AnnualValues& values)
     double total = taxWithout;
     double site = siteBase + bonusTax >= ceiling ? ceiling : siteBase;
     double paye = total - site;
+    double siteLimit = ceiling + bonusTax;
 
     if (fullYear) {
         total = total + bonusTax;
@@ -63,9 +52,10 @@ void CalcAnnualTax(AnnualValues& values)
             site = site + bonusTax;
     } else {
         // The bonus is paid whole in this period: only the rest is scaled to the period's days.
-        total = days * total / DaysInYear + bonusTax;
-        site = days * site / DaysInYear;
-        paye = days * paye / DaysInYear;
+        total = days * total / TaxYear::DaysInYear + bonusTax;
+        site = days * site / TaxYear::DaysInYear;
+        paye = days * paye / TaxYear::DaysInYear;
+        siteLimit = days * ceiling / TaxYear::DaysInYear + bonusTax;
         if (yearTax <= ceiling)
             site = site + bonusTax;
         else
@@ -73,6 +63,13 @@ void CalcAnnualTax(AnnualValues& values)
     }
 
     values.Total = FlooredAtZero(total);
-    values.Site = FlooredAtZero(site);
-    values.Paye = FlooredAtZero(paye);
+    // SITE is the part of the tax under the period's ceiling (the bonus tax on top): never more
+    // than the tax itself, and PAYE is the rest, so the two always add up to the total.
+    site = FlooredAtZero(site);
+    if (site > siteLimit)
+        site = siteLimit;
+    if (site > values.Total)
+        site = values.Total;
+    values.Site = site;
+    values.Paye = FlooredAtZero(values.Total - site);
 }

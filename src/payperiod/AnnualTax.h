@@ -3,5 +3,5 @@
 #include "PayPeriodValues.h"
 
 // SITE, PAYE and their total for a period of the tax year from one day to the whole year.
-// Zeroes the medical amount of an employee under 65.
+// The medical aid contributions count only from 65; the amount typed is left as it is.
 void CalcAnnualTax(AnnualValues& values);

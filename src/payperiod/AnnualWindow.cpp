@@ -1,6 +1,7 @@
 #include "AnnualWindow.h"
 
 #include "AnnualTax.h"
+#include "ShownPayPeriodFigures.h"
 #include "reports/PayPeriodPrint.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
@@ -60,9 +61,10 @@ AnnualWindow::AnnualWindow(QWidget* parent)
 bool AnnualWindow::calculate()
 {
     CalcAnnualTax(values_);
-    numAns_[0]->setValue(values_.Site);
-    numAns_[1]->setValue(values_.Paye);
-    numAns_[2]->setValue(values_.Total);
+    const ShownAnnualFigures shown = ShowAnnualFigures(values_);
+    numAns_[0]->setValue(shown.Site);
+    numAns_[1]->setValue(shown.Paye);
+    numAns_[2]->setValue(shown.Total);
     return true;
 }
 

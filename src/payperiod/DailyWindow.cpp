@@ -1,5 +1,6 @@
 #include "DailyWindow.h"
 
+#include "ShownPayPeriodFigures.h"
 #include "WeeklyDailyTax.h"
 #include "reports/PayPeriodPrint.h"
 #include "widgets/EntryFields.h"
@@ -47,9 +48,10 @@ DailyWindow::DailyWindow(QWidget* parent)
 bool DailyWindow::calculate()
 {
     CalcDailyTax(values_);
-    sidbEdit2_->setValue(values_.Tax);
     CalcUifSdl(values_);
-    showContributions(values_.Contributions);
+    const ShownPeriodFigures shown = ShowDailyFigures(values_);
+    sidbEdit2_->setValue(shown.Tax);
+    showContributions(shown);
     return true;
 }
 

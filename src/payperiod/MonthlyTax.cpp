@@ -1,17 +1,8 @@
 #include "MonthlyTax.h"
 
 #include "taxyear/DaySerial.h"
-
-#include <cmath>
-
-namespace {
-constexpr double MonthsInYear = 12;
-
-double FlooredAtZero(double amount)
-{
-    return amount < 0 ? 0 : amount;
-}
-} // namespace
+#include "taxyear/MoneyRounding.h"
+#include "taxyear/TaxRules.h"
 
 int DaysOfMonth(int month)
 {
@@ -24,42 +15,44 @@ int DaysOfMonth(int month)
 
 void CalcMonthlyTax(MonthlyValues& values)
 {
-    PayPeriodInputs& in = values.In;
+    const PayPeriodInputs& in = values.In;
     values.Tax = 0;
     const double monthDays = DaysOfMonth(DateFromDaySerial(values.StartDate).month);
-    const bool senior = in.Age >= TaxYear::SeniorAge;
-    if (!senior)
-        in.Medical = 0;  // medical contributions reduce the income only from 65
+    const double medical = MedicalCounted(in.Age, in.Medical);
     const double days = values.EndDate - values.StartDate + 1;
 
     values.TaxableTravel = in.TravelAllowance * TaxYear::TravelTaxableShare;
     const double periodIncome =
-        in.Salary + in.Commissions + values.TaxableTravel - in.Medical - in.Pension - in.RetirementAnnuity;
-    const double year = MonthsInYear * ((monthDays / days) * periodIncome);
-    const double rebate = senior ? TaxYear::PrimaryRebate + TaxYear::SecondaryRebate : TaxYear::PrimaryRebate;
+        in.Salary + in.Commissions + values.TaxableTravel - medical - in.Pension - in.RetirementAnnuity;
+    const double year = TaxYear::MonthsInYear * ((monthDays / days) * periodIncome);
+    const double rebate = RebateForAge(in.Age);
 
     const double bonus = in.Bonus;
     const double taxWith = FlooredAtZero(CalcIncomeTax(year + bonus) - rebate);
     const double taxWithout = FlooredAtZero(CalcIncomeTax((year + bonus) - bonus) - rebate);
     // The bonus is taxed whole in this payment; the rest is the month's share of the year.
     const double bonusTax = taxWith - taxWithout;
-    const double periodTax = ((taxWithout / MonthsInYear) * days) / monthDays;
+    const double periodTax = ((taxWithout / TaxYear::MonthsInYear) * days) / monthDays;
     values.Tax = FlooredAtZero(bonusTax + periodTax);
 }
 
 void CalcUifSdl(MonthlyValues& values)
 {
     const PayPeriodInputs& in = values.In;
-    const PayPeriodSettings& rates = values.Settings;
+    values.Contributions = PayPeriodContributions(in, values.Settings, values.Settings.UifMonthlyLimit);
+}
+
+ContributionResults PayPeriodContributions(const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit)
+{
+    // Salary, bonus and the taxed share of the travel allowance; commissions count for the levy only.
     const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * TaxYear::TravelTaxableShare;
-    const double uifBase = remuneration > rates.UifMonthlyLimit ? rates.UifMonthlyLimit : remuneration;
-    values.Contributions.EmployeeUifContribution = uifBase * rates.EmployeeUif / 100;
-    values.Contributions.EmployerUifContribution = uifBase * rates.EmployerUif / 100;
-    values.Contributions.SkillsDevelopmentLevy =
-        (remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions) * (rates.SkillsLevy / 100);
+    const UifAndLevy shares =
+        UifAndSkillsLevy(remuneration, periodLimit, remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions,
+                         rates.EmployeeUif, rates.EmployerUif, rates.SkillsLevy);
+    return {shares.employeeUif, shares.employerUif, shares.skillsLevy};
 }
 
 double WholeRandTaxableTravel(double taxableTravel)
 {
-    return std::nearbyint(taxableTravel);  // the default rounding mode sends a half to the even rand
+    return RoundedHalfEven(taxableTravel, 0);
 }

@@ -1,6 +1,7 @@
 #include "MonthlyWindow.h"
 
 #include "MonthlyTax.h"
+#include "ShownPayPeriodFigures.h"
 #include "reports/PayPeriodPrint.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
@@ -61,12 +62,11 @@ bool MonthlyWindow::calculate()
         return false;
     }
     CalcMonthlyTax(values_);
-    if (values_.In.Age < TaxYear::SeniorAge)
-        medical_->setValue(0);  // under 65 the medical aid has no effect, and the field says so
-    numMTAAns_->setValue(WholeRandTaxableTravel(values_.TaxableTravel));
-    numMAns_->setValue(values_.Tax);
     CalcUifSdl(values_);
-    showContributions(values_.Contributions);
+    const ShownPeriodFigures shown = ShowMonthlyFigures(values_);
+    numMTAAns_->setValue(shown.TaxableTravelWholeRand);
+    numMAns_->setValue(shown.Tax);
+    showContributions(shown);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "PayPeriodChecks.h"
 
+#include "taxyear/DateRangeMessages.h"
 #include "taxyear/DaySerial.h"
 
 namespace {
-const std::string IncorrectDate = "Incorrect Date";
+const std::string IncorrectDate = IncorrectDateTitle;
 const std::string IncorrectDays = "Incorrect Number of Days";
 } // namespace
 
@@ -33,12 +34,10 @@ std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWork
 
 CheckFailure StartDateOutOfRange()
 {
-    return {"The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011", IncorrectDate,
-            CheckFocus::StartDate};
+    return {StartDateOutOfRangeText(), IncorrectDate, CheckFocus::StartDate};
 }
 
 CheckFailure EndDateOutOfRange(const std::string& startDateShown)
 {
-    return {"The date entered is not correct please enter a date between " + startDateShown + " and 28/02/2011",
-            IncorrectDate, CheckFocus::EndDate};
+    return {EndDateOutOfRangeText(startDateShown), IncorrectDate, CheckFocus::EndDate};
 }

@@ -24,7 +24,7 @@ struct PayPeriodInputs {
     double Commissions = 0;
     double Bonus = 0;
     double TravelAllowance = 0;
-    double Medical = 0;  // set to 0 by the calculation for an employee under 65
+    double Medical = 0;  // as typed; the calculations count it only from 65
     double Pension = 0;
     double RetirementAnnuity = 0;
     std::string EmployeeName;  // typed on the print panel

@@ -3,6 +3,7 @@
 #include "widgets/ChildWindow.h"
 
 #include "PayPeriodValues.h"
+#include "ShownPayPeriodFigures.h"
 #include "PayPeriodSetupPanel.h"
 #include "reports/PrintPanel.h"
 #include "taxyear/ProgramPaths.h"
@@ -77,11 +78,11 @@ void PayPeriodWindow::addContributionRows()
     }
 }
 
-void PayPeriodWindow::showContributions(const ContributionResults& results)
+void PayPeriodWindow::showContributions(const ShownPeriodFigures& shown)
 {
-    contributionFields_[0]->setValue(results.EmployeeUifContribution);
-    contributionFields_[1]->setValue(results.EmployerUifContribution);
-    contributionFields_[2]->setValue(results.SkillsDevelopmentLevy);
+    contributionFields_[0]->setValue(shown.EmployeeUif);
+    contributionFields_[1]->setValue(shown.EmployerUif);
+    contributionFields_[2]->setValue(shown.SkillsLevy);
 }
 
 void PayPeriodWindow::finishWindow(std::string& employeeName)

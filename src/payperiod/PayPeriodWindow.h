@@ -16,7 +16,7 @@ class QGridLayout;
 class QPushButton;
 class ResultField;
 class PayPeriodSetupPanel;
-struct ContributionResults;
+struct ShownPeriodFigures;
 struct PayPeriodSettings;
 
 // What the annual, monthly, weekly and daily windows share: a column of labelled fields,
@@ -54,7 +54,7 @@ protected:
     void addBesideLastRow(QWidget* field);
     // numMAns1 to numMAns3: UIF of the employee and the employer, and the skills levy.
     void addContributionRows();
-    void showContributions(const ContributionResults& results);
+    void showContributions(const ShownPeriodFigures& shown);
     // The button row; call once, after the last form row. Fixes the window's size. The print
     // panel's name goes into employeeName at every change.
     void finishWindow(std::string& employeeName);

@@ -4,10 +4,10 @@
 
 // The tax on one week's pay for ThisWorkWeek days of a NormalWorkWeek-day week.
 // ThisWorkWeek must not be 0 (the weekly window's checks see to it).
-// Zeroes the medical amount of an employee under 65.
+// The medical aid contributions count only from 65.
 void CalcWeeklyTax(WeeklyValues& values);
 
-// The tax on one day's pay. Zeroes the medical amount of an employee under 65.
+// The tax on one day's pay. The medical aid contributions count only from 65.
 void CalcDailyTax(DailyValues& values);
 
 // UIF and the skills levy of the payment, against the monthly UIF limit converted to the period.

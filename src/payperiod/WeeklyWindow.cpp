@@ -1,5 +1,6 @@
 #include "WeeklyWindow.h"
 
+#include "ShownPayPeriodFigures.h"
 #include "WeeklyDailyTax.h"
 #include "reports/PayPeriodPrint.h"
 #include "widgets/EntryFields.h"
@@ -59,9 +60,10 @@ bool WeeklyWindow::calculate()
         return false;
     }
     CalcWeeklyTax(values_);
-    sidbEdit1_->setValue(values_.Tax);
     CalcUifSdl(values_);
-    showContributions(values_.Contributions);
+    const ShownPeriodFigures shown = ShowWeeklyFigures(values_);
+    sidbEdit1_->setValue(shown.Tax);
+    showContributions(shown);
     return true;
 }
 

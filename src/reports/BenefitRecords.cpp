@@ -1,8 +1,7 @@
 #include "BenefitRecords.h"
 
+#include "benefits/ShownBenefitFigures.h"
 #include "taxyear/DaySerial.h"
-
-#include <cmath>
 
 namespace {
 
@@ -21,8 +20,8 @@ ReportRecord CompCarRecord(const CompanyCarData& data, const QString& name)
             {QStringLiteral("FBCC5"), data.MonthsOfUse},
             {QStringLiteral("FBCC2"), Payer(data.FuelPaidBy)},
             {QStringLiteral("FBCC3"), Payer(data.MaintenancePaidBy)},
-            {QStringLiteral("FBANS1"), data.TaxableFirstCar},
-            {QStringLiteral("FBANS2"), data.TaxableSecondCar}};
+            {QStringLiteral("FBANS1"), ShowCompanyCarFigures(data).TaxableFirstCar},
+            {QStringLiteral("FBANS2"), ShowCompanyCarFigures(data).TaxableSecondCar}};
 }
 
 ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
@@ -33,7 +32,7 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
             {QStringLiteral("Rooms"), data.Rooms},
             {QStringLiteral("Rent"), data.RentPaid},
             {QStringLiteral("Period"), data.MonthsOccupied},
-            {QStringLiteral("Amount"), data.TaxableAmount},
+            {QStringLiteral("Amount"), ShowCompanyHouseFigures(data).TaxableAmount},
             {QStringLiteral("Furniture"), data.Accommodation == double(Unfurnished) ? QStringLiteral("Unfurnished accomodation")
                                                                             : QStringLiteral("Furnished accomodation")},
             {QStringLiteral("Power"), data.PowerPaidBy == double(PowerPaidBySelf) ? QStringLiteral("Power not supplied")
@@ -43,7 +42,7 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
 ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowancePrintValues& window)
 {
     const TravelSlot& slot = store.slot(1);
-    const TravelResult& result = store.Result;
+    const ShownTravelFigures result = ShowTravelFigures(store);
     ReportRecord record{{QStringLiteral("TPName"), window.name},
                         {QStringLiteral("CARNO"), QVariant::fromValue<qint16>(1)},
                         {QStringLiteral("mta01"), QString::fromStdString(store.CarName)},
@@ -55,7 +54,7 @@ ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowan
                         {QStringLiteral("MTD"), result.TotalDistance},
                         {QStringLiteral("MBD"), result.BusinessDistance},
                         {QStringLiteral("mpd"), result.PrivateDistance}};
-    if (slot.AccurateRecord == 1) {
+    if (result.Method == TravelFigures::Actual) {
         record += ReportRecord{{QStringLiteral("mta08"), slot.FuelOil},
                                {QStringLiteral("mta09"), slot.RepairsMaintenance},
                                {QStringLiteral("mta10"), slot.InsuranceLicence},
@@ -86,14 +85,15 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
                                  const QString& name)
 {
     const TravelSlot& slot = store.slot(3);
+    const ShownComparisonFigures shown = ShowComparisonFigures(figures, store.Result.DeductionClaim);
     return {{QStringLiteral("TPName"), name},
             {QStringLiteral("PTInc"), data.TaxableIncome},
-            {QStringLiteral("PTComit"), std::floor(figures.PresentTax)},
+            {QStringLiteral("PTComit"), shown.PresentTax},
             {QStringLiteral("CarVal"), data.CarValue},
-            {QStringLiteral("TaxAmount"), std::floor(figures.TaxableFirstCar)},
-            {QStringLiteral("TaxAmount2"), std::floor(figures.TaxableSecondCar)},
-            {QStringLiteral("TaxComit1"), std::floor(figures.TaxFirstCar)},
-            {QStringLiteral("TaxComit2"), std::floor(figures.TaxSecondCar)},
+            {QStringLiteral("TaxAmount"), shown.TaxableFirstCar},
+            {QStringLiteral("TaxAmount2"), shown.TaxableSecondCar},
+            {QStringLiteral("TaxComit1"), shown.TaxFirstCar},
+            {QStringLiteral("TaxComit2"), shown.TaxSecondCar},
             {QStringLiteral("YesNo"), slot.AccurateRecord == 1 ? QStringLiteral("Yes") : QStringLiteral("No")},
             {QStringLiteral("OrigVal"), slot.VehicleValue},
             {QStringLiteral("AllRec"), slot.Allowance},
@@ -107,5 +107,5 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
             {QStringLiteral("WearTear"), slot.WearAndTear},
             {QStringLiteral("LeasePay"), slot.LeasePayments},
             // The window shows this one to the nearest rand; the printout rounds it down.
-            {QStringLiteral("TaxComit3"), std::floor(figures.TaxWithAllowance)}};
+            {QStringLiteral("TaxComit3"), shown.TaxWithAllowancePrinted}};
 }

@@ -1,5 +1,6 @@
 #include "PayPeriodRecords.h"
 
+#include "payperiod/ShownPayPeriodFigures.h"
 #include "taxyear/DaySerial.h"
 
 namespace {
@@ -53,12 +54,13 @@ void WriteHead(RecordWriter& out, const RecordLabels& labels, const PayPeriodInp
     out.label("TravAll", labels.travel);
 }
 
-void WriteDeductions(RecordWriter& out, const PayPeriodInputs& in)
+// The medical amount is the one the tax was worked on (nothing under 65).
+void WriteDeductions(RecordWriter& out, const PayPeriodInputs& in, double medicalCounted)
 {
     out.label("Bonus", {"Bonus", "Bonus"});
     out.number("BonusNum", in.Bonus);
     out.label("MedExp", {"Medical expenses", "Mediese onkoste"});
-    out.number("MedExpNum", in.Medical);
+    out.number("MedExpNum", medicalCounted);
     out.label("PenCont", {"Allowable pension contributions", "Toelaatbare pension bydrae"});
     out.number("PenContNum", in.Pension);
     out.label("RACont", {"Allowable R/A contributions", "Toelaatbare U/T bydrae"});
@@ -79,14 +81,14 @@ void WriteTotal(RecordWriter& out, const RecordLabels& labels, double tax)
     out.number("TotalNum", tax);
 }
 
-void WriteContributions(RecordWriter& out, const ContributionResults& contributions)
+void WriteContributions(RecordWriter& out, const ShownPeriodFigures& shown)
 {
     out.label("UIFEMPE", {"U.I.F. contribution employee", "U.I.F. bydrae werknemer"});
-    out.number("UIFEMPENum", contributions.EmployeeUifContribution);
+    out.number("UIFEMPENum", shown.EmployeeUif);
     out.label("UIFEMPR", {"U.I.F. contribution employer", "U.I.F. bydrae werkgewer"});
-    out.number("UIFEMPRNum", contributions.EmployerUifContribution);
+    out.number("UIFEMPRNum", shown.EmployerUif);
     out.label("SDL", {"S.D.L.", "S.D.L."});
-    out.number("SDLNum", contributions.SkillsDevelopmentLevy);
+    out.number("SDLNum", shown.SkillsLevy);
 }
 
 void WriteClosing(RecordWriter& out)
@@ -117,16 +119,17 @@ ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
     const RecordLabels labels{{"Annual Check", "Jaarlikse Inkomste"},
                               {"Travel allowance received", "Reistoelae ontvang"},
                               StartDate, EndDate, Total};
+    const ShownAnnualFigures shown = ShowAnnualFigures(values);
     RecordWriter out(language);
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
-    WriteDeductions(out, values.In);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
     WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
     out.label("SITE", {"SITE", "SIBW"});
-    out.number("SITENum", values.Site);
+    out.number("SITENum", shown.Site);
     out.label("PAYE", {"PAYE", "LBS"});
-    out.number("PAYENum", values.Paye);
-    WriteTotal(out, labels, values.Total);
+    out.number("PAYENum", shown.Paye);
+    WriteTotal(out, labels, shown.Total);
     WriteClosing(out);
     return out.take();
 }
@@ -134,14 +137,15 @@ ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
 ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Monthly Check", "Maandelikse Inkomste"}, TravelShort, StartDate, EndDate, Total};
+    const ShownPeriodFigures shown = ShowMonthlyFigures(values);
     RecordWriter out(language);
     WriteHead(out, labels, values.In);
     out.number("TravOne", values.In.TravelAllowance);
     out.number("TravTwo", values.TaxableTravel);
-    WriteDeductions(out, values.In);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
     WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
-    WriteTotal(out, labels, values.Tax);
-    WriteContributions(out, values.Contributions);
+    WriteTotal(out, labels, shown.Tax);
+    WriteContributions(out, shown);
     WriteClosing(out);
     return out.take();
 }
@@ -153,13 +157,14 @@ ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
                               {"Normal work week", "Normale werk week"},
                               {"This work week", "Hierdie werk week"},
                               Total};
+    const ShownPeriodFigures shown = ShowWeeklyFigures(values);
     RecordWriter out(language);
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
-    WriteDeductions(out, values.In);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
     WritePeriod(out, labels, DayCountText(values.NormalWorkWeek), DayCountText(values.ThisWorkWeek));
-    WriteTotal(out, labels, values.Tax);
-    WriteContributions(out, values.Contributions);
+    WriteTotal(out, labels, shown.Tax);
+    WriteContributions(out, shown);
     WriteClosing(out);
     return out.take();
 }
@@ -167,12 +172,13 @@ ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
 ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Daily Check", "Daaglikse Inkomste"}, TravelShort, {}, {}, {"Tax deduction", "Total"}};
+    const ShownPeriodFigures shown = ShowDailyFigures(values);
     RecordWriter out(language);
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
-    WriteDeductions(out, values.In);
-    WriteTotal(out, labels, values.Tax);
-    WriteContributions(out, values.Contributions);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
+    WriteTotal(out, labels, shown.Tax);
+    WriteContributions(out, shown);
     WriteClosing(out);
     return out.take();
 }

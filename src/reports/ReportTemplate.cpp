@@ -1,5 +1,7 @@
 #include "ReportTemplate.h"
 
+#include "taxyear/MoneyRounding.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -107,7 +109,7 @@ QString FormatReportAmount(double amount, int decimals)
 {
     if (!std::isfinite(amount))
         return QString::number(amount);
-    QString digits = QString::number(std::fabs(amount), 'f', decimals);
+    QString digits = QString::number(std::fabs(RoundedHalfUp(amount, decimals)), 'f', decimals);
     const qsizetype point = digits.indexOf(u'.');
     const qsizetype wholeEnd = point < 0 ? digits.size() : point;
     for (qsizetype at = wholeEnd - 3; at > 0; at -= 3)

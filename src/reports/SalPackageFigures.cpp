@@ -1,11 +1,14 @@
 #include "SalPackageFigures.h"
 
+#include "salarypackage/ShownPackageFigures.h"
+
 SalPackagePrintValues SalPackagePrintValuesFrom(const SalaryPackageValues& values,
                                                 SalPackagePrintValues::Direction direction,
                                                 SalPackagePrintValues::Period period, const QString& name,
                                                 double onceOff)
 {
     const bool forward = direction == SalPackagePrintValues::Direction::Forward;
+    const ShownPackageFigures shown = ShowPackageFigures(values, onceOff);
     SalPackagePrintValues print;
     print.direction = direction;
     print.period = period;
@@ -22,25 +25,25 @@ SalPackagePrintValues SalPackagePrintValuesFrom(const SalaryPackageValues& value
     print.medAidEmployer = values.MedAidEmployer;
     print.mainMembers = values.MainMembers;
     print.extraMembers = values.ExtraMembers;
-    print.taxFreeMed = values.TaxFreeMed;
+    print.taxFreeMed = shown.TaxFreeMed;
     print.otherFringe = values.OtherFringe;
     print.otherFringeCC = values.OtherFringe;
-    print.pensionDeducted = values.PensionDeducted;
-    print.employerPension = values.EmployerPension;
-    print.providentDeducted = values.ProvidentDeducted;
-    print.employerProvident = values.EmployerProvident;
+    print.pensionDeducted = shown.PensionDeducted;
+    print.employerPension = shown.EmployerPension;
+    print.providentDeducted = shown.ProvidentDeducted;
+    print.employerProvident = shown.EmployerProvident;
     print.directiveNo = values.Directive == 'n';
-    print.raDeduction = values.RaDeduction;
-    print.medDeductions = values.MedDeductions;
-    print.uifEmployee = values.UifEmployee;
-    print.uifEmployer = values.UifEmployer;
-    print.skillsLevy = values.SkillsLevy;
-    print.taxDeducted = values.TaxDeducted;
+    print.raDeduction = shown.RaDeduction;
+    print.medDeductions = shown.MedDeductions;
+    print.uifEmployee = shown.UifEmployee;
+    print.uifEmployer = shown.UifEmployer;
+    print.skillsLevy = shown.SkillsLevy;
+    print.taxDeducted = shown.TaxDeducted;
     for (std::size_t row = 0; row < print.otherExpenses.size(); ++row)
         print.otherExpenses[row] = {QString::fromStdString(values.OtherText[row]), values.OtherAmount[row],
                                     values.OtherAmountCC[row]};
-    print.grossSalary = values.GrossSalary;
-    print.totalCostToCompany = values.TotalCostToCompany;
-    print.onceOff = onceOff;
+    print.grossSalary = shown.GrossSalary;
+    print.totalCostToCompany = shown.TotalCostToCompany;
+    print.onceOff = shown.OnceOff;
     return print;
 }

@@ -15,20 +15,15 @@ void CalcForward(SalaryPackageValues& v, PackagePeriod period)
     }
     const double carBenefit = CarBenefit(v.CarValue, period);
     const bool underSeniorAge = UnderSeniorAge(v);
-    const double rebate = Rebate(v);
+    const double rebate = RebateForAge(v.Age);
     if (underSeniorAge)
         v.MedDeductions = 0;
 
-    v.MedExcess = 0;
     const double cap = MedicalCap(v, period);
     const double contributions = v.MedAidEmployer + v.MedAidEmployee;
-    if (contributions >= cap) {
-        v.MedExcess = contributions - cap;
-        v.TaxFreeMed = cap;
-    } else if (contributions > 0 && cap > 0) {
-        v.MedExcess = contributions;
-        v.TaxFreeMed = contributions;
-    }
+    const MedicalSplit medical = SplitMedical(contributions, cap);
+    v.MedExcess = medical.excess;
+    v.TaxFreeMed = medical.taxFree;
     // Only what the employee does not pay himself counts as remuneration for UIF.
     const double uifMedical = v.MedAidEmployee <= 0 ? v.MedExcess : 0;
     const double raTyped = v.RaDeduction;
@@ -63,11 +58,12 @@ void CalcForward(SalaryPackageValues& v, PackagePeriod period)
     if (underSeniorAge && !employerBelowCap)
         remuneration = remuneration + uifMedical;
     const double remunerationForUif = static_cast<double>(remuneration);
-    const double uifLimit = UifLimit(v, period);
-    const double uifBase = remunerationForUif < uifLimit ? remunerationForUif : uifLimit;
-    v.UifEmployee = static_cast<double>(LD(uifBase) * v.EmployeeUifRate / 100);
-    v.UifEmployer = static_cast<double>(LD(uifBase) * v.EmployerUifRate / 100);
-    v.SkillsLevy = static_cast<double>((LD(remunerationForUif) - (LD(v.PensionDeducted) + v.RaDeduction)) * v.SkillsLevyRate
-                                       / 100);
+    const UifAndLevy shares = UifAndSkillsLevy(
+        remunerationForUif, UifLimit(v, period),
+        static_cast<double>(LD(remunerationForUif) - (LD(v.PensionDeducted) + v.RaDeduction)), v.EmployeeUifRate,
+        v.EmployerUifRate, v.SkillsLevyRate);
+    v.UifEmployee = shares.employeeUif;
+    v.UifEmployer = shares.employerUif;
+    v.SkillsLevy = shares.skillsLevy;
     v.CalcFailed = false;
 }

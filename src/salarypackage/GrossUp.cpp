@@ -12,24 +12,14 @@ GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period)
     values.GrossSearch = 0;
     setup.carBenefit = CarBenefit(values.CarValue, period);
     setup.underSeniorAge = UnderSeniorAge(values);
-    setup.rebate = Rebate(values);
+    setup.rebate = RebateForAge(values.Age);
     if (setup.underSeniorAge)
         values.MedDeductions = 0;
 
-    values.MedExcess = 0;
-    const double cap = MedicalCap(values, period);
-    const double contributions = values.MedAidEmployer + values.MedAidEmployee;
-    if (contributions >= cap) {
-        values.MedExcess = contributions - cap;
-        values.TaxFreeMed = cap;
-        setup.medAllowed = cap;
-    } else if (contributions > 0 && cap > 0) {
-        values.MedExcess = contributions;
-        values.TaxFreeMed = contributions;
-        setup.medAllowed = contributions;
-    } else {
-        setup.medAllowed = contributions;
-    }
+    const MedicalSplit medical = SplitMedical(values.MedAidEmployer + values.MedAidEmployee, MedicalCap(values, period));
+    values.MedExcess = medical.excess;
+    values.TaxFreeMed = medical.taxFree;
+    setup.medAllowed = medical.allowed;
 
     setup.raTyped = values.RaDeduction;
     setup.limitB = LimitB(period);
@@ -102,10 +92,12 @@ double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s)
     v.TaxDeducted = TaxForPeriod(taxable, s.rebate, s.period);
 
     const double remuneration = static_cast<double>(income);
-    const double uifBase = remuneration < s.uifLimit ? remuneration : s.uifLimit;
-    v.UifEmployee = static_cast<double>(LD(uifBase) * v.EmployeeUifRate / 100);
-    v.UifEmployer = static_cast<double>(LD(uifBase) * v.EmployerUifRate / 100);
-    v.SkillsLevy = static_cast<double>((LD(remuneration) - (LD(v.PensionDeducted) + v.RaDeduction)) * v.SkillsLevyRate / 100);
+    const UifAndLevy shares =
+        UifAndSkillsLevy(remuneration, s.uifLimit, static_cast<double>(LD(remuneration) - (LD(v.PensionDeducted) + v.RaDeduction)),
+                         v.EmployeeUifRate, v.EmployerUifRate, v.SkillsLevyRate);
+    v.UifEmployee = shares.employeeUif;
+    v.UifEmployer = shares.employerUif;
+    v.SkillsLevy = shares.skillsLevy;
 
     return static_cast<double>(LD(salary) + v.TravelAllowance - v.PensionDeducted - v.MedDeductions - v.TaxDeducted
                                - v.UifEmployee - v.ProvidentDeducted);

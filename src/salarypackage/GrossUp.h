@@ -8,8 +8,8 @@
 
 enum class GrossUpOutcome {
     Calculated,
-    NoNetRequired,           // nothing to gross up; no message
-    FringeBenefitsExceedNet, // the window says "Fringe benefits more than salary required!"
+    NoNetRequired,           // nothing to gross up; the window says nothing
+    FringeBenefitsExceedNet, // the benefits alone exceed the net required
     SearchLimitReached,      // no salary up to GrossSearchLimit gives the net required
 };
 

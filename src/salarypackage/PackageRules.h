@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalaryPackageValues.h"
+#include "taxyear/TaxRules.h"
 #include "taxyear/TaxYear.h"
 
 // The tax-year rules that the gross-up and the forward calculation share, per period.
@@ -8,44 +9,39 @@ namespace PackageRules {
 
 inline double PeriodsPerYear(PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? 12.0 : 1.0;
+    return period == PackagePeriod::Monthly ? TaxYear::MonthsInYear : 1.0;
 }
 
 inline double CarBenefit(double carValue, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? carValue * TaxYear::CarBenefitRate : carValue * TaxYear::CarBenefitRate * 12;
+    return period == PackagePeriod::Monthly ? carValue * TaxYear::CarBenefitRate : carValue * TaxYear::CarBenefitRate * TaxYear::MonthsInYear;
 }
 
 inline bool UnderSeniorAge(const SalaryPackageValues& values)
 {
-    return values.Age < TaxYear::SeniorAge;
-}
-
-inline double Rebate(const SalaryPackageValues& values)
-{
-    return UnderSeniorAge(values) ? TaxYear::PrimaryRebate : TaxYear::SeniorRebate;
+    return !IsSenior(values.Age);
 }
 
 inline double MedicalCap(const SalaryPackageValues& values, PackagePeriod period)
 {
     const double monthly = values.MainMembers * TaxYear::MedCapMain + values.ExtraMembers * TaxYear::MedCapExtra;
-    return period == PackagePeriod::Monthly ? monthly : monthly * 12;
+    return period == PackagePeriod::Monthly ? monthly : monthly * TaxYear::MonthsInYear;
 }
 
 inline double LimitA(double pensionDeducted, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? (TaxYear::RaLimitA - pensionDeducted * 12) / 12
+    return period == PackagePeriod::Monthly ? (TaxYear::RaLimitA - pensionDeducted * TaxYear::MonthsInYear) / TaxYear::MonthsInYear
                                             : TaxYear::RaLimitA - pensionDeducted;
 }
 
 inline double LimitB(PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? TaxYear::RaLimitB / 12 : TaxYear::RaLimitB;
+    return period == PackagePeriod::Monthly ? TaxYear::RaLimitB / TaxYear::MonthsInYear : TaxYear::RaLimitB;
 }
 
 inline double UifLimit(const SalaryPackageValues& values, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : 12 * values.UifMonthlyLimit;
+    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : TaxYear::MonthsInYear * values.UifMonthlyLimit;
 }
 
 // A member of a retirement fund has limit C on the income outside the fund only.
@@ -65,7 +61,7 @@ inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeri
     if (tax < 0)
         tax = 0;
     if (period == PackagePeriod::Monthly)
-        tax = tax / 12;
+        tax = tax / TaxYear::MonthsInYear;
     return tax;
 }
 

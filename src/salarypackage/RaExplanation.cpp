@@ -1,6 +1,7 @@
 #include "RaExplanation.h"
 
 #include "PackageRules.h"
+#include "taxyear/MoneyRounding.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +9,7 @@
 std::string FormatRaAmount(double x)
 {
     char plain[64];
-    std::snprintf(plain, sizeof plain, "%.2f", x);
+    std::snprintf(plain, sizeof plain, "%.2f", RoundedHalfUp(x, 2));
     std::string digits(plain);
     std::string sign;
     if (!digits.empty() && digits.front() == '-') {

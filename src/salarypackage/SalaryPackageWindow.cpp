@@ -6,6 +6,7 @@
 #include "RaExplanation.h"
 #include "RaPanel.h"
 #include "SetupPanel.h"
+#include "ShownPackageFigures.h"
 #include "reports/PrintPanel.h"
 #include "reports/SalPackPrint.h"
 #include "reports/SalPackageFigures.h"
@@ -31,16 +32,7 @@ namespace {
 
 constexpr double MoneyMaximum = 99999999.99;
 
-const QString FringeBenefitsMessage = QStringLiteral("Fringe benefits more than salary required!");
 const QString MembersMessage = QStringLiteral("Only a maximum of 2 are allowed i.e. Principal member & first beneficiary");
-
-QString SearchLimitMessage()
-{
-    return QStringLiteral("No gross salary up to R%1 gives the net salary required, so nothing was calculated. "
-                          "Check the pension and provident contribution rates under Settings: together they may take "
-                          "up the whole salary.")
-        .arg(QString::fromStdString(FormatRaAmount(GrossSearchLimit)).chopped(3));
-}
 
 struct KindText {
     const char* name;
@@ -351,35 +343,15 @@ void SalaryPackageWindow::runCalculation()
         CalcForward(values_, period());
         return;
     }
-    switch (CalcGrossUp(values_, period())) {
-    case GrossUpOutcome::FringeBenefitsExceedNet:
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, FringeBenefitsMessage);
-        break;
-    case GrossUpOutcome::SearchLimitReached:
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, SearchLimitMessage());
-        break;
-    case GrossUpOutcome::Calculated:
-    case GrossUpOutcome::NoNetRequired:
-        break;
-    }
+    const std::string message = GrossUpMessage(CalcGrossUp(values_, period()));
+    if (!message.empty())
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
 }
 
 void SalaryPackageWindow::showResults()
 {
-    medDeductions_->setValue(values_.MedDeductions);
-    pensionDeducted_->setValue(values_.PensionDeducted);
-    employerPensionCC_->setValue(values_.EmployerPension);
-    providentDeducted_->setValue(values_.ProvidentDeducted);
-    employerProvidentCC_->setValue(values_.EmployerProvident);
-    raDeduction_->setValue(values_.RaDeduction);
-    uifEmployee_->setValue(values_.UifEmployee);
-    uifEmployerCC_->setValue(values_.UifEmployer);
-    skillsLevyCC_->setValue(values_.SkillsLevy);
-    taxDeducted_->setValue(values_.TaxDeducted);
-
     // The fields hold these values at full precision, so the totals come from the values.
     const OnceOffNote onceOff = CompleteTotals(values_, period(), isGrossUp());
-    grossSalary_->setValue(values_.GrossSalary);
     switch (onceOff) {
     case OnceOffNote::Shown:
         onceOff_->setValue(values_.CarValue);
@@ -392,7 +364,19 @@ void SalaryPackageWindow::showResults()
     case OnceOffNote::Unchanged:
         break;
     }
-    totalCost_->setValue(values_.TotalCostToCompany);
+    const ShownPackageFigures shown = ShowPackageFigures(values_, onceOff_->value());
+    medDeductions_->setValue(shown.MedDeductions);
+    pensionDeducted_->setValue(shown.PensionDeducted);
+    employerPensionCC_->setValue(shown.EmployerPension);
+    providentDeducted_->setValue(shown.ProvidentDeducted);
+    employerProvidentCC_->setValue(shown.EmployerProvident);
+    raDeduction_->setValue(shown.RaDeduction);
+    uifEmployee_->setValue(shown.UifEmployee);
+    uifEmployerCC_->setValue(shown.UifEmployer);
+    skillsLevyCC_->setValue(shown.SkillsLevy);
+    taxDeducted_->setValue(shown.TaxDeducted);
+    grossSalary_->setValue(shown.GrossSalary);
+    totalCost_->setValue(shown.TotalCostToCompany);
 }
 
 void SalaryPackageWindow::setOnceOffNoteVisible(bool visible)

@@ -1,5 +1,7 @@
 #include "NumberField.h"
 
+#include "taxyear/MoneyRounding.h"
+
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -59,7 +61,7 @@ NumberField::NumberField(int decimals, double minimum, double maximum, QWidget* 
 
 QString NumberField::format(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
+    QString text = QString::number(RoundedHalfUp(value, decimals), 'f', decimals);
     if (text.startsWith(u'-') && text.mid(1) == QString::number(0.0, 'f', decimals))
         text.remove(0, 1);  // no "-0.00"
     return text;

@@ -1,4 +1,5 @@
 #include "benefits/CarComparison.h"
+#include "benefits/ShownBenefitFigures.h"
 
 #include <QTest>
 
@@ -122,6 +123,38 @@ private slots:
         QVERIFY(CalcCarComparison(data, store, figures));
         QCOMPARE(store.Result.DeductionClaim, costs / 2);
         QCOMPARE(figures.TaxWithAllowance, tax);
+    }
+
+    // The window shows whole rand: rounded down, except the tax with the allowance, which goes
+    // to the nearest rand (a half to the even rand) and is printed rounded down.
+    void shownFigures_data()
+    {
+        QTest::addColumn<double>("figure");
+        QTest::addColumn<double>("roundedDown");
+        QTest::addColumn<double>("toEvenRand");
+        QTest::newRow("12 345.67") << 12345.67 << 12345.0 << 12346.0;
+        QTest::newRow("12 344.50") << 12344.5 << 12344.0 << 12344.0;
+        QTest::newRow("12 345.50") << 12345.5 << 12345.0 << 12346.0;
+        QTest::newRow("a whole rand held a hair below") << 4.35 * 100 << 435.0 << 435.0;
+    }
+    void shownFigures()
+    {
+        QFETCH(double, figure);
+        QFETCH(double, roundedDown);
+        QFETCH(double, toEvenRand);
+        ComparisonFigures figures;
+        figures.PresentTax = figure;
+        figures.TaxableFirstCar = figure;
+        figures.TaxableSecondCar = figure;
+        figures.TaxFirstCar = figure;
+        figures.TaxSecondCar = figure;
+        figures.TaxWithAllowance = figure;
+        const ShownComparisonFigures shown = ShowComparisonFigures(figures, 1234.56);
+        for (double down : {shown.PresentTax, shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
+                            shown.TaxSecondCar, shown.TaxWithAllowancePrinted})
+            QCOMPARE(down, roundedDown);
+        QCOMPARE(shown.TaxWithAllowance, toEvenRand);
+        QCOMPARE(shown.DeductionClaim, 1234.56);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "benefits/CompanyCar.h"
+#include "benefits/ShownBenefitFigures.h"
 
 #include <QTest>
 
@@ -48,6 +49,30 @@ private slots:
         QCOMPARE(data.FuelPaidBy, double(fuel));
         QCOMPARE(data.MaintenancePaidBy, double(maintenance));
         QCOMPARE(data.MonthsOfUse, months);
+    }
+
+    // The window, the printout and tavrin-cli show whole rand, a half going up.
+    void shownInWholeRand_data()
+    {
+        QTest::addColumn<double>("carValue");
+        QTest::addColumn<int>("fuel");
+        QTest::addColumn<double>("firstCar");
+        QTest::addColumn<double>("secondCar");
+        QTest::newRow("4.50 and 7.20") << 180.0 << int(PaidByEmployer) << 5.0 << 7.0;
+        QTest::newRow("2.28 and 3.78") << 100.0 << int(PaidByEmployee) << 2.0 << 4.0;
+    }
+    void shownInWholeRand()
+    {
+        QFETCH(double, carValue);
+        QFETCH(int, fuel);
+        CompanyCarData data;
+        data.CarValue = carValue;
+        data.FuelPaidBy = fuel;
+        data.MonthsOfUse = 1;
+        FBCCCALC(data);
+        const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data);
+        QTEST(shown.TaxableFirstCar, "firstCar");
+        QTEST(shown.TaxableSecondCar, "secondCar");
     }
 
     void resetRecordGivesNothing()

@@ -1,4 +1,3 @@
-#include "benefits/RoundingRules.h"
 #include "benefits/TravelEngine.h"
 
 #include <QTest>
@@ -125,17 +124,6 @@ private slots:
         QCOMPARE(result.BusinessDistance, business);
         QCOMPARE(result.PrivateDistance, priv);
         QCOMPARE(result.DeductionClaim, -6.0);
-    }
-
-    void roundingRules()
-    {
-        QCOMPARE(FloorToCents(8975.342465753425), 8975.34);
-        QCOMPARE(FloorToCents(-0.001), -0.01);
-        QCOMPARE(RoundHalfEven(0.25, 1), 0.2);
-        QCOMPARE(RoundHalfEven(0.75, 1), 0.8);
-        QCOMPARE(RoundHalfEven(500.5, 0), 500.0);
-        QCOMPARE(RoundHalfEven(501.5, 0), 502.0);
-        QCOMPARE(RoundHalfEven(265.7633, 1), 265.8);
     }
 
     void actualCostWithDistances_data()
@@ -277,6 +265,41 @@ private slots:
         QCOMPARE(r.TotalRate, 265.8);
         QCOMPARE(r.TotalCosts, -4.0);
         QCOMPARE(r.PrivateUse, -5.0);
+    }
+
+    // Floors and ties decided on the decimal value, not on the last bit of a double.
+    void deemedDecimalBoundaries_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("totalKm");
+        QTest::addColumn<double>("businessKm");
+        QTest::addColumn<double>("fixedCostPerKm");
+        QTest::addColumn<double>("totalRate");
+        QTest::addColumn<double>("claim");
+        // 63 424 / 31 250 is exactly 2.029568 rand per km (held a hair below it).
+        QTest::newRow("fixed cost per km on a six-decimal boundary")
+            << 200000.0 << 31250.0 << 31250.0 << 202.9568 << 312.9 << 97767.75;
+        // 14 672 / 11 603 = 1.2645005… rand: 126.45 + 58.6 + 21.7 = 206.75 cents, a tie.
+        QTest::newRow("tie goes up to the even tenth") << 40000.0 << 11603.0 << 10000.0 << 126.45 << 206.8 << 20675.0;
+        // 63 424 / 22 447 = 2.825500… rand: 282.55 + 68.8 + 41.1 = 392.45 cents, a tie.
+        QTest::newRow("tie goes down to the even tenth") << 200000.0 << 22447.0 << 10000.0 << 282.55 << 392.4 << 39245.0;
+    }
+
+    void deemedDecimalBoundaries()
+    {
+        QFETCH(double, value);
+        QFETCH(double, totalKm);
+        QFETCH(double, businessKm);
+        TravelStore store;
+        TravelSlot& slot = store.slot(1);
+        slot.VehicleValue = value;
+        slot.CloseKm = totalKm;
+        slot.BusinessKm = businessKm;
+        slot.Days = 365;
+        CalcTravelDeemed(store, 1);
+        QTEST(store.Result.FixedCostPerKm, "fixedCostPerKm");
+        QTEST(store.Result.TotalRate, "totalRate");
+        QTEST(store.Result.DeductionClaim, "claim");
     }
 
     void windowCalculateChoosesTheMethod_data()

@@ -147,6 +147,67 @@ private slots:
         QCOMPARE(Output("car-comparison", comparison, "TaxSecondCar"), 57690.0);
     }
 
+    // The command line gives the figures the window shows: the same floors, clips and roundings
+    // on the decimal value; the table rounds half up as the result fields do.
+    void shownLikeTheWindow_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("shown");
+        const QStringList packageRates{"PensionRate=7.5", "EmployerPensionRate=10", "ProvidentRate=0", "EmployerProvidentRate=0",
+                                       "EmployeeUifRate=1", "EmployerUifRate=1", "SkillsLevyRate=1", "UifMonthlyLimit=12000"};
+        QTest::newRow("house: rent above the benefit shows 0")
+            << "company-house" << QStringList{"Salary=10000", "RentPaid=5000", "MonthsOccupied=12"} << "TaxableAmount" << "0";
+        QTest::newRow("house: half a rand goes up")
+            << "company-house" << QStringList{"Salary=20050", "Accommodation=2", "Rooms=4", "MonthsOccupied=12"} << "TaxableAmount"
+            << "9";
+        QTest::newRow("car: half a rand goes up") << "company-car" << QStringList{"CarValue=180", "MonthsOfUse=1"}
+                                                  << "TaxableFirstCar" << "5";
+        QTest::newRow("gross-up: 10 993.425 shows .43")
+            << "grossup-annual" << QStringList{"Age=40", "NetRequired=120000"} + packageRates << "PensionDeducted" << "10993.43";
+        QTest::newRow("travel: 63 424 / 31 250 km") << "travel"
+                                                   << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"}
+                                                   << "FixedCostPerKm" << "202.96";
+        QTest::newRow("travel: the claim on 202.9568 cents")
+            << "travel" << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"} << "DeductionClaim"
+            << "97767.75";
+        QTest::newRow("travel: a tie of the total rate") << "travel"
+                                                        << QStringList{"VehicleValue=40000", "CloseKm=11603", "BusinessKm=10000"}
+                                                        << "TotalRate" << "206.80";
+        const QStringList siteCase{"Age=30", "Salary=8703", "Bonus=12026", "TravelAllowance=4237", "StartDate=12/07/2010",
+                                   "EndDate=11/10/2010"};
+        QTest::newRow("annual: SITE not above the total") << "annual" << siteCase << "SITE" << "540.00";
+        QTest::newRow("annual: PAYE the rest") << "annual" << siteCase << "PAYE" << "0.00";
+        QTest::newRow("annual: medical aid from 65") << "annual" << QStringList{"Age=70", "Salary=120000", "MedicalAid=5000"}
+                                                     << "Total" << "4765.00";
+    }
+    void shownLikeTheWindow()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, output);
+        Given given;
+        for (const QString& input : inputs)
+            given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
+        const std::string name = calculator.toStdString();
+        const CalculatorOutcome outcome = Run(name.c_str(), given);
+        const Calculator* calc = FindCalculator(name);
+        std::size_t index = 0;
+        while (calc->outputs[index].name != output.toStdString())
+            ++index;
+        QTEST(QString::fromStdString(FixedText(outcome.outputs[index], calc->outputs[index].decimals)), "shown");
+    }
+
+    void jsonKeepsFullPrecision()
+    {
+        const CalculatorOutcome travel = Run("travel", {{"VehicleValue", "200000"}, {"CloseKm", "31250"}, {"BusinessKm", "31250"}});
+        QCOMPARE(Output("travel", travel, "FixedCostPerKm"), 202.9568);
+        QCOMPARE(Output("travel", travel, "DeductionClaim"), 97767.75);
+        const CalculatorOutcome house = Run("company-house", {{"Salary", "10000"}, {"RentPaid", "5000"}, {"MonthsOccupied", "12"}});
+        QCOMPARE(Output("company-house", house, "TaxableAmount"), 0.0);
+    }
+
     void windowChecks_data()
     {
         QTest::addColumn<QString>("calculator");

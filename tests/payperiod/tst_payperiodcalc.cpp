@@ -40,25 +40,30 @@ private slots:
         QTest::addColumn<double>("bonus");
         QTest::addColumn<double>("travel");
         QTest::addColumn<double>("medical");
+        QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("site");
         QTest::addColumn<QString>("paye");
         QTest::addColumn<QString>("total");
         const int yearEnd = Day(2011, 2, 28);
         const int august31 = Day(2010, 8, 31);
-        QTest::newRow("salary 120 000") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 0.0 << yearEnd << "540.00" << "10800.00" << "11340.00";
-        QTest::newRow("bonus tax goes to PAYE") << 40 << 120000.0 << 0.0 << 20000.0 << 0.0 << 0.0 << yearEnd << "540.00" << "14400.00" << "14940.00";
-        QTest::newRow("all under the ceiling") << 40 << 59000.0 << 0.0 << 0.0 << 0.0 << 0.0 << yearEnd << "360.00" << "0.00" << "360.00";
-        QTest::newRow("bonus lifts SITE to the ceiling") << 40 << 59000.0 << 0.0 << 2000.0 << 0.0 << 0.0 << yearEnd << "540.00" << "180.00" << "720.00";
-        QTest::newRow("K equals the ceiling, full year") << 40 << 59000.0 << 0.0 << 1000.0 << 0.0 << 0.0 << yearEnd << "540.00" << "0.00" << "540.00";
-        QTest::newRow("travel allowance taxed at 80 %") << 40 << 100000.0 << 0.0 << 0.0 << 10000.0 << 0.0 << yearEnd << "540.00" << "8640.00" << "9180.00";
-        QTest::newRow("age 70 with medical aid") << 70 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << yearEnd << "0.00" << "4765.00" << "4765.00";
-        QTest::newRow("age 40 medical aid ignored") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << yearEnd << "540.00" << "10800.00" << "11340.00";
-        QTest::newRow("all amounts 0") << 40 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << yearEnd << "0.00" << "0.00" << "0.00";
-        QTest::newRow("part year salary 60 000") << 40 << 60000.0 << 0.0 << 0.0 << 0.0 << 0.0 << august31 << "272.22" << "5355.62" << "5627.84";
-        QTest::newRow("part year, commissions round down") << 40 << 100000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << august31 << "272.22" << "14865.18" << "15137.40";
-        // K equals the ceiling in a part year: the bonus tax goes to SITE this time.
-        QTest::newRow("K equals the ceiling, part year") << 40 << 29440.0 << 0.0 << 1600.0 << 0.0 << 0.0 << august31 << "560.22" << "0.00" << "415.04";
+        QTest::newRow("salary 120 000") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "10800.00" << "11340.00";
+        QTest::newRow("bonus tax goes to PAYE") << 40 << 120000.0 << 0.0 << 20000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "14400.00" << "14940.00";
+        QTest::newRow("all under the ceiling") << 40 << 59000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "360.00" << "0.00" << "360.00";
+        QTest::newRow("bonus lifts SITE to the ceiling") << 40 << 59000.0 << 0.0 << 2000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "180.00" << "720.00";
+        QTest::newRow("K equals the ceiling, full year") << 40 << 59000.0 << 0.0 << 1000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "0.00" << "540.00";
+        QTest::newRow("travel allowance taxed at 80 %") << 40 << 100000.0 << 0.0 << 0.0 << 10000.0 << 0.0 << March1 << yearEnd << "540.00" << "8640.00" << "9180.00";
+        QTest::newRow("age 70 with medical aid") << 70 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << March1 << yearEnd << "0.00" << "4765.00" << "4765.00";
+        QTest::newRow("age 40 medical aid ignored") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << March1 << yearEnd << "540.00" << "10800.00" << "11340.00";
+        QTest::newRow("all amounts 0") << 40 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "0.00" << "0.00" << "0.00";
+        QTest::newRow("part year salary 60 000") << 40 << 60000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << august31 << "272.22" << "5355.62" << "5627.84";
+        QTest::newRow("part year, commissions round down") << 40 << 100000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << March1 << august31 << "272.22" << "14865.18" << "15137.40";
+        // K equals the ceiling in a part year: the bonus tax goes to SITE this time, and SITE
+        // stops at the total (the steps alone would give SITE 560.22 beside a total of 415.04).
+        QTest::newRow("K equals the ceiling, part year") << 40 << 29440.0 << 0.0 << 1600.0 << 0.0 << 0.0 << March1 << august31 << "415.04" << "0.00" << "415.04";
+        // The same with a travel allowance: the steps alone give SITE 676.11 and PAYE 0.00.
+        QTest::newRow("SITE never above the total") << 30 << 8703.0 << 0.0 << 12026.0 << 4237.0 << 0.0 << Day(2010, 7, 12)
+                                                   << Day(2010, 10, 11) << "540.00" << "0.00" << "540.00";
     }
     void annualTax()
     {
@@ -68,6 +73,7 @@ private slots:
         QFETCH(double, bonus);
         QFETCH(double, travel);
         QFETCH(double, medical);
+        QFETCH(int, start);
         QFETCH(int, end);
         AnnualValues values;
         values.In.Age = static_cast<std::int16_t>(age);
@@ -76,13 +82,16 @@ private slots:
         values.In.Bonus = bonus;
         values.In.TravelAllowance = travel;
         values.In.Medical = medical;
-        values.StartDate = March1;
+        values.StartDate = start;
         values.EndDate = end;
         CalcAnnualTax(values);
         QTEST(Cents(values.Site), "site");
         QTEST(Cents(values.Paye), "paye");
         QTEST(Cents(values.Total), "total");
-        QCOMPARE(values.In.Medical, age < 65 ? 0.0 : medical);
+        QCOMPARE(values.Site + values.Paye, values.Total);
+        const double days = end - start + 1;
+        QVERIFY(values.Site <= 540 * days / 365 + values.Total);
+        QCOMPARE(values.In.Medical, medical);  // what was typed stays, used or not
     }
 
     void annualFullYearFiguresAreExact()
@@ -159,7 +168,7 @@ private slots:
         QTEST(Cents(values.Contributions.SkillsDevelopmentLevy), "sdl");
         QCOMPARE(values.TaxableTravel, travel * 0.8);
         QTEST(WholeRandTaxableTravel(values.TaxableTravel), "taxableTravelShown");
-        QCOMPARE(values.In.Medical, age < 65 ? 0.0 : medical);
+        QCOMPARE(values.In.Medical, medical);
     }
 
     void monthDays_data()
@@ -254,7 +263,55 @@ private slots:
         QTEST(Cents(contributions.EmployeeUifContribution), "uifEmployee");
         QTEST(Cents(contributions.EmployerUifContribution), "uifEmployer");
         QTEST(Cents(contributions.SkillsDevelopmentLevy), "sdl");
-        QCOMPARE(in.Medical, 0.0);
+        QCOMPARE(in.Medical, medical);
+    }
+
+    // The medical amount typed under 65 is not used, but it is kept: turning 65 and calculating
+    // again uses it.
+    void medicalAmountKeptUntil65()
+    {
+        AnnualValues year;
+        year.In.Age = 40;
+        year.In.Salary = 120000;
+        year.In.Medical = 5000;
+        CalcAnnualTax(year);
+        QCOMPARE(year.Total, 11340.0);
+        year.In.Age = 70;
+        CalcAnnualTax(year);
+        QCOMPARE(Cents(year.Total), QStringLiteral("4765.00"));
+        QCOMPARE(year.Site + year.Paye, year.Total);
+
+        MonthlyValues month;
+        month.In.Age = 40;
+        month.In.Salary = 10000;
+        month.In.Medical = 1000;
+        CalcMonthlyTax(month);
+        QCOMPARE(Cents(month.Tax), QStringLiteral("945.00"));
+        month.In.Age = 70;
+        CalcMonthlyTax(month);
+        QCOMPARE(Cents(month.Tax), QStringLiteral("292.08"));
+
+        WeeklyValues week;
+        week.In.Age = 40;
+        week.In.Salary = 2000;
+        week.In.Medical = 500;
+        week.NormalWorkWeek = 5;
+        week.ThisWorkWeek = 5;
+        CalcWeeklyTax(week);
+        QCOMPARE(Cents(week.Tax), QStringLiteral("162.69"));
+        week.In.Age = 65;
+        CalcWeeklyTax(week);
+        QCOMPARE(week.Tax, 0.0);
+
+        DailyValues day;
+        day.In.Age = 40;
+        day.In.Salary = 1000;
+        day.In.Medical = 100;
+        CalcDailyTax(day);
+        QCOMPARE(Cents(day.Tax), QStringLiteral("180.80"));
+        day.In.Age = 65;
+        CalcDailyTax(day);
+        QCOMPARE(Cents(day.Tax), QStringLiteral("129.06"));
     }
 
     void seniorsDeductMedicalAid()

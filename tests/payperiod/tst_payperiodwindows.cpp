@@ -109,9 +109,15 @@ private slots:
         QCOMPARE(Shown(window, "numAns(0)"), QStringLiteral("540.00"));
         QCOMPARE(Shown(window, "numAns(1)"), QStringLiteral("10800.00"));
         QCOMPARE(Shown(window, "numAns(2)"), QStringLiteral("11340.00"));
-        // Under 65 the medical aid is not deducted: kept as 0 while the field shows what was typed.
-        QCOMPARE(window.values().In.Medical, 0.0);
+        // Under 65 the medical aid is not deducted, but the amount typed is kept: from 65 it counts.
+        QCOMPARE(window.values().In.Medical, 5000.0);
         QCOMPARE(Shown(window, "silgEdit5"), QStringLiteral("5000"));
+        Type(window, "silgEdit1", "70");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "numAns(0)"), QStringLiteral("0.00"));
+        QCOMPARE(Shown(window, "numAns(1)"), QStringLiteral("4765.00"));
+        QCOMPARE(Shown(window, "numAns(2)"), QStringLiteral("4765.00"));
+        Type(window, "silgEdit1", "40");
 
         Type(window, "dtEndDate", "31082010");
         Type(window, "silgEdit2", "60000");
@@ -162,8 +168,9 @@ private slots:
         QCOMPARE(Shown(window, "numMAns"), QStringLiteral("814.17"));
         QCOMPARE(Shown(window, "numMTAAns"), QStringLiteral("1600"));
         QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("66.00"));
-        QCOMPARE(Shown(window, "silgEdit15"), QStringLiteral("0"));  // under 65 the field shows 0
-        QCOMPARE(window.values().In.Medical, 0.0);
+        // Under 65 the medical aid is not deducted; the field and the amount stay for when it counts.
+        QCOMPARE(Shown(window, "silgEdit15"), QStringLiteral("700"));
+        QCOMPARE(window.values().In.Medical, 700.0);
 
         Type(window, "dtMStartDate", "15042010");
         Click(window, "cmdCalculate");  // a one-day period
@@ -260,7 +267,14 @@ private slots:
         QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("20.00"));
         // The medical field keeps what was typed though it is not deducted under 65.
         QCOMPARE(Shown(window, "silgEdit18"), QStringLiteral("1000"));
-        QCOMPARE(window.values().In.Medical, 0.0);
+        QCOMPARE(window.values().In.Medical, 1000.0);
+        // From 65 it counts: 1 000 a week is 52 000 a year, under the rebate.
+        Type(window, "silgEdit14", "65");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("0.00"));
+        Type(window, "silgEdit14", "40");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("162.69"));
 
         Type(window, "sidbEdit2", "3000");
         Type(window, "silgEdit22", "6");
@@ -377,6 +391,21 @@ private slots:
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Number of Days"));
         QCOMPARE(SettingsStore(SettingsDbPath()).read().record.SkillLevy, 2.0);
         QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+    }
+
+    void dailyMedicalCountsFrom65()
+    {
+        DailyWindow window;
+        QVERIFY(ShowActive(window));
+        Type(window, "silgEdit23", "40");
+        Type(window, "sidbEdit1", "1000");
+        Type(window, "silgEdit24", "100");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "sidbEdit2"), QStringLiteral("180.80"));
+        Type(window, "silgEdit23", "65");
+        Click(window, "cmdCalculate");
+        QCOMPARE(Shown(window, "sidbEdit2"), QStringLiteral("129.06"));
+        QCOMPARE(Shown(window, "silgEdit24"), QStringLiteral("100"));
     }
 
     void setupPanelStaysWhenTheStoreFails()

@@ -23,7 +23,7 @@ CompanyCarData SampleCar()
     car.MaintenancePaidBy = PaidByEmployer;
     car.MonthsOfUse = 12;
     car.TaxableFirstCar = 54720;
-    car.TaxableSecondCar = 90720.5;
+    car.TaxableSecondCar = 90720.5;  // the window shows 90 721
     return car;
 }
 
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(db.field(table, QStringLiteral("FBCC1")).toDouble(), 200000.0);
         QCOMPARE(db.field(table, QStringLiteral("FBCC5")).toDouble(), 12.0);
         QCOMPARE(db.field(table, QStringLiteral("FBANS1")).toDouble(), 54720.0);
-        QCOMPARE(db.field(table, QStringLiteral("FBANS2")).toDouble(), 90720.5);
+        QCOMPARE(db.field(table, QStringLiteral("FBANS2")).toDouble(), 90721.0);  // as the window shows it
 
         const QList<ReportPreview*> previews = OpenPreviews();
         QCOMPARE(previews.size(), 1);
@@ -134,7 +134,9 @@ private slots:
         QCOMPARE(db.field(table, QStringLiteral("Rooms")).toDouble(), 3.0);
         QCOMPARE(db.field(table, QStringLiteral("Rent")).toDouble(), 15000.0);
         QCOMPARE(db.field(table, QStringLiteral("Period")).toDouble(), 12.0);
-        QCOMPARE(db.field(table, QStringLiteral("Amount")).toDouble(), -3000.0);  // the sign is kept
+        // The benefit is below the rent: the window shows 0, and so does the printout.
+        QCOMPARE(db.field(table, QStringLiteral("Amount")).toDouble(), 0.0);
+        QCOMPARE(house.TaxableAmount, -3000.0);
 
         const QList<ReportPreview*> previews = OpenPreviews();
         QCOMPARE(previews.size(), 1);
@@ -166,13 +168,13 @@ private slots:
         const QString car = PlainText(QStringLiteral("compcar.rpt"));
         for (const char* line : {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
                                  "Maintenance paid by Employer", "Period of use (months) 12",
-                                 "The taxable amount is R 54 720.00", "and for a second car R 90 720.50"})
+                                 "The taxable amount is R 54 720.00", "and for a second car R 90 721.00"})
             QVERIFY2(car.contains(QLatin1String(line)), qPrintable(car));
         const QString house = PlainText(QStringLiteral("comphosE.rpt"));
         for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00",
                                  "Accommodation Unfurnished accomodation", "Fuel and power Power not supplied",
                                  "Number of rooms 3", "Rent paid per annum R 15 000.00", "Period occupied (months) 12",
-                                 "The taxable amount is R -3 000.00"})
+                                 "The taxable amount is R 0.00"})
             QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
     }
 

@@ -258,6 +258,34 @@ private slots:
         QCOMPARE(english["TotalNum"].toDouble(), 49358.01);
     }
 
+    // The printout's medical line is the amount the tax was worked on: under 65 nothing, though
+    // the window keeps the amount typed.
+    void medicalLineIsTheAmountCounted()
+    {
+        const auto medical = [](const ReportRecord& record) {
+            for (const ReportField& field : record)
+                if (field.name == QLatin1String("MedExpNum"))
+                    return field.value.toDouble();
+            return -1.0;
+        };
+        PayPeriodInputs young = SampleInputs("J Smith");
+        young.Age = 40;
+        AnnualValues annual;
+        annual.In = young;
+        MonthlyValues monthly;
+        monthly.In = young;
+        WeeklyValues weekly;
+        weekly.In = young;
+        DailyValues daily;
+        daily.In = young;
+        QCOMPARE(medical(AnnualRecord(annual, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(MonthlyRecord(monthly, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(WeeklyRecord(weekly, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(DailyRecord(daily, ReportLanguage::English)), 0.0);
+        annual.In.Age = 65;
+        QCOMPARE(medical(AnnualRecord(annual, ReportLanguage::English)), 6000.0);
+    }
+
     void printingWithoutANameLeavesTheLabelOnly_data()
     {
         QTest::addColumn<ReportLanguage>("language");

@@ -84,6 +84,7 @@ private slots:
         QTest::newRow("negative rounds to zero") << -0.001 << 2 << "0.00";
         QTest::newRow("largest field") << 99999999.99 << 2 << "99 999 999.99";
         QTest::newRow("whole") << 12345.0 << 0 << "12 345";
+        QTest::newRow("a half cent held below goes up") << 146579 * 7.5 / 100 << 2 << "10 993.43";
     }
     void amountsHaveTwoDecimalsAndSpaceSeparators()
     {

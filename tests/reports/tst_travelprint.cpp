@@ -1,6 +1,7 @@
 #include "PrintTestSupport.h"
 #include "benefits/CarComparisonWindow.h"
 #include "benefits/TravelAllowanceWindow.h"
+#include "benefits/TravelEngine.h"
 #include "reports/BenefitPrint.h"
 #include "reports/ReportEngine.h"
 #include "support/TestSupport.h"
@@ -74,6 +75,46 @@ private slots:
         const ReportDbFixture db(ReportDbPath());
         QCOMPARE(Columns(db, QStringLiteral("traveldeduction")), CommonFields + ActualFields + DeemedFields);
         QCOMPARE(FieldNames(CarComparisonRecord({}, store, {}, QString())), Columns(db, QStringLiteral("CarComparison")));
+    }
+
+    // The record holds the figures of the slot's own inputs, as the window shows them: never a
+    // claim the window does not show, nor what a car comparison left in the shared store.
+    void recordCarriesTheFiguresOfItsInputs()
+    {
+        const auto value = [](const ReportRecord& record, const char* name) {
+            for (const ReportField& field : record)
+                if (field.name == QLatin1String(name))
+                    return field.value.toDouble();
+            return -1.0;
+        };
+        TravelStore store;
+        TravelSlot& slot = store.slot(1);
+        slot.VehicleValue = 150000;
+        slot.CloseKm = 35000;
+        slot.OpenKm = 5000;
+        slot.BusinessKm = 10000;
+        slot.Days = 365;
+        CalcTravelAllowance(store, 1);
+        QCOMPARE(value(TravelDeductionRecord(store, {}), "tadeduction"), 26576.33);
+        QCOMPARE(value(TravelDeductionRecord(store, {}), "tatc"), 265.8);
+
+        slot.BusinessKm = 0;  // no deemed cost now: the window shows 0 everywhere
+        CalcTravelAllowance(store, 1);
+        const ReportRecord none = TravelDeductionRecord(store, {});
+        for (const char* figure : {"tadeduction", "MTD", "MBD", "mpd", "cv", "fce", "fc", "mc", "tatc"})
+            QVERIFY2(value(none, figure) == 0, figure);
+
+        // A comparison on slot 3 leaves its own figures in the store's result.
+        TravelSlot& comparison = store.slot(3);
+        comparison.VehicleValue = 150000;
+        comparison.CloseKm = 25000;
+        CalcTravelDeemed(store, 3);
+        QVERIFY(store.Result.DeductionClaim > 0);
+        slot = TravelSlot{};
+        slot.Days = 365;
+        const ReportRecord afterComparison = TravelDeductionRecord(store, {});
+        QCOMPARE(value(afterComparison, "tadeduction"), 0.0);
+        QCOMPARE(value(afterComparison, "MTD"), 0.0);
     }
 
     void requests_data()

@@ -1,4 +1,6 @@
 #include "taxyear/DaySerial.h"
+#include "taxyear/MoneyRounding.h"
+#include "taxyear/TaxRules.h"
 #include "taxyear/TaxYear.h"
 
 #include <QTest>
@@ -47,6 +49,99 @@ private slots:
         QFETCH(int, serial);
         QCOMPARE(ParseDaySerial(text.toStdString()), std::optional<int>(serial));
         QCOMPARE(QString::fromStdString(FormatDaySerial(serial)), text);
+    }
+
+    void moneyRounding_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("rounded");
+        // Values held a hair off a decimal boundary count as lying on it.
+        QTest::newRow("half up: 10 993.425 shows .43") << "up" << 146579 * 7.5 / 100 << 2 << 10993.43;
+        QTest::newRow("half up: a half cent below stays") << "up" << 10993.4249 << 2 << 10993.42;
+        QTest::newRow("half up: a negative half goes away from 0") << "up" << -0.125 << 2 << -0.13;
+        QTest::newRow("half up: whole rand") << "up" << 54720.5 << 0 << 54721.0;
+        QTest::newRow("half up: 0.1 + 0.2 is 0.3") << "up" << 0.1 + 0.2 << 1 << 0.3;
+        QTest::newRow("half up: a billion less a cent stays") << "up" << 999999999.99 << 2 << 999999999.99;
+        QTest::newRow("half up: a hundredth of a cent below a half") << "up" << 1234.5649 << 2 << 1234.56;
+        QTest::newRow("down: 63 424 / 31 250 is 2.029568") << "down" << 63424.0 / 31250 << 6 << 2.029568;
+        QTest::newRow("down: 8 975.342465 km") << "down" << 18000 * 182 / 365.0 << 2 << 8975.34;
+        QTest::newRow("down: towards minus infinity") << "down" << -0.001 << 2 << -0.01;
+        QTest::newRow("down: a whole rand held below") << "down" << 30028.0 - 1e-9 << 0 << 30028.0;
+        QTest::newRow("even: 168.45 goes to 168.4") << "even" << 168.45 << 1 << 168.4;
+        QTest::newRow("even: 168.35 goes to 168.4") << "even" << 168.35 << 1 << 168.4;
+        QTest::newRow("even: 0.25") << "even" << 0.25 << 1 << 0.2;
+        QTest::newRow("even: 0.75") << "even" << 0.75 << 1 << 0.8;
+        QTest::newRow("even: 500.5") << "even" << 500.5 << 0 << 500.0;
+        QTest::newRow("even: 501.5") << "even" << 501.5 << 0 << 502.0;
+        QTest::newRow("even: no tie") << "even" << 265.7633 << 1 << 265.8;
+        QTest::newRow("even: a tie from a sum") << "even" << 100.0 + 68.8 - 0.35 << 1 << 168.4;
+    }
+
+    void moneyRounding()
+    {
+        QFETCH(QString, rule);
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, rounded);
+        const double result = rule == u"up"     ? RoundedHalfUp(value, decimals)
+                              : rule == u"down" ? RoundedDown(value, decimals)
+                                                : RoundedHalfEven(value, decimals);
+        QCOMPARE(result, rounded);
+    }
+
+    void rebateByAge_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<double>("rebate");
+        QTest::addColumn<double>("medicalCounted");
+        QTest::newRow("64") << 64 << 10260.0 << 0.0;
+        QTest::newRow("65") << 65 << 15935.0 << 5000.0;
+    }
+
+    void rebateByAge()
+    {
+        QFETCH(int, age);
+        QFETCH(double, rebate);
+        QFETCH(double, medicalCounted);
+        QCOMPARE(RebateForAge(age), rebate);
+        QCOMPARE(MedicalCounted(age, 5000), medicalCounted);
+    }
+
+    void medicalSplit_data()
+    {
+        QTest::addColumn<double>("contributions");
+        QTest::addColumn<double>("cap");
+        QTest::addColumn<double>("excess");
+        QTest::addColumn<double>("taxFree");
+        QTest::addColumn<double>("allowed");
+        QTest::newRow("above the cap") << 2000.0 << 1340.0 << 660.0 << 1340.0 << 1340.0;
+        QTest::newRow("on the cap") << 1340.0 << 1340.0 << 0.0 << 1340.0 << 1340.0;
+        QTest::newRow("below the cap") << 1000.0 << 1340.0 << 1000.0 << 1000.0 << 1000.0;
+        QTest::newRow("no members") << 500.0 << 0.0 << 500.0 << 0.0 << 0.0;
+        QTest::newRow("members, no contributions") << 0.0 << 670.0 << 0.0 << 0.0 << 0.0;
+    }
+
+    void medicalSplit()
+    {
+        QFETCH(double, contributions);
+        QFETCH(double, cap);
+        const MedicalSplit split = SplitMedical(contributions, cap);
+        QTEST(split.excess, "excess");
+        QTEST(split.taxFree, "taxFree");
+        QTEST(split.allowed, "allowed");
+    }
+
+    void uifLimitAndLevy()
+    {
+        // Above the limit UIF stops growing; the levy has a base of its own.
+        const UifAndLevy above = UifAndSkillsLevy(13000, 12000, 12500, 1, 2, 1);
+        QCOMPARE(above.employeeUif, 120.0);
+        QCOMPARE(above.employerUif, 240.0);
+        QCOMPARE(above.skillsLevy, 125.0);
+        const UifAndLevy below = UifAndSkillsLevy(10000, 12000, 10000, 1, 1, 1);
+        QCOMPARE(below.employeeUif, 100.0);
     }
 
     void yearHas365Days() { QCOMPARE(TaxYear::YearEnd - TaxYear::YearStart + 1, 365); }

@@ -101,6 +101,13 @@ private slots:
         field.setValue(-1234.5);
         QCOMPARE(field.text(), QStringLiteral("-1234.50"));
         QVERIFY(field.isReadOnly());
+        // Shown half up on the decimal value: 10 993.425 is held as 10 993.42499999….
+        field.setValue(146579 * 7.5 / 100);
+        QCOMPARE(field.text(), QStringLiteral("10993.43"));
+        QCOMPARE(field.value(), 146579 * 7.5 / 100);
+        ResultField wholeRand(0);
+        wholeRand.setValue(54720.5);
+        QCOMPARE(wholeRand.text(), QStringLiteral("54721"));
     }
 
     void outOfRangeIsSignalledWhenTheWindowListens()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CarComparison.h"
+#include "SharedRecords.h"
+#include "TravelEngine.h"
+
+// The figures the vehicle and housing windows show after Calculate, as their printouts print
+// them and tavrin-cli reports them. A figure shown in whole rand is rounded here by its rule
+// (to the nearest rand unless the rule says down or to the even rand) and clipped where the
+// window clips it; the others keep their cents and decimals.
+
+struct ShownCompanyCarFigures {
+    double TaxableFirstCar = 0;   // whole rand
+    double TaxableSecondCar = 0;  // whole rand
+};
+ShownCompanyCarFigures ShowCompanyCarFigures(const CompanyCarData& data);
+
+struct ShownCompanyHouseFigures {
+    double RateFactor = 0;
+    double TaxableAmount = 0;  // whole rand, 0 when the rent exceeds the benefit
+};
+ShownCompanyHouseFigures ShowCompanyHouseFigures(const CompanyHouseData& data);
+
+struct ShownComparisonFigures {
+    double PresentTax = 0;        // whole rand, rounded down
+    double TaxableFirstCar = 0;   // whole rand, rounded down
+    double TaxableSecondCar = 0;  // whole rand, rounded down
+    double TaxFirstCar = 0;       // whole rand, rounded down
+    double TaxSecondCar = 0;      // whole rand, rounded down
+    double DeductionClaim = 0;    // of the travel allowance case, as computed
+    double TaxWithAllowance = 0;  // whole rand, a half to the even rand
+    double TaxWithAllowancePrinted = 0;  // the printout rounds this one down
+};
+ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim);
+
+// The travel allowance window's figures for vehicle slot 1: those of the method its answer to
+// "Accurate record kept" picks, worked afresh from the slot's inputs (never what another
+// calculation left in the store). Without a record and without the deemed inputs every
+// figure is 0.
+struct ShownTravelFigures {
+    TravelFigures Method = TravelFigures::None;
+    double BusinessDistance = 0;
+    double PrivateDistance = 0;
+    double TotalDistance = 0;
+    double DeductionClaim = 0;
+    // Actual cost.
+    double TotalCosts = 0;
+    double PrivateUse = 0;
+    // Deemed cost: the fixed cost over the distance, scaled by the period's days over the year.
+    double FixedCost = 0;
+    double PeriodDays = 0;
+    double YearDays = 0;
+    double FixedCostPerKm = 0;   // cents per km
+    double FuelRate = 0;         // cents per km, 0 when fuel is not included
+    double MaintenanceRate = 0;  // cents per km, 0 when maintenance is not included
+    double TotalRate = 0;        // cents per km, one decimal
+};
+ShownTravelFigures ShowTravelFigures(const TravelStore& store);

@@ -1,0 +1,41 @@
+#include "ShownPayPeriodFigures.h"
+
+#include "MonthlyTax.h"
+#include "taxyear/TaxRules.h"
+
+namespace {
+
+ShownPeriodFigures PeriodFigures(double tax, const ContributionResults& contributions, const PayPeriodInputs& in)
+{
+    ShownPeriodFigures shown;
+    shown.Tax = tax;
+    shown.EmployeeUif = contributions.EmployeeUifContribution;
+    shown.EmployerUif = contributions.EmployerUifContribution;
+    shown.SkillsLevy = contributions.SkillsDevelopmentLevy;
+    shown.MedicalCounted = MedicalCounted(in.Age, in.Medical);
+    return shown;
+}
+
+} // namespace
+
+ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values)
+{
+    return {values.Site, values.Paye, values.Total, MedicalCounted(values.In.Age, values.In.Medical)};
+}
+
+ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values)
+{
+    ShownPeriodFigures shown = PeriodFigures(values.Tax, values.Contributions, values.In);
+    shown.TaxableTravelWholeRand = WholeRandTaxableTravel(values.TaxableTravel);
+    return shown;
+}
+
+ShownPeriodFigures ShowWeeklyFigures(const WeeklyValues& values)
+{
+    return PeriodFigures(values.Tax, values.Contributions, values.In);
+}
+
+ShownPeriodFigures ShowDailyFigures(const DailyValues& values)
+{
+    return PeriodFigures(values.Tax, values.Contributions, values.In);
+}

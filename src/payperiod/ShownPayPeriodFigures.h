@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PayPeriodValues.h"
+
+// The figures a pay-period window shows after Calculate, as its printout prints them and
+// tavrin-cli reports them. Amounts keep their cents (the fields show two decimals); a figure
+// shown in whole rand is rounded here, by its own rule.
+
+struct ShownAnnualFigures {
+    double Site = 0;
+    double Paye = 0;
+    double Total = 0;
+    double MedicalCounted = 0;  // the medical aid the tax was worked on: 0 under 65
+};
+
+// The tax of a month, week or day, with UIF and the skills levy.
+struct ShownPeriodFigures {
+    double Tax = 0;
+    double TaxableTravelWholeRand = 0;  // the monthly window only: beside the travel allowance
+    double EmployeeUif = 0;
+    double EmployerUif = 0;
+    double SkillsLevy = 0;
+    double MedicalCounted = 0;
+};
+
+ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values);
+ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values);
+ShownPeriodFigures ShowWeeklyFigures(const WeeklyValues& values);
+ShownPeriodFigures ShowDailyFigures(const DailyValues& values);

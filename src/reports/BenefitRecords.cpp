@@ -2,6 +2,7 @@
 
 #include "taxyear/DaySerial.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,7 +34,8 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
             {QStringLiteral("Rooms"), data.Rooms},
             {QStringLiteral("Rent"), data.RentPaid},
             {QStringLiteral("Period"), data.MonthsOccupied},
-            {QStringLiteral("Amount"), data.TaxableAmount},
+            // A negative benefit is no benefit: the printout says 0, as the window does.
+            {QStringLiteral("Amount"), std::max(data.TaxableAmount, 0.0)},
             {QStringLiteral("Furniture"), data.Accommodation == double(Unfurnished) ? QStringLiteral("Unfurnished accomodation")
                                                                             : QStringLiteral("Furnished accomodation")},
             {QStringLiteral("Power"), data.PowerPaidBy == double(PowerPaidBySelf) ? QStringLiteral("Power not supplied")

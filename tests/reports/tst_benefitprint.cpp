@@ -40,9 +40,9 @@ CompanyHouseData SampleHouse()
     return house;
 }
 
-QString PlainText(const QString& templateFile)
+QString PlainText(const QString& templateFile, const ReportRecord& record)
 {
-    const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(templateFile), ReportDbPath());
+    const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(templateFile), record);
     if (!fill.error.isEmpty())
         return fill.error;
     QTextDocument document;
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(db.field(table, QStringLiteral("Rooms")).toDouble(), 3.0);
         QCOMPARE(db.field(table, QStringLiteral("Rent")).toDouble(), 15000.0);
         QCOMPARE(db.field(table, QStringLiteral("Period")).toDouble(), 12.0);
-        QCOMPARE(db.field(table, QStringLiteral("Amount")).toDouble(), -3000.0);  // the sign is kept
+        QCOMPARE(db.field(table, QStringLiteral("Amount")).toDouble(), 0.0);  // as the window shows it
 
         const QList<ReportPreview*> previews = OpenPreviews();
         QCOMPARE(previews.size(), 1);
@@ -163,16 +163,16 @@ private slots:
         CompHousePrint(SampleHouse(), QStringLiteral("A Person"), ReportDestination::Window, ownEngine, nullptr);
         QVERIFY(messages.messages.isEmpty());
 
-        const QString car = PlainText(QStringLiteral("compcar.rpt"));
+        const QString car = PlainText(QStringLiteral("compcar.rpt"), CompCarRecord(SampleCar(), QStringLiteral("<J & Smith>")));
         for (const char* line : {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
                                  "Maintenance paid by Employer", "Period of use (months) 12",
                                  "The taxable amount is R 54 720.00", "and for a second car R 90 720.50"})
             QVERIFY2(car.contains(QLatin1String(line)), qPrintable(car));
-        const QString house = PlainText(QStringLiteral("comphosE.rpt"));
+        const QString house = PlainText(QStringLiteral("comphosE.rpt"), CompHouseRecord(SampleHouse(), QStringLiteral("A Person")));
         for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00",
                                  "Accommodation Unfurnished accomodation", "Fuel and power Power not supplied",
                                  "Number of rooms 3", "Rent paid per annum R 15 000.00", "Period occupied (months) 12",
-                                 "The taxable amount is R -3 000.00"})
+                                 "The taxable amount is R 0.00"})
             QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
     }
 

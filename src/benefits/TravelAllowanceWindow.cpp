@@ -374,7 +374,12 @@ void TravelAllowanceWindow::connectInputs()
 
 void TravelAllowanceWindow::showPrintPanel()
 {
-    calculate();
+    // The shared store's result may be another calculator's: only a calculation that shows
+    // figures here is printed.
+    if (!calculate()) {
+        SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
+        return;
+    }
     emit printRequested();
     printPanel_->open();
     printPanel_->printDirectlyButton()->setFocus();
@@ -382,7 +387,11 @@ void TravelAllowanceWindow::showPrintPanel()
 
 void TravelAllowanceWindow::print(ReportDestination destination)
 {
-    // No hourglass here, unlike the other calculators.
+    // The fields stay open while the panel shows. No hourglass here, unlike the other calculators.
+    if (!calculate()) {
+        SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
+        return;
+    }
     PrintCarAll1(store_, {printPanel_->name(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
                  destination, this);
 }
@@ -423,7 +432,7 @@ void TravelAllowanceWindow::applyMode()
     actualSet_->setVisible(actual);
 }
 
-void TravelAllowanceWindow::calculate()
+bool TravelAllowanceWindow::calculate()
 {
     TravelSlot& slot = store_.slot(TravelSlotNumber);
     slot.Days = endDate_ - startDate_ + 1;
@@ -441,8 +450,9 @@ void TravelAllowanceWindow::calculate()
         break;
     case TravelFigures::None:
         clearDeemed();
-        break;
+        return false;
     }
+    return true;
 }
 
 void TravelAllowanceWindow::showDeemed()

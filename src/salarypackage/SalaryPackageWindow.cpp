@@ -322,7 +322,7 @@ void SalaryPackageWindow::readSettings()
     ClearWorkingValues(values_);
 }
 
-void SalaryPackageWindow::calculate()
+bool SalaryPackageWindow::calculate()
 {
     WaitCursor hourglass;
     if (values_.MainMembers > TaxYear::MedCapMainMaxMembers) {
@@ -335,27 +335,29 @@ void SalaryPackageWindow::calculate()
     setOnceOffNoteVisible(false);
     onceOff_->setValue(0);
 
-    runCalculation();
+    const bool calculated = runCalculation();
     showResults();
+    return calculated;
 }
 
-void SalaryPackageWindow::runCalculation()
+bool SalaryPackageWindow::runCalculation()
 {
     if (!isGrossUp()) {
         CalcForward(values_, period());
-        return;
+        return true;
     }
     switch (CalcGrossUp(values_, period())) {
     case GrossUpOutcome::FringeBenefitsExceedNet:
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, FringeBenefitsMessage);
-        break;
+        return false;
     case GrossUpOutcome::SearchLimitReached:
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, SearchLimitMessage());
-        break;
+        return false;
     case GrossUpOutcome::Calculated:
     case GrossUpOutcome::NoNetRequired:
         break;
     }
+    return true;
 }
 
 void SalaryPackageWindow::showResults()
@@ -436,14 +438,18 @@ void SalaryPackageWindow::showRaExplained()
 
 void SalaryPackageWindow::showPrintPanel()
 {
-    // The printout carries a fresh calculation.
-    calculate();
+    // The printout carries a fresh calculation; a failed one, having said why, prints nothing.
+    if (!calculate())
+        return;
     printPanel_->open();
     setButtonsEnabled(false, true);
 }
 
 void SalaryPackageWindow::print(ReportDestination destination)
 {
+    // The fields stay open while the panel shows: print the calculation of what they hold now.
+    if (!calculate())
+        return;
     using Direction = SalPackagePrintValues::Direction;
     using Period = SalPackagePrintValues::Period;
     SalPackPrint(SalPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,

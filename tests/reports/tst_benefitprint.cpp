@@ -176,14 +176,14 @@ private slots:
             QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
     }
 
-    // The panel on both windows: no language, the name from Text2, no recalculation.
-    void windowsPrintTheirLastCalculation_data()
+    // The panel on both windows: no language, the name from Text2; Print calculates first.
+    void windowsPrintWhatIsOnScreen_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("frmCompCar") << "frmCompCar";
         QTest::newRow("frmCompHouse") << "frmCompHouse";
     }
-    void windowsPrintTheirLastCalculation()
+    void windowsPrintWhatIsOnScreen()
     {
         QFETCH(QString, window);
         TempDataFolder folder;
@@ -222,11 +222,12 @@ private slots:
         if (window == QLatin1String("frmCompCar")) {
             QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
             QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBCC1")).toDouble(), 300000.0);
-            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBANS1")).toDouble(), first);
+            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBANS1")).toDouble(), first * 1.5);
         } else {
             QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
             QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Salary")).toDouble(), 300000.0);
-            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Amount")).toDouble(), first);
+            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Amount")).toDouble(), house.TaxableAmount);
+            QVERIFY(house.TaxableAmount > first);
         }
         QCOMPARE(OpenPreviews().size(), 1);
 

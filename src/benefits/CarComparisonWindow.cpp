@@ -194,13 +194,23 @@ void CarComparisonWindow::connectInputs()
     });
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, &CarComparisonWindow::calculate);
-    // Print never recalculates: the printout carries the figures as they stand.
-    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    // The printout carries the calculation of the inputs on screen, or nothing when it shows none.
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (calculate())
+            printPanel_->open();
+        else
+            SayNothingPrinted(this, NothingPrintedWithoutTaxableIncome);
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &CarComparisonWindow::print);
 }
 
 void CarComparisonWindow::print(ReportDestination destination)
 {
+    // The fields stay open while the panel shows.
+    if (!calculate()) {
+        SayNothingPrinted(this, NothingPrintedWithoutTaxableIncome);
+        return;
+    }
     const WaitCursor hourglass;
     CarComparisonPrint(data_, store_, figures_, printPanel_->name(), destination, this);
 }
@@ -231,10 +241,12 @@ void CarComparisonWindow::activated()
     calculate();
 }
 
-void CarComparisonWindow::calculate()
+bool CarComparisonWindow::calculate()
 {
-    if (CalcCarComparison(data_, store_, figures_))
-        showFigures();
+    if (!CalcCarComparison(data_, store_, figures_))
+        return false;
+    showFigures();
+    return true;
 }
 
 void CarComparisonWindow::showFigure(NumberField* field, double value)

@@ -20,8 +20,8 @@ class CarComparisonWindow : public QWidget {
 public:
     CarComparisonWindow(ComparisonData& data, TravelStore& store, QWidget* parent = nullptr);
 
-    // Nothing happens while no taxable income is entered.
-    void calculate();
+    // Nothing happens while no taxable income is entered: false, and no figure changes.
+    bool calculate();
 
 protected:
 

@@ -156,8 +156,11 @@ void CompanyCarWindow::connectControls()
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, &CompanyCarWindow::calculate);
-    // Print never recalculates: the printout carries the last calculation or entries.
-    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    // The printout carries the calculation of the inputs on screen.
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        calculate();
+        printPanel_->open();
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &CompanyCarWindow::print);
 }
 
@@ -180,6 +183,7 @@ void CompanyCarWindow::calculate()
 
 void CompanyCarWindow::print(ReportDestination destination)
 {
+    calculate();  // the fields stay open while the panel shows
     const WaitCursor hourglass;
     CompCarPrint(data_, printPanel_->name(), destination, this);
 }

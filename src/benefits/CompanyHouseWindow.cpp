@@ -142,8 +142,11 @@ void CompanyHouseWindow::connectControls()
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, &CompanyHouseWindow::calculate);
-    // Print never recalculates: the printout carries the last calculation or entries.
-    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    // The printout carries the calculation of the inputs on screen.
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        calculate();
+        printPanel_->open();
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &CompanyHouseWindow::print);
 }
 
@@ -166,6 +169,7 @@ void CompanyHouseWindow::calculate()
 
 void CompanyHouseWindow::print(ReportDestination destination)
 {
+    calculate();  // the fields stay open while the panel shows
     const WaitCursor hourglass;
     CompHousePrint(data_, printPanel_->name(), destination, rptCompHousePrint_, this);
 }

@@ -391,7 +391,12 @@ void TravelAllowanceWindow::connectInputs()
 
 void TravelAllowanceWindow::showPrintPanel()
 {
-    calculate();
+    // The shared store's result may be another calculator's: only a calculation that shows
+    // figures here is printed.
+    if (!calculate()) {
+        SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
+        return;
+    }
     emit printRequested();
     printPanel_->open();
     printPanel_->printDirectlyButton()->setFocus();
@@ -399,7 +404,11 @@ void TravelAllowanceWindow::showPrintPanel()
 
 void TravelAllowanceWindow::print(ReportDestination destination)
 {
-    // No hourglass here, unlike the other calculators.
+    // The fields stay open while the panel shows. No hourglass here, unlike the other calculators.
+    if (!calculate()) {
+        SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
+        return;
+    }
     PrintCarAll1(store_, {printPanel_->name(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
                  destination, this);
 }
@@ -444,7 +453,7 @@ void TravelAllowanceWindow::layOutMode(bool actual)
     actualSet_->setVisible(actual);
 }
 
-void TravelAllowanceWindow::calculate()
+bool TravelAllowanceWindow::calculate()
 {
     TravelSlot& slot = store_.slot(TravelSlotNumber);
     slot.Days = endDate_ - startDate_ + 1;
@@ -457,6 +466,7 @@ void TravelAllowanceWindow::calculate()
         showDeemed(shown);
     if (shown.Method == TravelFigures::Actual)
         showActual(shown);
+    return shown.Method != TravelFigures::None;
 }
 
 void TravelAllowanceWindow::showDeemed(const ShownTravelFigures& shown)

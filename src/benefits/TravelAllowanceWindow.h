@@ -26,8 +26,9 @@ class TravelAllowanceWindow : public QWidget {
 public:
     explicit TravelAllowanceWindow(TravelStore& store, QWidget* parent = nullptr);
 
-    // Days from the dates, then the method of the chosen option; shows the results.
-    void calculate();
+    // Days from the dates, then the method of the chosen option; shows the results. False when
+    // there are none to show (no record kept and the deemed cost lacks its inputs).
+    bool calculate();
 
 signals:
     // "&Print" after its calculation, as the print panel shows.

@@ -39,22 +39,22 @@ struct PrintoutOf {
     std::optional<Printout> operator()(AnnualValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination)};
+        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination, language)};
     }
     std::optional<Printout> operator()(MonthlyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination)};
+        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination, language)};
     }
     std::optional<Printout> operator()(WeeklyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination)};
+        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination, language)};
     }
     std::optional<Printout> operator()(DailyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination)};
+        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination, language)};
     }
     std::optional<Printout> operator()(const TravelState& state) const
     {
@@ -91,5 +91,7 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
         return QStringLiteral("This calculator has no printout.");
     if (const QString error = ReportRecordStore(ReportDbPath()).write(printout->table, printout->record); !error.isEmpty())
         return error;
-    return ExportReportPdf(printout->request.templatePath, ReportDbPath(), pdfPath, printout->request.title);
+    // The page comes from this run's record: another run may already have overwritten the table.
+    return ExportReportPdf(printout->request.templatePath, printout->record, pdfPath, printout->request.title,
+                           printout->request.language);
 }

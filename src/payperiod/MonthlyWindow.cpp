@@ -79,13 +79,6 @@ QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
     }
 }
 
-void MonthlyWindow::print()
-{
-    // The printout carries this very calculation.
-    if (calculate())
-        PayPeriodWindow::print();
-}
-
 void MonthlyWindow::printRecord(ReportLanguage language, ReportDestination destination)
 {
     MonthlyPrint(values_, language, destination, this);

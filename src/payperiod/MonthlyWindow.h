@@ -15,7 +15,6 @@ public:
 protected:
     void printRecord(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
-    void print() override;
 
 private:
     MonthlyValues values_;

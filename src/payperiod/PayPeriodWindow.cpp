@@ -180,12 +180,18 @@ QWidget* PayPeriodWindow::focusTargetOf(CheckFocus focus) const
 
 void PayPeriodWindow::print()
 {
+    if (!calculate())
+        return;
     emit printRequested();
     printPanel_->open();
 }
 
 void PayPeriodWindow::printStep(ReportDestination destination)
 {
+    // The fields stay open while the panel shows: the record is the calculation of what they
+    // hold now. A check that stops it has said why; nothing is printed.
+    if (!calculate())
+        return;
     const WaitCursor hourglass;
     printRecord(printPanel_->language(), destination);
 }

@@ -74,12 +74,12 @@ protected:
 
     void showFailure(const CheckFailure& failure);
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
-    // Print asks for the print panel; the monthly window checks and calculates first.
-    virtual void print();
     // Writes the window's record in the language chosen and starts the report engine.
     virtual void printRecord(ReportLanguage language, ReportDestination destination) = 0;
 
 private:
+    // Print calculates the inputs on screen and, unless a check stops it, shows the print panel.
+    void print();
     void printStep(ReportDestination destination);
     void showSetupPanel();
     void acceptSetupPanel();

@@ -2,6 +2,7 @@
 
 #include "RecordPrint.h"
 #include "ReportEngine.h"
+#include "widgets/Messages.h"
 
 ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination)
 {
@@ -47,4 +48,9 @@ void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDes
 {
     PrintRecord(QStringLiteral("CompHouse"), CompHouseRecord(data, name),
                 BenefitRequest(BenefitReport::CompanyHouse, destination), engine, window);
+}
+
+void SayNothingPrinted(QWidget* window, const QString& why)
+{
+    Messages::Show(window, QMessageBox::Information, Messages::ProgramTitle, why);
 }

@@ -4,7 +4,7 @@
 #include "RecordPrint.h"
 #include "ReportEngine.h"
 
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination)
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language)
 {
     struct Printout {
         const char* file;
@@ -16,29 +16,31 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
         {"Weekly.rpt", "Weekly - To export printout click on the suitcase button or goto Help"},
         {"Daily.rpt", "Daily - To export printout click on the suitcase button or goto Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+    ReportRequest request = MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+    request.language = language;
+    return request;
 }
 
 void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Ann"), AnnualRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Annual, destination), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Annual, destination, language), SharedReportEngine(), window);
 }
 
 void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Mon"), MonthlyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Monthly, destination), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Monthly, destination, language), SharedReportEngine(), window);
 }
 
 void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Week"), WeeklyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Weekly, destination), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Weekly, destination, language), SharedReportEngine(), window);
 }
 
 void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Day"), DailyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Daily, destination), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Daily, destination, language), SharedReportEngine(), window);
 }

@@ -14,4 +14,5 @@ void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestin
 
 // The requests these prints hand to the engine.
 enum class PayPeriodReport { Annual, Monthly, Weekly, Daily };
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination);
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination,
+                               ReportLanguage language = ReportLanguage::English);

@@ -25,5 +25,5 @@ void PrintRecord(const QString& table, const ReportRecord& record, const ReportR
         Messages::Show(window, QMessageBox::Critical, Messages::ProgramTitle, error);
         return;
     }
-    engine.run(request, window);
+    engine.run(request, record, window);
 }

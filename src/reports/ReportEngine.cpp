@@ -1,9 +1,7 @@
 #include "ReportEngine.h"
 
 #include "ReportPreview.h"
-#include "ReportRecordReader.h"
 #include "SharedPrinter.h"
-#include "taxyear/ProgramPaths.h"
 #include "widgets/Messages.h"
 
 #include <QDate>
@@ -46,9 +44,9 @@ bool PrintDirectly(const QString& html, QWidget* parent)
 
 } // namespace
 
-bool ReportEngine::run(const ReportRequest& request, QWidget* parent)
+bool ReportEngine::run(const ReportRequest& request, const ReportRecord& record, QWidget* parent)
 {
-    const ReportFill fill = RenderReport(request.templatePath, ReportDbPath());
+    const ReportFill fill = RenderReport(request.templatePath, record, request.language);
     if (!fill.error.isEmpty()) {
         Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle, fill.error);
         return false;
@@ -68,20 +66,18 @@ ReportEngine& SharedReportEngine()
     return engine;
 }
 
-ReportFill RenderReport(const QString& templatePath, const QString& dbPath)
+ReportFill RenderReport(const QString& templatePath, const ReportRecord& record, ReportLanguage language)
 {
     const ReportTemplateLoad load = LoadReportTemplate(templatePath);
     if (!load.error.isEmpty())
         return {{}, load.error};
-    const ReportRecordRead read = ReadReportRecord(dbPath, load.reportTemplate.table);
-    if (!read.error.isEmpty())
-        return {{}, read.error};
-    return FillReportTemplate(load.reportTemplate, read.values, ReportPrintDate(), templatePath);
+    return FillReportTemplate(load.reportTemplate, record, ReportPrintDate(), templatePath, language);
 }
 
-QString ExportReportPdf(const QString& templatePath, const QString& dbPath, const QString& pdfPath, const QString& title)
+QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath, const QString& title,
+                        ReportLanguage language)
 {
-    const ReportFill fill = RenderReport(templatePath, dbPath);
+    const ReportFill fill = RenderReport(templatePath, record, language);
     if (!fill.error.isEmpty())
         return fill.error;
     QFile file(pdfPath);

@@ -1,31 +1,35 @@
 #pragma once
 
+#include "ReportRecord.h"
 #include "ReportTemplate.h"
 #include "ReportTypes.h"
 
 class QWidget;
 
-// Lays out a printout: reads the one record of the template's table from the report database
-// by itself, fills the template and prints it on the shared printer or shows it in a preview
-// window from which it can be printed and exported. The main window's engine is
-// SharedReportEngine(); a window may keep an engine of its own.
+// Lays out a printout: fills the template with the record the print has just written and
+// prints it on the shared printer or shows it in a preview window from which it can be
+// printed and exported. The page comes from the print's own record, never from reading the
+// report database back, so another print writing the same table in between cannot put its
+// employee on this page. The main window's engine is SharedReportEngine(); a window may keep
+// an engine of its own.
 class ReportEngine {
 public:
     // Runs the request at once. A failure (template, database, printer) is shown in a message
     // box over the parent and nothing is printed or shown; returns whether the report ran.
     // A preview window belongs to the parent's top-level window and closes with it.
-    bool run(const ReportRequest& request, QWidget* parent);
+    bool run(const ReportRequest& request, const ReportRecord& record, QWidget* parent);
 };
 
 ReportEngine& SharedReportEngine();
 
-// The filled template of a request, with the record read from the database at dbPath.
-ReportFill RenderReport(const QString& templatePath, const QString& dbPath);
+// The template filled with the record.
+ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
+                        ReportLanguage language = ReportLanguage::English);
 
-// Fills the template with the record read from the database at dbPath and writes it to a PDF
-// file on A4, with no window (the command-line tool). Returns an empty text on success, else
-// the message.
-QString ExportReportPdf(const QString& templatePath, const QString& dbPath, const QString& pdfPath, const QString& title);
+// Fills the template with the record and writes it to a PDF file on A4, with no window (the
+// command-line tool). Returns an empty text on success, else the message.
+QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath, const QString& title,
+                        ReportLanguage language = ReportLanguage::English);
 
 // The date a printout shows as printed, dd/mm/yyyy.
 QString ReportPrintDate();

@@ -65,38 +65,42 @@ ReportTemplateLoad LoadReportTemplate(const QString& path)
     return load;
 }
 
-ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportValues& values, const QString& printDate,
-                              const QString& templatePath)
+ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record, const QString& printDate,
+                              const QString& templatePath, ReportLanguage language)
 {
     using kainjow::mustache::data;
     ReportFill fill;
-    data record;
-    for (const auto& [name, value] : values) {
+    data fields;
+    for (const auto& [name, value] : record) {
         const std::string key = Std(name);
         if (value.isNull()) {
-            record.set(key, data(std::string()));
-            record.set(key + "_whole", data(std::string()));
-            record.set("has_" + key, data(false));
+            fields.set(key, data(std::string()));
+            fields.set(key + "_whole", data(std::string()));
+            fields.set(key + "_rate", data(std::string()));
+            fields.set("has_" + key, data(false));
         } else if (IsNumber(value)) {
             const double number = value.toDouble();
-            record.set(key, data(Std(FormatReportAmount(number))));
-            record.set(key + "_whole", data(Std(FormatReportAmount(number, 0))));
-            record.set("has_" + key, data(number != 0));
+            fields.set(key, data(Std(FormatReportAmount(number))));
+            fields.set(key + "_whole", data(Std(FormatReportAmount(number, 0))));
+            fields.set(key + "_rate", data(Std(FormatReportAmount(number, 1))));
+            fields.set("has_" + key, data(number != 0));
         } else {
             const QString text = value.toString();
-            record.set(key, data(Std(text)));
-            record.set(key + "_whole", data(Std(text)));
-            record.set("has_" + key, data(!text.trimmed().isEmpty()));
+            fields.set(key, data(Std(text)));
+            fields.set(key + "_whole", data(Std(text)));
+            fields.set(key + "_rate", data(Std(text)));
+            fields.set("has_" + key, data(!text.trimmed().isEmpty()));
         }
     }
-    record.set("PrintDate", data(Std(printDate)));
+    fields.set("PrintDate", data(Std(printDate)));
+    fields.set("Afrikaans", data(language == ReportLanguage::Afrikaans));
 
     kainjow::mustache::mustache layout(Std(reportTemplate.html));
     if (!layout.is_valid()) {
         fill.error = TemplateProblem(templatePath, QString::fromStdString(layout.error_message()));
         return fill;
     }
-    const std::string html = layout.render(record);
+    const std::string html = layout.render(fields);
     if (!layout.is_valid()) {
         fill.error = TemplateProblem(templatePath, QString::fromStdString(layout.error_message()));
         return fill;

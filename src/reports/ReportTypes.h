@@ -13,4 +13,6 @@ struct ReportRequest {
     QString templatePath;  // the template file in the program's folder
     QString title;         // the preview window's caption; used only when viewing
     ReportDestination destination = ReportDestination::Window;
+    // The language of the record's labels; a template words its own few labels in it.
+    ReportLanguage language = ReportLanguage::English;
 };

@@ -1,9 +1,8 @@
 #include "SalPackPrint.h"
 
+#include "RecordPrint.h"
 #include "ReportEngine.h"
-#include "ReportRecordStore.h"
 #include "taxyear/ProgramPaths.h"
-#include "widgets/Messages.h"
 
 #include <QDir>
 
@@ -19,10 +18,6 @@ ReportRequest SalPackageRequest(const SalPackagePrintValues& values, ReportDesti
 
 void SalPackPrint(const SalPackagePrintValues& values, ReportDestination destination, QWidget* window)
 {
-    const QString error = ReportRecordStore(ReportDbPath()).write(QStringLiteral("SalPackage"), SalPackageRecord(values));
-    if (!error.isEmpty()) {
-        Messages::Show(window, QMessageBox::Critical, Messages::ProgramTitle, error);
-        return;
-    }
-    SharedReportEngine().run(SalPackageRequest(values, destination), window);
+    PrintRecord(QStringLiteral("SalPackage"), SalPackageRecord(values), SalPackageRequest(values, destination),
+                SharedReportEngine(), window);
 }

@@ -320,7 +320,7 @@ void SalaryPackageWindow::readSettings()
     ClearWorkingValues(values_);
 }
 
-void SalaryPackageWindow::calculate()
+bool SalaryPackageWindow::calculate()
 {
     WaitCursor hourglass;
     if (values_.MainMembers > TaxYear::MedCapMainMaxMembers) {
@@ -333,19 +333,22 @@ void SalaryPackageWindow::calculate()
     setOnceOffNoteVisible(false);
     onceOff_->setValue(0);
 
-    runCalculation();
+    const bool calculated = runCalculation();
     showResults();
+    return calculated;
 }
 
-void SalaryPackageWindow::runCalculation()
+bool SalaryPackageWindow::runCalculation()
 {
     if (!isGrossUp()) {
         CalcForward(values_, period());
-        return;
+        return true;
     }
     const std::string message = GrossUpMessage(CalcGrossUp(values_, period()));
-    if (!message.empty())
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
+    if (message.empty())
+        return true;
+    Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
+    return false;
 }
 
 void SalaryPackageWindow::showResults()
@@ -426,14 +429,18 @@ void SalaryPackageWindow::showRaExplained()
 
 void SalaryPackageWindow::showPrintPanel()
 {
-    // The printout carries a fresh calculation.
-    calculate();
+    // The printout carries a fresh calculation; a failed one, having said why, prints nothing.
+    if (!calculate())
+        return;
     printPanel_->open();
     setButtonsEnabled(false, true);
 }
 
 void SalaryPackageWindow::print(ReportDestination destination)
 {
+    // The fields stay open while the panel shows: print the calculation of what they hold now.
+    if (!calculate())
+        return;
     using Direction = SalPackagePrintValues::Direction;
     using Period = SalPackagePrintValues::Period;
     SalPackPrint(SalPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,

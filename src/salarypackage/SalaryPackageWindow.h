@@ -30,8 +30,8 @@ public:
 
     const SalaryPackageValues& values() const { return values_; }
 
-    // "&Calculate".
-    void calculate();
+    // "&Calculate". False when the calculation failed and said why.
+    bool calculate();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,7 +42,7 @@ private:
     void buildMainArea();
     void connectInputs();
     void readSettings();
-    void runCalculation();
+    bool runCalculation();
     void showResults();
     void setOnceOffNoteVisible(bool visible);
     void setButtonsEnabled(bool enabled, bool printEnabled);

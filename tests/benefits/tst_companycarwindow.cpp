@@ -207,9 +207,10 @@ private slots:
         QCOMPARE(data.TaxableFirstCar, 0.0);
         QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("0"));
 
+        // Print calculates what is on screen before it shows its panel.
         QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
-        QCOMPARE(data.TaxableFirstCar, 0.0);
-        QCOMPARE(Field(window, "sidbEdit1(1)")->text(), QStringLiteral("0"));
+        QCOMPARE(data.TaxableFirstCar, 60000.0);
+        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
     }
 
     void periodOutsideItsRangeIsRefused_data()

@@ -209,9 +209,6 @@ private slots:
         QCOMPARE(data.MonthsOccupied, 6.0);
         QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));  // not yet calculated
 
-        QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
-        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));
-
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("1000"));
         QCOMPARE(data.TaxableAmount, 1000.0);

@@ -40,9 +40,9 @@ CompanyHouseData SampleHouse()
     return house;
 }
 
-QString PlainText(const QString& templateFile)
+QString PlainText(const QString& templateFile, const ReportRecord& record)
 {
-    const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(templateFile), ReportDbPath());
+    const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(templateFile), record);
     if (!fill.error.isEmpty())
         return fill.error;
     QTextDocument document;
@@ -165,12 +165,12 @@ private slots:
         CompHousePrint(SampleHouse(), QStringLiteral("A Person"), ReportDestination::Window, ownEngine, nullptr);
         QVERIFY(messages.messages.isEmpty());
 
-        const QString car = PlainText(QStringLiteral("compcar.rpt"));
+        const QString car = PlainText(QStringLiteral("compcar.rpt"), CompCarRecord(SampleCar(), QStringLiteral("<J & Smith>")));
         for (const char* line : {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
                                  "Maintenance paid by Employer", "Period of use (months) 12",
                                  "The taxable amount is R 54 720.00", "and for a second car R 90 721.00"})
             QVERIFY2(car.contains(QLatin1String(line)), qPrintable(car));
-        const QString house = PlainText(QStringLiteral("comphosE.rpt"));
+        const QString house = PlainText(QStringLiteral("comphosE.rpt"), CompHouseRecord(SampleHouse(), QStringLiteral("A Person")));
         for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00",
                                  "Accommodation Unfurnished accomodation", "Fuel and power Power not supplied",
                                  "Number of rooms 3", "Rent paid per annum R 15 000.00", "Period occupied (months) 12",
@@ -178,14 +178,14 @@ private slots:
             QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
     }
 
-    // The panel on both windows: no language, the name from Text2, no recalculation.
-    void windowsPrintTheirLastCalculation_data()
+    // The panel on both windows: no language, the name from Text2; Print calculates first.
+    void windowsPrintWhatIsOnScreen_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("frmCompCar") << "frmCompCar";
         QTest::newRow("frmCompHouse") << "frmCompHouse";
     }
-    void windowsPrintTheirLastCalculation()
+    void windowsPrintWhatIsOnScreen()
     {
         QFETCH(QString, window);
         TempDataFolder folder;
@@ -224,11 +224,12 @@ private slots:
         if (window == QLatin1String("frmCompCar")) {
             QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
             QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBCC1")).toDouble(), 300000.0);
-            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBANS1")).toDouble(), first);
+            QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBANS1")).toDouble(), first * 1.5);
         } else {
             QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
             QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Salary")).toDouble(), 300000.0);
-            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Amount")).toDouble(), first);
+            QCOMPARE(db.field(QStringLiteral("CompHouse"), QStringLiteral("Amount")).toDouble(), house.TaxableAmount);
+            QVERIFY(house.TaxableAmount > first);
         }
         QCOMPARE(OpenPreviews().size(), 1);
 

@@ -360,7 +360,7 @@ private slots:
         const Report report = Sample(table);
         report.print(language, ReportDestination::Window);
         QVERIFY(messages.messages.isEmpty());
-        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), ReportDbPath());
+        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), report.record(language), language);
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         QString text = PlainText(fill.html).replace(QChar(0x00A0), u' ');
 

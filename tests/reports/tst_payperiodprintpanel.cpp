@@ -92,22 +92,24 @@ private slots:
         QVERIFY(previews.first()->document().toPlainText().contains(QStringLiteral("For : J Smith")));
     }
 
-    // The annual, weekly and daily windows print the tax of their last Calculate, not of what
-    // was typed since.
-    void otherWindowsPrintTheLastCalculation_data()
+    // The annual, weekly and daily windows calculate what was typed since their last Calculate
+    // before they print, as the monthly window does.
+    void otherWindowsPrintWhatIsOnScreen_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("salaryField");
-        QTest::newRow("weekly") << "frmWeekly" << "IRP5Week" << "sidbEdit2";
-        QTest::newRow("daily") << "frmDaily" << "IRP5Day" << "sidbEdit1";
-        QTest::newRow("annual") << "frmAnnual" << "IRP5Ann" << "silgEdit2";
+        QTest::addColumn<QString>("totalField");
+        QTest::newRow("weekly") << "frmWeekly" << "IRP5Week" << "sidbEdit2" << "sidbEdit1";
+        QTest::newRow("daily") << "frmDaily" << "IRP5Day" << "sidbEdit1" << "sidbEdit2";
+        QTest::newRow("annual") << "frmAnnual" << "IRP5Ann" << "silgEdit2" << "numAns(2)";
     }
-    void otherWindowsPrintTheLastCalculation()
+    void otherWindowsPrintWhatIsOnScreen()
     {
         QFETCH(QString, name);
         QFETCH(QString, table);
         QFETCH(QString, salaryField);
+        QFETCH(QString, totalField);
         MessageRecorder messages;
         const auto window = MakePayPeriodWindow(name);
         QVERIFY(ShowActive(*window));
@@ -124,7 +126,8 @@ private slots:
         Click(*window, QStringLiteral("cmdVR"));
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         QCOMPARE(db.field(table, QStringLiteral("SalNum")).toDouble(), 1.0);
-        QCOMPARE(db.field(table, QStringLiteral("TotalNum")).toDouble(), first);
+        QCOMPARE(db.field(table, QStringLiteral("TotalNum")).toDouble(), 0.0);
+        QCOMPARE(Child<QLineEdit>(*window, totalField)->text(), QStringLiteral("0.00"));
     }
 
     // The name is kept from print to print, and the language chosen too.

@@ -106,8 +106,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, firstLine);
         TempDataFolder folder;
-        WriteSalPackage(Statement);
-        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), ReportDbPath());
+        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), Statement);
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         QVERIFY(fill.html.contains(QStringLiteral("&lt;b&gt;J &amp; Smith&lt;/b&gt;")));
         QVERIFY(!fill.html.contains(QStringLiteral("<b>J")));
@@ -126,7 +125,7 @@ private slots:
     void blankRecordPrintsNoOptionalLines()
     {
         TempDataFolder folder;
-        const ReportFill fill = RenderReport(Template("Tavrin.rpt"), ReportDbPath());
+        const ReportFill fill = RenderReport(Template("Tavrin.rpt"), ReportRecord{});
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         const QString text = PlainText(fill.html);
         QVERIFY(!text.contains(QStringLiteral("Other Expenses")));
@@ -140,7 +139,6 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("missing") << "" << "the file does not exist";
         QTest::newRow("no table line") << "<html>{{TPName}}</html>" << "its first line does not name its table";
-        QTest::newRow("unknown table") << "<!-- table: NoSuchTable -->\n<p>{{X}}</p>" << "it has no table NoSuchTable";
         QTest::newRow("broken tag") << "<!-- table: SalPackage -->\n<p>{{#has_TPName}}</p>" << "Unclosed section";
     }
     void unusableTemplateIsNamedAndNothingStarts()
@@ -155,21 +153,20 @@ private slots:
             file.write(content.toUtf8());
         }
         MessageRecorder messages;
-        QVERIFY(!ReportEngine().run({path, QStringLiteral("Title"), ReportDestination::Window}, nullptr));
+        QVERIFY(!ReportEngine().run({path, QStringLiteral("Title"), ReportDestination::Window}, Statement, nullptr));
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
         QVERIFY2(messages.lastText().contains(problem), qPrintable(messages.lastText()));
-        QVERIFY(messages.lastText().contains(content.contains("NoSuchTable") ? ReportDbPath() : path));
+        QVERIFY(messages.lastText().contains(path));
         QVERIFY(OpenPreviews().isEmpty());
     }
 
     void previewShowsOneA4PageUnderTheTitle()
     {
         TempDataFolder folder;
-        WriteSalPackage(Statement);
         MessageRecorder messages;
         const QString title = QStringLiteral("Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help");
-        QVERIFY(SharedReportEngine().run({Template("Tavrin.rpt"), title, ReportDestination::Window}, nullptr));
+        QVERIFY(SharedReportEngine().run({Template("Tavrin.rpt"), title, ReportDestination::Window}, Statement, nullptr));
         QVERIFY(messages.messages.isEmpty());
         const QList<ReportPreview*> previews = OpenPreviews();
         QCOMPARE(previews.size(), 1);
@@ -183,12 +180,26 @@ private slots:
         QVERIFY(OpenPreviews().isEmpty());
     }
 
+    // Another print may overwrite the table between this print's write and its page: the page
+    // shows the record handed to the engine, whatever the database holds by then.
+    void pageShowsTheRecordItWasGivenNotTheStoredOne()
+    {
+        TempDataFolder folder;
+        ReportRecord other = Statement;
+        other[1].value = QStringLiteral("Other Employee");
+        WriteSalPackage(other);
+        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), QStringLiteral("T"), ReportDestination::Window}, Statement, nullptr));
+        const QString page = OpenPreviews().value(0) ? OpenPreviews().first()->document().toPlainText() : QString();
+        QVERIFY2(page.contains(QStringLiteral("<b>J & Smith</b>")), qPrintable(page));
+        QVERIFY(!page.contains(QStringLiteral("Other Employee")));
+    }
+
     void previewBelongsToTheCallersTopLevelWindow()
     {
         TempDataFolder folder;
         QWidget mainWindow;
         auto* calculator = new QWidget(&mainWindow);
-        QVERIFY(ReportEngine().run({Template("Morvel.rpt"), QStringLiteral("T"), ReportDestination::Window}, calculator));
+        QVERIFY(ReportEngine().run({Template("Morvel.rpt"), QStringLiteral("T"), ReportDestination::Window}, Statement, calculator));
         const QList<ReportPreview*> previews = mainWindow.findChildren<ReportPreview*>();
         QCOMPARE(previews.size(), 1);
         QVERIFY(previews.first()->isWindow());
@@ -197,8 +208,8 @@ private slots:
     void exportsThePrintout()
     {
         TempDataFolder folder;
-        WriteSalPackage(Statement);
-        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), QStringLiteral("Tavrin2011 Monthly"), ReportDestination::Window}, nullptr));
+        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), QStringLiteral("Tavrin2011 Monthly"), ReportDestination::Window},
+                                   Statement, nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
 
@@ -236,9 +247,8 @@ private slots:
     void exportsStraightToPdfWithoutAWindow()
     {
         TempDataFolder folder;
-        WriteSalPackage(Statement);
         const QString pdfPath = folder.file(QStringLiteral("straight.pdf"));
-        QCOMPARE(ExportReportPdf(Template("Tavrin.rpt"), ReportDbPath(), pdfPath, QStringLiteral("Tavrin2011 Monthly")), QString());
+        QCOMPARE(ExportReportPdf(Template("Tavrin.rpt"), Statement, pdfPath, QStringLiteral("Tavrin2011 Monthly")), QString());
         QVERIFY(OpenPreviews().isEmpty());
         QFile pdf(pdfPath);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -250,8 +260,8 @@ private slots:
                     .match(QString::fromLatin1(bytes)).hasMatch());
 
         const QString nowhere = folder.file(QStringLiteral("no/such/folder/straight.pdf"));
-        QVERIFY(ExportReportPdf(Template("Tavrin.rpt"), ReportDbPath(), nowhere, QString()).contains(nowhere));
-        const QString missing = ExportReportPdf(Template("NoSuch.rpt"), ReportDbPath(), pdfPath, QString());
+        QVERIFY(ExportReportPdf(Template("Tavrin.rpt"), Statement, nowhere, QString()).contains(nowhere));
+        const QString missing = ExportReportPdf(Template("NoSuch.rpt"), Statement, pdfPath, QString());
         QVERIFY(!missing.isEmpty());
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("NoSuch.pdf"))));
     }
@@ -263,7 +273,7 @@ private slots:
         TempDataFolder folder;
         WriteSalPackage(Statement);
         MessageRecorder messages;
-        QVERIFY(!SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, nullptr));
+        QVERIFY(!SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, Statement, nullptr));
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(messages.lastText().startsWith(QStringLiteral("No printer is available")));
         QVERIFY(OpenPreviews().isEmpty());

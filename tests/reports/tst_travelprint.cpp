@@ -247,6 +247,9 @@ private slots:
             QVERIFY(db.exec(QStringLiteral("ALTER TABLE traveldeduction DROP COLUMN DateEnd")));
         }
         TravelStore store;
+        store.slot(1).VehicleValue = 100000;
+        store.slot(1).CloseKm = 20000;
+        store.slot(1).BusinessKm = 5000;
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
         Click(window, "cmdPrint");
@@ -311,7 +314,7 @@ private slots:
     }
 
     // The window shows the tax with the allowance to the nearest rand; the printout rounds it
-    // down. Print does not calculate.
+    // down. Print calculates what was typed since the last Calculate.
     void comparisonWindowPrintsItsFigures()
     {
         MessageRecorder messages;
@@ -336,7 +339,9 @@ private slots:
         QCOMPARE(Number("CarComparison", "TaxComit3"), 13.0);
         QCOMPARE(Number("CarComparison", "PTComit"), 13.0);
         QCOMPARE(Number("CarComparison", "CarVal"), 100000.0);
-        QCOMPARE(Number("CarComparison", "TaxComit1"), 13.0);  // from the last calculation, with no car
+        const double taxWithCar = Number("CarComparison", "TaxComit1");
+        QVERIFY(taxWithCar > 13);
+        QCOMPARE(Child<QLineEdit>(window, "silgEdit6")->text(), QString::number(taxWithCar, 'f', 0));
         QCOMPARE(Text("CarComparison", "YesNo"), QStringLiteral("No"));
         QCOMPARE(OpenPreviews().size(), 1);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -350,6 +355,7 @@ private slots:
             QVERIFY(db.exec(QStringLiteral("ALTER TABLE CarComparison DROP COLUMN TaxComit3")));
         }
         ComparisonData data;
+        data.TaxableIncome = 100000;
         TravelStore store;
         CarComparisonWindow window(data, store);
         QVERIFY(ShowActive(window));

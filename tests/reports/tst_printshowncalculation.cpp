@@ -1,0 +1,304 @@
+#include "PrintTestSupport.h"
+#include "benefits/CarComparisonWindow.h"
+#include "benefits/CompanyCarWindow.h"
+#include "benefits/CompanyHouseWindow.h"
+#include "benefits/TravelAllowanceWindow.h"
+#include "payperiod/MakePayPeriodWindow.h"
+#include "reports/BenefitPrint.h"
+#include "salarypackage/SalaryPackageWindow.h"
+#include "support/TestSupport.h"
+#include "taxyear/ProgramPaths.h"
+#include "widgets/NumberField.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Typing {
+    const char* field;
+    const char* keys;
+};
+
+// A record field with the window's field that shows the same figure.
+struct Shown {
+    const char* recordField;
+    const char* windowField;
+};
+
+// One window's print: what is typed and calculated first, the input changed afterwards
+// without Calculate, and the figures the record must carry as the window shows them.
+struct PrintCase {
+    QString table;
+    QString nameBox;
+    QList<Typing> calculated;
+    Typing changed;
+    const char* recordInput;  // the changed input's field in the record
+    double changedValue;
+    QList<Shown> results;
+};
+
+// The shared records of the vehicle and housing windows, fresh for each case.
+struct Stores {
+    TravelStore travel;
+    ComparisonData comparison;
+    CompanyCarData car;
+    CompanyHouseData house;
+};
+
+std::unique_ptr<QWidget> MakeWindow(const QString& name, Stores& stores)
+{
+    if (name == QLatin1String("frmTavrinMon"))
+        return std::make_unique<SalaryPackageWindow>(SalaryPackageKind::TavrinMon);
+    if (name == QLatin1String("frmTavrinAnn"))
+        return std::make_unique<SalaryPackageWindow>(SalaryPackageKind::TavrinAnn);
+    if (name == QLatin1String("frmMorvelMon"))
+        return std::make_unique<SalaryPackageWindow>(SalaryPackageKind::MorvelMon);
+    if (name == QLatin1String("frmMorvelAnn"))
+        return std::make_unique<SalaryPackageWindow>(SalaryPackageKind::MorvelAnn);
+    if (name.startsWith(QLatin1String("frmCarAll1")))
+        return std::make_unique<TravelAllowanceWindow>(stores.travel);
+    if (name == QLatin1String("frmCarComparison"))
+        return std::make_unique<CarComparisonWindow>(stores.comparison, stores.travel);
+    if (name == QLatin1String("frmCompCar"))
+        return std::make_unique<CompanyCarWindow>(stores.car);
+    if (name == QLatin1String("frmCompHouse"))
+        return std::make_unique<CompanyHouseWindow>(stores.house);
+    return MakePayPeriodWindow(name);
+}
+
+const QList<Shown> SalaryPackageResults{{"TaxDeduct", "numTaxDeduct"}, {"GSal", "numGrossSal"},
+                                        {"TotCostComp", "numTotCostComp"}, {"UIFCont", "numUIFCont"},
+                                        {"UIFContCC", "numCCUIFCont"}, {"SkillLevy", "numCCSkillLev"},
+                                        {"PenDeduct", "numPenDeduct"}, {"MedDeduct", "numMedDeduct"}};
+
+PrintCase SalaryPackageCase(const char* amount, const char* changedAmount, double changedValue)
+{
+    return {QStringLiteral("SalPackage"), QStringLiteral("Text1"),
+            {{"numAge", "40"}, {"numNetMonSalReq", amount}, {"numMedAidCont", "500"}},
+            {"numNetMonSalReq", changedAmount}, "NetMonSal", changedValue, SalaryPackageResults};
+}
+
+const QList<Shown> ContributionResults{{"UIFEMPENum", "numMAns1"}, {"UIFEMPRNum", "numMAns2"}, {"SDLNum", "numMAns3"}};
+
+PrintCase Case(const QString& window)
+{
+    if (window == QLatin1String("frmTavrinMon") || window == QLatin1String("frmMorvelMon"))
+        return SalaryPackageCase("20000", "25000", 25000);
+    if (window == QLatin1String("frmTavrinAnn") || window == QLatin1String("frmMorvelAnn"))
+        return SalaryPackageCase("240000", "300000", 300000);
+    if (window == QLatin1String("frmAnnual"))
+        return {QStringLiteral("IRP5Ann"), QStringLiteral("Text1"),
+                {{"silgEdit1", "40"}, {"silgEdit2", "200000"}, {"silgEdit8", "30000"}},
+                {"silgEdit2", "250000"}, "SalNum", 250000,
+                {{"SITENum", "numAns(0)"}, {"PAYENum", "numAns(1)"}, {"TotalNum", "numAns(2)"}}};
+    if (window == QLatin1String("frmMonthly"))
+        return {QStringLiteral("IRP5Mon"), QStringLiteral("Text1"),
+                {{"silgEdit9", "40"}, {"silgEdit10", "20000"}, {"silgEdit13", "3333"}},
+                {"silgEdit10", "25000"}, "SalNum", 25000,
+                QList<Shown>{{"TotalNum", "numMAns"}, {"TravTwo", "numMTAAns"}} + ContributionResults};
+    if (window == QLatin1String("frmWeekly"))
+        return {QStringLiteral("IRP5Week"), QStringLiteral("Text1"),
+                {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}},
+                {"sidbEdit2", "6000.50"}, "SalNum", 6000.5,
+                QList<Shown>{{"TotalNum", "sidbEdit1"}} + ContributionResults};
+    if (window == QLatin1String("frmDaily"))
+        return {QStringLiteral("IRP5Day"), QStringLiteral("Text1"),
+                {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}},
+                {"sidbEdit1", "1200.25"}, "SalNum", 1200.25,
+                QList<Shown>{{"TotalNum", "sidbEdit2"}} + ContributionResults};
+    if (window == QLatin1String("frmCarAll1 deemed"))
+        return {QStringLiteral("traveldeduction"), QStringLiteral("Text3"),
+                {{"silgEdit1", "200000"}, {"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"},
+                 {"silgEdit5", "15000"}},
+                {"silgEdit5", "12000"}, "mta07", 12000,
+                {{"tadeduction", "numDeductionClaim"}, {"MBD", "numBusinessDistance"}, {"mpd", "numPrivateDistance"},
+                 {"MTD", "numTotalDistance"}, {"cv", "numFixedCost"}, {"fce", "numFixedCostPerKm"},
+                 {"fc", "numFuelRate"}, {"mc", "numMaintenanceRate"}, {"tatc", "numTotalRate"}}};
+    if (window == QLatin1String("frmCarAll1 actual"))
+        return {QStringLiteral("traveldeduction"), QStringLiteral("Text3"),
+                {{"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"}, {"silgEdit5", "15000"},
+                 {"silgEdit6", "20000"}, {"silgEdit7", "5000"}},
+                {"silgEdit6", "26000"}, "mta08", 26000,
+                {{"tadeduction", "numActualDeductionClaim"}, {"totcost", "numActualTotalCosts"},
+                 {"pu", "numActualPrivateUse"}, {"MBD", "numActualBusinessKm"}, {"mpd", "numActualPrivateKm"},
+                 {"MTD", "numActualTotalKm"}}};
+    if (window == QLatin1String("frmCarComparison"))
+        // The tax with the allowance is left out: the window shows it to the nearest rand and
+        // the record rounds it down.
+        return {QStringLiteral("CarComparison"), QStringLiteral("Text2"),
+                {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}, {"silgEdit9", "60000"}, {"silgEdit10", "40000"},
+                 {"silgEdit11", "10000"}, {"silgEdit12", "15000"}},
+                {"silgEdit3", "250000"}, "CarVal", 250000,
+                {{"PTComit", "silgEdit2"}, {"TaxAmount", "silgEdit4"}, {"TaxAmount2", "silgEdit5"},
+                 {"TaxComit1", "silgEdit6"}, {"TaxComit2", "silgEdit7"}}};
+    if (window == QLatin1String("frmCompCar"))
+        return {QStringLiteral("compcar"), QStringLiteral("Text2"),
+                {{"silgEdit1", "200000"}, {"silgEdit3", "12"}},
+                {"silgEdit1", "300000"}, "FBCC1", 300000,
+                {{"FBANS1", "sidbEdit1(0)"}, {"FBANS2", "sidbEdit1(1)"}}};
+    // frmCompHouse: the second salary leaves a benefit below the rent, which shows as 0.
+    return {QStringLiteral("CompHouse"), QStringLiteral("Text2"),
+            {{"silgEdit1", "200000"}, {"silgEdit2", "3"}, {"silgEdit3", "5000"}, {"silgEdit4", "12"}},
+            {"silgEdit1", "40000"}, "Salary", 40000,
+            {{"Amount", "sidbEdit1"}}};
+}
+
+} // namespace
+
+// Print prints the calculation of the inputs on screen: whatever was typed since the last
+// Calculate is calculated, and the record carries the figures the window then shows.
+class PrintShownCalculationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { folder_ = std::make_unique<TempDataFolder>(); }
+    void cleanup()
+    {
+        ClosePreviews();
+        folder_.reset();
+    }
+
+    void recordCarriesTheFiguresShownForItsInputs_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"frmTavrinMon", "frmTavrinAnn", "frmMorvelMon", "frmMorvelAnn", "frmAnnual", "frmMonthly",
+                                   "frmWeekly", "frmDaily", "frmCarAll1 deemed", "frmCarAll1 actual", "frmCarComparison",
+                                   "frmCompCar", "frmCompHouse"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void recordCarriesTheFiguresShownForItsInputs()
+    {
+        QFETCH(QString, window);
+        const PrintCase printCase = Case(window);
+        MessageRecorder messages;
+        Stores stores;
+        const std::unique_ptr<QWidget> calculator = MakeWindow(window, stores);
+        QVERIFY(ShowActive(*calculator));
+        if (window == QLatin1String("frmCarAll1 actual"))
+            Child<QAbstractButton>(*calculator, QStringLiteral("Option4"))->click();  // "&Yes", a record kept
+        for (const Typing& typing : printCase.calculated)
+            Type(*calculator, QLatin1String(typing.field), QLatin1String(typing.keys));
+        Click(*calculator, QStringLiteral("cmdCalculate"));
+        QMap<QString, QString> calculated;
+        for (const Shown& shown : printCase.results)
+            calculated.insert(QLatin1String(shown.windowField), Child<QLineEdit>(*calculator, QLatin1String(shown.windowField))->text());
+
+        Type(*calculator, QLatin1String(printCase.changed.field), QLatin1String(printCase.changed.keys));
+        Click(*calculator, QStringLiteral("cmdPrint"));
+        Type(*calculator, printCase.nameBox, QStringLiteral("J Smith"));
+        Click(*calculator, QStringLiteral("cmdVR"));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(OpenPreviews().size(), 1);
+        QVERIFY(OpenPreviews().first()->document().toPlainText().contains(QStringLiteral("J Smith")));
+
+        const ReportDbFixture db(ReportDbPath());
+        QCOMPARE(db.field(printCase.table, QLatin1String(printCase.recordInput)).toDouble(), printCase.changedValue);
+        bool anyChanged = false;
+        for (const Shown& shown : printCase.results) {
+            const auto* field = Child<NumberField>(*calculator, QLatin1String(shown.windowField));
+            const double recorded = db.field(printCase.table, QLatin1String(shown.recordField)).toDouble();
+            QVERIFY2(NumberField::format(recorded, field->decimals()) == field->text(),
+                     qPrintable(QStringLiteral("%1 %2 shows %3").arg(QLatin1String(shown.recordField)).arg(recorded).arg(field->text())));
+            anyChanged = anyChanged || field->text() != calculated.value(QLatin1String(shown.windowField));
+        }
+        QVERIFY2(anyChanged, "the changed input changes a result");  // else the case proves nothing
+
+        // What was shown when it printed is the calculation of the inputs it printed.
+        QMap<QString, QString> printed;
+        for (const Shown& shown : printCase.results)
+            printed.insert(QLatin1String(shown.windowField), Child<QLineEdit>(*calculator, QLatin1String(shown.windowField))->text());
+        Click(*calculator, QStringLiteral("cmdCalculate"));
+        for (const Shown& shown : printCase.results)
+            QCOMPARE(Child<QLineEdit>(*calculator, QLatin1String(shown.windowField))->text(), printed.value(QLatin1String(shown.windowField)));
+    }
+
+    // When the calculation of the inputs on screen shows nothing, Print says why, shows no
+    // panel and writes nothing: the store's last result (here another calculator's) stays out.
+    void nothingShownPrintsNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("travel without km readings after a comparison")
+            << "frmCarAll1 deemed" << NothingPrintedWithoutDeemedInputs;
+        QTest::newRow("travel with business km 0 after a deemed claim")
+            << "frmCarAll1 business km 0" << NothingPrintedWithoutDeemedInputs;
+        QTest::newRow("comparison without a taxable income") << "frmCarComparison" << NothingPrintedWithoutTaxableIncome;
+    }
+    void nothingShownPrintsNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, why);
+        MessageRecorder messages;
+        Stores stores;
+        const std::unique_ptr<QWidget> calculator = MakeWindow(window, stores);
+        QVERIFY(ShowActive(*calculator));
+        if (window == QLatin1String("frmCarAll1 deemed")) {
+            // A comparison leaves its own figures in the shared result.
+            stores.comparison = {300000, 200000};
+            TravelSlot& slot = stores.travel.slot(3);
+            slot.VehicleValue = 200000;
+            slot.CloseKm = 25000;
+            CarComparisonWindow comparison(stores.comparison, stores.travel);
+            QVERIFY(comparison.calculate());
+            QVERIFY(stores.travel.Result.DeductionClaim > 0);
+            Type(*calculator, QStringLiteral("silgEdit1"), QStringLiteral("200000"));
+        } else if (window == QLatin1String("frmCarAll1 business km 0")) {
+            for (const auto& [field, keys] : {std::pair{"silgEdit1", "200000"}, std::pair{"silgEdit3", "40000"},
+                                              std::pair{"silgEdit4", "10000"}, std::pair{"silgEdit5", "15000"}})
+                Type(*calculator, QLatin1String(field), QLatin1String(keys));
+            Click(*calculator, QStringLiteral("cmdCalculate"));
+            QVERIFY(stores.travel.Result.DeductionClaim > 0);
+            Type(*calculator, QStringLiteral("silgEdit5"), QStringLiteral("0"));
+            Click(*calculator, QStringLiteral("cmdCalculate"));
+            QCOMPARE(Child<QLineEdit>(*calculator, QStringLiteral("numDeductionClaim"))->text(), QStringLiteral("0"));
+        }
+        const QString table = window == QLatin1String("frmCarComparison") ? QStringLiteral("CarComparison")
+                                                                          : QStringLiteral("traveldeduction");
+        const QVariant before = ReportDbFixture(ReportDbPath()).field(table, QStringLiteral("TPName"));
+
+        Click(*calculator, QStringLiteral("cmdPrint"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(messages.messages.first().title, QStringLiteral("Tavrin 2011"));
+        QCOMPARE(messages.lastText(), why);
+        QVERIFY(!Child(*calculator, QStringLiteral("Frame1"))->isVisible());
+        QVERIFY(OpenPreviews().isEmpty());
+        QCOMPARE(ReportDbFixture(ReportDbPath()).field(table, QStringLiteral("TPName")), before);
+    }
+
+    // The fields stay open while the panel shows: what is typed there is calculated at the
+    // print, and a calculation that then shows nothing prints nothing.
+    void inputsChangedWhileThePanelShowsAreCalculated()
+    {
+        MessageRecorder messages;
+        Stores stores;
+        CompanyCarWindow window(stores.car);
+        QVERIFY(ShowActive(window));
+        Type(window, QStringLiteral("silgEdit1"), QStringLiteral("200000"));
+        Type(window, QStringLiteral("silgEdit3"), QStringLiteral("12"));
+        Click(window, QStringLiteral("cmdPrint"));
+        Type(window, QStringLiteral("silgEdit1"), QStringLiteral("100000"));
+        Click(window, QStringLiteral("cmdVR"));
+        const ReportDbFixture db(ReportDbPath());
+        QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBCC1")).toDouble(), 100000.0);
+        QCOMPARE(db.field(QStringLiteral("compcar"), QStringLiteral("FBANS1")).toDouble(), 30000.0);
+        QCOMPARE(Child<QLineEdit>(window, QStringLiteral("sidbEdit1(0)"))->text(), QStringLiteral("30000"));
+
+        CarComparisonWindow comparison(stores.comparison, stores.travel);
+        QVERIFY(ShowActive(comparison));
+        Type(comparison, QStringLiteral("silgEdit1"), QStringLiteral("300000"));
+        Click(comparison, QStringLiteral("cmdPrint"));
+        Type(comparison, QStringLiteral("Text2"), QStringLiteral("Nobody"));
+        Type(comparison, QStringLiteral("silgEdit1"), QStringLiteral("0"));
+        Click(comparison, QStringLiteral("cmdVR"));
+        QCOMPARE(messages.lastText(), NothingPrintedWithoutTaxableIncome);
+        QVERIFY(db.field(QStringLiteral("CarComparison"), QStringLiteral("TPName")).toString() != QStringLiteral("Nobody"));
+    }
+
+private:
+    std::unique_ptr<TempDataFolder> folder_;
+};
+
+QTEST_MAIN(PrintShownCalculationTest)
+#include "tst_printshowncalculation.moc"

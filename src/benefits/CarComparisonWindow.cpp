@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int ComparisonSlot = 3;

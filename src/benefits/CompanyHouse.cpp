@@ -8,7 +8,7 @@ void RACCCALC(CompanyHouseData& data)
     const bool powerByEmployer = data.PowerPaidBy == double(PowerPaidByEmployer);
 
     data.RateFactor = TaxYear::HouseRate;
-    if (data.Rooms >= TaxYear::HouseLargerFromRooms && (furnished || powerByEmployer))
+    if (data.Rooms > TaxYear::HouseLargerAboveRooms && (furnished || powerByEmployer))
         data.RateFactor = TaxYear::HouseRateLarger;
     if (furnished && powerByEmployer)
         data.RateFactor = TaxYear::HouseRateFurnishedAndPower;

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 namespace {
 
 QCheckBox* MakeCheckBox(const char* name, const QString& caption)

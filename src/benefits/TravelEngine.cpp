@@ -121,9 +121,7 @@ void CalcTravelActual(TravelStore& store, int slotNumber)
             privateUse -= TaxYear::CarMaintReduction * value * days / YearDays * TaxYear::MonthsInYear;
     }
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
-    result.DeductionClaim = result.TotalCosts - privateUse;
-    if (result.DeductionClaim < 0)
-        result.DeductionClaim = 0;
+    result.DeductionClaim = FlooredAtZero(result.TotalCosts - privateUse);
     if (slot.Allowance != 0 && result.DeductionClaim > slot.Allowance)
         result.DeductionClaim = slot.Allowance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalaryPackageValues.h"
+#include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"
 #include "taxyear/TaxYear.h"
 
@@ -54,12 +55,8 @@ inline bool IsFundMember(const SalaryPackageValues& values)
 // Employees' tax for the period on the period's taxable amount (not yet clamped at 0).
 inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeriod period)
 {
-    double taxable = static_cast<double>(periodTaxable * PeriodsPerYear(period));
-    if (taxable < 0)
-        taxable = 0;
-    double tax = CalcIncomeTax(taxable) - rebate;
-    if (tax < 0)
-        tax = 0;
+    const double taxable = FlooredAtZero(static_cast<double>(periodTaxable * PeriodsPerYear(period)));
+    double tax = FlooredAtZero(CalcIncomeTax(taxable) - rebate);
     if (period == PackagePeriod::Monthly)
         tax = tax / TaxYear::MonthsInYear;
     return tax;

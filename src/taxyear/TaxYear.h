@@ -91,7 +91,7 @@ struct TaxYear {
     static constexpr double HouseRate = 0.15;
     static constexpr double HouseRateLarger = 0.17;  // four or more rooms, furnished or power supplied
     static constexpr double HouseRateFurnishedAndPower = 0.18;
-    static constexpr double HouseLargerFromRooms = 4;
+    static constexpr double HouseLargerAboveRooms = 3;  // the larger rate needs more rooms than this
 };
 
 // Annual income tax before rebates on an annual taxable amount. Never rounds.

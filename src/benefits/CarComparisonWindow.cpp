@@ -5,6 +5,7 @@
 #include "widgets/ChildWindow.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
 #include "widgets/WaitCursor.h"
 
@@ -69,6 +70,7 @@ void AddAmountRow(QGridLayout* grid, int row, const QString& caption, bool rand,
 {
     auto* label = new QLabel(caption);
     label->setBuddy(field);
+    NameField(field, caption);
     grid->addWidget(label, row, 0);
     if (rand)
         grid->addWidget(new QLabel(QStringLiteral("R")), row, 1);
@@ -194,9 +196,16 @@ void CarComparisonWindow::connectInputs()
             store_.slot(ComparisonSlot).AccurateRecord = 1;
     });
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calculateButton_, &QPushButton::clicked, this, &CarComparisonWindow::calculate);
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
     // Print never recalculates: the printout carries the figures as they stand.
-    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            printPanel_->open();
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &CarComparisonWindow::print);
 }
 

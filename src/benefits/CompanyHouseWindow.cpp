@@ -5,6 +5,7 @@
 #include "EitherOrPair.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
@@ -38,6 +39,7 @@ QPushButton* MakeButton(const char* name, const QString& caption)
 void AddFieldRow(QGridLayout* grid, int row, const QString& label, NumberField* field, const QString& unit = {})
 {
     grid->addWidget(new QLabel(label), row, 0);
+    NameField(field, label);
     auto* line = new QHBoxLayout;
     line->addWidget(field);
     if (!unit.isEmpty())
@@ -140,9 +142,16 @@ void CompanyHouseWindow::connectControls()
                                   [this](double choice) { data_.PowerPaidBy = choice; }, this);
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calculateButton_, &QPushButton::clicked, this, &CompanyHouseWindow::calculate);
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
     // Print never recalculates: the printout carries the last calculation or entries.
-    connect(printButton_, &QPushButton::clicked, printPanel_, &PrintPanel::open);
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            printPanel_->open();
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &CompanyHouseWindow::print);
 }
 

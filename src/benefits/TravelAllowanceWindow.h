@@ -50,6 +50,8 @@ private:
     void storeAmount(int index, double value);
     void rememberFocus(QWidget* widget);
     void restoreRemembered();
+    // Commits the field being typed in and checks the dates, before Calculate or Print.
+    bool entriesReady();
     void startDateOutOfRange();
     void endDateOutOfRange();
     void showPrintPanel();

@@ -59,6 +59,10 @@ AnnualWindow::AnnualWindow(QWidget* parent)
 
 bool AnnualWindow::calculate()
 {
+    if (const auto failure = CheckDateOrder(values_.StartDate, values_.EndDate)) {
+        showFailure(*failure);
+        return false;
+    }
     CalcAnnualTax(values_);
     numAns_[0]->setValue(values_.Site);
     numAns_[1]->setValue(values_.Paye);

@@ -31,6 +31,13 @@ std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWork
     return std::nullopt;
 }
 
+std::optional<CheckFailure> CheckDateOrder(int startDate, int endDate)
+{
+    if (endDate < startDate)
+        return EndDateOutOfRange(FormatDaySerial(startDate));
+    return std::nullopt;
+}
+
 CheckFailure StartDateOutOfRange()
 {
     return {"The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011", IncorrectDate,

@@ -128,7 +128,7 @@ private slots:
         Type(window, "dtEndDate", "30062010");
         Type(window, "dtStartDate", "01072010");
         Field(window, "silgEdit2")->setFocus();
-        QCOMPARE(recorder.messages.size(), 1);
+        QTRY_COMPARE(recorder.messages.size(), 1);  // once the focus has moved
         QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
         QCOMPARE(recorder.messages[0].text, QStringLiteral("The date entered is not correct please enter a date between "
@@ -140,7 +140,7 @@ private slots:
         Type(window, "dtStartDate", "01062010");
         Type(window, "dtEndDate", "31052010");
         Field(window, "silgEdit2")->setFocus();
-        QCOMPARE(recorder.messages.size(), 2);
+        QTRY_COMPARE(recorder.messages.size(), 2);
         QCOMPARE(recorder.messages[1].text, QStringLiteral("The date entered is not correct please enter a date between "
                                                            "01/06/2010 and 28/02/2011"));
         QCOMPARE(FocusName(), QStringLiteral("dtEndDate"));
@@ -239,7 +239,7 @@ private slots:
         Type(window, "dtMStartDate", "15042010");
         Type(window, "dtMEndDate", "01032011");
         Field(window, "silgEdit10")->setFocus();
-        QCOMPARE(recorder.messages.size(), 1);
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
                                                      "15/04/2010 and 28/02/2011"));
         QCOMPARE(FocusName(), QStringLiteral("dtMEndDate"));
@@ -341,6 +341,8 @@ private slots:
         QVERIFY(Field(window, "silgEdit10")->isEnabled());
         Type(window, "numUIFLimit", "5000");
         Type(window, "numEmpRUIF", "2");
+        QCOMPARE(window.values().Settings.EmployerUif, 1.0);  // taken when the field is left
+        QTest::keyClick(Field(window, "numEmpRUIF"), Qt::Key_Tab);
         QCOMPARE(window.values().Settings.EmployerUif, 2.0);
         Click(window, "cmdSetupOK");
         QVERIFY(recorder.messages.isEmpty());

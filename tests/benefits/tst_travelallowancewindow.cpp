@@ -306,6 +306,80 @@ private slots:
         QCOMPARE(Text(window, "dtCarAlStartDate"), QStringLiteral("01/06/2010"));
     }
 
+    // Travel End Date 28/02/2011, Home, 01052010 with the Start date 01/06/2010: the field goes
+    // back to 28/02/2011, never to a date formed on the way (01/02/2011), and Calculate uses it.
+    void refusedEndDateKeepsTheDateItHad_data()
+    {
+        QTest::addColumn<int>("leavingKey");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void refusedEndDateKeepsTheDateItHad()
+    {
+        QFETCH(int, leavingKey);
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        MessageRecorder recorder;
+        Type(window, "dtCarAlStartDate", "01062010");
+        auto* end = Child<DateField>(window, "dtCarAlEndDate");
+        end->setFocus();
+        QTest::keyClick(end, Qt::Key_Home);
+        QTest::keyClicks(end, QStringLiteral("01052010"));
+        QTest::keyClick(end, Qt::Key(leavingKey));
+        QCOMPARE(end->text(), QStringLiteral("28/02/2011"));
+        QTRY_COMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(QApplication::focusWidget(), end);
+        QCOMPARE(Text(window, "silgEdit12"), QStringLiteral("365"));  // Enter did not calculate
+        QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Text(window, "silgEdit12"), QStringLiteral("273"));
+        QCOMPARE(recorder.messages.size(), 1);
+    }
+
+    void calculateRefusesAnEndBeforeTheStart()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        MessageRecorder recorder;
+        // Set, not typed: typing cannot get past the fields' bounds.
+        Child<DateField>(window, "dtCarAlStartDate")->setValue(40330);
+        Child<DateField>(window, "dtCarAlEndDate")->setValue(40300);
+        QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(QApplication::focusWidget(), Child(window, "dtCarAlEndDate"));
+        QCOMPARE(store.slot(1).Days, 365.0);  // nothing calculated
+    }
+
+    void enterOnAFocusedButtonPressesIt()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        QSignalSpy printing(&window, &TravelAllowanceWindow::printRequested);
+        auto* print = Child<QPushButton>(window, "cmdPrint");
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Return);
+        QCOMPARE(printing.size(), 1);
+        auto* panel = Child(window, "Frame1");
+        QVERIFY(panel->isVisible());
+        // Tab stays on the print panel; Enter there presses its focused button.
+        auto* cancel = Child<QPushButton>(window, "cmdCancel");
+        for (int i = 0; i < 4 && QApplication::focusWidget() != cancel; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(!panel->isVisible());
+    }
+
     void badDateWhileHiddenResetsTheDate()
     {
         TravelStore store;

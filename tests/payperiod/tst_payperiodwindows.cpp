@@ -245,6 +245,45 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("dtMEndDate"));
     }
 
+    void enterOnARefusedDateOnlyReportsIt()
+    {
+        MessageRecorder recorder;
+        MonthlyWindow window;
+        QVERIFY(ShowActive(window));
+        Type(window, "dtMStartDate", "15042010");
+        Type(window, "dtMEndDate", "01032011");
+        QTest::keyClick(Field(window, "dtMEndDate"), Qt::Key_Return);
+        QTRY_COMPARE(recorder.messages.size(), 1);
+        QCoreApplication::processEvents();
+        // Calculate would have added "...must be for the same Month": End is still 31/03/2010.
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "15/04/2010 and 28/02/2011"));
+        QCOMPARE(Shown(window, "dtMEndDate"), QStringLiteral("31/03/2010"));
+        QCOMPARE(window.values().EndDate, 40268);
+    }
+
+    void annualCalculateRefusesAnEndBeforeTheStart()
+    {
+        MessageRecorder recorder;
+        AnnualWindow window;
+        QVERIFY(ShowActive(window));
+        Type(window, "silgEdit2", "100000");
+        Click(window, "cmdCalculate");
+        const QString total = Shown(window, "numAns(2)");
+        // Set, not typed: typing cannot get past the fields' bounds.
+        Child<DateField>(window, "dtStartDate")->setValue(40330);
+        Child<DateField>(window, "dtEndDate")->setValue(40300);
+        Click(window, "cmdCalculate");
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(FocusName(), QStringLiteral("dtEndDate"));
+        QCOMPARE(Shown(window, "numAns(2)"), total);
+    }
+
     void weeklyWorkDayRule()
     {
         MessageRecorder recorder;

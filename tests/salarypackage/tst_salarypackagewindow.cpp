@@ -173,6 +173,28 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    void keyboardStaysOnTheSetupPanel()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        QVERIFY(ShowActive(window));
+        auto* settings = Child<QPushButton>(window, "cmdSettings");
+        settings->setFocus();
+        QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
+        QVERIFY(Child(window, "setupPanel")->isVisible());
+        QVERIFY(!Child(window, "cmdCalculate")->isEnabled());
+        auto* first = Field(window, "numPenContPerc");
+        auto* ok = Child(window, "cmdSetupOK");
+        QCOMPARE(QApplication::focusWidget(), first);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void enterInAFieldCalculates()
     {
         TempDataFolder folder;

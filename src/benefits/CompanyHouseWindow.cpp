@@ -183,6 +183,5 @@ void CompanyHouseWindow::periodOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QStringLiteral("Incorrect period of use!"),
                    QStringLiteral("The period of use may only be between 1 and 12 months"));
-    // After the field has finished losing the focus.
-    QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    period_->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
 }

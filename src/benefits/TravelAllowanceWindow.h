@@ -19,7 +19,7 @@ class ResultField;
 
 // frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
 // cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
-// store as it changes, so it outlives the window.
+// store as it is entered, so it outlives the window.
 class TravelAllowanceWindow : public QWidget {
     Q_OBJECT
 public:

@@ -54,7 +54,7 @@ private slots:
                 fields.append(field);
             for (TextField* field : window->findChildren<TextField*>())
                 fields.append(field);
-            QVERIFY(fields.size() > 5);
+            QVERIFY2(fields.size() >= 5, name);  // the company car window has the fewest
             for (const QLineEdit* field : fields) {
                 const QString where = QStringLiteral("%1 %2").arg(QLatin1String(name), field->objectName());
                 const QString accessible = field->accessibleName();

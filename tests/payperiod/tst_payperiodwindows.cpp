@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("dtMEndDate"));
     }
 
+    void keyboardOnTheSetupPanel()
+    {
+        MessageRecorder recorder;
+        WeeklyWindow window;
+        QVERIFY(ShowActive(window));
+        auto* settings = Child<QPushButton>(window, "cmdSettings");
+        settings->setFocus();
+        QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
+        QVERIFY(Child(window, "Frame3")->isVisible());
+        // Tab goes round the panel: its four fields and O&K, never the fields behind it.
+        const QStringList round{"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent", "cmdSetupOK", "numEmpEUIF"};
+        QCOMPARE(FocusName(), round.first());
+        for (qsizetype i = 1; i < round.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusName(), round[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QStringLiteral("cmdSetupOK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!Child(window, "Frame3")->isVisible());
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
     void enterOnARefusedDateOnlyReportsIt()
     {
         MessageRecorder recorder;

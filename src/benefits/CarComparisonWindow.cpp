@@ -5,6 +5,7 @@
 #include "widgets/ChildWindow.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
 #include "widgets/WaitCursor.h"
 
@@ -67,6 +68,7 @@ void AddAmountRow(QGridLayout* grid, int row, const QString& caption, bool rand,
 {
     auto* label = new QLabel(caption);
     label->setBuddy(field);
+    NameField(field, caption);
     grid->addWidget(label, row, 0);
     if (rand)
         grid->addWidget(new QLabel(QStringLiteral("R")), row, 1);
@@ -192,9 +194,15 @@ void CarComparisonWindow::connectInputs()
             store_.slot(ComparisonSlot).AccurateRecord = 1;
     });
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calculateButton_, &QPushButton::clicked, this, &CarComparisonWindow::calculate);
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
     // The printout carries the calculation of the inputs on screen, or nothing when it shows none.
     connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (!EntryField::CommitFocused(this))
+            return;
         if (calculate())
             printPanel_->open();
         else

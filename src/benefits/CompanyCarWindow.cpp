@@ -7,7 +7,10 @@
 #include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
+#include "widgets/AccessibleName.h"
+#include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
+#include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
 
@@ -73,6 +76,10 @@ void CompanyCarWindow::buildControls()
     for (NumberField* field : {carValue_, firstCar_, secondCar_})
         field->setFixedWidth(100);
     period_->setFixedWidth(40);
+    NameField(carValue_, QStringLiteral("Car value"));
+    NameField(period_, QStringLiteral("Period of use"));
+    NameField(firstCar_, QStringLiteral("The taxable amount is"));
+    NameField(secondCar_, QStringLiteral("and for the second car"));
 
     fuelEmployer_ = MakeCheckBox("Check1", QStringLiteral("&Employer"));
     fuelEmployee_ = MakeCheckBox("Check2", QStringLiteral("E&mployee"));
@@ -155,9 +162,15 @@ void CompanyCarWindow::connectControls()
                                         [this](double paidBy) { data_.MaintenancePaidBy = paidBy; }, this);
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calculateButton_, &QPushButton::clicked, this, &CompanyCarWindow::calculate);
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
     // The printout carries the calculation of the inputs on screen.
     connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (!EntryField::CommitFocused(this))
+            return;
         calculate();
         printPanel_->open();
     });
@@ -200,12 +213,13 @@ void CompanyCarWindow::remember(RememberedField field)
 void CompanyCarWindow::periodOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
-    // After the field has finished losing the focus.
-    QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    period_->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
 }
 
 void CompanyCarWindow::enterPressed()
 {
+    if (!EntryField::CommitFocused(this))
+        return;
     remember(NoField);
     calculate();
     okButton_->setFocus(Qt::OtherFocusReason);
@@ -217,18 +231,19 @@ bool CompanyCarWindow::escapePressed()
         return false;
     NumberField* field = remembered_ == CarValueField ? carValue_ : period_;
     const double held = heldValue_;
+    field->setValue(held);  // before the focus moves, so that what was typed is never taken
     focusSink_->setFocus(Qt::OtherFocusReason);
-    field->setValue(held);
     field->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 bool CompanyCarWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !OpenPanelOf(watched)) {  // an open panel has the keys
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            enterPressed();
+            if (!PressFocusedButton(watched))
+                enterPressed();
             return true;
         }
         if (key->key() == Qt::Key_Escape && escapePressed())

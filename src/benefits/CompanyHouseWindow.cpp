@@ -7,6 +7,7 @@
 #include "ShownBenefitFigures.h"
 #include "reports/BenefitPrint.h"
 #include "reports/PrintPanel.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
@@ -38,6 +39,7 @@ QPushButton* MakeButton(const char* name, const QString& caption)
 void AddFieldRow(QGridLayout* grid, int row, const QString& label, NumberField* field, const QString& unit = {})
 {
     grid->addWidget(new QLabel(label), row, 0);
+    NameField(field, label);
     auto* line = new QHBoxLayout;
     line->addWidget(field);
     if (!unit.isEmpty())
@@ -140,9 +142,15 @@ void CompanyHouseWindow::connectControls()
                                   [this](double choice) { data_.PowerPaidBy = choice; }, this);
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calculateButton_, &QPushButton::clicked, this, &CompanyHouseWindow::calculate);
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
     // The printout carries the calculation of the inputs on screen.
     connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (!EntryField::CommitFocused(this))
+            return;
         calculate();
         printPanel_->open();
     });
@@ -176,6 +184,5 @@ void CompanyHouseWindow::print(ReportDestination destination)
 void CompanyHouseWindow::periodOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
-    // After the field has finished losing the focus.
-    QMetaObject::invokeMethod(period_, [field = period_] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    period_->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
 }

@@ -9,8 +9,11 @@
 #include "taxyear/DateRangeMessages.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
+#include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
+#include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
 
 #include <QCheckBox>
@@ -70,8 +73,10 @@ QFrame* Rule(QFrame::Shape shape, int width = 1)
 QLabel* Caption(const QString& text, QWidget* buddy = nullptr)
 {
     auto* label = new QLabel(text);
-    if (buddy)
+    if (buddy) {
         label->setBuddy(buddy);
+        NameField(buddy, text);
+    }
     return label;
 }
 
@@ -272,6 +277,7 @@ QWidget* TravelAllowanceWindow::buildDeemedSet()
                Figure("numMaintenanceRate", 1),  Figure("numTotalRate", 1),       Figure("numDeductionClaim", 0)};
     int row = 0;
     auto line = [&](const QString& caption, ResultField* figure, const QString& unit) {
+        NameField(figure, caption);
         grid->addWidget(addLabel2(caption), row, 0);
         grid->addWidget(figure, row, 1);
         if (!unit.isEmpty())
@@ -300,6 +306,10 @@ QWidget* TravelAllowanceWindow::buildDeemedSet()
     fraction->addWidget(deemed_[6], 2, 4);
     fraction->addWidget(addLabel2(QStringLiteral("days")), 2, 5);
     grid->addLayout(fraction, row++, 1, 1, 2);
+    NameField(deemed_[3], QStringLiteral("Fixed cost amount"));
+    NameField(deemed_[4], QStringLiteral("Fixed cost period days"));
+    NameField(deemed_[5], QStringLiteral("Fixed cost total distance"));
+    NameField(deemed_[6], QStringLiteral("Fixed cost days in the year"));
     grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 3);
 
     line(QStringLiteral("Fixed cost"), deemed_[7], centsPerKm);
@@ -326,6 +336,7 @@ QWidget* TravelAllowanceWindow::buildActualSet()
     for (int i = 0; i < int(actual_.size()); ++i) {
         auto* label = new QLabel(QLatin1String(captions[i]));
         label->setObjectName(QStringLiteral("Label3(%1)").arg(i));
+        NameField(actual_[i], label->text());
         grid->addWidget(label, row, 0);
         grid->addWidget(actual_[i], row++, 1);
         if (i == 2 || i == 4 || i == 5)
@@ -384,8 +395,14 @@ void TravelAllowanceWindow::connectInputs()
     connect(endDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::endDateOutOfRange);
 
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);  // closing calculates
-    connect(calculateButton_, &QPushButton::clicked, this, &TravelAllowanceWindow::calculate);
-    connect(printButton_, &QPushButton::clicked, this, &TravelAllowanceWindow::showPrintPanel);
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
+        if (entriesReady())
+            calculate();
+    });
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (entriesReady())
+            showPrintPanel();
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &TravelAllowanceWindow::print);
 }
 
@@ -487,6 +504,18 @@ void TravelAllowanceWindow::showActual(const ShownTravelFigures& shown)
         actual_[i]->setValue(figures[i]);
 }
 
+bool TravelAllowanceWindow::entriesReady()
+{
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    if (!EntryField::CommitFocused(this))
+        return false;
+    if (endDate_ < startDate_) {
+        endDateOutOfRange();
+        return false;
+    }
+    return true;
+}
+
 void TravelAllowanceWindow::startDateOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
@@ -543,7 +572,7 @@ void TravelAllowanceWindow::restoreRemembered()
     if (!field)
         return;
     const QVariant value = valueAtFocus_;
-    focusSink_->setFocus();
+    // Put back before the focus moves, so that what was typed is never taken.
     if (field == carName_)
         carName_->setText(value.toString());
     else if (field == startDateField_)
@@ -552,6 +581,7 @@ void TravelAllowanceWindow::restoreRemembered()
         endDateField_->setValue(value.toInt());
     else
         static_cast<NumberField*>(field)->setValue(value.toDouble());
+    focusSink_->setFocus();
     field->setFocus();
 }
 
@@ -560,11 +590,15 @@ bool TravelAllowanceWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (auto* widget = qobject_cast<QWidget*>(watched))
             rememberFocus(widget);
-    } else if (event->type() == QEvent::KeyPress) {
+    } else if (event->type() == QEvent::KeyPress && !OpenPanelOf(watched)) {  // an open panel has the keys
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            calculate();
-            okButton_->setFocus();
+            if (PressFocusedButton(watched))
+                return true;
+            if (entriesReady()) {
+                calculate();
+                okButton_->setFocus();
+            }
             return true;
         }
         if (key == Qt::Key_Escape) {

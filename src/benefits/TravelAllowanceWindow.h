@@ -20,7 +20,7 @@ struct ShownTravelFigures;
 
 // frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
 // cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
-// store as it changes, so it outlives the window.
+// store as it is entered, so it outlives the window.
 class TravelAllowanceWindow : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +54,8 @@ private:
     void storeAmount(int index, double value);
     void rememberFocus(QWidget* widget);
     void restoreRemembered();
+    // Commits the field being typed in and checks the dates, before Calculate or Print.
+    bool entriesReady();
     void startDateOutOfRange();
     void endDateOutOfRange();
     void showPrintPanel();

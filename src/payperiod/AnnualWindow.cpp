@@ -60,6 +60,10 @@ AnnualWindow::AnnualWindow(QWidget* parent)
 
 bool AnnualWindow::calculate()
 {
+    if (const auto failure = CheckDateOrder(values_.StartDate, values_.EndDate)) {
+        showFailure(*failure);
+        return false;
+    }
     CalcAnnualTax(values_);
     const ShownAnnualFigures shown = ShowAnnualFigures(values_);
     numAns_[0]->setValue(shown.Site);

@@ -3,6 +3,7 @@
 #include "MonthlyTax.h"
 #include "ShownPayPeriodFigures.h"
 #include "reports/PayPeriodPrint.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 
@@ -28,6 +29,7 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
     addInputRow(QStringLiteral("Travel Allowance R"), travel);
     addBesideLastRow(numMTAAns_);
+    NameField(numMTAAns_, QStringLiteral("Taxable portion of travel allowance"));
     addInputRow(QStringLiteral("Medical aid contributions"), medical_, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));

@@ -32,6 +32,13 @@ std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWork
     return std::nullopt;
 }
 
+std::optional<CheckFailure> CheckDateOrder(int startDate, int endDate)
+{
+    if (endDate < startDate)
+        return EndDateOutOfRange(FormatDaySerial(startDate));
+    return std::nullopt;
+}
+
 CheckFailure StartDateOutOfRange()
 {
     return {StartDateOutOfRangeText(), IncorrectDate, CheckFocus::StartDate};

@@ -20,6 +20,10 @@ std::optional<CheckFailure> CheckMonthlyDates(int startDate, int endDate);
 // Weekly: the days worked cannot exceed the normal work week, and cannot be none.
 std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWorkWeek);
 
+// Annual: an End date before the Start date leaves no period; the End date's message says
+// from when it may run.
+std::optional<CheckFailure> CheckDateOrder(int startDate, int endDate);
+
 // A date typed outside its field's bounds (annual and monthly windows). The end-date message
 // names the Start date as its field shows it.
 CheckFailure StartDateOutOfRange();

@@ -1,7 +1,9 @@
 #include "PayPeriodSetupPanel.h"
 
 #include "PayPeriodValues.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
+#include "widgets/KeyboardPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -43,6 +45,7 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
         if (!leftUnit.isEmpty())
             grid->addWidget(new QLabel(leftUnit), row, 1);
         grid->addWidget(field, row, 2);
+        NameField(field, label);
         if (!rightUnit.isEmpty())
             grid->addWidget(new QLabel(rightUnit), row, 3);
     };
@@ -57,6 +60,7 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
     connect(numEmpRUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployerUif = value; });
     connect(numUIFLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
     connect(numSkillPercent_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
+    MakeKeyboardPanel(this);
 }
 
 void PayPeriodSetupPanel::showSettings()

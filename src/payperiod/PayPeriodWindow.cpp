@@ -8,6 +8,7 @@
 #include "reports/PrintPanel.h"
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
@@ -53,6 +54,7 @@ void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QS
     if (unit == QLatin1String("R"))
         form_->addWidget(new QLabel(unit), row_, 1, Qt::AlignRight);
     form_->addWidget(field, row_, 2);
+    NameField(field, label);
     if (unit == QLatin1String("%"))
         form_->addWidget(new QLabel(unit), row_, 3);
     ++row_;
@@ -109,8 +111,15 @@ void PayPeriodWindow::finishWindow(std::string& employeeName)
     layout->activate();  // the size is fixed from now on, before the window is first shown
 
     connect(cmdOk_, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdCalculate_, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(cmdPrint_, &QPushButton::clicked, this, [this] { print(); });
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(cmdCalculate_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            print();
+    });
     if (cmdSettings_)
         connect(cmdSettings_, &QPushButton::clicked, this, &PayPeriodWindow::showSetupPanel);
     SetDefaultButton(this, cmdCalculate_);
@@ -208,6 +217,8 @@ void PayPeriodWindow::showSetupPanel()
 
 void PayPeriodWindow::acceptSetupPanel()
 {
+    if (!EntryField::CommitFocused(this))
+        return;
     const PayPeriodSettings& rates = *settings_;
     const QString failure = SettingsStore(SettingsDbPath()).write({{SetupField::EmployeeUIF, rates.EmployeeUif},
                                                                    {SetupField::EmployerUIF, rates.EmployerUif},

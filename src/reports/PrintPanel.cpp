@@ -1,6 +1,8 @@
 #include "PrintPanel.h"
 
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
+#include "widgets/KeyboardPanel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -34,6 +36,7 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
     nameBox_->setObjectName(options.nameBoxName);
     nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 40);
     caption->setBuddy(nameBox_);
+    NameField(nameBox_, options.nameCaption);
 
     auto* layout = new QVBoxLayout(this);
     auto* nameRow = new QGridLayout;
@@ -73,6 +76,7 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
     connect(printDirectly_, &QPushButton::clicked, this, [this] { print(ReportDestination::Printer); });
     connect(view, &QPushButton::clicked, this, [this] { print(ReportDestination::Window); });
     connect(cancel, &QPushButton::clicked, this, &PrintPanel::cancel);
+    MakeKeyboardPanel(this);
     hide();
 }
 

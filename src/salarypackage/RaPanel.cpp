@@ -1,5 +1,7 @@
 #include "RaPanel.h"
 
+#include "widgets/KeyboardPanel.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,6 +48,7 @@ RaPanel::RaPanel(QWidget* parent) : QFrame(parent)
     ok->setObjectName(QStringLiteral("cmdRAOK"));
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    MakeKeyboardPanel(this);
 }
 
 void RaPanel::setFigures(const QString& lineA, const QString& lineC)

@@ -13,6 +13,7 @@
 #include "taxyear/ProgramPaths.h"
 #include "taxyear/SettingsStore.h"
 #include "taxyear/TaxYear.h"
+#include "widgets/AccessibleName.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr double MoneyMaximum = 99999999.99;
 
+// Before the caption of each field in the cost column, for a screen reader.
+const QString CostToCompany = QStringLiteral("Cost to company: ");
 const QString MembersMessage = QStringLiteral("Only a maximum of 2 are allowed i.e. Principal member & first beneficiary");
 
 struct KindText {
@@ -144,10 +147,13 @@ void SalaryPackageWindow::buildMainArea()
         if (field) {
             label->setBuddy(field);
             grid->addWidget(field, row, 1);
+            NameField(field, caption);
         }
         grid->addWidget(label, row, 0);
-        if (costField)
+        if (costField) {
             grid->addWidget(costField, row, CostColumn);
+            NameField(costField, caption, CostToCompany);
+        }
         return row++;
     };
     auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
@@ -211,6 +217,10 @@ void SalaryPackageWindow::buildMainArea()
         grid->addWidget(description, row, 0);
         grid->addWidget(otherAmount_[i], row, 1);
         grid->addWidget(otherAmountCC_[i], row, CostColumn);
+        const QString expense = QStringLiteral("Other expense %1").arg(i + 1);
+        NameField(description, expense + QStringLiteral(" details"));
+        NameField(otherAmount_[i], expense);
+        NameField(otherAmountCC_[i], expense, CostToCompany);
         ++row;
     }
     Q_ASSERT(row - 1 == lastCostRow);
@@ -223,6 +233,7 @@ void SalaryPackageWindow::buildMainArea()
     onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
     onceOff_ = Result(QStringLiteral("numOnceOff"));
     onceOff_->setMinimumWidth(amount_->sizeHint().width());
+    NameField(onceOff_, QStringLiteral("Once-off cost"));
     onceOffAfter_ = new QLabel(QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
     auto* onceOffLine = new QHBoxLayout;
     onceOffLine->addWidget(onceOffBefore_);
@@ -298,10 +309,17 @@ void SalaryPackageWindow::connectInputs()
                 [this, setting](double typed) { RateOf(values_, setting) = typed; });
 
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calculate_, &QPushButton::clicked, this, &SalaryPackageWindow::calculate);
+    // What is being typed counts, as if the field had been left; a refused entry stops here.
+    connect(calculate_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            calculate();
+    });
     connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
     connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);
-    connect(print_, &QPushButton::clicked, this, &SalaryPackageWindow::showPrintPanel);
+    connect(print_, &QPushButton::clicked, this, [this] {
+        if (EntryField::CommitFocused(this))
+            showPrintPanel();
+    });
     connect(printPanel_, &PrintPanel::printRequested, this, &SalaryPackageWindow::print);
     connect(printPanel_, &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &SalaryPackageWindow::saveSetup);
@@ -405,6 +423,8 @@ void SalaryPackageWindow::showSetup()
 
 void SalaryPackageWindow::saveSetup()
 {
+    if (!EntryField::CommitFocused(this))
+        return;
     QList<QPair<SetupField, double>> settings;
     for (SetupField setting : AllSetupFields())
         settings.append({setting, RateOf(values_, setting)});

@@ -1,6 +1,8 @@
 #include "SetupPanel.h"
 
+#include "widgets/AccessibleName.h"
 #include "widgets/EntryFields.h"
+#include "widgets/KeyboardPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -50,6 +52,7 @@ SetupPanel::SetupPanel(QWidget* parent) : QFrame(parent)
         field->setObjectName(QLatin1String(setupRow.name));
         auto* caption = new QLabel(QLatin1String(setupRow.caption));
         caption->setBuddy(field);
+        NameField(field, caption->text());
         layout->addWidget(caption, row, 0);
         if (setupRow.rand)
             layout->addWidget(new QLabel(QStringLiteral("R")), row, 1, Qt::AlignRight);
@@ -62,4 +65,5 @@ SetupPanel::SetupPanel(QWidget* parent) : QFrame(parent)
     ok_ = new QPushButton(QStringLiteral("O&K"));
     ok_->setObjectName(QStringLiteral("cmdSetupOK"));
     layout->addWidget(ok_, row, 0, 1, 4, Qt::AlignHCenter);
+    MakeKeyboardPanel(this);
 }

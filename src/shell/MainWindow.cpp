@@ -10,6 +10,7 @@
 #include "reports/SharedPrinter.h"
 #include "taxyear/ProgramPaths.h"
 #include "widgets/ChildWindow.h"
+#include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
 
@@ -312,7 +313,7 @@ void MainWindow::printerSetup()
 }
 
 // The active calculator window's own access keys come before the menu bar's: Alt+C presses
-// "&Calculate" there rather than opening "&Car Calculations".
+// "&Calculate" there rather than opening "&Car Calculations"; an open panel's come first.
 QAbstractButton* MainWindow::activeChildButtonFor(const QKeyEvent* key) const
 {
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
@@ -320,12 +321,7 @@ QAbstractButton* MainWindow::activeChildButtonFor(const QKeyEvent* key) const
     QMdiSubWindow* active = mdiArea_->activeSubWindow();
     if (!active || !active->widget() || !isActiveWindow())
         return nullptr;
-    const QKeySequence wanted(Qt::AltModifier | Qt::Key(key->key()));
-    for (QAbstractButton* button : active->widget()->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == wanted)
-            return button;
-    }
-    return nullptr;
+    return AccessKeyButton(active->widget(), QKeySequence(Qt::AltModifier | Qt::Key(key->key())));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QLineEdit>
+#include "EntryField.h"
 
 // A dd/mm/yyyy date field holding a day serial, with a minimum and a maximum
 // (the tax year unless the window says otherwise).
 //
-// valueChanged is signalled whenever the text reads as a whole date within the bounds.
-// A whole date outside them is not taken: when the field is left or Enter is pressed the
-// field goes back to its last date and signals outOfRange with the date typed, so the
-// window can say why. An incomplete date just goes back to the last date.
-class DateField : public QLineEdit {
+// What is typed becomes the date when the field is left or Enter is pressed; valueChanged
+// then says so. A whole date outside the bounds is not taken: the field goes back to its
+// date and signals outOfRange with the date typed once that event is over, so the window can
+// say why. An incomplete date just goes back to the field's date.
+class DateField : public EntryField {
     Q_OBJECT
 public:
     explicit DateField(QWidget* parent = nullptr);
@@ -25,20 +25,16 @@ public:
 signals:
     void valueChanged(int serial);
     void outOfRange(int serial);
-    void focusEntered();
-    void focusLeft();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    Typed takeTypedText() override;
+    void reportRefusal() override;
 
 private:
-    void takeTypedText(const QString& text);
-    void commitTypedText();
+    void showValue();
 
     int value_;
     int minimum_;
     int maximum_;
-    bool committing_ = false;
+    int refused_ = 0;
 };

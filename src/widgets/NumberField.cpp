@@ -2,7 +2,6 @@
 
 #include "taxyear/MoneyRounding.h"
 
-#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QValidator>
@@ -51,12 +50,11 @@ private:
 } // namespace
 
 NumberField::NumberField(int decimals, double minimum, double maximum, QWidget* parent)
-    : QLineEdit(parent), decimals_(decimals), minimum_(minimum), maximum_(maximum)
+    : EntryField(parent), decimals_(decimals), minimum_(minimum), maximum_(maximum)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberValidator(this));
     showValue();
-    connect(this, &QLineEdit::textEdited, this, &NumberField::takeTypedText);
 }
 
 QString NumberField::format(double value, int decimals)
@@ -92,53 +90,29 @@ void NumberField::showValue()
     setText(format(value_, decimals_));
 }
 
-void NumberField::takeTypedText(const QString& text)
+EntryField::Typed NumberField::takeTypedText()
 {
-    const double typed = text.isEmpty() || text == QLatin1String(".") ? 0.0 : text.toDouble();
-    if (typed < minimum_ || typed > maximum_)
-        return;  // not a value yet; settled when the field is left
-    if (typed != value_) {
-        value_ = typed;
-        emit valueChanged(value_);
-    }
-}
-
-void NumberField::commitTypedText()
-{
-    if (committing_ || isReadOnly())
-        return;
-    committing_ = true;
     const QString typedText = text();
+    if (typedText == format(value_, decimals_))
+        return Typed::Taken;  // nothing typed: the value keeps its full precision
     const double typed = typedText.isEmpty() || typedText == QLatin1String(".") ? 0.0 : typedText.toDouble();
-    const bool outside = typed < minimum_ || typed > maximum_;
-    if (!outside && typed != value_ && format(value_, decimals_) != typedText) {
-        value_ = typed;
-        emit valueChanged(value_);
+    if (typed < minimum_ || typed > maximum_) {
+        refused_ = typed;
+        showValue();
+        return Typed::Refused;
     }
-    showValue();  // the field's own format, or back to the last value
-    if (outside)
-        emit outOfRange(typed);
-    committing_ = false;
+    // Shown first, so that a window acting on the change sees the field as it now is.
+    const bool changed = typed != value_;
+    value_ = typed;
+    showValue();
+    if (changed)
+        emit valueChanged(value_);
+    return Typed::Taken;
 }
 
-void NumberField::focusInEvent(QFocusEvent* event)
+void NumberField::reportRefusal()
 {
-    QLineEdit::focusInEvent(event);
-    emit focusEntered();
-}
-
-void NumberField::focusOutEvent(QFocusEvent* event)
-{
-    commitTypedText();
-    QLineEdit::focusOutEvent(event);
-    emit focusLeft();
-}
-
-void NumberField::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        commitTypedText();
-    QLineEdit::keyPressEvent(event);
+    emit outOfRange(refused_);
 }
 
 ResultField::ResultField(int decimals, QWidget* parent)

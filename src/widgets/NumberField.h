@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QLineEdit>
+#include "EntryField.h"
 
 // A numeric entry field: refuses what its kind refuses, shows its value with a fixed number
-// of decimals, and signals every change of value (typed or set).
+// of decimals, and signals every change of value (taken from what was typed, or set).
 //
 // The value set by a window keeps its full precision; the text shows it rounded to the
 // field's decimals. A typed text is read as the number it shows; an empty text reads as 0.
 //
-// A typed value above the maximum is refused as it is typed, unless the window connects
-// outOfRange: then the field lets it be typed and, when the field is left or Enter is
-// pressed, signals it and goes back to its last value, so the window can say why.
-class NumberField : public QLineEdit {
+// A value above the maximum cannot be typed, unless the window connects outOfRange: then
+// the field lets it be typed and, when it is left or Enter is pressed, goes back to its
+// value and signals outOfRange once that event is over, so the window can say why.
+class NumberField : public EntryField {
     Q_OBJECT
 public:
     NumberField(int decimals, double minimum, double maximum, QWidget* parent = nullptr);
@@ -32,24 +32,19 @@ public:
 signals:
     void valueChanged(double value);
     void outOfRange(double typed);
-    void focusEntered();
-    void focusLeft();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    Typed takeTypedText() override;
+    void reportRefusal() override;
 
 private:
-    void takeTypedText(const QString& text);
-    void commitTypedText();
     void showValue();
 
     int decimals_;
     double minimum_;
     double maximum_;
     double value_ = 0;
-    bool committing_ = false;
+    double refused_ = 0;
 };
 
 // A read-only field that shows a calculated amount with the given decimals, any sign or size.

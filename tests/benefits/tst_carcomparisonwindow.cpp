@@ -155,14 +155,16 @@ private slots:
         MessageRecorder recorder;
         Type(window, "silgEdit17", "500");
         Type(window, "silgEdit18", "7");
-        QCOMPARE(recorder.messages.size(), 1);
+        QTest::keyClick(Child(window, "silgEdit18"), Qt::Key_Tab);
+        QVERIFY(recorder.messages.isEmpty());  // not while the focus is moving
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Single Payment"));
         QCOMPARE(recorder.lastText(), QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"));
         QCOMPARE(Text(window, "silgEdit18"), QStringLiteral("0"));
         QCOMPARE(store.slot(3).LeasePayments, 0.0);
         QCOMPARE(store.slot(3).WearAndTear, 500.0);
-        QCOMPARE(QApplication::focusWidget(), Child(window, "silgEdit18"));
+        QTRY_COMPARE(QApplication::focusWidget(), Child(window, "silgEdit18"));
     }
 
     void calculatesOnEveryActivationInTheMainWindow()

@@ -202,6 +202,8 @@ private slots:
         TypeInto(Field(window, "silgEdit1"), QStringLiteral("200000"));
         TypeInto(Field(window, "silgEdit3"), QStringLiteral("12"));
         CompanyCarData& data = SharedCompanyCarData();
+        QCOMPARE(data.MonthsOfUse, 0.0);  // taken when the field is left
+        QTest::keyClick(Field(window, "silgEdit3"), Qt::Key_Tab);
         QCOMPARE(data.CarValue, 200000.0);
         QCOMPARE(data.MonthsOfUse, 12.0);
         QCOMPARE(data.TaxableFirstCar, 0.0);
@@ -229,14 +231,15 @@ private slots:
         NumberField* period = Field(window, "silgEdit3");
         TypeInto(period, QStringLiteral("13"));
         QTest::keyClick(period, Qt::Key(leavingKey));
-        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.isEmpty());  // not while the key is being handled
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().text, QStringLiteral("The period of use may only be between 1 and 12 months"));
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect period of use!"));
         QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
         QTRY_COMPARE(QApplication::focusWidget(), period);
-        // The "1" typed on the way was a period; the field and the record still agree.
-        QCOMPARE(period->text(), QStringLiteral("1"));
-        QCOMPARE(SharedCompanyCarData().MonthsOfUse, 1.0);
+        // Back to the period it had before, not the "1" typed on the way.
+        QCOMPARE(period->text(), QStringLiteral("6"));
+        QCOMPARE(SharedCompanyCarData().MonthsOfUse, 6.0);
     }
 
     void enterCalculatesAndMovesToOk()
@@ -276,7 +279,8 @@ private slots:
         QWidget* window = desktop.open();
         auto* entry = window->findChild<NumberField*>(field);
         TypeInto(entry, typed);
-        QCOMPARE(entry->value(), typed.toDouble());
+        QCOMPARE(entry->text(), typed);
+        QCOMPARE(entry->value(), held);  // nothing taken while typing
         QTest::keyClick(entry, Qt::Key_Escape);
         QCOMPARE(entry->value(), held);
         QCOMPARE(entry->text(), QString::number(held));

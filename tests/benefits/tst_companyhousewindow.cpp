@@ -203,6 +203,8 @@ private slots:
         TypeInto(Field(window, "silgEdit3"), QStringLiteral("5000"));
         TypeInto(Field(window, "silgEdit4"), QStringLiteral("6"));
         CompanyHouseData& data = SharedCompanyHouseData();
+        QCOMPARE(data.MonthsOccupied, 0.0);  // taken when the field is left
+        QTest::keyClick(Field(window, "silgEdit4"), Qt::Key_Tab);
         QCOMPARE(data.Salary, 100000.0);
         QCOMPARE(data.Rooms, 3.0);
         QCOMPARE(data.RentPaid, 5000.0);
@@ -226,16 +228,18 @@ private slots:
         Desktop desktop;
         QWidget* window = desktop.open();
         NumberField* period = Field(window, "silgEdit4");
+        const QString before = period->text();
         TypeInto(period, QStringLiteral("24"));
         QTest::keyClick(period, Qt::Key_Tab);
-        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.isEmpty());  // not while the focus is moving
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().text, QStringLiteral("The period of use may only be between 1 and 12 months"));
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect period of use!"));
         QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
         QTRY_COMPARE(QApplication::focusWidget(), period);
-        // The "2" typed on the way was a period; the field and the record still agree.
-        QCOMPARE(period->text(), QStringLiteral("2"));
-        QCOMPARE(SharedCompanyHouseData().MonthsOccupied, 2.0);
+        // Back to the period it had before, not the "2" typed on the way.
+        QCOMPARE(period->text(), before);
+        QCOMPARE(SharedCompanyHouseData().MonthsOccupied, before.toDouble());
     }
 
     void okClosesWithoutCalculating()

@@ -37,6 +37,12 @@ void TypeWorkedCase(QWidget& window)
     Type(window, "silgEdit4", "5000");
     Type(window, "silgEdit5", "10000");
 }
+
+// Tab out of the field, which takes what was typed in it.
+void Leave(QWidget& window, const char* name)
+{
+    QTest::keyClick(Child(window, name), Qt::Key_Tab);
+}
 } // namespace
 
 class TravelAllowanceWindowTest : public QObject {
@@ -85,6 +91,7 @@ private slots:
         QTest::newRow("Calculate button") << "cmdCalculate";
         QTest::newRow("Print button") << "cmdPrint";
         QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Alt+C") << "Alt+C";
     }
     void workedDeemedCase()
     {
@@ -94,15 +101,18 @@ private slots:
         QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
         QCOMPARE(store.slot(1).VehicleValue, 150000.0);
-        QCOMPARE(store.slot(1).BusinessKm, 10000.0);
+        QCOMPARE(store.slot(1).BusinessKm, 0.0);  // still being typed: each way to calculate takes it first
         QSignalSpy printing(&window, &TravelAllowanceWindow::printRequested);
         if (trigger == QLatin1String("Enter"))
             QTest::keyClick(Child(window, "silgEdit5"), Qt::Key_Return);
+        else if (trigger == QLatin1String("Alt+C"))
+            QTest::keyClick(Child(window, "silgEdit5"), Qt::Key_C, Qt::AltModifier);  // the focus stays
         else
             QTest::mouseClick(Child<QPushButton>(window, trigger.toLatin1().constData()), Qt::LeftButton);
+        QTRY_COMPARE(store.Result.DeductionClaim, 26576.33);
+        QCOMPARE(store.slot(1).BusinessKm, 10000.0);
         QCOMPARE(printing.size(), trigger == QLatin1String("cmdPrint") ? 1 : 0);
 
-        QCOMPARE(store.Result.DeductionClaim, 26576.33);
         QCOMPARE(store.Result.TotalRate, 265.8);
         const QStringList shown{"10000", "20000", "30000", "50749", "365", "30000",
                                 "365",   "169.2", "68.6",  "28.0",  "265.8", "26576"};
@@ -118,9 +128,11 @@ private slots:
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
+        Leave(window, "silgEdit5");
         window.calculate();
         QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("26576"));
         Type(window, "silgEdit5", "0");
+        Leave(window, "silgEdit5");
         window.calculate();
         for (const char* name : DeemedFigures)
             QCOMPARE(Child<NumberField>(window, name)->value(), 0.0);
@@ -134,6 +146,7 @@ private slots:
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
         TypeWorkedCase(window);
+        Leave(window, "silgEdit5");
         window.calculate();
         Child<QCheckBox>(window, "Check2")->click();
         QCOMPARE(store.IncludeMaintenance, std::int16_t(0));
@@ -188,7 +201,9 @@ private slots:
         Type(window, "silgEdit10", "500");
         QVERIFY(recorder.messages.isEmpty());
         Type(window, "silgEdit11", "7");
-        QCOMPARE(recorder.messages.size(), 1);
+        Leave(window, "silgEdit11");
+        QVERIFY(recorder.messages.isEmpty());  // not while the focus is moving
+        QTRY_COMPARE(recorder.messages.size(), 1);
         const ShownMessage shown = recorder.messages.first();
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.title, QStringLiteral("Single Payment"));
@@ -196,7 +211,7 @@ private slots:
         QCOMPARE(Child<NumberField>(window, "silgEdit11")->value(), 0.0);
         QCOMPARE(store.slot(1).LeasePayments, 0.0);
         QCOMPARE(store.slot(1).WearAndTear, 500.0);
-        QCOMPARE(QApplication::focusWidget(), Child(window, "silgEdit11"));
+        QTRY_COMPARE(QApplication::focusWidget(), Child(window, "silgEdit11"));
     }
 
     void escapeRestoresTheFieldAsEntered()
@@ -206,7 +221,7 @@ private slots:
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
         Type(window, "silgEdit1", "555");
-        QCOMPARE(store.slot(1).VehicleValue, 555.0);
+        QCOMPARE(store.slot(1).VehicleValue, 1000.0);  // nothing is taken while typing
         QTest::keyClick(Child(window, "silgEdit1"), Qt::Key_Escape);
         QCOMPARE(Text(window, "silgEdit1"), QStringLiteral("1000"));
         QCOMPARE(store.slot(1).VehicleValue, 1000.0);
@@ -229,7 +244,7 @@ private slots:
         QTest::newRow("lease payments") << "silgEdit11" << "800" << "0" << 365.0;
         QTest::newRow("start date") << "dtCarAlStartDate" << "01062010" << "01/03/2010" << 365.0;
         QTest::newRow("end date") << "dtCarAlEndDate" << "30112010" << "28/02/2011" << 365.0;
-        QTest::newRow("the period is left alone") << "silgEdit12" << "100" << "100" << 100.0;
+        QTest::newRow("the period is left alone") << "silgEdit12" << "100" << "100" << 365.0;
     }
     void escapeRestoresOtherFields()
     {
@@ -268,7 +283,7 @@ private slots:
         // The end date may not come before the start date.
         Type(window, "dtCarAlEndDate", "01052010");
         Child(window, "cmdCalculate")->setFocus();
-        QCOMPARE(recorder.messages.size(), 1);
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect Date"));
         QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
         QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
@@ -284,10 +299,85 @@ private slots:
         Type(window, "dtCarAlEndDate", "30112010");
         Type(window, "dtCarAlStartDate", "01122010");
         Child(window, "cmdCalculate")->setFocus();
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
                                                      "01/03/2010 and 28/02/2011"));
         QCOMPARE(QApplication::focusWidget(), Child(window, "dtCarAlStartDate"));
         QCOMPARE(Text(window, "dtCarAlStartDate"), QStringLiteral("01/06/2010"));
+    }
+
+    // Travel End Date 28/02/2011, Home, 01052010 with the Start date 01/06/2010: the field goes
+    // back to 28/02/2011, never to a date formed on the way (01/02/2011), and Calculate uses it.
+    void refusedEndDateKeepsTheDateItHad_data()
+    {
+        QTest::addColumn<int>("leavingKey");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void refusedEndDateKeepsTheDateItHad()
+    {
+        QFETCH(int, leavingKey);
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        MessageRecorder recorder;
+        Type(window, "dtCarAlStartDate", "01062010");
+        auto* end = Child<DateField>(window, "dtCarAlEndDate");
+        end->setFocus();
+        QTest::keyClick(end, Qt::Key_Home);
+        QTest::keyClicks(end, QStringLiteral("01052010"));
+        QTest::keyClick(end, Qt::Key(leavingKey));
+        QCOMPARE(end->text(), QStringLiteral("28/02/2011"));
+        QTRY_COMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(QApplication::focusWidget(), end);
+        QCOMPARE(Text(window, "silgEdit12"), QStringLiteral("365"));  // Enter did not calculate
+        QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Text(window, "silgEdit12"), QStringLiteral("273"));
+        QCOMPARE(recorder.messages.size(), 1);
+    }
+
+    void calculateRefusesAnEndBeforeTheStart()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        MessageRecorder recorder;
+        // Set, not typed: typing cannot get past the fields' bounds.
+        Child<DateField>(window, "dtCarAlStartDate")->setValue(40330);
+        Child<DateField>(window, "dtCarAlEndDate")->setValue(40300);
+        QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(QApplication::focusWidget(), Child(window, "dtCarAlEndDate"));
+        QCOMPARE(store.slot(1).Days, 365.0);  // nothing calculated
+    }
+
+    void enterOnAFocusedButtonPressesIt()
+    {
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        QSignalSpy printing(&window, &TravelAllowanceWindow::printRequested);
+        auto* print = Child<QPushButton>(window, "cmdPrint");
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Return);
+        QCOMPARE(printing.size(), 1);
+        auto* panel = Child(window, "Frame1");
+        QVERIFY(panel->isVisible());
+        // Tab stays on the print panel; Enter there presses its focused button.
+        auto* cancel = Child<QPushButton>(window, "cmdCancel");
+        for (int i = 0; i < 4 && QApplication::focusWidget() != cancel; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(!panel->isVisible());
     }
 
     void badDateWhileHiddenResetsTheDate()

@@ -134,7 +134,7 @@ private slots:
         Type(window, "dtEndDate", "30062010");
         Type(window, "dtStartDate", "01072010");
         Field(window, "silgEdit2")->setFocus();
-        QCOMPARE(recorder.messages.size(), 1);
+        QTRY_COMPARE(recorder.messages.size(), 1);  // once the focus has moved
         QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
         QCOMPARE(recorder.messages[0].text, QStringLiteral("The date entered is not correct please enter a date between "
@@ -146,7 +146,7 @@ private slots:
         Type(window, "dtStartDate", "01062010");
         Type(window, "dtEndDate", "31052010");
         Field(window, "silgEdit2")->setFocus();
-        QCOMPARE(recorder.messages.size(), 2);
+        QTRY_COMPARE(recorder.messages.size(), 2);
         QCOMPARE(recorder.messages[1].text, QStringLiteral("The date entered is not correct please enter a date between "
                                                            "01/06/2010 and 28/02/2011"));
         QCOMPARE(FocusName(), QStringLiteral("dtEndDate"));
@@ -246,10 +246,72 @@ private slots:
         Type(window, "dtMStartDate", "15042010");
         Type(window, "dtMEndDate", "01032011");
         Field(window, "silgEdit10")->setFocus();
-        QCOMPARE(recorder.messages.size(), 1);
+        QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
                                                      "15/04/2010 and 28/02/2011"));
         QCOMPARE(FocusName(), QStringLiteral("dtMEndDate"));
+    }
+
+    void keyboardOnTheSetupPanel()
+    {
+        MessageRecorder recorder;
+        WeeklyWindow window;
+        QVERIFY(ShowActive(window));
+        auto* settings = Child<QPushButton>(window, "cmdSettings");
+        settings->setFocus();
+        QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
+        QVERIFY(Child(window, "Frame3")->isVisible());
+        // Tab goes round the panel: its four fields and O&K, never the fields behind it.
+        const QStringList round{"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent", "cmdSetupOK", "numEmpEUIF"};
+        QCOMPARE(FocusName(), round.first());
+        for (qsizetype i = 1; i < round.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusName(), round[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QStringLiteral("cmdSetupOK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!Child(window, "Frame3")->isVisible());
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    void enterOnARefusedDateOnlyReportsIt()
+    {
+        MessageRecorder recorder;
+        MonthlyWindow window;
+        QVERIFY(ShowActive(window));
+        Type(window, "dtMStartDate", "15042010");
+        Type(window, "dtMEndDate", "01032011");
+        QTest::keyClick(Field(window, "dtMEndDate"), Qt::Key_Return);
+        QTRY_COMPARE(recorder.messages.size(), 1);
+        QCoreApplication::processEvents();
+        // Calculate would have added "...must be for the same Month": End is still 31/03/2010.
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "15/04/2010 and 28/02/2011"));
+        QCOMPARE(Shown(window, "dtMEndDate"), QStringLiteral("31/03/2010"));
+        QCOMPARE(window.values().EndDate, 40268);
+    }
+
+    void annualCalculateRefusesAnEndBeforeTheStart()
+    {
+        MessageRecorder recorder;
+        AnnualWindow window;
+        QVERIFY(ShowActive(window));
+        Type(window, "silgEdit2", "100000");
+        Click(window, "cmdCalculate");
+        const QString total = Shown(window, "numAns(2)");
+        // Set, not typed: typing cannot get past the fields' bounds.
+        Child<DateField>(window, "dtStartDate")->setValue(40330);
+        Child<DateField>(window, "dtEndDate")->setValue(40300);
+        Click(window, "cmdCalculate");
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
+                                                     "01/06/2010 and 28/02/2011"));
+        QCOMPARE(FocusName(), QStringLiteral("dtEndDate"));
+        QCOMPARE(Shown(window, "numAns(2)"), total);
     }
 
     void weeklyWorkDayRule()
@@ -355,6 +417,8 @@ private slots:
         QVERIFY(Field(window, "silgEdit10")->isEnabled());
         Type(window, "numUIFLimit", "5000");
         Type(window, "numEmpRUIF", "2");
+        QCOMPARE(window.values().Settings.EmployerUif, 1.0);  // taken when the field is left
+        QTest::keyClick(Field(window, "numEmpRUIF"), Qt::Key_Tab);
         QCOMPARE(window.values().Settings.EmployerUif, 2.0);
         Click(window, "cmdSetupOK");
         QVERIFY(recorder.messages.isEmpty());

@@ -137,26 +137,29 @@ private slots:
         QCOMPARE(window.values().UifMonthlyLimit, 0.0);
     }
 
-    void typingUpdatesValuesAndMirrorsAtOnce()
+    void leavingAFieldUpdatesValuesAndMirrors()
     {
         TempDataFolder folder;
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QVERIFY(ShowActive(window));
         Type(Field(window, "numNetMonSalReq"), "25000");
+        QCOMPARE(window.values().PackageAmount, 0.0);  // nothing is taken while typing
+        QCOMPARE(Field(window, "numCCNetMonSalReq")->value(), 0.0);
+        QTest::keyClick(Field(window, "numNetMonSalReq"), Qt::Key_Tab);
         QCOMPARE(window.values().PackageAmount, 25000.0);
         QCOMPARE(Field(window, "numCCNetMonSalReq")->value(), 25000.0);
-        Type(Field(window, "numTravAll"), "1500.5");
+        TypeAndLeave(window, "numTravAll", "1500.5");
         QCOMPARE(Field(window, "numCCTravAll")->value(), 1500.5);
         QCOMPARE(window.values().TravelAllowance, 1500.5);
-        Type(Field(window, "numOTaxFB"), "320");
+        TypeAndLeave(window, "numOTaxFB", "320");
         QCOMPARE(Field(window, "numCCOTaxFB")->value(), 320.0);
-        Type(Field(window, "numOtherDet(1)"), "100");
-        Type(Field(window, "numOtherDet(3)"), "50.25");
+        TypeAndLeave(window, "numOtherDet(1)", "100");
+        TypeAndLeave(window, "numOtherDet(3)", "50.25");
         QCOMPARE(Field(window, "numOtherDetCC(3)")->value(), 50.25);
         QCOMPARE(window.values().OtherTotal, 150.25);
         // The cost column's other expense may be overtyped; it is kept apart.
-        Type(Field(window, "numOtherDetCC(3)"), "60");
+        TypeAndLeave(window, "numOtherDetCC(3)", "60");
         QCOMPARE(window.values().OtherAmountCC[3], 60.0);
         QCOMPARE(window.values().OtherAmount[3], 50.25);
         auto* description = window.findChild<QLineEdit*>("txtOtherDet(0)");
@@ -165,8 +168,30 @@ private slots:
         QCOMPARE(window.values().OtherText[0], std::string("Cellphone"));
         QTest::mouseClick(window.findChild<QRadioButton*>("Option3(0)"), Qt::LeftButton);
         QCOMPARE(window.values().Directive, 'y');
-        Type(Field(window, "numAge"), "66");
+        TypeAndLeave(window, "numAge", "66");
         QCOMPARE(window.values().Age, std::int16_t(66));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void keyboardStaysOnTheSetupPanel()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        QVERIFY(ShowActive(window));
+        auto* settings = Child<QPushButton>(window, "cmdSettings");
+        settings->setFocus();
+        QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
+        QVERIFY(Child(window, "setupPanel")->isVisible());
+        QVERIFY(!Child(window, "cmdCalculate")->isEnabled());
+        auto* first = Field(window, "numPenContPerc");
+        auto* ok = Child(window, "cmdSetupOK");
+        QCOMPARE(QApplication::focusWidget(), first);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ok);
         QVERIFY(messages.messages.isEmpty());
     }
 

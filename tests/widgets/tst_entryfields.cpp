@@ -2,6 +2,7 @@
 #include "taxyear/TaxYear.h"
 #include "widgets/DateField.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/EntryField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 
@@ -9,9 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-
-namespace {
-} // namespace
 
 class EntryFieldsTest : public QObject {
     Q_OBJECT
@@ -60,12 +58,12 @@ private slots:
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, keys);
-        QCOMPARE(field->value(), value);
+        QCOMPARE(field->value(), 0.0);  // nothing is taken while typing
+        QVERIFY(changes.isEmpty());
         other->setFocus();
         QCOMPARE(field->text(), shownAfterLeaving);
         QCOMPARE(field->value(), value);
-        if (value != 0)
-            QCOMPARE(changes.last().at(0).toDouble(), value);
+        QCOMPARE(changes.size(), value != 0 ? 1 : 0);
     }
 
     void emptiedFieldBecomesZeroWhenLeft()
@@ -82,9 +80,10 @@ private slots:
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(field->value(), 250.75);
+        other->setFocus();
         QCOMPARE(field->value(), 0.0);
         QCOMPARE(changes.size(), 1);
-        other->setFocus();
         QCOMPARE(field->text(), QStringLiteral("0.00"));
     }
 
@@ -110,61 +109,135 @@ private slots:
         QCOMPARE(wholeRand.text(), QStringLiteral("54721"));
     }
 
-    void outOfRangeIsSignalledWhenTheWindowListens()
+    // Typed keys, then a key that leaves or commits the field: what is stored, what shows,
+    // what is refused, and whether the window's default button was pressed.
+    void commitSequences_data()
+    {
+        QTest::addColumn<int>("kind");  // 0 months 0 to 12 (refusals reported), 1 date from 01/06/2010, 2 cents
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("fromHome");  // type from the start of the text instead of over all of it
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("leavingKey");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("refused");  // 0: nothing refused
+        QTest::addColumn<int>("defaultPresses");
+        const int tab = Qt::Key_Tab;
+        const int enter = Qt::Key_Return;
+        // "1" was a period on the way to 13: it is never taken.
+        QTest::newRow("13 months, Tab") << 0 << 6.0 << false << "13" << tab << 6.0 << "6" << 13.0 << 0;
+        QTest::newRow("13 months, Enter: no Calculate") << 0 << 6.0 << false << "13" << enter << 6.0 << "6" << 13.0 << 0;
+        QTest::newRow("9 months, Enter") << 0 << 6.0 << false << "9" << enter << 9.0 << "9" << 0.0 << 1;
+        QTest::newRow("12 months, Tab") << 0 << 6.0 << false << "12" << tab << 12.0 << "12" << 0.0 << 0;
+        // 28/02/2011, Home, 01052010: 01/02/2011 and others were whole dates on the way.
+        QTest::newRow("date before the minimum, Tab") << 1 << 40602.0 << true << "01052010" << tab << 40602.0 << "28/02/2011" << 40299.0 << 0;
+        QTest::newRow("date before the minimum, Enter") << 1 << 40602.0 << true << "01052010" << enter << 40602.0 << "28/02/2011" << 40299.0 << 0;
+        QTest::newRow("date after the maximum") << 1 << 40602.0 << false << "01032011" << tab << 40602.0 << "28/02/2011" << 40603.0 << 0;
+        QTest::newRow("date within, Enter") << 1 << 40602.0 << true << "15062010" << enter << 40344.0 << "15/06/2010" << 0.0 << 1;
+        QTest::newRow("incomplete date goes back") << 1 << 40602.0 << false << "3102" << tab << 40602.0 << "28/02/2011" << 0.0 << 0;
+        QTest::newRow("cents emptied") << 2 << 250.75 << false << "" << tab << 0.0 << "0.00" << 0.0 << 0;
+        QTest::newRow("cents, Enter") << 2 << 250.75 << false << "99.5" << enter << 99.5 << "99.50" << 0.0 << 1;
+    }
+    void commitSequences()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, start);
+        QFETCH(bool, fromHome);
+        QFETCH(QString, keys);
+        QFETCH(int, leavingKey);
+        QFETCH(double, stored);
+        QFETCH(QString, shown);
+        QFETCH(double, refused);
+        QFETCH(int, defaultPresses);
+
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        NumberField* number = nullptr;
+        DateField* date = nullptr;
+        EntryField* field = nullptr;
+        auto* other = new QLineEdit;
+        auto* calculate = new QPushButton(QStringLiteral("&Calculate"));
+        QList<double> refusals;
+        QString shownAtRefusal;
+        QWidget* focusAtRefusal = nullptr;
+        const auto refusal = [&](double typed) {
+            refusals.append(typed);
+            shownAtRefusal = field->text();
+            focusAtRefusal = QApplication::focusWidget();
+        };
+        if (kind == 1) {
+            date = new DateField;
+            date->setMinimum(40330);  // 01/06/2010
+            date->setValue(int(start));
+            QObject::connect(date, &DateField::outOfRange, &window, refusal);
+            field = date;
+        } else {
+            number = kind == 0 ? static_cast<NumberField*>(new CountField(12)) : new CentsField;
+            number->setValue(start);
+            if (kind == 0)
+                QObject::connect(number, &NumberField::outOfRange, &window, refusal);
+            field = number;
+        }
+        const auto value = [&] { return date ? double(date->value()) : number->value(); };
+        layout->addWidget(field);
+        layout->addWidget(other);
+        layout->addWidget(calculate);
+        SetDefaultButton(&window, calculate);
+        QSignalSpy presses(calculate, &QPushButton::clicked);
+        QVERIFY(ShowActive(window));
+
+        field->setFocus();
+        if (fromHome)
+            QTest::keyClick(field, Qt::Key_Home);
+        else
+            field->selectAll();
+        if (keys.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, keys);
+        QCOMPARE(value(), start);  // nothing is taken while typing
+        QTest::keyClick(field, Qt::Key(leavingKey));
+        QCOMPARE(value(), stored);
+        QCOMPARE(field->text(), shown);
+        QVERIFY(refusals.isEmpty());  // never while the key is being handled
+        if (refused != 0) {
+            QTRY_COMPARE(refusals.size(), 1);
+            QCOMPARE(refusals.first(), refused);
+            QCOMPARE(shownAtRefusal, shown);
+            // Reported once the focus has gone where the key sent it.
+            QCOMPARE(focusAtRefusal, leavingKey == Qt::Key_Tab ? static_cast<QWidget*>(other) : field);
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(refusals.isEmpty());
+        }
+        QCOMPARE(presses.size(), defaultPresses);
+    }
+
+    void buttonsCommitTheFieldBeingTyped()
     {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* months = new CountField(12);
-        auto* other = new QLineEdit;
+        auto* calculate = new QPushButton(QStringLiteral("&Calculate"));
         layout->addWidget(months);
-        layout->addWidget(other);
+        layout->addWidget(calculate);
+        QList<double> refusals;
+        QObject::connect(months, &NumberField::outOfRange, &window, [&](double typed) { refusals.append(typed); });
         QVERIFY(ShowActive(window));
-        months->setValue(6);
-        QSignalSpy refused(months, &NumberField::outOfRange);
         months->setFocus();
         months->selectAll();
-        QTest::keyClicks(months, QStringLiteral("13"));
-        QCOMPARE(months->value(), 1.0);  // "1" was a value on the way
-        QTest::keyClick(months, Qt::Key_Return);
-        QCOMPARE(refused.size(), 1);
-        QCOMPARE(refused.first().at(0).toDouble(), 13.0);
-        QCOMPARE(months->text(), QStringLiteral("1"));
-    }
+        QTest::keyClicks(months, QStringLiteral("7"));
+        // A button pressed without taking the focus (an access key, a click on some platforms).
+        QVERIFY(EntryField::CommitFocused(&window));
+        QCOMPARE(months->value(), 7.0);
 
-    void dateFieldTakesDatesWithinItsBounds()
-    {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* date = new DateField;
-        auto* other = new QLineEdit;
-        layout->addWidget(date);
-        layout->addWidget(other);
-        QVERIFY(ShowActive(window));
-        QCOMPARE(date->text(), QStringLiteral("01/03/2010"));
-        QSignalSpy changes(date, &DateField::valueChanged);
-        QSignalSpy refused(date, &DateField::outOfRange);
-
-        date->setFocus();
-        date->selectAll();
-        QTest::keyClicks(date, QStringLiteral("15042010"));
-        QCOMPARE(date->value(), 40283);
-        QCOMPARE(changes.size(), 1);
-
-        date->setMaximum(40300);
-        date->selectAll();
-        QTest::keyClicks(date, QStringLiteral("01072010"));
-        other->setFocus();
-        QCOMPARE(refused.size(), 1);
-        QCOMPARE(refused.first().at(0).toInt(), 40360);
-        QCOMPARE(date->value(), 40283);
-        QCOMPARE(date->text(), QStringLiteral("15/04/2010"));
-
-        date->setFocus();
-        date->selectAll();
-        QTest::keyClicks(date, QStringLiteral("3102"));  // incomplete: back to the last date
-        other->setFocus();
-        QCOMPARE(date->text(), QStringLiteral("15/04/2010"));
-        QCOMPARE(refused.size(), 1);
+        QTest::keyClicks(months, QStringLiteral("0"));  // 70
+        QVERIFY(!EntryField::CommitFocused(&window));
+        QCOMPARE(months->text(), QStringLiteral("7"));
+        // Until the refusal is reported, nothing may act on the window.
+        QVERIFY(!EntryField::CommitFocused(&window));
+        QTRY_COMPARE(refusals.size(), 1);
+        QVERIFY(EntryField::CommitFocused(&window));
+        QCOMPARE(months->value(), 7.0);
     }
 
     void enterClicksTheDefaultButton()

@@ -1,0 +1,124 @@
+#include "support/TestSupport.h"
+#include "widgets/DefaultButton.h"
+#include "widgets/EntryFields.h"
+#include "widgets/KeyboardPanel.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window with a field, "&OK" and the default "&Calculate", and a hidden panel over it with
+// its own field and "&OK".
+struct PanelWindow {
+    QWidget window;
+    CentsField* field = new CentsField;
+    QPushButton* ok = new QPushButton(QStringLiteral("&OK"));
+    QPushButton* calculate = new QPushButton(QStringLiteral("&Calculate"));
+    QFrame* panel = new QFrame(&window);
+    RateField* panelField = new RateField;
+    QPushButton* panelOk = new QPushButton(QStringLiteral("&OK"));
+    QSignalSpy okPresses{ok, &QPushButton::clicked};
+    QSignalSpy calculatePresses{calculate, &QPushButton::clicked};
+    QSignalSpy panelOkPresses{panelOk, &QPushButton::clicked};
+
+    PanelWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(ok);
+        layout->addWidget(calculate);
+        auto* panelLayout = new QVBoxLayout(panel);
+        panelLayout->addWidget(panelField);
+        panelLayout->addWidget(panelOk);
+        MakeKeyboardPanel(panel);
+        panel->hide();
+        SetDefaultButton(&window, calculate);
+        QObject::connect(panelOk, &QPushButton::clicked, panel, &QWidget::hide);
+    }
+
+    void openPanel()
+    {
+        panel->adjustSize();
+        panel->show();
+        panel->raise();
+    }
+};
+
+} // namespace
+
+class KeyboardPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void enterOnAFocusedButtonPressesThatButton()
+    {
+        PanelWindow w;
+        QVERIFY(ShowActive(w.window));
+        w.ok->setFocus();
+        QTest::keyClick(w.ok, Qt::Key_Return);
+        QCOMPARE(w.okPresses.size(), 1);
+        QCOMPARE(w.calculatePresses.size(), 0);
+        // Elsewhere Enter still presses the default button.
+        w.field->setFocus();
+        QTest::keyClick(w.field, Qt::Key_Return);
+        QCOMPARE(w.calculatePresses.size(), 1);
+    }
+
+    void tabGoesRoundAnOpenPanel()
+    {
+        PanelWindow w;
+        QVERIFY(ShowActive(w.window));
+        w.field->setFocus();
+        w.openPanel();
+        QCOMPARE(QApplication::focusWidget(), w.panelField);  // the panel takes the focus
+        QTest::keyClick(w.panelField, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.panelOk);
+        QTest::keyClick(w.panelOk, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.panelField);
+        QTest::keyClick(w.panelField, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.panelOk);
+
+        QTest::keyClick(w.panelOk, Qt::Key_Return);  // the panel's button, not Calculate
+        QCOMPARE(w.panelOkPresses.size(), 1);
+        QCOMPARE(w.calculatePresses.size(), 0);
+        QVERIFY(!w.panel->isVisible());
+        // Closed, the panel no longer holds the keyboard.
+        w.field->setFocus();
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.ok);
+    }
+
+    void enterInAnOpenPanelLeavesTheWindowAlone()
+    {
+        PanelWindow w;
+        QVERIFY(ShowActive(w.window));
+        w.openPanel();
+        w.panelField->selectAll();
+        QTest::keyClicks(w.panelField, QStringLiteral("2.5"));
+        QTest::keyClick(w.panelField, Qt::Key_Return);
+        QCOMPARE(w.panelField->value(), 2.5);  // Enter takes what was typed
+        QCOMPARE(w.calculatePresses.size(), 0);
+        QVERIFY(w.panel->isVisible());
+    }
+
+    void accessKeysOfAnOpenPanelComeFirst()
+    {
+        PanelWindow w;
+        QVERIFY(ShowActive(w.window));
+        const QKeySequence altO(Qt::AltModifier | Qt::Key_O);
+        QCOMPARE(AccessKeyButton(&w.window, altO), w.ok);
+        w.openPanel();
+        QCOMPARE(AccessKeyButton(&w.window, altO), w.panelOk);
+        QTest::keyClick(w.panelField, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(w.panelOkPresses.size(), 1);
+        QCOMPARE(w.okPresses.size(), 0);
+        QVERIFY(!w.panel->isVisible());
+        QCOMPARE(AccessKeyButton(&w.window, altO), w.ok);
+    }
+};
+
+QTEST_MAIN(KeyboardPanelTest)
+#include "tst_keyboardpanel.moc"

@@ -349,10 +349,12 @@ private slots:
                 || language == ReportLanguage::Afrikaans);
 
         // Take away what the record brought and the template's own words; no word may be left over.
-        text.remove(ReportPrintDate());
         const QStringList ownWords = language == ReportLanguage::Afrikaans
                                          ? QStringList{"WERKNEMERSBELASTING", "Datum gedruk", "Belasbare deel (80%)"}
                                          : QStringList{"EMPLOYEES' TAX", "Date printed", "Taxable part (80%)"};
+        QVERIFY(text.simplified().contains(ownWords[1] + u' ' + ReportPrintDate()));  // the date printed, as on the others
+        QCOMPARE(text.contains(ownWords[2]), table == QLatin1String("IRP5Mon"));
+        text.remove(ReportPrintDate());
         for (const QString& words : ownWords)
             text.remove(words);
         QStringList brought;

@@ -127,27 +127,28 @@ private slots:
     }
 
     // A page is laid out from its print's own record, not from the table: a tag naming a field
-    // the print does not write would print blank.
+    // the print does not write would print blank. Each template names the table of that record.
     void everyTagOfATemplateIsAFieldItsPrintWrites_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");  // the table its print writes
         QTest::addColumn<ReportRecord>("record");
         SalPackagePrintValues grossUp;
         SalPackagePrintValues forward;
         forward.direction = SalPackagePrintValues::Direction::Forward;
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << SalPackageRecord(grossUp);
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << SalPackageRecord(forward);
-        QTest::newRow("Annual.rpt") << "Annual.rpt" << AnnualRecord({}, ReportLanguage::English);
-        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << MonthlyRecord({}, ReportLanguage::English);
-        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << WeeklyRecord({}, ReportLanguage::English);
-        QTest::newRow("Daily.rpt") << "Daily.rpt" << DailyRecord({}, ReportLanguage::English);
-        QTest::newRow("compcar.rpt") << "compcar.rpt" << CompCarRecord({}, QString());
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalPackageRecord(grossUp);
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalPackageRecord(forward);
+        QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord({}, ReportLanguage::English);
+        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord({}, ReportLanguage::English);
+        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord({}, ReportLanguage::English);
+        QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord({}, ReportLanguage::English);
+        QTest::newRow("compcar.rpt") << "compcar.rpt" << "compcar" << CompCarRecord({}, QString());
         TravelStore actual;
         actual.slot(1).AccurateRecord = 1;
-        QTest::newRow("caeprk.rpt") << "caeprk.rpt" << TravelDeductionRecord(actual, {});
-        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt" << TravelDeductionRecord({}, {});
-        QTest::newRow("CarComp.rpt") << "CarComp.rpt" << CarComparisonRecord({}, {}, {}, QString());
-        QTest::newRow("comphosE.rpt") << "comphosE.rpt" << CompHouseRecord({}, QString());
+        QTest::newRow("caeprk.rpt") << "caeprk.rpt" << "traveldeduction" << TravelDeductionRecord(actual, {});
+        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt" << "traveldeduction" << TravelDeductionRecord({}, {});
+        QTest::newRow("CarComp.rpt") << "CarComp.rpt" << "CarComparison" << CarComparisonRecord({}, {}, {}, QString());
+        QTest::newRow("comphosE.rpt") << "comphosE.rpt" << "CompHouse" << CompHouseRecord({}, QString());
     }
     void everyTagOfATemplateIsAFieldItsPrintWrites()
     {
@@ -156,6 +157,7 @@ private slots:
         TempDataFolder folder;
         const ReportTemplateLoad load = LoadReportTemplate(Template(file.toLatin1().constData()));
         QVERIFY2(load.error.isEmpty(), qPrintable(load.error));
+        QTEST(load.reportTemplate.table, "table");
         QSet<QString> fields{QStringLiteral("PrintDate"), QStringLiteral("Afrikaans")};
         for (const ReportField& field : record)
             fields.insert(field.name);

@@ -35,6 +35,13 @@ bool IsNumber(const QVariant& value)
     }
 }
 
+// Blanks as wide as a digit and as a point: a whole amount or a one-decimal rate padded with
+// them ends where the cents of a two-decimal amount end, so a right-aligned column of mixed
+// amounts lines up on its units.
+constexpr char16_t FigureSpace = 0x2007;
+constexpr char16_t PunctuationSpace = 0x2008;
+const QString CentsWidth = QString(QChar(PunctuationSpace)) + QChar(FigureSpace) + QChar(FigureSpace);
+
 std::string Std(const QString& text)
 {
     return text.toStdString();
@@ -81,8 +88,8 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
         } else if (IsNumber(value)) {
             const double number = value.toDouble();
             fields.set(key, data(Std(FormatReportAmount(number))));
-            fields.set(key + "_whole", data(Std(FormatReportAmount(number, 0))));
-            fields.set(key + "_rate", data(Std(FormatReportAmount(number, 1))));
+            fields.set(key + "_whole", data(Std(FormatReportAmount(number, 0) + CentsWidth)));
+            fields.set(key + "_rate", data(Std(FormatReportAmount(number, 1) + QChar(FigureSpace))));
             fields.set("has_" + key, data(number != 0));
         } else {
             const QString text = value.toString();

@@ -28,7 +28,8 @@ struct ReportFill {
 // number as an amount: two decimals, thousands separated by spaces), {{F_whole}} (a number
 // with no decimals), {{F_rate}} (a number with one decimal, as the windows show a rate in
 // cents per km) and the section {{#has_F}} (a text that is not blank, a number not 0).
-// {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
+// A whole number and a rate end in blanks as wide as the decimals they lack, so that in a
+// right-aligned column they line up with the amounts. {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
 // for an Afrikaans printout ({{^Afrikaans}} the English ones). Every value is HTML-escaped.
 ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record,
                               const QString& printDate, const QString& templatePath,

@@ -338,7 +338,8 @@ private slots:
         QCOMPARE(number("IRP5Day", "RecBefNum"), 1234.0);
     }
 
-    // One template serves both languages: the printout shows no word the record did not bring.
+    // One template serves both languages: the printout shows no word the record did not bring,
+    // but for the template's own few words in the record's language.
     void everyWordOfThePrintoutComesFromTheRecord_data()
     {
         QTest::addColumn<QString>("table");
@@ -375,8 +376,15 @@ private slots:
         QVERIFY(text.simplified().contains(QStringLiteral("Remuneration/salary R 250 000.50"))
                 || language == ReportLanguage::Afrikaans);
 
-        // Take away what the record brought; no word may be left over.
+        // Take away what the record brought and the template's own words; no word may be left over.
+        const QStringList ownWords = language == ReportLanguage::Afrikaans
+                                         ? QStringList{"WERKNEMERSBELASTING", "Datum gedruk", "Belasbare deel (80%)"}
+                                         : QStringList{"EMPLOYEES' TAX", "Date printed", "Taxable part (80%)"};
+        QVERIFY(text.simplified().contains(ownWords[1] + u' ' + ReportPrintDate()));  // the date printed, as on the others
+        QCOMPARE(text.contains(ownWords[2]), table == QLatin1String("IRP5Mon"));
         text.remove(ReportPrintDate());
+        for (const QString& words : ownWords)
+            text.remove(words);
         QStringList brought;
         for (const ReportField& field : record)
             brought << (field.value.typeId() == QMetaType::QString ? field.value.toString().trimmed()

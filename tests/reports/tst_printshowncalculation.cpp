@@ -267,6 +267,23 @@ private slots:
         QCOMPARE(ReportDbFixture(ReportDbPath()).field(table, QStringLiteral("TPName")), before);
     }
 
+    // A gross-up that fails has said why; Print shows no panel and writes nothing.
+    void failedCalculationPrintsNothing()
+    {
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        QVERIFY(ShowActive(window));
+        Type(window, QStringLiteral("numNetMonSalReq"), QStringLiteral("1000"));
+        Type(window, QStringLiteral("numTravAll"), QStringLiteral("5000"));
+        const QVariant before = ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), QStringLiteral("NetMonSal"));
+        Click(window, QStringLiteral("cmdPrint"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("Fringe benefits more than salary required!"));
+        QVERIFY(!Child(window, QStringLiteral("Frame1"))->isVisible());
+        QVERIFY(OpenPreviews().isEmpty());
+        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), QStringLiteral("NetMonSal")), before);
+    }
+
     // The fields stay open while the panel shows: what is typed there is calculated at the
     // print, and a calculation that then shows nothing prints nothing.
     void inputsChangedWhileThePanelShowsAreCalculated()

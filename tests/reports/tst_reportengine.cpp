@@ -1,7 +1,10 @@
 #include "ReportDbFixture.h"
+#include "reports/BenefitRecords.h"
+#include "reports/PayPeriodRecords.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRecordStore.h"
+#include "reports/SalPackageRecord.h"
 #include "support/TestSupport.h"
 #include "taxyear/ProgramPaths.h"
 
@@ -12,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+
+Q_DECLARE_METATYPE(ReportRecord)
 
 namespace {
 
@@ -120,6 +125,49 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Blank row")));  // a blanked row prints nothing
         QVERIFY(text.contains(QStringLiteral("(plus a 'once-off' cost of R 150000 for the company car")));
         QVERIFY(text.contains(ReportPrintDate()));
+    }
+
+    // A page is laid out from its print's own record, not from the table: a tag naming a field
+    // the print does not write would print blank. Each template names the table of that record.
+    void everyTagOfATemplateIsAFieldItsPrintWrites_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");  // the table its print writes
+        QTest::addColumn<ReportRecord>("record");
+        SalPackagePrintValues grossUp;
+        SalPackagePrintValues forward;
+        forward.direction = SalPackagePrintValues::Direction::Forward;
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalPackageRecord(grossUp);
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalPackageRecord(forward);
+        QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord({}, ReportLanguage::English);
+        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord({}, ReportLanguage::English);
+        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord({}, ReportLanguage::English);
+        QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord({}, ReportLanguage::English);
+        QTest::newRow("compcar.rpt") << "compcar.rpt" << "compcar" << CompCarRecord({}, QString());
+        TravelStore actual;
+        actual.slot(1).AccurateRecord = 1;
+        QTest::newRow("caeprk.rpt") << "caeprk.rpt" << "traveldeduction" << TravelDeductionRecord(actual, {});
+        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt" << "traveldeduction" << TravelDeductionRecord({}, {});
+        QTest::newRow("CarComp.rpt") << "CarComp.rpt" << "CarComparison" << CarComparisonRecord({}, {}, {}, QString());
+        QTest::newRow("comphosE.rpt") << "comphosE.rpt" << "CompHouse" << CompHouseRecord({}, QString());
+    }
+    void everyTagOfATemplateIsAFieldItsPrintWrites()
+    {
+        QFETCH(QString, file);
+        QFETCH(ReportRecord, record);
+        TempDataFolder folder;
+        const ReportTemplateLoad load = LoadReportTemplate(Template(file.toLatin1().constData()));
+        QVERIFY2(load.error.isEmpty(), qPrintable(load.error));
+        QTEST(load.reportTemplate.table, "table");
+        QSet<QString> fields{QStringLiteral("PrintDate"), QStringLiteral("Afrikaans")};
+        for (const ReportField& field : record)
+            fields.insert(field.name);
+        static const QRegularExpression tag(QStringLiteral("\\{\\{[#^/]?(?:has_)?(\\w+?)(?:_whole|_rate)?\\}\\}"));
+        QStringList unknown;
+        for (const QRegularExpressionMatch& match : tag.globalMatch(load.reportTemplate.html))
+            if (!fields.contains(match.captured(1)))
+                unknown << match.captured(1);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u' ')));
     }
 
     void blankRecordPrintsNoOptionalLines()

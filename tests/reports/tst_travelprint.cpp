@@ -185,7 +185,9 @@ private slots:
                  QStringLiteral("Car Allowance - To export printout click on the suitcase button or goto Pellix Help"));
         const QString page = PreviewText();
         QVERIFY2(page.contains(QStringLiteral("DEEMED COSTS")), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("Maintenance costs not included 0.00 cents/km")));
+        QVERIFY(page.contains(QStringLiteral("Maintenance costs not included (cents/km) 0.0")));
+        // The rates with the window's one decimal.
+        QVERIFY(page.contains(QStringLiteral("Fuel costs (cents/km) ") + QString::number(store.Result.FuelRate, 'f', 1)));
         QVERIFY(page.contains(QStringLiteral("Period 01/03/2010 to 28/02/2011")));
         QVERIFY(page.contains(QStringLiteral("Polo 1.4")));
     }

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -314,12 +315,23 @@ private slots:
             QFile::remove(QDir(ScreensFolder()).filePath(old));
         main_ = new MainWindow;
         RegisterCalculators(*main_);
-        main_->startUp(QTime(10, 36));  // the About box, no hint
+        main_->startUp(QTime(10, 35));  // the About box, and the hint on top of it
         QVERIFY(QTest::qWaitForWindowExposed(main_));
         QVERIFY(QTest::qWaitForWindowActive(main_));
         // The window manager has framed it, and the frame lies on the screen.
         QTRY_VERIFY(main_->frameGeometry() != main_->geometry());
         QVERIFY(main_->screen()->geometry().contains(main_->frameGeometry()));
+    }
+
+    void hintClosesByItsOk()
+    {
+        QPointer<QMdiSubWindow> hint = frameOf("frmF1");
+        QVERIFY(hint);
+        checkInsideClientArea(hint);
+        checkReadable(hint->widget());
+        saveMain(QStringLiteral("frmF1"));
+        QTest::mouseClick(Child<QPushButton>(*hint->widget(), QStringLiteral("CSCmdBtn1")), Qt::LeftButton);
+        QTRY_VERIFY(!hint || !hint->isVisible());
     }
 
     void aboutBoxClosesByItsTitleBarAndByOk()

@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -19,6 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,6 +31,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -192,6 +198,12 @@ class DesktopTest : public QObject {
     int shot_ = 0;
 
     QString shotName(const QString& what) { return QStringLiteral("%1-%2").arg(++shot_, 2, 10, QLatin1Char('0')).arg(what); }
+
+    void saveScreenOf(QWidget* window, const QString& what)
+    {
+        QApplication::processEvents();
+        SaveScreen(shotName(what), window->frameGeometry());
+    }
 
     void saveMain(const QString& what)
     {
@@ -466,6 +478,86 @@ private slots:
         QApplication::processEvents();
         SaveScreen(shotName(QStringLiteral("ReportPreview")), preview->frameGeometry());
         preview->close();
+        QVERIFY(pressOk(window));
+    }
+
+    // File > Printer Setup picks the virtual PDF printer of a print service of the test's own;
+    // "Print directly to printer" then sends the printout there, and it comes out.
+    void printsDirectlyToAPrintQueue()
+    {
+        const QString queue = qEnvironmentVariable("TAVRIN_PRINT_QUEUE");
+        if (queue.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no print queue: ") + qEnvironmentVariable("TAVRIN_PRINT_PROBLEM")));
+        const QDir output(qEnvironmentVariable("TAVRIN_PRINT_OUTPUT"));
+        const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+        bool chosen = false;
+        QTimer chooser;  // the dialog is modal: it is answered from inside its own loop
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            chooser.stop();
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (printers && printers->findText(queue) >= 0) {
+                printers->setCurrentIndex(printers->findText(queue));
+                chosen = true;
+            }
+            saveScreenOf(dialog, QStringLiteral("PrinterSetup"));
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        chooser.start(50);
+        QVERIFY(choose("mnuFile", "mnuPrinterSet"));
+        QTRY_VERIFY(!chooser.isActive());
+        QVERIFY2(chosen, "the virtual printer is not among the printers offered");
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QVERIFY(choose("mnuCarCalcs", "mnuCompCar"));
+        QTRY_VERIFY(frameOf("frmCompCar"));
+        QWidget* window = frameOf("frmCompCar")->widget();
+        type(window, {{"silgEdit1", "200000"}, {"silgEdit3", "12"}});
+        MessageRecorder messages;
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        type(window, {{"Text2", "Thandi Nkosi"}});
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPD")), Qt::LeftButton);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+
+        QStringList printed;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         printed = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+                         for (const QString& old : before)
+                             printed.removeAll(old);
+                         return !printed.isEmpty();
+                     },
+                     30000),
+                 qPrintable(QStringLiteral("nothing came out in ") + output.path()));
+        QCOMPARE(printed.size(), 1);
+        const QString path = output.filePath(printed.first());
+        // The virtual printer writes through Ghostscript, which also measures what is on the
+        // page (its text cannot be read back) and draws it for the person looking.
+        auto ghostscript = [&path](const QStringList& device) {
+            QProcess gs;
+            gs.start(QStringLiteral("gs"), QStringList{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH")}
+                                               + device + QStringList{path});
+            gs.waitForFinished(30000);
+            return QString::fromUtf8(gs.readAllStandardError());
+        };
+        QRect marked;
+        const bool measured = QTest::qWaitFor([&] {  // the printer may still be writing it
+            const QRegularExpression box(QStringLiteral("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)"));
+            const QRegularExpressionMatch match = box.match(ghostscript({QStringLiteral("-sDEVICE=bbox")}));
+            if (match.hasMatch())
+                marked = QRect(QPoint(match.captured(1).toInt(), match.captured(2).toInt()),
+                               QPoint(match.captured(3).toInt(), match.captured(4).toInt()));
+            return marked.width() > 1 && marked.height() > 1;
+        });
+        ghostscript({QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r60"),
+                     QStringLiteral("-sOutputFile=") + QDir(ScreensFolder()).filePath(shotName(QStringLiteral("printout")) + ".png")});
+        QFile::remove(path);
+        // A blank page has no marks; the printout covers most of an A4 page (595 x 842 points).
+        QVERIFY2(measured && marked.width() > 300 && marked.height() > 300,
+                 qPrintable(QStringLiteral("the printed page is blank or nearly so: %1x%2").arg(marked.width()).arg(marked.height())));
         QVERIFY(pressOk(window));
     }
 

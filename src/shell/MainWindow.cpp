@@ -125,10 +125,19 @@ void MainWindow::startUp(const QTime& now)
 {
     fitClientArea();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
-         screen.y() + (screen.height() - frameGeometry().height()) / 2);
+    auto centre = [this, &screen] {
+        move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
+             screen.y() + (screen.height() - frameGeometry().height()) / 2);
+    };
+    centre();
     show();
     QApplication::processEvents();
+    // Its frame's border and title are known once it shows: a screen too small for the whole
+    // window gets it smaller, still in the middle.
+    if (!screen.contains(frameGeometry())) {
+        resize(size().boundedTo(screen.size() - (frameGeometry().size() - size())));
+        centre();
+    }
 
     helpFilePath_ = HelpFilePath();
     ResetAll();

@@ -489,7 +489,6 @@ private slots:
         if (queue.isEmpty())
             QSKIP(qPrintable(QStringLiteral("no print queue: ") + qEnvironmentVariable("TAVRIN_PRINT_PROBLEM")));
         const QDir output(qEnvironmentVariable("TAVRIN_PRINT_OUTPUT"));
-        const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
 
         bool chosen = false;
         QTimer chooser;  // the dialog is modal: it is answered from inside its own loop
@@ -518,16 +517,19 @@ private slots:
         type(window, {{"silgEdit1", "200000"}, {"silgEdit3", "12"}});
         MessageRecorder messages;
         QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
-        type(window, {{"Text2", "Thandi Nkosi"}});
+        // The printer names its file after the printout's title, which carries the employee: a
+        // name of this run's own tells its printout from any other in the same folder.
+        const QByteArray employee = "Thandi Nkosi " + QByteArray::number(QCoreApplication::applicationPid());
+        type(window, {{"Text2", employee.constData()}});
         QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPD")), Qt::LeftButton);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
 
         QStringList printed;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         printed = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-                         for (const QString& old : before)
-                             printed.removeAll(old);
+                         printed = output.entryList({QStringLiteral("*") + QString::number(QCoreApplication::applicationPid())
+                                                     + QStringLiteral("*.pdf")},
+                                                    QDir::Files);
                          return !printed.isEmpty();
                      },
                      30000),

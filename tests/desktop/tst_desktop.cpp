@@ -467,11 +467,12 @@ private slots:
         QTRY_VERIFY((preview = main_->findChild<ReportPreview*>()) && preview->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QTRY_VERIFY(preview->frameGeometry() != preview->geometry());
-        auto* bar = preview->findChild<QToolBar*>(QStringLiteral("previewToolBar"));
-        for (QAction* action : bar->actions()) {
-            if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
-                QVERIFY2(button->isVisible() && bar->rect().contains(button->geometry()),
-                         qPrintable(action->objectName() + QStringLiteral(" is behind the toolbar's overflow")));
+        for (QToolBar* bar : preview->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
+                    QVERIFY2(button->isVisible() && bar->rect().contains(button->geometry()),
+                             qPrintable(action->objectName() + QStringLiteral(" is behind the toolbar's overflow")));
+            }
         }
         QVERIFY(preview->findChild<QLabel*>(QStringLiteral("pageNumber"))->isVisible());
         QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin Salary Package Calculation : Monthly - Thandi Nkosi"));

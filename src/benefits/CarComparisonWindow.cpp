@@ -153,6 +153,7 @@ QWidget* CarComparisonWindow::buildTravelHalf()
     yesRecord_->setObjectName(QStringLiteral("Option4"));
     optionRow->addWidget(noRecord_);
     optionRow->addWidget(yesRecord_);
+    optionRow->addStretch();  // the two answers side by side, each as wide as its caption
     grid->addWidget(new QLabel(QStringLiteral("Accurate record kept (Y/N)")), row, 0);
     grid->addWidget(options, row++, 1, 1, 3);
 

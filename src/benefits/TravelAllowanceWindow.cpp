@@ -197,6 +197,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     yesRecord_->setObjectName(QStringLiteral("Option4"));
     optionRow->addWidget(noRecord_);
     optionRow->addWidget(yesRecord_);
+    optionRow->addStretch();  // the two answers side by side, each as wide as its caption
     grid->addWidget(Caption(QStringLiteral("Accurate record kept")), row, 0);
     grid->addWidget(options, row++, 1, 1, 3);
 

@@ -34,6 +34,7 @@ bool PrintDirectly(const QString& html, QWidget* parent)
     }
     QTextDocument document;
     document.setHtml(html);
+    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle).simplified());  // its name in the print queue
     document.print(&printer);
     if (printer.outputFormat() == QPrinter::PdfFormat)  // a file chosen under Printer Setup
         Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,

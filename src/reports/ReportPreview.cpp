@@ -112,7 +112,7 @@ void ReportPreview::createActions()
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // An icon only where it shows what the button does: the desktop's own icon, or none.
-    auto add = [this, bar](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key, auto slot) {
+    auto add = [this, &bar](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key, auto slot) {
         auto* action = bar->addAction(icon, text);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
@@ -126,11 +126,6 @@ void ReportPreview::createActions()
     QAction* exportAction = add("actExport", QStringLiteral("&Export..."), SuitcaseIcon(), QKeySequence::SaveAs,
                                 [this] { exportReport(); });
     exportAction->setToolTip(QStringLiteral("Export the printout to a file (the suitcase button)"));
-    bar->addSeparator();
-    add("actZoomIn", QStringLiteral("Zoom &in"), themed("zoom-in"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
-    add("actZoomOut", QStringLiteral("Zoom &out"), themed("zoom-out"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
-    add("actFitWidth", QStringLiteral("Fit &width"), themed("zoom-fit-width"), QKeySequence(), [this] { view_->fitToWidth(); });
-    add("actFitPage", QStringLiteral("Whole pa&ge"), themed("zoom-fit-best"), QKeySequence(), [this] { view_->fitInView(); });
     bar->addSeparator();
     // The page buttons show arrows only; their names are in their tool tips.
     auto page = [&](const char* name, const QString& text, QStyle::StandardPixmap arrow, const QKeySequence& key, auto slot) {
@@ -153,6 +148,17 @@ void ReportPreview::createActions()
     bar->addSeparator();
     add("actClose", QStringLiteral("&Close"), style()->standardIcon(QStyle::SP_DialogCloseButton), QKeySequence(Qt::Key_Escape),
         [this] { close(); });
+
+    // The zoom buttons on a row of their own, so that a narrow viewer hides none of them.
+    addToolBarBreak();
+    bar = addToolBar(QStringLiteral("Zoom"));
+    bar->setObjectName(QStringLiteral("zoomToolBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    add("actZoomIn", QStringLiteral("Zoom &in"), themed("zoom-in"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
+    add("actZoomOut", QStringLiteral("Zoom &out"), themed("zoom-out"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
+    add("actFitWidth", QStringLiteral("Fit &width"), themed("zoom-fit-width"), QKeySequence(), [this] { view_->fitToWidth(); });
+    add("actFitPage", QStringLiteral("Whole pa&ge"), themed("zoom-fit-best"), QKeySequence(), [this] { view_->fitInView(); });
 }
 
 void ReportPreview::showPageNumber()

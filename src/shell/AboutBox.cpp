@@ -52,11 +52,10 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tavrin 2011..."));
-    setMinimumSize(Twips(4965), Twips(4695));
 
     auto* top = new QGroupBox;
     auto* topLayout = new QVBoxLayout(top);
-    auto* product = new QLabel(QStringLiteral("Tavrin 2011: payroll tax calculator for the 2010/11 tax year,\n"
+    auto* product = new QLabel(QStringLiteral("Tavrin 2011: payroll tax calculator for the 2010/11 tax year, "
                                               "from the Tavrin 2011 project"));
     product->setWordWrap(true);
     auto* version = new QLabel(VersionLine(ProgramVersionMajor, ProgramVersionMinor, ProgramVersionRevision));
@@ -87,6 +86,11 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
     layout->addLayout(contacts);
     layout->addWidget(check);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    // The designed size, or just what the texts need where they need more: wrapped to the
+    // width, not spread out by the wrapped labels' wish for a wide box.
+    const int width = qMax(Twips(4965), layout->minimumSize().width());
+    setFixedSize(width, qMax(Twips(4695), layout->totalHeightForWidth(width)));
 }
 
 void AboutBox::closeEvent(QCloseEvent* event)

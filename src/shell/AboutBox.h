@@ -14,6 +14,8 @@ class AboutBox : public QWidget {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent = nullptr);
+    // Its fixed size: the frame around it is made to fit this.
+    QSize sizeHint() const override { return minimumSize(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -128,8 +128,10 @@ void MainWindow::startUp(const QTime& now)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
          screen.y() + (screen.height() - frameGeometry().height()) / 2);
+    awaitingFrame_ = true;
     show();
     QApplication::processEvents();
+    keepFrameOnScreen();
 
     helpFilePath_ = HelpFilePath();
     ResetAll();
@@ -215,6 +217,26 @@ void MainWindow::fitClientArea()
     // On a smaller screen the client area scrolls.
     const QSize decoration = frameGeometry().size() - size();
     resize(wanted.boundedTo(screen()->availableGeometry().size() - decoration));
+}
+
+void MainWindow::keepFrameOnScreen()
+{
+    // The frame's border and title are known only once the window manager has framed the window.
+    if (!awaitingFrame_ || frameGeometry() == geometry())
+        return;
+    awaitingFrame_ = false;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.contains(frameGeometry()))
+        return;
+    resize(size().boundedTo(screen.size() - (frameGeometry().size() - size())));
+    move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
+         screen.y() + (screen.height() - frameGeometry().height()) / 2);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    keepFrameOnScreen();  // framing moves the window into its frame
 }
 
 void MainWindow::openMenuWindow(const QString& windowName, bool cascades)

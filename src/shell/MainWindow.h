@@ -47,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +56,8 @@ private:
     QSize largestCalculatorFrame() const;
     // Large enough for the largest calculator window, within the screen.
     void fitClientArea();
+    // Smaller, and in the middle, where the framed window does not fit the screen.
+    void keepFrameOnScreen();
     void openMenuWindow(const QString& windowName, bool cascades);
     QMdiSubWindow* subWindowOf(const QString& windowName) const;
     QMdiSubWindow* addFixedChild(QWidget* child);
@@ -70,4 +73,5 @@ private:
     QString helpFilePath_;
     QStringList calculatorCandidates_;
     QPointer<HelpViewer> helpViewer_;
+    bool awaitingFrame_ = false;  // shown, but the window manager has not framed it yet
 };

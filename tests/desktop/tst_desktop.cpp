@@ -12,12 +12,18 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -25,6 +31,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -192,6 +199,12 @@ class DesktopTest : public QObject {
 
     QString shotName(const QString& what) { return QStringLiteral("%1-%2").arg(++shot_, 2, 10, QLatin1Char('0')).arg(what); }
 
+    void saveScreenOf(QWidget* window, const QString& what)
+    {
+        QApplication::processEvents();
+        SaveScreen(shotName(what), window->frameGeometry());
+    }
+
     void saveMain(const QString& what)
     {
         QApplication::processEvents();
@@ -314,12 +327,23 @@ private slots:
             QFile::remove(QDir(ScreensFolder()).filePath(old));
         main_ = new MainWindow;
         RegisterCalculators(*main_);
-        main_->startUp(QTime(10, 36));  // the About box, no hint
+        main_->startUp(QTime(10, 35));  // the About box, and the hint on top of it
         QVERIFY(QTest::qWaitForWindowExposed(main_));
         QVERIFY(QTest::qWaitForWindowActive(main_));
         // The window manager has framed it, and the frame lies on the screen.
         QTRY_VERIFY(main_->frameGeometry() != main_->geometry());
         QVERIFY(main_->screen()->geometry().contains(main_->frameGeometry()));
+    }
+
+    void hintClosesByItsOk()
+    {
+        QPointer<QMdiSubWindow> hint = frameOf("frmF1");
+        QVERIFY(hint);
+        checkInsideClientArea(hint);
+        checkReadable(hint->widget());
+        saveMain(QStringLiteral("frmF1"));
+        QTest::mouseClick(Child<QPushButton>(*hint->widget(), QStringLiteral("CSCmdBtn1")), Qt::LeftButton);
+        QTRY_VERIFY(!hint || !hint->isVisible());
     }
 
     void aboutBoxClosesByItsTitleBarAndByOk()
@@ -443,17 +467,100 @@ private slots:
         QTRY_VERIFY((preview = main_->findChild<ReportPreview*>()) && preview->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QTRY_VERIFY(preview->frameGeometry() != preview->geometry());
-        auto* bar = preview->findChild<QToolBar*>(QStringLiteral("previewToolBar"));
-        for (QAction* action : bar->actions()) {
-            if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
-                QVERIFY2(button->isVisible() && bar->rect().contains(button->geometry()),
-                         qPrintable(action->objectName() + QStringLiteral(" is behind the toolbar's overflow")));
+        for (QToolBar* bar : preview->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
+                    QVERIFY2(button->isVisible() && bar->rect().contains(button->geometry()),
+                             qPrintable(action->objectName() + QStringLiteral(" is behind the toolbar's overflow")));
+            }
         }
         QVERIFY(preview->findChild<QLabel*>(QStringLiteral("pageNumber"))->isVisible());
         QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin Salary Package Calculation : Monthly - Thandi Nkosi"));
         QApplication::processEvents();
         SaveScreen(shotName(QStringLiteral("ReportPreview")), preview->frameGeometry());
         preview->close();
+        QVERIFY(pressOk(window));
+    }
+
+    // File > Printer Setup picks the virtual PDF printer of a print service of the test's own;
+    // "Print directly to printer" then sends the printout there, and it comes out.
+    void printsDirectlyToAPrintQueue()
+    {
+        const QString queue = qEnvironmentVariable("TAVRIN_PRINT_QUEUE");
+        if (queue.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no print queue: ") + qEnvironmentVariable("TAVRIN_PRINT_PROBLEM")));
+        const QDir output(qEnvironmentVariable("TAVRIN_PRINT_OUTPUT"));
+
+        bool chosen = false;
+        QTimer chooser;  // the dialog is modal: it is answered from inside its own loop
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            chooser.stop();
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (printers && printers->findText(queue) >= 0) {
+                printers->setCurrentIndex(printers->findText(queue));
+                chosen = true;
+            }
+            saveScreenOf(dialog, QStringLiteral("PrinterSetup"));
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        chooser.start(50);
+        QVERIFY(choose("mnuFile", "mnuPrinterSet"));
+        QTRY_VERIFY(!chooser.isActive());
+        QVERIFY2(chosen, "the virtual printer is not among the printers offered");
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QVERIFY(choose("mnuCarCalcs", "mnuCompCar"));
+        QTRY_VERIFY(frameOf("frmCompCar"));
+        QWidget* window = frameOf("frmCompCar")->widget();
+        type(window, {{"silgEdit1", "200000"}, {"silgEdit3", "12"}});
+        MessageRecorder messages;
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        // The printer names its file after the printout's title, which carries the employee: a
+        // name of this run's own tells its printout from any other in the same folder.
+        const QByteArray employee = "Thandi Nkosi " + QByteArray::number(QCoreApplication::applicationPid());
+        type(window, {{"Text2", employee.constData()}});
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPD")), Qt::LeftButton);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+
+        QStringList printed;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         printed = output.entryList({QStringLiteral("*") + QString::number(QCoreApplication::applicationPid())
+                                                     + QStringLiteral("*.pdf")},
+                                                    QDir::Files);
+                         return !printed.isEmpty();
+                     },
+                     30000),
+                 qPrintable(QStringLiteral("nothing came out in ") + output.path()));
+        QCOMPARE(printed.size(), 1);
+        const QString path = output.filePath(printed.first());
+        // The virtual printer writes through Ghostscript, which also measures what is on the
+        // page (its text cannot be read back) and draws it for the person looking.
+        auto ghostscript = [&path](const QStringList& device) {
+            QProcess gs;
+            gs.start(QStringLiteral("gs"), QStringList{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH")}
+                                               + device + QStringList{path});
+            gs.waitForFinished(30000);
+            return QString::fromUtf8(gs.readAllStandardError());
+        };
+        QRect marked;
+        const bool measured = QTest::qWaitFor([&] {  // the printer may still be writing it
+            const QRegularExpression box(QStringLiteral("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)"));
+            const QRegularExpressionMatch match = box.match(ghostscript({QStringLiteral("-sDEVICE=bbox")}));
+            if (match.hasMatch())
+                marked = QRect(QPoint(match.captured(1).toInt(), match.captured(2).toInt()),
+                               QPoint(match.captured(3).toInt(), match.captured(4).toInt()));
+            return marked.width() > 1 && marked.height() > 1;
+        });
+        ghostscript({QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r60"),
+                     QStringLiteral("-sOutputFile=") + QDir(ScreensFolder()).filePath(shotName(QStringLiteral("printout")) + ".png")});
+        QFile::remove(path);
+        // A blank page has no marks; the printout covers most of an A4 page (595 x 842 points).
+        QVERIFY2(measured && marked.width() > 300 && marked.height() > 300,
+                 qPrintable(QStringLiteral("the printed page is blank or nearly so: %1x%2").arg(marked.width()).arg(marked.height())));
         QVERIFY(pressOk(window));
     }
 

@@ -5,12 +5,14 @@
 #include "reports/ReportPreview.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/SalPackageRecord.h"
+#include "reports/SharedPrinter.h"
 #include "support/TestSupport.h"
 #include "taxyear/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -328,6 +330,69 @@ private slots:
         // The record stays for a later view or print.
         QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), QStringLiteral("TPName")).toString(),
                  QStringLiteral("<b>J & Smith</b>"));
+    }
+
+    // The viewer's title is an instruction; the printout itself is titled by its report and
+    // employee, in the exported PDF too.
+    void exportedPdfIsTitledByReportAndEmployee()
+    {
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        const QString instruction = QStringLiteral("Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help");
+        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), instruction, ReportDestination::Window}, nullptr));
+        ReportPreview* preview = OpenPreviews().value(0);
+        QVERIFY(preview);
+        const QString title = QStringLiteral("Tavrin Salary Package Calculation : Monthly - <b>J & Smith</b>");
+        QCOMPARE(preview->documentTitle(), title);
+        const QString pdfPath = folder.file(QStringLiteral("statement.pdf"));
+        QCOMPARE(preview->exportTo(pdfPath, ReportPreview::ExportFormat::Pdf), QString());
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        auto utf16 = [](const QString& text) {  // the PDF keeps its title as UTF-16, high byte first
+            QByteArray bytes;
+            for (const QChar c : text)
+                bytes += char(c.unicode() >> 8), bytes += char(c.unicode() & 0xFF);
+            return bytes;
+        };
+        QVERIFY(bytes.contains(utf16(title)));
+        QVERIFY(!bytes.contains(utf16(QStringLiteral("suitcase"))));
+        preview->close();
+    }
+
+    // A file chosen under Printer Setup takes the direct prints, and the user is told where.
+    void directPrintToAFileSaysWhereItWent()
+    {
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        const QString pdfPath = folder.file(QStringLiteral("printed.pdf"));
+        SharedPrinter().setOutputFileName(pdfPath);
+        MessageRecorder messages;
+        QVERIFY(SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, nullptr));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("The report was printed to the file \"%1\".").arg(QDir::toNativeSeparators(pdfPath)));
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        ForgetPrintFile(SharedPrinter());
+    }
+
+    // A print to a file from the viewer is for that printout: the next direct print does not
+    // write over the file.
+    void printFileIsForgottenAfterThePrintout()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a printer is installed here");
+        TempDataFolder folder;
+        WriteSalPackage(Statement);
+        const QString pdfPath = folder.file(QStringLiteral("viewed.pdf"));
+        SharedPrinter().setOutputFileName(pdfPath);  // as the viewer's print dialog leaves it
+        ForgetPrintFile(SharedPrinter());
+        QVERIFY(SharedPrinter().outputFileName().isEmpty());
+        MessageRecorder messages;
+        QVERIFY(!SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, nullptr));
+        QVERIFY(messages.lastText().startsWith(QStringLiteral("No printer is available")));
+        QVERIFY(!QFile::exists(pdfPath));
     }
 };
 

@@ -5,12 +5,16 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTime>
 
@@ -32,6 +36,32 @@ QStringList OpenWindowNames(const MainWindow& main)
             names << sub->widget()->objectName();
     return names;
 }
+// A calculator window with an "&OK" that closes it, counting how often its closing ran.
+QWidget* MakeClosingWindow(const QString& name, int& closings, const QSize& size = QSize(200, 150))
+{
+    class Closing : public QWidget {
+    public:
+        explicit Closing(int& closings) : closings_(closings) {}
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++closings_;
+            QWidget::closeEvent(event);
+        }
+
+    private:
+        int& closings_;
+    };
+    auto* window = new Closing(closings);
+    window->setObjectName(name);
+    window->setFixedSize(size);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), window);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    QObject::connect(ok, &QPushButton::clicked, window, &QWidget::close);
+    return window;
+}
+
 HelpViewer* ShownHelpViewer()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -169,6 +199,71 @@ private slots:
         // Reopened afresh, not the closed one.
         main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
         QCOMPARE(OpenWindowNames(main).count(QStringLiteral("frmCompCar")), 1);
+    }
+
+    // OK leaves no empty frame behind, the window's own closing runs once, and the menu then
+    // opens one fresh window.
+    void okClosesTheWholeFrame()
+    {
+        TempDataFolder folder;
+        MainWindow main;
+        int closings = 0;
+        main.registerCalculator(QStringLiteral("frmCompCar"), [&closings] { return MakeClosingWindow(QStringLiteral("frmCompCar"), closings); });
+        QVERIFY(ShowActive(main));
+        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        QPointer<QWidget> first = main.findCalculator(QStringLiteral("frmCompCar"));
+        QPointer<QWidget> frame = first->parentWidget();
+        QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(closings, 1);
+        QVERIFY(!frame || frame->isHidden());
+        QTRY_VERIFY(main.mdiArea()->subWindowList().isEmpty());
+        QTRY_VERIFY(!first && !frame);
+
+        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
+        // Its title bar's close button: the frame asks the window, which closes once.
+        main.mdiArea()->subWindowList().first()->close();
+        QCOMPARE(closings, 2);
+        QTRY_VERIFY(main.mdiArea()->subWindowList().isEmpty());
+    }
+
+    // The main window opens large enough for the largest calculator window, within the screen;
+    // where the screen is too small its client area scrolls.
+    void clientAreaFitsTheLargestWindow_data()
+    {
+        QTest::addColumn<QSize>("largest");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("smaller than designed") << QSize(300, 200) << true;
+        QTest::newRow("wider than designed") << QSize(680, 300) << true;
+        QTest::newRow("taller than the screen") << QSize(300, 5000) << false;
+    }
+    void clientAreaFitsTheLargestWindow()
+    {
+        QFETCH(QSize, largest);
+        QFETCH(bool, fits);
+        TempDataFolder folder;
+        WriteViewAbout(false);
+        MainWindow main;
+        int closings = 0;
+        main.registerCalculator(QStringLiteral("frmCompCar"),
+                                [&closings] { return MakeClosingWindow(QStringLiteral("frmCompCar"), closings, QSize(120, 100)); });
+        main.registerCalculator(QStringLiteral("frmCompHouse"),
+                                [&closings, largest] { return MakeClosingWindow(QStringLiteral("frmCompHouse"), closings, largest); });
+        main.startUp(QTime(10, 36));
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(closings, 0);  // measured, not opened
+        QVERIFY(main.width() >= 630 && main.height() >= 511);  // the designed size at least
+        QVERIFY(main.screen()->availableGeometry().contains(main.frameGeometry()));
+
+        main.findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
+        QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
+        QWidget* viewport = main.mdiArea()->viewport();
+        QCOMPARE(viewport->rect().contains(frame->geometry()), fits);
+        QTRY_COMPARE(main.mdiArea()->verticalScrollBar()->isVisible(), !fits);
+        if (!fits) {  // scrolled to its foot, the window's bottom edge shows
+            main.mdiArea()->verticalScrollBar()->setValue(main.mdiArea()->verticalScrollBar()->maximum());
+            QTRY_VERIFY(frame->geometry().bottom() <= viewport->height());
+        }
     }
 
     void hintFollowsTheClock_data()

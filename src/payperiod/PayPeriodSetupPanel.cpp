@@ -15,7 +15,8 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
       numEmpRUIF_(new RateField),
       numUIFLimit_(new LimitField),
       numSkillPercent_(new RateField),
-      cmdSetupOK_(new QPushButton(QStringLiteral("O&K")))
+      cmdSetupOK_(new QPushButton(QStringLiteral("O&K"))),
+      readFailure_(new QLabel)
 {
     setObjectName(QStringLiteral("Frame3"));
     setFrameShape(QFrame::Box);
@@ -51,22 +52,33 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
     addRow(2, QStringLiteral("UIF monthly limit"), numUIFLimit_, QStringLiteral("R"), {});
     addRow(3, QStringLiteral("Skills levy"), numSkillPercent_, {}, QStringLiteral("%"));
     layout->addLayout(grid);
+    readFailure_->setWordWrap(true);
+    readFailure_->hide();
+    layout->addWidget(readFailure_);
     layout->addWidget(cmdSetupOK_, 0, Qt::AlignRight);
 
     connect(numEmpEUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployeeUif = value; });
     connect(numEmpRUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployerUif = value; });
     connect(numUIFLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
     connect(numSkillPercent_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
+    for (NumberField* field : fields())
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (untyped_.removeOne(field) && untyped_.isEmpty())
+                cmdSetupOK_->setEnabled(true);
+        });
 }
 
-void PayPeriodSetupPanel::showSettings()
+QList<NumberField*> PayPeriodSetupPanel::fields() const
 {
-    // Copies first: each setValue writes its field's value back into the stored rates.
-    const PayPeriodSettings stored = settings_;
-    numEmpEUIF_->setValue(stored.EmployeeUif);
-    numEmpRUIF_->setValue(stored.EmployerUif);
-    numUIFLimit_->setValue(stored.UifMonthlyLimit);
-    numSkillPercent_->setValue(stored.SkillsLevy);
+    return {numEmpEUIF_, numEmpRUIF_, numUIFLimit_, numSkillPercent_};
+}
+
+void PayPeriodSetupPanel::setReadFailure(const QString& failure)
+{
+    readFailure_->setText(failure);
+    readFailure_->setVisible(!failure.isEmpty());
+    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields();
+    cmdSetupOK_->setEnabled(failure.isEmpty());
 }
 
 double PayPeriodSetupPanel::uifLimitShown() const

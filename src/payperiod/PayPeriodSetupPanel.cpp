@@ -81,6 +81,16 @@ void PayPeriodSetupPanel::setReadFailure(const QString& failure)
     cmdSetupOK_->setEnabled(failure.isEmpty());
 }
 
+void PayPeriodSetupPanel::showSettings()
+{
+    // Copies first: each setValue writes its field's value back into the stored rates.
+    const PayPeriodSettings stored = settings_;
+    numEmpEUIF_->setValue(stored.EmployeeUif);
+    numEmpRUIF_->setValue(stored.EmployerUif);
+    numUIFLimit_->setValue(stored.UifMonthlyLimit);
+    numSkillPercent_->setValue(stored.SkillsLevy);
+}
+
 double PayPeriodSetupPanel::uifLimitShown() const
 {
     return numUIFLimit_->value();

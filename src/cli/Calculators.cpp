@@ -492,9 +492,22 @@ std::string JoinNames(const std::vector<InputRule>& inputs)
 
 double CalculatorArgs::operator()(std::string_view name) const
 {
+    // Asked for every input of every row of a batch, always by the same literal names: the
+    // place of a name is remembered by where its text lies, and found by name only once.
+    struct Remembered {
+        const InputRule* rules = nullptr;
+        const char* name = nullptr;
+        std::size_t index = 0;
+    };
+    thread_local Remembered remembered[128];
+    Remembered& slot = remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 2) % std::size(remembered)];
+    if (slot.rules == rules_.data() && slot.name == name.data() && slot.index < values_.size() && rules_[slot.index].name == name)
+        return values_[slot.index];
     for (std::size_t i = 0; i < rules_.size(); ++i)
-        if (rules_[i].name == name)
+        if (rules_[i].name == name) {
+            slot = {rules_.data(), name.data(), i};
             return values_[i];
+        }
     return 0;  // not reached: every calculator asks only for its own inputs
 }
 
@@ -585,13 +598,14 @@ void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::opt
             parsed.texts[i].assign(given[i]->data(), given[i]->size());
     }
     // The end date field does not go below the start date.
-    const InputRule* start = FindInput(rules, "StartDate");
-    const InputRule* end = FindInput(rules, "EndDate");
-    if (start && end) {
-        const double startDate = parsed.values[static_cast<std::size_t>(start - rules.data())];
-        const double endDate = parsed.values[static_cast<std::size_t>(end - rules.data())];
-        if (endDate < startDate)
-            parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(startDate)) + " (the start date) to "
-                             + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(endDate)) + "\"";
+    const double* startDate = nullptr;
+    const double* endDate = nullptr;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (rules[i].kind == InputKind::Date)
+            (rules[i].name == "StartDate" ? startDate : endDate) = &parsed.values[i];
+    if (startDate && endDate) {
+        if (*endDate < *startDate)
+            parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(*startDate)) + " (the start date) to "
+                             + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
     }
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <future>
 #include <mutex>
 #include <ostream>
 #include <thread>
@@ -34,13 +35,6 @@ void AppendCell(std::string& text, std::string_view cell)
         text.append(CsvCell(cell));
 }
 
-void AppendNumber(std::string& text, double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text.append(buffer, result.ptr);
-}
-
 // Records as the parser hands them over, their cells kept in one piece of memory.
 struct RecordBlock {
     struct Record {
@@ -48,8 +42,9 @@ struct RecordBlock {
         std::size_t cellCount = 0;
         bool blank = false;
         bool quoteNotClosed = false;
+        bool plain = true;  // no cell needs quotes: the record is written back as it lies in `bytes`
     };
-    std::string bytes;
+    std::string bytes;  // each cell followed by a comma
     std::vector<std::pair<std::size_t, std::size_t>> cells;  // offset and length in `bytes`
     std::vector<Record> records;
 
@@ -57,6 +52,13 @@ struct RecordBlock {
     {
         const auto& [offset, length] = cells[record.firstCell + column];
         return std::string_view(bytes).substr(offset, length);
+    }
+    // The record's cells with a comma after each, as written back.
+    std::string_view plainCells(const Record& record) const
+    {
+        const std::size_t first = cells[record.firstCell].first;
+        const auto& [offset, length] = cells[record.firstCell + record.cellCount - 1];
+        return std::string_view(bytes).substr(first, offset + length + 1 - first);
     }
     void clear()
     {
@@ -70,7 +72,7 @@ struct RecordBlock {
 // line end, so that a blank line stays a record of its own instead of vanishing.
 class RecordReader {
 public:
-    explicit RecordReader(RecordBlock& block) : block_(block)
+    explicit RecordReader(RecordBlock& block) : block_(&block)
     {
         csv_init(&parser_, CSV_REPALL_NL);
     }
@@ -104,25 +106,20 @@ public:
         constexpr int FieldBegun = 2;  // libcsv's state inside a field
         const bool quoteOpen = parser_.quoted && parser_.pstate == FieldBegun;
         csv_fini(&parser_, OnCell, OnRecordEnd, this);
-        if (quoteOpen && !block_.records.empty())
-            block_.records.back().quoteNotClosed = true;
+        if (quoteOpen && !block_->records.empty())
+            block_->records.back().quoteNotClosed = true;
     }
 
-    // Starts a new block: the cells of a record not yet ended move to its start.
-    void keepUnfinishedRecord(RecordBlock& previous)
+    // Goes on in `next` (an empty block): the cells of a record not yet ended move there, and
+    // the records of the present block stay as they are for the rows to be calculated.
+    void continueIn(RecordBlock& next)
     {
-        const std::size_t moved = previous.cells.size() - cellStart_;
-        std::vector<std::pair<std::size_t, std::size_t>> carried(previous.cells.end() - static_cast<std::ptrdiff_t>(moved),
-                                                                 previous.cells.end());
-        std::string bytes;
-        for (auto& [offset, length] : carried) {
-            const std::size_t at = bytes.size();
-            bytes.append(previous.bytes, offset, length);
-            offset = at;
+        for (std::size_t i = cellStart_; i < block_->cells.size(); ++i) {
+            const auto& [offset, length] = block_->cells[i];
+            next.cells.emplace_back(next.bytes.size(), length);
+            next.bytes.append(block_->bytes, offset, length + 1);
         }
-        previous.clear();
-        previous.bytes = std::move(bytes);
-        previous.cells = std::move(carried);
+        block_ = &next;
         cellStart_ = 0;
     }
 
@@ -130,27 +127,37 @@ private:
     static void OnCell(void* cell, std::size_t size, void* data)
     {
         auto* self = static_cast<RecordReader*>(data);
-        RecordBlock& block = self->block_;
+        RecordBlock& block = *self->block_;
+        const auto* text = static_cast<const char*>(cell);
         block.cells.emplace_back(block.bytes.size(), size);
-        block.bytes.append(static_cast<const char*>(cell), size);
+        block.bytes.append(text, size);
+        block.bytes += ',';
+        if (self->plain_)
+            for (std::size_t i = 0; i < size; ++i)
+                if (text[i] == ',' || text[i] == '"' || text[i] == '\r' || text[i] == '\n') {
+                    self->plain_ = false;
+                    break;
+                }
     }
 
     static void OnRecordEnd(int terminator, void* data)
     {
         auto* self = static_cast<RecordReader*>(data);
-        RecordBlock& block = self->block_;
+        RecordBlock& block = *self->block_;
         const std::size_t cellCount = block.cells.size() - self->cellStart_;
         const int previous = self->lastTerminator_;
         self->lastTerminator_ = terminator;
         if (cellCount == 0 && terminator == '\n' && previous == '\r')
             return;  // the second half of a CRLF
-        block.records.push_back({self->cellStart_, cellCount, cellCount == 0, false});
+        block.records.push_back({self->cellStart_, cellCount, cellCount == 0, false, self->plain_});
         self->cellStart_ = block.cells.size();
+        self->plain_ = true;
     }
 
     csv_parser parser_{};
-    RecordBlock& block_;
+    RecordBlock* block_;
     std::size_t cellStart_ = 0;
+    bool plain_ = true;
     int lastTerminator_ = 0;
     bool startOfInput_ = true;
     std::size_t bomSeen_ = 0;
@@ -202,12 +209,45 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
     return {};
 }
 
+// The settings rates, asked for once, when the first row needs one, by whichever thread has it.
+class SettingsCache {
+public:
+    SettingsCache(const Calculator& calculator, const SettingsFiller& fillSettings)
+        : calculator_(calculator), fillSettings_(fillSettings)
+    {
+    }
+
+    // Fills the rates a row left out; returns the store's message when it cannot be read.
+    std::string fill(std::vector<double>& values, const std::vector<std::size_t>& missing)
+    {
+        std::call_once(read_, [this] {
+            std::vector<std::size_t> all;
+            for (std::size_t i = 0; i < calculator_.inputs.size(); ++i)
+                if (calculator_.inputs[i].fromSettings)
+                    all.push_back(i);
+            rates_.resize(calculator_.inputs.size());
+            error_ = fillSettings_(rates_, all);
+        });
+        if (!error_.empty())
+            return error_;
+        for (const std::size_t index : missing)
+            values[index] = rates_[index];
+        return {};
+    }
+
+private:
+    const Calculator& calculator_;
+    const SettingsFiller& fillSettings_;
+    std::once_flag read_;
+    std::vector<double> rates_;
+    std::string error_;
+};
+
 // Calculates records [first, last) of a block into `text`; returns whether any row failed.
 class RowWorker {
 public:
-    RowWorker(const Calculator& calculator, const Columns& columns, const SettingsFiller& fillSettings, std::mutex& settingsLock)
-        : calculator_(calculator), columns_(columns), fillSettings_(fillSettings), settingsLock_(settingsLock),
-          given_(calculator.inputs.size())
+    RowWorker(const Calculator& calculator, const Columns& columns, SettingsCache& settings)
+        : calculator_(calculator), columns_(columns), settings_(settings), given_(calculator.inputs.size())
     {
     }
 
@@ -222,16 +262,17 @@ public:
 private:
     bool row(const RecordBlock& block, const RecordBlock::Record& record, std::string& text)
     {
+        static const std::string NoError;
         const std::size_t width = columns_.input.size();
-        std::string error;
-        const CalculatorOutcome* outcome = nullptr;
-        CalculatorOutcome calculated;
+        const std::string* error = &NoError;  // no copy of a message on the way
+        std::string said;
+        bool calculated = false;
         if (record.blank) {
-            error = "the line is blank";
+            said = "the line is blank";
         } else if (record.quoteNotClosed) {
-            error = "a quote is not closed";
+            said = "a quote is not closed";
         } else if (record.cellCount != width) {
-            error = "the row has " + std::to_string(record.cellCount) + " cells, the header " + std::to_string(width);
+            said = "the row has " + std::to_string(record.cellCount) + " cells, the header " + std::to_string(width);
         } else {
             std::fill(given_.begin(), given_.end(), std::nullopt);
             for (std::size_t column = 0; column < width; ++column) {
@@ -240,37 +281,49 @@ private:
                     given_[columns_.input[column]] = cell;
             }
             ParseIndexedInputs(calculator_, given_, parsed_);
-            error = parsed_.refusal;
-            if (error.empty() && !parsed_.missingSettings.empty()) {
-                const std::lock_guard<std::mutex> lock(settingsLock_);
-                error = fillSettings_(parsed_.values, parsed_.missingSettings);
-            }
-            if (error.empty()) {
-                calculated = calculator_.run(CalculatorArgs(calculator_.inputs, parsed_.values, &parsed_.texts));
-                error = !calculated.checkMessage.empty() ? calculated.checkMessage : calculated.failure;
-                if (error.empty())
-                    error = NotFinite(calculated);
-                if (error.empty())
-                    outcome = &calculated;
+            if (!parsed_.refusal.empty())
+                error = &parsed_.refusal;
+            else if (!parsed_.missingSettings.empty())
+                said = settings_.fill(parsed_.values, parsed_.missingSettings);
+            if (error->empty() && said.empty()) {
+                outcome_ = calculator_.run(CalculatorArgs(calculator_.inputs, parsed_.values, &parsed_.texts));
+                if (!outcome_.checkMessage.empty())
+                    error = &outcome_.checkMessage;
+                else if (!outcome_.failure.empty())
+                    error = &outcome_.failure;
+                else
+                    said = NotFinite(outcome_);
+                calculated = error->empty() && said.empty();
             }
         }
+        if (!said.empty())
+            error = &said;
 
-        for (std::size_t column = 0; column < width; ++column) {
-            if (column < record.cellCount)
-                AppendCell(text, block.cell(record, column));
-            text += ',';
-        }
-        if (outcome) {
-            for (const double value : outcome->outputs) {
-                AppendNumber(text, value);
+        if (record.plain && record.cellCount == width && width > 0) {
+            text.append(block.plainCells(record));
+        } else {
+            for (std::size_t column = 0; column < width; ++column) {
+                if (column < record.cellCount)
+                    AppendCell(text, block.cell(record, column));
                 text += ',';
             }
+        }
+        if (calculated) {
+            // The figures go into one piece of memory first: one append for the lot.
+            char figures[1024];
+            char* at = figures;
+            for (const double value : outcome_.outputs) {
+                at = std::to_chars(at, figures + sizeof figures - 1, value).ptr;
+                *at++ = ',';
+            }
+            text.append(figures, at);
         } else {
             text.append(calculator_.outputs.size(), ',');
         }
-        AppendCell(text, error);
+        if (!error->empty())
+            AppendCell(text, *error);
         text += '\n';
-        return error.empty();
+        return error->empty();
     }
 
     std::string NotFinite(const CalculatorOutcome& outcome) const
@@ -283,10 +336,10 @@ private:
 
     const Calculator& calculator_;
     const Columns& columns_;
-    const SettingsFiller& fillSettings_;
-    std::mutex& settingsLock_;
+    SettingsCache& settings_;
     std::vector<std::optional<std::string_view>> given_;
     ParsedInputs parsed_;
+    CalculatorOutcome outcome_;
 };
 
 // Rows calculated together: enough to keep every core busy, few enough to hold in memory.
@@ -298,75 +351,82 @@ constexpr std::size_t ReadSize = 1 << 20;
 BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostream& out, const SettingsFiller& fillSettings,
                      const BatchOptions& options, std::string& message)
 {
-    RecordBlock block;
-    RecordReader reader(block);
+    // Two blocks: the next is read while the rows of the other are calculated and written.
+    RecordBlock blocks[2];
+    int reading = 0;
+    RecordReader reader(blocks[reading]);
     std::vector<char> buffer(ReadSize);
-    auto readMore = [&]() -> bool {
-        if (!in)
-            return false;
+    bool more = true;
+    auto readMore = [&] {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        reader.feed(buffer.data(), got);
-        if (!in && !in.eof())
-            return false;
-        if (in.eof())
-            reader.finish();
-        return true;
+        reader.feed(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (in.bad() || !in) {
+            more = false;
+            if (!in.bad())
+                reader.finish();
+        }
     };
 
     // The header first.
-    while (block.records.empty() && readMore()) {
-    }
+    while (more && blocks[reading].records.empty())
+        readMore();
     if (in.bad()) {
         message = "the input could not be read";
         return BatchResult::Unreadable;
     }
     Columns columns;
-    if (std::string refusal = ReadColumns(calculator, block, options, columns); !refusal.empty()) {
+    if (std::string refusal = ReadColumns(calculator, blocks[reading], options, columns); !refusal.empty()) {
         message = refusal;
         return BatchResult::Refused;
     }
-    block.records.erase(block.records.begin());
+    blocks[reading].records.erase(blocks[reading].records.begin());
     out << columns.header;
 
     const unsigned threads = std::max(1u, options.threads);
-    std::mutex settingsLock;
+    SettingsCache settings(calculator, fillSettings);
     std::vector<RowWorker> workers;
     for (unsigned i = 0; i < threads; ++i)
-        workers.emplace_back(calculator, columns, fillSettings, settingsLock);
+        workers.emplace_back(calculator, columns, settings);
     std::vector<std::string> texts(threads);
-    std::vector<char> failed(threads, 0);
-    bool anyFailed = false;
 
-    bool more = !in.eof();
-    while (out) {
-        while (more && block.records.size() < BlockRecords)
-            more = readMore();
-        if (in.bad()) {
-            message = "the input could not be read to its end";
-            return BatchResult::Unreadable;
-        }
-        if (block.records.empty())
-            break;
-        // Each thread takes one run of rows; the runs are written in the input's order.
+    // Each thread takes one run of a block's rows; the runs are written in the input's order.
+    auto calculateAndWrite = [&](const RecordBlock& block) {
         const std::size_t rows = block.records.size();
         const unsigned used = rows < 256 ? 1 : threads;
-        std::vector<std::thread> running;
+        std::vector<char> failed(used, 0);
         auto runPart = [&](unsigned part) {
             texts[part].clear();
             failed[part] = workers[part].run(block, rows * part / used, rows * (part + 1) / used, texts[part]);
         };
+        std::vector<std::thread> running;
         for (unsigned part = 1; part < used; ++part)
             running.emplace_back(runPart, part);
         runPart(0);
         for (std::thread& thread : running)
             thread.join();
-        for (unsigned part = 0; part < used; ++part) {
+        for (unsigned part = 0; part < used; ++part)
             out.write(texts[part].data(), static_cast<std::streamsize>(texts[part].size()));
-            anyFailed = anyFailed || failed[part];
+        return std::find(failed.begin(), failed.end(), 1) != failed.end();
+    };
+
+    bool anyFailed = false;
+    std::future<bool> writing;
+    for (;;) {
+        while (more && blocks[reading].records.size() < BlockRecords)
+            readMore();
+        if (writing.valid())
+            anyFailed = writing.get() || anyFailed;
+        if (in.bad()) {
+            message = "the input could not be read to its end";
+            return BatchResult::Unreadable;
         }
-        block.records.clear();
-        reader.keepUnfinishedRecord(block);
+        if (!out || blocks[reading].records.empty())
+            break;
+        RecordBlock& next = blocks[1 - reading];
+        next.clear();
+        reader.continueIn(next);
+        writing = std::async(std::launch::async, calculateAndWrite, std::cref(blocks[reading]));
+        reading = 1 - reading;
     }
     out.flush();
     return anyFailed ? BatchResult::SomeRowsFailed : BatchResult::AllCalculated;

@@ -4,11 +4,23 @@
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
 {
+    // The usual cell of a batch, a whole number of a few digits, is exact as summed here.
+    if (!text.empty() && text.size() <= 15
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t whole = 0;
+        for (const char c : text)
+            whole = whole * 10 + (c - '0');
+        value = static_cast<double>(whole);
+        decimals = 0;
+        return true;
+    }
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;

@@ -369,7 +369,7 @@ private slots:
         QVERIFY(lines[5].rfind("40,5000,15/03/2010,14/04/2010,,,,,,", 0) == 0);
         QVERIFY(lines[5].size() > std::string("40,5000,15/03/2010,14/04/2010,,,,,,").size());
         QCOMPARE(lines[6], std::string("40,5000,,,,,,,,\"the row has 2 cells, the header 4\""));
-        QCOMPARE(settingsReads, 3);
+        QCOMPARE(settingsReads, 1);  // the store is read once, for the first row that needs it
     }
 
     // What a spreadsheet writes: a byte order mark, CRLF, a quoted line break in a kept name,

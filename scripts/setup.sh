@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustache-dev sqlite3)
+packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustache-dev sqlite3 libcsv-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

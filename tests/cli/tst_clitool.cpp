@@ -361,6 +361,26 @@ private slots:
         QVERIFY(Bytes(data.file("Crysprin.db")) == reports);
     }
 
+    // A failure of the report database is said in SQLite's words, without the driver's suffix.
+    void reportDatabaseLockedIsSaidPlainly()
+    {
+        TempDataFolder data;
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        db.setDatabaseName(data.file("Crysprin.db"));
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", "--report", data.file("car.pdf")});
+        lock.exec("ROLLBACK");
+        lock.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("database is locked.\n") && !run.err.contains("Unable to"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(data.file("car.pdf")));
+    }
+
     // No display, a display that cannot be reached or another platform named: the printout is
     // drawn off screen all the same.
     void reportIgnoresTheDisplay()

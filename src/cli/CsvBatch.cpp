@@ -1,5 +1,7 @@
 #include "CsvBatch.h"
 
+#include "NumberText.h"
+
 #include <csv.h>
 
 #include <algorithm>
@@ -310,13 +312,14 @@ private:
         }
         if (calculated) {
             // The figures go into one piece of memory first: one append for the lot.
-            char figures[1024];
-            char* at = figures;
+            std::vector<char>& figures = figures_;
+            figures.resize(outcome_.outputs.size() * 33);
+            char* at = figures.data();
             for (const double value : outcome_.outputs) {
-                at = std::to_chars(at, figures + sizeof figures - 1, value).ptr;
+                at = WriteShortest(at, value);
                 *at++ = ',';
             }
-            text.append(figures, at);
+            text.append(figures.data(), at);
         } else {
             text.append(calculator_.outputs.size(), ',');
         }
@@ -340,6 +343,7 @@ private:
     std::vector<std::optional<std::string_view>> given_;
     ParsedInputs parsed_;
     CalculatorOutcome outcome_;
+    std::vector<char> figures_;
 };
 
 // Rows calculated together: enough to keep every core busy, few enough to hold in memory.

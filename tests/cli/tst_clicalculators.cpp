@@ -440,6 +440,20 @@ private slots:
         QVERIFY(together.text == alone.text);
     }
 
+    // The short way for whole cents writes exactly what std::to_chars writes.
+    void shortestTextAsToChars()
+    {
+        std::vector<double> values{0, -0.0, 1, -1, 0.1, 0.5, -0.05, 472.5, 124.78, 1178.7975, 99999999.99, 1e12, 999999999999.99,
+                                   -0.01, 0.07, 1e-300, 1.0 / 3, 12214.922500000001, -624.4583333333334, 2.675, 1e15 + 0.25};
+        for (int i = 0; i < 200000; ++i)
+            values.push_back((i * 7919 % 100000003) / 100.0 - (i % 3 == 0 ? 500000 : 0));
+        for (const double value : values) {
+            char expected[32];
+            const char* end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+            QVERIFY2(ShortestText(value) == std::string(static_cast<const char*>(expected), end), (ShortestText(value) + " " + std::string(static_cast<const char*>(expected), end)).c_str());
+        }
+    }
+
     void csvCells()
     {
         QCOMPARE(CsvCell("Fringe, \"x\""), std::string("\"Fringe, \"\"x\"\"\""));

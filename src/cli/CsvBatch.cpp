@@ -5,10 +5,9 @@
 #include <csv.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <istream>
 #include <future>
+#include <istream>
 #include <mutex>
 #include <ostream>
 #include <thread>

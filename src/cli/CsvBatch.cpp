@@ -354,7 +354,8 @@ constexpr std::size_t ReadSize = 1 << 20;
 BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostream& out, const SettingsFiller& fillSettings,
                      const BatchOptions& options, std::string& message)
 {
-    // Two blocks: the next is read while the rows of the other are calculated and written.
+    // Two blocks: the next is read, and the last one's rows written, while the rows of the other
+    // are calculated.
     RecordBlock blocks[2];
     int reading = 0;
     RecordReader reader(blocks[reading]);
@@ -390,46 +391,56 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostrea
     std::vector<RowWorker> workers;
     for (unsigned i = 0; i < threads; ++i)
         workers.emplace_back(calculator, columns, settings);
-    std::vector<std::string> texts(threads);
+    std::vector<std::string> texts[2]{std::vector<std::string>(threads), std::vector<std::string>(threads)};
 
-    // Each thread takes one run of a block's rows; the runs are written in the input's order.
-    auto calculateAndWrite = [&](const RecordBlock& block) {
+    // Each thread takes one run of a block's rows into the block's texts; the runs are written
+    // in the input's order while the next block is calculated.
+    auto calculate = [&](const RecordBlock& block, std::vector<std::string>& blockTexts) {
         const std::size_t rows = block.records.size();
         const unsigned used = rows < 256 ? 1 : threads;
         std::vector<char> failed(used, 0);
         auto runPart = [&](unsigned part) {
-            texts[part].clear();
-            failed[part] = workers[part].run(block, rows * part / used, rows * (part + 1) / used, texts[part]);
+            failed[part] = workers[part].run(block, rows * part / used, rows * (part + 1) / used, blockTexts[part]);
         };
+        for (std::string& text : blockTexts)
+            text.clear();
         std::vector<std::thread> running;
         for (unsigned part = 1; part < used; ++part)
             running.emplace_back(runPart, part);
         runPart(0);
         for (std::thread& thread : running)
             thread.join();
-        for (unsigned part = 0; part < used; ++part)
-            out.write(texts[part].data(), static_cast<std::streamsize>(texts[part].size()));
         return std::find(failed.begin(), failed.end(), 1) != failed.end();
     };
 
     bool anyFailed = false;
-    std::future<bool> writing;
+    std::future<bool> calculating;
+    int calculated = -1;  // the block whose texts wait to be written
     for (;;) {
         while (more && blocks[reading].records.size() < BlockRecords)
             readMore();
-        if (writing.valid())
-            anyFailed = writing.get() || anyFailed;
+        if (calculating.valid())
+            anyFailed = calculating.get() || anyFailed;
         if (in.bad()) {
             message = "the input could not be read to its end";
             return BatchResult::Unreadable;
         }
-        if (!out || blocks[reading].records.empty())
+        const int finished = calculated;
+        calculated = -1;
+        const bool rowsLeft = out && !blocks[reading].records.empty();
+        if (rowsLeft) {
+            RecordBlock& next = blocks[1 - reading];
+            next.clear();
+            reader.continueIn(next);
+            calculating = std::async(std::launch::async, calculate, std::cref(blocks[reading]), std::ref(texts[reading]));
+            calculated = reading;
+            reading = 1 - reading;
+        }
+        if (finished >= 0)
+            for (const std::string& text : texts[finished])
+                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!rowsLeft)
             break;
-        RecordBlock& next = blocks[1 - reading];
-        next.clear();
-        reader.continueIn(next);
-        writing = std::async(std::launch::async, calculateAndWrite, std::cref(blocks[reading]));
-        reading = 1 - reading;
     }
     out.flush();
     return anyFailed ? BatchResult::SomeRowsFailed : BatchResult::AllCalculated;

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Times tavrin-cli --csv on 100 000 monthly rows and 100 000 monthly gross-up rows, on a
-# temporary data folder, and prints rows per second.
+# Times tavrin-cli --csv on monthly rows and on monthly gross-up rows, and in the same run one
+# awk pass that reads every line of the same files, on a temporary data folder; prints rows
+# per second and each batch's time as a ratio to the awk pass (goals on 1 000 000 rows:
+# monthly within 2x, gross-up within 10x).
 #   bench/cli_batch.sh [build/bin/tavrin-cli] [rows]
 set -eu
 cli=$(readlink -f "${1:-build/bin/tavrin-cli}")
-rows=${2:-100000}
+rows=${2:-1000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cp "$(dirname "$cli")/Settings.db" "$(dirname "$cli")/Crysprin.db" "$work/"
 
 # Salaries and nets spread over the usual range, some with a bonus, medical aid or pension.
 awk -v n="$rows" 'BEGIN {
@@ -22,15 +25,27 @@ awk -v n="$rows" 'BEGIN {
                (i % 2) ? "7.5" : "0", (i % 2) ? "10" : "0";
 }' > "$work/grossup.csv"
 
+now() { date +%s.%N; }
+
+# One pass of awk over a file: the yardstick.
+awk_seconds() {
+    start=$(now)
+    awk -F, '{s+=$2} END {print s}' "$1" > /dev/null
+    end=$(now)
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }'
+}
+
 run() {
-    start=$(date +%s.%N)
+    yardstick=$(awk_seconds "$2")
+    start=$(now)
     status=0
     "$cli" "$1" --csv "$2" --data-dir "$work" > "$work/out.csv" || status=$?
-    end=$(date +%s.%N)
+    end=$(now)
     written=$(($(wc -l < "$work/out.csv") - 1))
     failed=$(awk -F, 'NR > 1 && $NF != "" { n++ } END { print n + 0 }' "$work/out.csv")
-    awk -v s="$start" -v e="$end" -v r="$written" -v c="$1" -v f="$failed" -v x="$status" 'BEGIN {
-        printf "%-16s %7d rows in %7.3f s: %10.0f rows/s (rows failed: %d, exit status %d)\n", c, r, e - s, r / (e - s), f, x }'
+    awk -v s="$start" -v e="$end" -v r="$written" -v c="$1" -v f="$failed" -v x="$status" -v a="$yardstick" 'BEGIN {
+        printf "%-16s %8d rows in %7.3f s: %10.0f rows/s (rows failed: %d, exit status %d); awk pass %.3f s, ratio %.2f\n",
+               c, r, e - s, r / (e - s), f, x, a, (e - s) / a }'
 }
 
 run monthly "$work/monthly.csv"

@@ -67,6 +67,12 @@ InputRule Rate(std::string name)
 {
     return Rule(std::move(name), InputKind::Number, 0, 100, 3, 0, true);
 }
+InputRule Text(std::string name, int maxLength, std::string meaning)
+{
+    InputRule rule = Rule(std::move(name), InputKind::Text, 0, 0, 0, 0, false, std::move(meaning));
+    rule.maxLength = maxLength;
+    return rule;
+}
 InputRule UifLimit()
 {
     return Rule("UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true);
@@ -101,6 +107,8 @@ std::vector<InputRule> PackageInputs(bool grossUp)
                                   Rule("Directive", InputKind::Directive, 0, 0, 0, 0, false, "y: a tax directive for the R/A deduction")};
     for (int i = 0; i < 4; ++i)
         inputs.push_back(Cents("OtherAmount" + std::to_string(i), MoneyMaximum));
+    for (int i = 0; i < 4; ++i)
+        inputs.push_back(Text("OtherName" + std::to_string(i), 255, "the printout's description of OtherAmount" + std::to_string(i)));
     for (const char* rate : {"PensionRate", "EmployerPensionRate", "ProvidentRate", "EmployerProvidentRate", "EmployeeUifRate",
                              "EmployerUifRate", "SkillsLevyRate"})
         inputs.push_back(Rate(rate));
@@ -110,9 +118,11 @@ std::vector<InputRule> PackageInputs(bool grossUp)
 
 std::vector<OutputSpec> PackageOutputs(bool grossUp)
 {
+    // The R/A and medical deductions as the calculation used them: named apart from the inputs,
+    // so that no two columns of a batch's output share a name.
     std::vector<OutputSpec> outputs = Outputs({"PensionDeducted", "EmployerPension", "ProvidentDeducted", "EmployerProvident",
-                                               "RaDeduction", "UifEmployee", "UifEmployer", "SkillsLevy", "TaxDeducted",
-                                               "MedDeductions", "MedExcess", "TaxFreeMed", "LimitA", "LimitC"});
+                                               "RaDeductionAllowed", "UifEmployee", "UifEmployer", "SkillsLevy", "TaxDeducted",
+                                               "MedDeductionsUsed", "MedExcess", "TaxFreeMed", "LimitA", "LimitC"});
     outputs.push_back({"CalcFailed", 0});
     if (grossUp)
         outputs.push_back({"GrossSearch", 2});
@@ -138,7 +148,9 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     v.MedDeductions = a("MedDeductions");
     v.Directive = a("Directive") == 1 ? 'y' : 'n';
     static const char* const otherNames[] = {"OtherAmount0", "OtherAmount1", "OtherAmount2", "OtherAmount3"};
+    static const char* const otherTexts[] = {"OtherName0", "OtherName1", "OtherName2", "OtherName3"};
     for (std::size_t i = 0; i < 4; ++i) {
+        v.OtherText[i] = a.text(otherTexts[i]);
         v.OtherAmount[i] = a(otherNames[i]);
         v.OtherAmountCC[i] = v.OtherAmount[i];
     }
@@ -344,6 +356,7 @@ constexpr int TravelWindowSlot = 1;
 Calculator Travel()
 {
     std::vector<InputRule> inputs = TravelSlotInputs(TravelAmountMaximum);
+    inputs.push_back(Text("CarName", 25, "the printout's \"Car :\""));
     inputs.push_back(Date("StartDate", TaxYear::YearStart));
     inputs.push_back(Date("EndDate", TaxYear::YearEnd));
     std::vector<OutputSpec> outputs = Outputs({"Days", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts",
@@ -356,9 +369,15 @@ Calculator Travel()
                 outcome.checkMessage = FillTravelStore(a, store, TravelWindowSlot);
                 if (!outcome.checkMessage.empty())
                     return outcome;
+                store.CarName = a.text("CarName");
                 TravelSlot& slot = store.slot(TravelWindowSlot);
                 slot.Days = a("EndDate") - a("StartDate") + 1;
                 const ShownTravelFigures shown = ShowTravelFigures(store);
+                if (shown.Method == TravelFigures::None) {
+                    // The window shows zeros; printing them as results would claim a calculation.
+                    outcome.failure = "The deemed cost needs VehicleValue and BusinessKm: the travel window shows no figures without them.";
+                    return outcome;
+                }
                 outcome.outputs = {slot.Days,          shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance,
                                    shown.TotalCosts,   shown.PrivateUse,       shown.DeductionClaim,  shown.FixedCost,
                                    shown.FixedCostPerKm, shown.FuelRate,       shown.MaintenanceRate, shown.TotalRate};
@@ -385,6 +404,10 @@ Calculator Comparison()
                 if (!outcome.checkMessage.empty())
                     return outcome;
                 const ComparisonData data{a("TaxableIncome"), a("CarValue")};
+                if (data.TaxableIncome == 0) {
+                    outcome.failure = "No TaxableIncome: the car comparison shows no figures without it.";
+                    return outcome;
+                }
                 ComparisonFigures f;
                 CalcCarComparison(data, store, f);
                 const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim);
@@ -447,10 +470,32 @@ std::string JoinNames(const std::vector<InputRule>& inputs)
 
 double CalculatorArgs::operator()(std::string_view name) const
 {
+    // Asked for every input of every row of a batch, always by the same literal names: the
+    // place of a name is remembered by where its text lies, and found by name only once.
+    struct Remembered {
+        const InputRule* rules = nullptr;
+        const char* name = nullptr;
+        std::size_t index = 0;
+    };
+    thread_local Remembered remembered[128];
+    Remembered& slot = remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 2) % std::size(remembered)];
+    if (slot.rules == rules_.data() && slot.name == name.data() && slot.index < values_.size() && rules_[slot.index].name == name)
+        return values_[slot.index];
     for (std::size_t i = 0; i < rules_.size(); ++i)
-        if (rules_[i].name == name)
+        if (rules_[i].name == name) {
+            slot = {rules_.data(), name.data(), i};
             return values_[i];
+        }
     return 0;  // not reached: every calculator asks only for its own inputs
+}
+
+std::string CalculatorArgs::text(std::string_view name) const
+{
+    if (texts_)
+        for (std::size_t i = 0; i < rules_.size() && i < texts_->size(); ++i)
+            if (rules_[i].name == name)
+                return (*texts_)[i];
+    return {};
 }
 
 const std::vector<Calculator>& Calculators()
@@ -484,8 +529,7 @@ ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pa
 {
     ParsedInputs parsed;
     const std::vector<InputRule>& rules = calculator.inputs;
-    parsed.values.resize(rules.size());
-    std::vector<bool> seen(rules.size(), false);
+    std::vector<std::optional<std::string_view>> texts(rules.size());
     for (const auto& [name, text] : given) {
         const InputRule* rule = FindInput(rules, name);
         if (!rule) {
@@ -493,35 +537,53 @@ ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pa
             return parsed;
         }
         const auto index = static_cast<std::size_t>(rule - rules.data());
-        if (seen[index]) {
+        if (texts[index]) {
             parsed.refusal = name + ": given twice";
             return parsed;
         }
-        seen[index] = true;
-        const auto value = ParseInput(*rule, text);
+        texts[index] = text;
+    }
+    ParseIndexedInputs(calculator, texts, parsed);
+    return parsed;
+}
+
+void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given,
+                        ParsedInputs& parsed)
+{
+    const std::vector<InputRule>& rules = calculator.inputs;
+    parsed.values.resize(rules.size());
+    parsed.texts.resize(rules.size());
+    parsed.missingSettings.clear();
+    parsed.refusal.clear();
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const InputRule& rule = rules[i];
+        if (!given[i]) {
+            if (rule.fromSettings)
+                parsed.missingSettings.push_back(i);
+            else
+                parsed.values[i] = rule.defaultValue;
+            if (rule.kind == InputKind::Text)
+                parsed.texts[i].clear();
+            continue;
+        }
+        const auto value = ParseInput(rule, *given[i]);
         if (const Refusal* refusal = std::get_if<Refusal>(&value)) {
             parsed.refusal = refusal->text;
-            return parsed;
+            return;
         }
-        parsed.values[index] = std::get<double>(value);
-    }
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        if (seen[i])
-            continue;
-        if (rules[i].fromSettings)
-            parsed.missingSettings.push_back(i);
-        else
-            parsed.values[i] = rules[i].defaultValue;
+        parsed.values[i] = std::get<double>(value);
+        if (rule.kind == InputKind::Text)
+            parsed.texts[i].assign(given[i]->data(), given[i]->size());
     }
     // The end date field does not go below the start date.
-    const InputRule* start = FindInput(rules, "StartDate");
-    const InputRule* end = FindInput(rules, "EndDate");
-    if (start && end) {
-        const double startDate = parsed.values[static_cast<std::size_t>(start - rules.data())];
-        const double endDate = parsed.values[static_cast<std::size_t>(end - rules.data())];
-        if (endDate < startDate)
-            parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(startDate)) + " (the start date) to "
-                             + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(endDate)) + "\"";
+    const double* startDate = nullptr;
+    const double* endDate = nullptr;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (rules[i].kind == InputKind::Date)
+            (rules[i].name == "StartDate" ? startDate : endDate) = &parsed.values[i];
+    if (startDate && endDate) {
+        if (*endDate < *startDate)
+            parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(*startDate)) + " (the start date) to "
+                             + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
     }
-    return parsed;
 }

@@ -7,6 +7,7 @@
 #include "salarypackage/SalaryPackageValues.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,15 +22,21 @@ struct OutputSpec {
 };
 
 // The values of one call, in the order of the calculator's inputs (every input present:
-// defaults and settings already filled in).
+// defaults and settings already filled in); the texts of the Text inputs beside them.
 class CalculatorArgs {
 public:
-    CalculatorArgs(const std::vector<InputRule>& rules, const std::vector<double>& values) : rules_(rules), values_(values) {}
+    CalculatorArgs(const std::vector<InputRule>& rules, const std::vector<double>& values,
+                   const std::vector<std::string>* texts = nullptr)
+        : rules_(rules), values_(values), texts_(texts)
+    {
+    }
     double operator()(std::string_view name) const;
+    std::string text(std::string_view name) const;  // empty when not given
 
 private:
     const std::vector<InputRule>& rules_;
     const std::vector<double>& values_;
+    const std::vector<std::string>* texts_;
 };
 
 // What a calculation leaves behind for its printout: the values its window would print from.
@@ -75,7 +82,13 @@ const Calculator* FindCalculator(std::string_view name);
 // outside its field's limits, or an end date before the start date gives a refusal line.
 struct ParsedInputs {
     std::vector<double> values;
+    std::vector<std::string> texts;  // of the Text inputs, by input index
     std::vector<std::size_t> missingSettings;
     std::string refusal;
 };
 ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pair<std::string, std::string>>& given);
+
+// The same from texts by input index (nullopt: not given), into `parsed`, whose room is reused
+// from row to row of a batch.
+void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given,
+                        ParsedInputs& parsed);

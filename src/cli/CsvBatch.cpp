@@ -2,37 +2,15 @@
 
 #include "NumberText.h"
 
-#include <istream>
-#include <ostream>
+#include <csv.h>
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& cells)
-{
-    cells.clear();
-    std::string cell;
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                cell += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            cells.push_back(std::move(cell));
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    cells.push_back(std::move(cell));
-    return !quoted;
-}
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <istream>
+#include <mutex>
+#include <ostream>
+#include <thread>
 
 std::string CsvCell(std::string_view text)
 {
@@ -49,107 +27,421 @@ std::string CsvCell(std::string_view text)
 
 namespace {
 
-bool ReadLine(std::istream& in, std::string& line)
+// Appends a cell as written, without a temporary string for the usual plain cell.
+void AppendCell(std::string& text, std::string_view cell)
 {
-    if (!std::getline(in, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
+    if (cell.find_first_of(",\"\r\n") == std::string_view::npos)
+        text.append(cell);
+    else
+        text.append(CsvCell(cell));
 }
 
-std::string Trimmed(const std::string& text)
+// Records as the parser hands them over, their cells kept in one piece of memory.
+struct RecordBlock {
+    struct Record {
+        std::size_t firstCell = 0;
+        std::size_t cellCount = 0;
+        bool blank = false;
+        bool quoteNotClosed = false;
+        bool plain = true;  // no cell needs quotes: the record is written back as it lies in `bytes`
+    };
+    std::string bytes;  // each cell followed by a comma
+    std::vector<std::pair<std::size_t, std::size_t>> cells;  // offset and length in `bytes`
+    std::vector<Record> records;
+
+    std::string_view cell(const Record& record, std::size_t column) const
+    {
+        const auto& [offset, length] = cells[record.firstCell + column];
+        return std::string_view(bytes).substr(offset, length);
+    }
+    // The record's cells with a comma after each, as written back.
+    std::string_view plainCells(const Record& record) const
+    {
+        const std::size_t first = cells[record.firstCell].first;
+        const auto& [offset, length] = cells[record.firstCell + record.cellCount - 1];
+        return std::string_view(bytes).substr(first, offset + length + 1 - first);
+    }
+    void clear()
+    {
+        bytes.clear();
+        cells.clear();
+        records.clear();
+    }
+};
+
+// libcsv (RFC 4180: quoted commas, quotes and line breaks, CRLF or LF) told to report every
+// line end, so that a blank line stays a record of its own instead of vanishing.
+class RecordReader {
+public:
+    explicit RecordReader(RecordBlock& block) : block_(&block)
+    {
+        csv_init(&parser_, CSV_REPALL_NL);
+    }
+    ~RecordReader() { csv_free(&parser_); }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    void feed(const char* bytes, std::size_t size)
+    {
+        if (startOfInput_) {
+            // A spreadsheet's UTF-8 file begins with a byte order mark: not part of the header.
+            constexpr std::string_view Bom = "\xEF\xBB\xBF";
+            const std::size_t take = std::min(Bom.size() - bomSeen_, size);
+            if (std::string_view(bytes, take) == Bom.substr(bomSeen_, take)) {
+                bomSeen_ += take;
+                bytes += take;
+                size -= take;
+                if (bomSeen_ < Bom.size())
+                    return;
+            } else if (bomSeen_ > 0) {
+                csv_parse(&parser_, Bom.data(), bomSeen_, OnCell, OnRecordEnd, this);
+            }
+            startOfInput_ = false;
+        }
+        csv_parse(&parser_, bytes, size, OnCell, OnRecordEnd, this);
+    }
+
+    void finish()
+    {
+        // The parser keeps a field whose quote never closed; it is still answered, with its Error.
+        constexpr int FieldBegun = 2;  // libcsv's state inside a field
+        const bool quoteOpen = parser_.quoted && parser_.pstate == FieldBegun;
+        csv_fini(&parser_, OnCell, OnRecordEnd, this);
+        if (quoteOpen && !block_->records.empty())
+            block_->records.back().quoteNotClosed = true;
+    }
+
+    // Goes on in `next` (an empty block): the cells of a record not yet ended move there, and
+    // the records of the present block stay as they are for the rows to be calculated.
+    void continueIn(RecordBlock& next)
+    {
+        for (std::size_t i = cellStart_; i < block_->cells.size(); ++i) {
+            const auto& [offset, length] = block_->cells[i];
+            next.cells.emplace_back(next.bytes.size(), length);
+            next.bytes.append(block_->bytes, offset, length + 1);
+        }
+        block_ = &next;
+        cellStart_ = 0;
+    }
+
+private:
+    static void OnCell(void* cell, std::size_t size, void* data)
+    {
+        auto* self = static_cast<RecordReader*>(data);
+        RecordBlock& block = *self->block_;
+        const auto* text = static_cast<const char*>(cell);
+        block.cells.emplace_back(block.bytes.size(), size);
+        block.bytes.append(text, size);
+        block.bytes += ',';
+        if (self->plain_)
+            for (std::size_t i = 0; i < size; ++i)
+                if (text[i] == ',' || text[i] == '"' || text[i] == '\r' || text[i] == '\n') {
+                    self->plain_ = false;
+                    break;
+                }
+    }
+
+    static void OnRecordEnd(int terminator, void* data)
+    {
+        auto* self = static_cast<RecordReader*>(data);
+        RecordBlock& block = *self->block_;
+        const std::size_t cellCount = block.cells.size() - self->cellStart_;
+        const int previous = self->lastTerminator_;
+        self->lastTerminator_ = terminator;
+        if (cellCount == 0 && terminator == '\n' && previous == '\r')
+            return;  // the second half of a CRLF
+        block.records.push_back({self->cellStart_, cellCount, cellCount == 0, false, self->plain_});
+        self->cellStart_ = block.cells.size();
+        self->plain_ = true;
+    }
+
+    csv_parser parser_{};
+    RecordBlock* block_;
+    std::size_t cellStart_ = 0;
+    bool plain_ = true;
+    int lastTerminator_ = 0;
+    bool startOfInput_ = true;
+    std::size_t bomSeen_ = 0;
+};
+
+constexpr std::size_t NotAnInput = static_cast<std::size_t>(-1);
+
+// What each column of the file is: the index of its input, or NotAnInput for a kept column.
+struct Columns {
+    std::vector<std::size_t> input;
+    std::string header;  // the output's header line
+};
+
+std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, const BatchOptions& options, Columns& columns)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (block.records.empty() || block.records.front().blank || block.records.front().quoteNotClosed)
+        return "the CSV has no header line of input names";
+    const RecordBlock::Record& header = block.records.front();
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < header.cellCount; ++i)
+        names.emplace_back(block.cell(header, i));
+    for (const std::string& kept : options.keep) {
+        if (FindInput(calculator.inputs, kept))
+            return "--keep: " + kept + " is an input of " + calculator.name + "; an input's column is written anyway";
+        if (kept == "Error" || std::any_of(calculator.outputs.begin(), calculator.outputs.end(),
+                                           [&](const OutputSpec& output) { return output.name == kept; }))
+            return "--keep: " + kept + " is the name of an output column of " + calculator.name;
+        if (std::find(names.begin(), names.end(), kept) == names.end())
+            return "--keep: the CSV has no column " + kept;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i])
+            != names.begin() + static_cast<std::ptrdiff_t>(i))
+            return names[i] + ": given twice";
+        if (const InputRule* rule = FindInput(calculator.inputs, names[i])) {
+            columns.input.push_back(static_cast<std::size_t>(rule - calculator.inputs.data()));
+        } else if (std::find(options.keep.begin(), options.keep.end(), names[i]) != options.keep.end()) {
+            columns.input.push_back(NotAnInput);
+        } else {
+            // Let the call's own check say it, with the list of inputs.
+            return ParseInputs(calculator, {{names[i], ""}}).refusal + "; a column to pass through is named with --keep";
+        }
+        AppendCell(columns.header, names[i]);
+        columns.header += ',';
+    }
+    for (const OutputSpec& output : calculator.outputs)
+        columns.header += output.name + ',';
+    columns.header += "Error\n";
+    return {};
 }
+
+// The settings rates, asked for once, when the first row needs one, by whichever thread has it.
+class SettingsCache {
+public:
+    SettingsCache(const Calculator& calculator, const SettingsFiller& fillSettings)
+        : calculator_(calculator), fillSettings_(fillSettings)
+    {
+    }
+
+    // Fills the rates a row left out; returns the store's message when it cannot be read.
+    std::string fill(std::vector<double>& values, const std::vector<std::size_t>& missing)
+    {
+        std::call_once(read_, [this] {
+            std::vector<std::size_t> all;
+            for (std::size_t i = 0; i < calculator_.inputs.size(); ++i)
+                if (calculator_.inputs[i].fromSettings)
+                    all.push_back(i);
+            rates_.resize(calculator_.inputs.size());
+            error_ = fillSettings_(rates_, all);
+        });
+        if (!error_.empty())
+            return error_;
+        for (const std::size_t index : missing)
+            values[index] = rates_[index];
+        return {};
+    }
+
+private:
+    const Calculator& calculator_;
+    const SettingsFiller& fillSettings_;
+    std::once_flag read_;
+    std::vector<double> rates_;
+    std::string error_;
+};
+
+// Calculates records [first, last) of a block into `text`; returns whether any row failed.
+class RowWorker {
+public:
+    RowWorker(const Calculator& calculator, const Columns& columns, SettingsCache& settings)
+        : calculator_(calculator), columns_(columns), settings_(settings), given_(calculator.inputs.size())
+    {
+    }
+
+    bool run(const RecordBlock& block, std::size_t first, std::size_t last, std::string& text)
+    {
+        bool failed = false;
+        for (std::size_t i = first; i < last; ++i)
+            failed = !row(block, block.records[i], text) || failed;
+        return failed;
+    }
+
+private:
+    bool row(const RecordBlock& block, const RecordBlock::Record& record, std::string& text)
+    {
+        static const std::string NoError;
+        const std::size_t width = columns_.input.size();
+        const std::string* error = &NoError;  // no copy of a message on the way
+        std::string said;
+        bool calculated = false;
+        if (record.blank) {
+            said = "the line is blank";
+        } else if (record.quoteNotClosed) {
+            said = "a quote is not closed";
+        } else if (record.cellCount != width) {
+            said = "the row has " + std::to_string(record.cellCount) + " cells, the header " + std::to_string(width);
+        } else {
+            std::fill(given_.begin(), given_.end(), std::nullopt);
+            for (std::size_t column = 0; column < width; ++column) {
+                const std::string_view cell = block.cell(record, column);
+                if (columns_.input[column] != NotAnInput && !cell.empty())  // an empty cell leaves the input at its default
+                    given_[columns_.input[column]] = cell;
+            }
+            ParseIndexedInputs(calculator_, given_, parsed_);
+            if (!parsed_.refusal.empty())
+                error = &parsed_.refusal;
+            else if (!parsed_.missingSettings.empty())
+                said = settings_.fill(parsed_.values, parsed_.missingSettings);
+            if (error->empty() && said.empty()) {
+                outcome_ = calculator_.run(CalculatorArgs(calculator_.inputs, parsed_.values, &parsed_.texts));
+                if (!outcome_.checkMessage.empty())
+                    error = &outcome_.checkMessage;
+                else if (!outcome_.failure.empty())
+                    error = &outcome_.failure;
+                else
+                    said = NotFinite(outcome_);
+                calculated = error->empty() && said.empty();
+            }
+        }
+        if (!said.empty())
+            error = &said;
+
+        if (record.plain && record.cellCount == width && width > 0) {
+            text.append(block.plainCells(record));
+        } else {
+            for (std::size_t column = 0; column < width; ++column) {
+                if (column < record.cellCount)
+                    AppendCell(text, block.cell(record, column));
+                text += ',';
+            }
+        }
+        if (calculated) {
+            // The figures go into one piece of memory first: one append for the lot.
+            std::vector<char>& figures = figures_;
+            figures.resize(outcome_.outputs.size() * 33);
+            char* at = figures.data();
+            for (const double value : outcome_.outputs) {
+                at = WriteShortest(at, value);
+                *at++ = ',';
+            }
+            text.append(figures.data(), at);
+        } else {
+            text.append(calculator_.outputs.size(), ',');
+        }
+        if (!error->empty())
+            AppendCell(text, *error);
+        text += '\n';
+        return error->empty();
+    }
+
+    std::string NotFinite(const CalculatorOutcome& outcome) const
+    {
+        for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
+            if (!std::isfinite(outcome.outputs[i]))
+                return "the calculation gave no figure for " + calculator_.outputs[i].name;
+        return {};
+    }
+
+    const Calculator& calculator_;
+    const Columns& columns_;
+    SettingsCache& settings_;
+    std::vector<std::optional<std::string_view>> given_;
+    ParsedInputs parsed_;
+    CalculatorOutcome outcome_;
+    std::vector<char> figures_;
+};
+
+// Rows calculated together: enough to keep every core busy, few enough to hold in memory.
+constexpr std::size_t BlockRecords = 16384;
+constexpr std::size_t ReadSize = 1 << 20;
 
 } // namespace
 
 BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostream& out, const SettingsFiller& fillSettings,
-                     std::string& refusal)
+                     const BatchOptions& options, std::string& message)
 {
-    std::string line;
-    std::vector<std::string> header;
-    if (!ReadLine(in, line) || !SplitCsvLine(line, header)) {
-        refusal = "the CSV has no header line of input names";
+    // Two blocks: the next is read, and the last one's rows written, while the rows of the other
+    // are calculated.
+    RecordBlock blocks[2];
+    int reading = 0;
+    RecordReader reader(blocks[reading]);
+    std::vector<char> buffer(ReadSize);
+    bool more = true;
+    auto readMore = [&] {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        reader.feed(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (in.bad() || !in) {
+            more = false;
+            if (!in.bad())
+                reader.finish();
+        }
+    };
+
+    // The header first.
+    while (more && blocks[reading].records.empty())
+        readMore();
+    if (in.bad()) {
+        message = "the input could not be read";
+        return BatchResult::Unreadable;
+    }
+    Columns columns;
+    if (std::string refusal = ReadColumns(calculator, blocks[reading], options, columns); !refusal.empty()) {
+        message = refusal;
         return BatchResult::Refused;
     }
-    for (std::string& name : header) {
-        name = Trimmed(name);
-        if (!FindInput(calculator.inputs, name)) {
-            // Let the call's own check say it, with the list of inputs.
-            refusal = ParseInputs(calculator, {{name, ""}}).refusal;
-            return BatchResult::Refused;
-        }
-    }
-    for (std::size_t i = 0; i < header.size(); ++i)
-        for (std::size_t j = i + 1; j < header.size(); ++j)
-            if (header[i] == header[j]) {
-                refusal = header[i] + ": given twice";
-                return BatchResult::Refused;
-            }
+    blocks[reading].records.erase(blocks[reading].records.begin());
+    out << columns.header;
 
-    std::string text;
-    for (const std::string& name : header)
-        text += CsvCell(name) + ',';
-    for (const OutputSpec& output : calculator.outputs)
-        text += output.name + ',';
-    text += "Error\n";
+    const unsigned threads = std::max(1u, options.threads);
+    SettingsCache settings(calculator, fillSettings);
+    std::vector<RowWorker> workers;
+    for (unsigned i = 0; i < threads; ++i)
+        workers.emplace_back(calculator, columns, settings);
+    std::vector<std::string> texts[2]{std::vector<std::string>(threads), std::vector<std::string>(threads)};
 
-    BatchResult result = BatchResult::AllCalculated;
-    std::vector<std::string> cells;
-    std::vector<std::pair<std::string, std::string>> given;
-    const std::string emptyOutputs(calculator.outputs.size(), ',');
-    while (ReadLine(in, line)) {
-        if (line.empty())
-            continue;
-        std::string error;
-        CalculatorOutcome outcome;
-        if (!SplitCsvLine(line, cells)) {
-            error = "a quote is not closed";
-        } else if (cells.size() != header.size()) {
-            error = "the row has " + std::to_string(cells.size()) + " cells, the header " + std::to_string(header.size());
-        } else {
-            given.clear();
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                std::string value = Trimmed(cells[i]);
-                if (!value.empty())  // an empty cell leaves the input at its default
-                    given.emplace_back(header[i], std::move(value));
-            }
-            ParsedInputs parsed = ParseInputs(calculator, given);
-            error = parsed.refusal;
-            if (error.empty() && !parsed.missingSettings.empty())
-                error = fillSettings(parsed.values, parsed.missingSettings);
-            if (error.empty()) {
-                outcome = calculator.run(CalculatorArgs(calculator.inputs, parsed.values));
-                error = !outcome.checkMessage.empty() ? outcome.checkMessage : outcome.failure;
-            }
-        }
-
-        if (cells.size() == header.size()) {
-            for (const std::string& cell : cells)
-                text += CsvCell(cell) + ',';
-        } else {
-            text += std::string(header.size(), ',');
-        }
-        if (outcome.outputs.size() == calculator.outputs.size() && outcome.checkMessage.empty()) {
-            for (const double value : outcome.outputs)
-                text += ShortestText(value) + ',';
-        } else {
-            text += emptyOutputs;
-        }
-        text += CsvCell(error) + '\n';
-        if (!error.empty())
-            result = BatchResult::SomeRowsFailed;
-        if (text.size() > (1 << 16)) {
-            out << text;
+    // Each thread takes one run of a block's rows into the block's texts; the runs are written
+    // in the input's order while the next block is calculated.
+    auto calculate = [&](const RecordBlock& block, std::vector<std::string>& blockTexts) {
+        const std::size_t rows = block.records.size();
+        const unsigned used = rows < 256 ? 1 : threads;
+        std::vector<char> failed(used, 0);
+        auto runPart = [&](unsigned part) {
+            failed[part] = workers[part].run(block, rows * part / used, rows * (part + 1) / used, blockTexts[part]);
+        };
+        for (std::string& text : blockTexts)
             text.clear();
+        std::vector<std::thread> running;
+        for (unsigned part = 1; part < used; ++part)
+            running.emplace_back(runPart, part);
+        runPart(0);
+        for (std::thread& thread : running)
+            thread.join();
+        return std::find(failed.begin(), failed.end(), 1) != failed.end();
+    };
+
+    bool anyFailed = false;
+    std::future<bool> calculating;
+    int calculated = -1;  // the block whose texts wait to be written
+    for (;;) {
+        while (more && blocks[reading].records.size() < BlockRecords)
+            readMore();
+        if (calculating.valid())
+            anyFailed = calculating.get() || anyFailed;
+        if (in.bad()) {
+            message = "the input could not be read to its end";
+            return BatchResult::Unreadable;
         }
+        const int finished = calculated;
+        calculated = -1;
+        const bool rowsLeft = out && !blocks[reading].records.empty();
+        if (rowsLeft) {
+            RecordBlock& next = blocks[1 - reading];
+            next.clear();
+            reader.continueIn(next);
+            calculating = std::async(std::launch::async, calculate, std::cref(blocks[reading]), std::ref(texts[reading]));
+            calculated = reading;
+            reading = 1 - reading;
+        }
+        if (finished >= 0)
+            for (const std::string& text : texts[finished])
+                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!rowsLeft)
+            break;
     }
-    out << text;
     out.flush();
-    return result;
+    return anyFailed ? BatchResult::SomeRowsFailed : BatchResult::AllCalculated;
 }

@@ -4,11 +4,23 @@
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
 {
+    // The usual cell of a batch, a whole number of a few digits, is exact as summed here.
+    if (!text.empty() && text.size() <= 15
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t whole = 0;
+        for (const char c : text)
+            whole = whole * 10 + (c - '0');
+        value = static_cast<double>(whole);
+        decimals = 0;
+        return true;
+    }
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
@@ -47,6 +59,8 @@ std::string Accepted(const InputRule& rule)
         return "a date dd/mm/yyyy from " + FormatDaySerial(TaxYear::YearStart) + " to " + FormatDaySerial(TaxYear::YearEnd);
     case InputKind::Directive:
         return "n or y";
+    case InputKind::Text:
+        return "a text of at most " + std::to_string(rule.maxLength) + " characters, no control characters";
     case InputKind::Number:
         break;
     }
@@ -75,6 +89,10 @@ std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view
         if (text == "y" || text == "Y")
             return 1.0;
         return refuse();
+    case InputKind::Text:
+        if (std::optional<Refusal> refusal = CheckText(rule, text))
+            return *refusal;
+        return 0.0;
     case InputKind::Number:
         break;
     }
@@ -83,6 +101,22 @@ std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view
     if (!ParsePlainNumber(text, value, decimals) || decimals > rule.decimals || value < rule.minimum || value > rule.maximum)
         return refuse();
     return value;
+}
+
+std::optional<Refusal> CheckText(const InputRule& rule, std::string_view text)
+{
+    // Characters, not bytes: a UTF-8 name of 50 letters fits a field of 50.
+    int characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            return Refusal{rule.name + ": " + Accepted(rule) + "; it holds a control character"};
+        if ((byte & 0xc0) != 0x80)
+            ++characters;
+    }
+    if (characters > rule.maxLength)
+        return Refusal{rule.name + ": " + Accepted(rule) + ", not " + std::to_string(characters)};
+    return std::nullopt;
 }
 
 const InputRule* FindInput(const std::vector<InputRule>& inputs, std::string_view name)

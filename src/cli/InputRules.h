@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +11,7 @@ enum class InputKind {
     Number,     // minimum to maximum with at most `decimals` decimals
     Date,       // dd/mm/yyyy inside the tax year; held as a day serial
     Directive,  // n or y; held as 0 or 1
+    Text,       // a description printed as typed: at most `maxLength` characters, no control characters
 };
 
 struct InputRule {
@@ -21,6 +23,7 @@ struct InputRule {
     double defaultValue = 0;
     bool fromSettings = false;  // a rate read from the settings store when not given
     std::string meaning;        // what a choice's values mean, for the help text
+    int maxLength = 0;          // Text: the window field's length
 };
 
 // Reads one typed value; a refusal is one line naming the input and what it accepts.
@@ -28,6 +31,9 @@ struct Refusal {
     std::string text;
 };
 std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view text);
+
+// Checks a Text input: nothing when it is acceptable, else the refusal.
+std::optional<Refusal> CheckText(const InputRule& rule, std::string_view text);
 
 // What the input accepts, as the refusal says it.
 std::string Accepted(const InputRule& rule);

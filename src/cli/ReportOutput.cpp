@@ -10,6 +10,10 @@
 #include "reports/SalPackageFigures.h"
 #include "taxyear/ProgramPaths.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -83,6 +87,30 @@ struct PrintoutOf {
 };
 
 } // namespace
+
+QString ReportTargetProblem(const QString& pdfPath)
+{
+    if (pdfPath == QLatin1String("-"))
+        return {};
+    const auto problem = [&](const QString& what) {
+        return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, what);
+    };
+    const QFileInfo target(pdfPath);
+    if (target.isDir())
+        return problem(QStringLiteral("it is a folder"));
+    // The same file by any name: a link, a relative path, another spelling of the folder.
+    std::error_code ignored;
+    const std::filesystem::path path(pdfPath.toStdString());
+    for (const QString& database : {SettingsDbPath(), ReportDbPath()})
+        if (std::filesystem::equivalent(path, std::filesystem::path(database.toStdString()), ignored))
+            return problem(QStringLiteral("it is the database %1 of the data folder").arg(QFileInfo(database).fileName()));
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return problem(QStringLiteral("the folder \"%1\" does not exist").arg(QDir::toNativeSeparators(folder.filePath())));
+    if (!folder.isWritable())
+        return problem(QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder.filePath())));
+    return {};
+}
 
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath)
 {

@@ -32,27 +32,41 @@ std::string UsageText()
 {
     std::string text = R"(Usage:
   tavrin-cli CALCULATOR [NAME=VALUE ...] [--json] [--data-dir DIR]
-  tavrin-cli CALCULATOR --csv FILE|- [--data-dir DIR]
-  tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf [--name TEXT] [--language en|af]
+  tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--data-dir DIR]
+  tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
 
 Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 February 2011,
 with the same calculation, checks and printouts as its window.
 
-Options:
+Options (each at most once; an option's value never begins with -, except - itself):
   --json           one JSON object of the outputs, every number at full precision
-  --csv FILE|-     one employee per row of FILE (- for standard input); the header names
-                   inputs; writes the input columns, the outputs and an Error column
+  --csv FILE|-     one employee per record of FILE (- for standard input), RFC 4180 (quoted
+                   commas and line breaks, CRLF or LF, a UTF-8 byte order mark); the header
+                   names inputs; writes the input columns, the outputs and an Error column.
+                   Output row N answers input record N: a blank or wrong-length record gets
+                   its Error. An empty cell leaves the input at its default.
+  --keep NAMES     columns of the CSV that are not inputs (an employee number, a name),
+                   comma-separated: passed through to the output unchanged
   --report FILE    writes the printout's record to the report database and the printout
-                   to FILE as a PDF
-  --name TEXT      the name on the printout (the print panel's name box)
+                   to FILE as a PDF (- for standard output, with no other output); FILE is
+                   replaced only once the whole PDF is written
+  --name TEXT      the name on the printout (the print panel's name box: at most 50
+                   characters, no control characters)
   --language L     en (the default) or af: the pay-period printouts' language
-  --data-dir DIR   the folder of Settings.db and Crysprin.db (else TAVRIN_DATA_DIR, else
-                   the desktop program's data folder)
+  --data-dir DIR   the folder of Settings.db and Crysprin.db, else TAVRIN_DATA_DIR, else
+                   the desktop program's data folder. A folder named either way must exist
+                   and hold Settings.db.
   --help           this text
 
 Every input is optional and 0 when left out unless said; a rate left out is read from the
-settings store. Dates are dd/mm/yyyy. Exit status: 0 done; 1 a calculation failed (or, with
---csv, some rows did), or a store or file could not be used; 2 an input was refused.
+settings store. Dates are dd/mm/yyyy. Output names never repeat an input's: the salary
+package calculators give RaDeductionAllowed (the R/A deduction allowed) and
+MedDeductionsUsed (the medical deductions used; 0 under 65) beside their inputs
+RaDeduction and MedDeductions.
+
+Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
+did), or a store, folder or file could not be used, or the output could not be written;
+2 an input or option was refused.
 
 Calculators:
 )";
@@ -65,6 +79,8 @@ Calculators:
                 note += " (" + rule.meaning + ")";
             if (rule.fromSettings)
                 note += ", else from the settings";
+            else if (rule.kind == InputKind::Text)
+                note += ", default empty";
             else if (rule.kind == InputKind::Date)
                 note += ", default " + FormatDaySerial(static_cast<int>(rule.defaultValue));
             else if (rule.defaultValue != 0)

@@ -1,4 +1,5 @@
 #include "Calculators.h"
+#include "CommandLine.h"
 #include "CsvBatch.h"
 #include "Output.h"
 #include "ReportOutput.h"
@@ -7,31 +8,22 @@
 #include "taxyear/ProgramPaths.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
-#include <cstdio>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 enum ExitStatus { Done = 0, Failed = 1, Refused = 2 };
-
-struct Options {
-    std::string calculator;
-    std::vector<std::pair<std::string, std::string>> inputs;
-    bool json = false;
-    bool help = false;
-    std::string csv;
-    bool hasCsv = false;
-    std::string report;
-    bool hasReport = false;
-    std::string name;
-    std::string language = "en";
-};
 
 int Refuse(const std::string& line)
 {
@@ -39,97 +31,74 @@ int Refuse(const std::string& line)
     return Refused;
 }
 
-// Reads the arguments; returns a refusal line or nothing. --data-dir is read by the data
-// folder rule itself.
-std::string ReadOptions(int argc, char* argv[], Options& options)
+int Fail(const std::string& line)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        auto value = [&](std::string& into) -> bool {
-            if (i + 1 >= argc)
-                return false;
-            into = argv[++i];
-            return true;
-        };
-        std::string ignored;
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--json") {
-            options.json = true;
-        } else if (argument == "--csv") {
-            if (!value(options.csv))
-                return "--csv: a file name, or - for standard input";
-            options.hasCsv = true;
-        } else if (argument == "--report") {
-            if (!value(options.report))
-                return "--report: the name of the PDF file to write";
-            options.hasReport = true;
-        } else if (argument == "--name") {
-            if (!value(options.name))
-                return "--name: the name to print";
-        } else if (argument == "--language") {
-            if (!value(options.language) || (options.language != "en" && options.language != "af"))
-                return "--language: en or af";
-        } else if (argument == "--data-dir") {
-            if (!value(ignored))
-                return "--data-dir: a folder";
-        } else if (argument.rfind("--data-dir=", 0) == 0) {
-        } else if (argument.rfind("-", 0) == 0) {
-            return argument + ": not an option (see tavrin-cli --help)";
-        } else if (options.calculator.empty()) {
-            options.calculator = argument;
-        } else {
-            const auto equals = argument.find('=');
-            if (equals == std::string::npos || equals == 0)
-                return argument + ": an input is given as NAME=VALUE";
-            options.inputs.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
-        }
-    }
-    if (options.help)
-        return {};
-    if (options.calculator.empty())
-        return "name a calculator (see tavrin-cli --help)";
-    if (options.hasCsv && (!options.inputs.empty() || options.hasReport || options.json))
-        return "--csv takes its inputs from the file and writes CSV: no NAME=VALUE, --json or --report with it";
-    if (!options.hasReport && (!options.name.empty() || options.language != "en"))
-        return "--name and --language go with --report";
-    return {};
+    std::cerr << "tavrin-cli: " << line << '\n';
+    return Failed;
 }
 
-// A printout needs the platform's fonts; without a display it is drawn off screen.
+// A full disk or a closed pipe must not pass for a finished run.
+int OutputWritten(int status)
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout)
+        return status;
+    const int error = errno;
+    return Fail(std::string("the results could not be written to standard output") + (error ? ": " + std::string(std::strerror(error)) : ""));
+}
+
+// A printout is drawn off screen whatever display the environment names: a stale DISPLAY of a
+// cron job or an old remote login must not stop it.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[], bool report)
 {
     if (!report)
         return std::make_unique<QCoreApplication>(argc, argv);
-#if defined(Q_OS_LINUX)
-    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int RunBatchFile(const Calculator& calculator, const Options& options, SettingsRates& rates)
+int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
 {
+    const QString& name = *commandLine.csv;
     std::ifstream file;
-    if (options.csv != "-") {
-        file.open(options.csv, std::ios::binary);
-        if (!file) {
-            std::cerr << "tavrin-cli: " << options.csv << ": the file cannot be read\n";
-            return Failed;
-        }
+    if (name != QLatin1String("-")) {
+        const QFileInfo info(name);
+        if (info.isDir())
+            return Fail(name.toStdString() + ": a folder, not a CSV file");
+        file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
+        if (!file)
+            return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
-    std::istream& in = options.csv == "-" ? std::cin : file;
-    std::string refusal;
+    std::istream& in = name == QLatin1String("-") ? std::cin : file;
+    std::string message;
     const BatchResult result = RunBatch(
         calculator, in, std::cout,
         [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
             return rates.fill(calculator, values, missing);
         },
-        refusal);
-    if (result == BatchResult::Refused)
-        return Refuse(refusal);
-    return result == BatchResult::SomeRowsFailed ? Failed : Done;
+        {commandLine.keep, std::max(1u, std::thread::hardware_concurrency())}, message);
+    switch (result) {
+    case BatchResult::Refused:
+        return Refuse(message);
+    case BatchResult::Unreadable:
+        std::cout.flush();
+        return Fail((name == QLatin1String("-") ? std::string("standard input") : name.toStdString()) + ": " + message);
+    case BatchResult::SomeRowsFailed:
+        return OutputWritten(Failed);
+    case BatchResult::AllCalculated:
+        break;
+    }
+    return OutputWritten(Done);
+}
+
+// The name of an output that is not a number, or nothing.
+std::string NotFiniteOutput(const Calculator& calculator, const CalculatorOutcome& outcome)
+{
+    for (std::size_t i = 0; i < outcome.outputs.size() && i < calculator.outputs.size(); ++i)
+        if (!std::isfinite(outcome.outputs[i]))
+            return calculator.outputs[i].name;
+    return {};
 }
 
 } // namespace
@@ -137,58 +106,67 @@ int RunBatchFile(const Calculator& calculator, const Options& options, SettingsR
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
-    Options options;
-    const std::string problem = ReadOptions(argc, argv, options);
-    if (options.help) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine commandLine;
+    const std::string problem = ReadCommandLine(arguments, commandLine);
+    if (commandLine.help && problem.empty()) {
         std::cout << UsageText();
-        return Done;
+        return OutputWritten(Done);
     }
     if (!problem.empty())
         return Refuse(problem);
-    const Calculator* calculator = FindCalculator(options.calculator);
+    const Calculator* calculator = FindCalculator(commandLine.calculator);
     if (!calculator) {
         std::string names;
         for (const Calculator& known : Calculators())
             names += (names.empty() ? "" : ", ") + known.name;
-        return Refuse(options.calculator + ": not a calculator (the calculators: " + names + ")");
+        return Refuse(commandLine.calculator + ": not a calculator (the calculators: " + names + ")");
     }
 
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, options.hasReport);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, commandLine.report.has_value());
     IdentifyApplication();
-    for (const QString& line : SetUpProgramPaths(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()))
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const DataFolderChoice dataFolder = ChooseDataFolder(commandLine.dataDir, programFolder);
+    if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty())
+        return Fail(refusal.toStdString());
+    for (const QString& line : SetUpDataFolder(dataFolder, programFolder))
         std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
     SettingsRates rates(SettingsDbPath());
 
-    if (options.hasCsv)
-        return RunBatchFile(*calculator, options, rates);
+    if (commandLine.csv)
+        return RunBatchFile(*calculator, commandLine, rates);
 
-    ParsedInputs parsed = ParseInputs(*calculator, options.inputs);
+    ParsedInputs parsed = ParseInputs(*calculator, commandLine.inputs);
     if (!parsed.refusal.empty())
         return Refuse(parsed.refusal);
-    if (!parsed.missingSettings.empty()) {
-        if (const std::string error = rates.fill(*calculator, parsed.values, parsed.missingSettings); !error.empty()) {
-            std::cerr << "tavrin-cli: " << error << '\n';
-            return Failed;
-        }
-    }
-    const CalculatorOutcome outcome = calculator->run(CalculatorArgs(calculator->inputs, parsed.values));
+    if (commandLine.report)
+        if (const QString targetProblem = ReportTargetProblem(*commandLine.report); !targetProblem.isEmpty())
+            return Fail(targetProblem.toStdString());
+    if (!parsed.missingSettings.empty())
+        if (const std::string error = rates.fill(*calculator, parsed.values, parsed.missingSettings); !error.empty())
+            return Fail(error);
+    const CalculatorOutcome outcome = calculator->run(CalculatorArgs(calculator->inputs, parsed.values, &parsed.texts));
     if (!outcome.checkMessage.empty())
         return Refuse(outcome.checkMessage);
+    if (!outcome.failure.empty())
+        return Fail(outcome.failure);
+    if (const std::string output = NotFiniteOutput(*calculator, outcome); !output.empty())
+        return Fail("the calculation gave no figure for " + output);
 
-    std::cout << (options.json ? FormatJson(*calculator, outcome) : FormatTable(*calculator, outcome));
-    std::cout.flush();
-    if (!outcome.failure.empty()) {
-        std::cerr << "tavrin-cli: " << outcome.failure << '\n';
-        return Failed;
-    }
-    if (options.hasReport) {
-        const ReportLanguage language = options.language == "af" ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        const QString error = WriteReport(outcome, QString::fromStdString(options.name), language,
-                                          QString::fromLocal8Bit(options.report.c_str()));
-        if (!error.isEmpty()) {
-            std::cerr << "tavrin-cli: " << error.toStdString() << '\n';
+    // With --report - the PDF is the output: nothing else goes to standard output.
+    const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
+    if (!pdfToStandardOutput) {
+        std::cout << (commandLine.json ? FormatJson(*calculator, outcome) : FormatTable(*calculator, outcome));
+        if (OutputWritten(Done) != Done)
             return Failed;
-        }
+    }
+    if (commandLine.report) {
+        const ReportLanguage language = commandLine.language == "af" ? ReportLanguage::Afrikaans : ReportLanguage::English;
+        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report);
+        if (!error.isEmpty())
+            return Fail(error.toStdString());
     }
     return Done;
 }

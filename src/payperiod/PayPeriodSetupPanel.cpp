@@ -17,7 +17,8 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
       numEmpRUIF_(new RateField),
       numUIFLimit_(new LimitField),
       numSkillPercent_(new RateField),
-      cmdSetupOK_(new QPushButton(QStringLiteral("O&K")))
+      cmdSetupOK_(new QPushButton(QStringLiteral("O&K"))),
+      readFailure_(new QLabel)
 {
     setObjectName(QStringLiteral("Frame3"));
     setFrameShape(QFrame::Box);
@@ -54,6 +55,9 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
     addRow(2, QStringLiteral("UIF monthly limit"), numUIFLimit_, QStringLiteral("R"), {});
     addRow(3, QStringLiteral("Skills levy"), numSkillPercent_, {}, QStringLiteral("%"));
     layout->addLayout(grid);
+    readFailure_->setWordWrap(true);
+    readFailure_->hide();
+    layout->addWidget(readFailure_);
     layout->addWidget(cmdSetupOK_, 0, Qt::AlignRight);
 
     connect(numEmpEUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployeeUif = value; });
@@ -61,6 +65,24 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
     connect(numUIFLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
     connect(numSkillPercent_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
     MakeKeyboardPanel(this);
+    for (NumberField* field : fields())
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (untyped_.removeOne(field) && untyped_.isEmpty())
+                cmdSetupOK_->setEnabled(true);
+        });
+}
+
+QList<NumberField*> PayPeriodSetupPanel::fields() const
+{
+    return {numEmpEUIF_, numEmpRUIF_, numUIFLimit_, numSkillPercent_};
+}
+
+void PayPeriodSetupPanel::setReadFailure(const QString& failure)
+{
+    readFailure_->setText(failure);
+    readFailure_->setVisible(!failure.isEmpty());
+    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields();
+    cmdSetupOK_->setEnabled(failure.isEmpty());
 }
 
 void PayPeriodSetupPanel::showSettings()

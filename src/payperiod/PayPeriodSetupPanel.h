@@ -2,7 +2,11 @@
 
 #include <QFrame>
 
+#include <QList>
+
 class LimitField;
+class NumberField;
+class QLabel;
 class QPushButton;
 class RateField;
 struct PayPeriodSettings;
@@ -19,12 +23,20 @@ public:
     double uifLimitShown() const;
     void focusFirstField();
     QPushButton* okButton() const { return cmdSetupOK_; }
+    // The store's message when the rates could not be read (empty when they were): the panel
+    // shows it and refuses O&K until every rate has been typed, so that zeros standing in for
+    // unread rates are never saved over the user's rates.
+    void setReadFailure(const QString& failure);
 
 private:
+    QList<NumberField*> fields() const;
+
     PayPeriodSettings& settings_;
     RateField* numEmpEUIF_;
     RateField* numEmpRUIF_;
     LimitField* numUIFLimit_;
     RateField* numSkillPercent_;
     QPushButton* cmdSetupOK_;
+    QLabel* readFailure_;
+    QList<NumberField*> untyped_;  // after a read failure: the fields not typed yet
 };

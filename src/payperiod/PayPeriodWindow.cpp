@@ -171,6 +171,7 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
     setupPanel_ = new PayPeriodSetupPanel(stored, this);
     setupPanel_->hide();
     setupPanel_->showSettings();
+    setupPanel_->setReadFailure(read.error);
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &PayPeriodWindow::acceptSetupPanel);
 }
 

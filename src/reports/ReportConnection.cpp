@@ -35,6 +35,12 @@ QString ReportDbProblem(const QString& path, const QString& what)
     return QStringLiteral("The report database \"%1\" could not be used: %2.").arg(path, what);
 }
 
+QString DriverText(const QSqlError& error)
+{
+    const QString text = error.databaseText();
+    return text.isEmpty() ? error.text() : text;
+}
+
 QString QuotedSqlName(const QString& name)
 {
     QString quoted = name;
@@ -46,12 +52,12 @@ QString StoredTableName(QSqlDatabase& db, const QString& table, QString& error)
 {
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"))) {
-        error = query.lastError().text();
+        error = DriverText(query.lastError());
         return {};
     }
     query.addBindValue(table);
     if (!query.exec()) {
-        error = query.lastError().text();
+        error = DriverText(query.lastError());
         return {};
     }
     if (!query.next()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // A short-lived connection to the report database, removed when the object goes. The file
@@ -21,6 +22,9 @@ private:
 
 // "The report database "<path>" could not be used: <what>."
 QString ReportDbProblem(const QString& path, const QString& what);
+
+// SQLite's own words for a failure, without the driver's "Unable to fetch row" and the like.
+QString DriverText(const QSqlError& error);
 
 // Double quotes an SQL identifier.
 QString QuotedSqlName(const QString& name);

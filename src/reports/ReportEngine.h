@@ -4,6 +4,7 @@
 #include "ReportTemplate.h"
 #include "ReportTypes.h"
 
+class QByteArray;
 class QWidget;
 
 // Lays out a printout: fills the template with the record the print has just written and
@@ -30,6 +31,15 @@ ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
 // command-line tool). Returns an empty text on success, else the message.
 QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath, const QString& title,
                         ReportLanguage language = ReportLanguage::English);
+
+// Writes the filled template as a PDF on A4 to a temporary file beside pdfPath and renames it
+// over pdfPath, so that a failed write leaves the old file whole; "-" writes to standard output.
+// Returns an empty text on success, else the message.
+QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath);
+
+// Writes the bytes to a temporary file beside path and renames it over path once every byte is
+// on disk; otherwise the old file stays as it was. Returns the problem, or an empty text.
+QString SaveFileWhole(const QString& path, const QByteArray& bytes);
 
 // The date a printout shows as printed, dd/mm/yyyy.
 QString ReportPrintDate();

@@ -1,11 +1,12 @@
 #include "ReportPreview.h"
 
+#include "ReportEngine.h"
 #include "SharedPrinter.h"
 #include "widgets/Messages.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -204,12 +205,13 @@ void ReportPreview::exportReport()
 
 QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return ExportProblem(path, file.errorString());
+    // Made in memory, then written beside the target and renamed over it: a failed write
+    // leaves the old file whole.
+    QBuffer exported;
+    exported.open(QIODevice::WriteOnly);
     switch (format) {
     case ExportFormat::Pdf: {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&exported);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(documentTitle_);
         writer.setCreator(Messages::ProgramTitle);
@@ -217,18 +219,16 @@ QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
         break;
     }
     case ExportFormat::Odf: {
-        QTextDocumentWriter writer(&file, "odf");
+        QTextDocumentWriter writer(&exported, "odf");
         if (!writer.write(&document_))
             return ExportProblem(path, QStringLiteral("the OpenDocument text could not be written"));
         break;
     }
     case ExportFormat::Html:
-        if (file.write(html_.toUtf8()) < 0)
-            return ExportProblem(path, file.errorString());
+        exported.write(html_.toUtf8());
         break;
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return ExportProblem(path, file.errorString());
+    if (const QString problem = SaveFileWhole(path, exported.data()); !problem.isEmpty())
+        return ExportProblem(path, problem);
     return {};
 }

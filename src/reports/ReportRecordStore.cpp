@@ -30,7 +30,7 @@ QHash<QString, QString> FieldNames(QSqlDatabase& db, const QString& table, QStri
     QHash<QString, QString> names;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedSqlName(table)))) {
-        error = query.lastError().text();
+        error = DriverText(query.lastError());
         return names;
     }
     while (query.next()) {
@@ -67,7 +67,7 @@ QString ReportRecordStore::write(const QString& table, const ReportRecord& recor
     ReportConnection connection(path_, ReportConnection::Mode::ReadWrite);
     QSqlDatabase db = connection.database();
     if (!db.open())
-        return ReportDbProblem(path_, db.lastError().text());
+        return ReportDbProblem(path_, DriverText(db.lastError()));
 
     QString error;
     const QString storedTable = StoredTableName(db, table, error);
@@ -90,7 +90,7 @@ QString ReportRecordStore::write(const QString& table, const ReportRecord& recor
         return ReportDbProblem(path_, QStringLiteral("table %1 has no field %2").arg(storedTable, missing.join(QStringLiteral(", "))));
 
     if (!db.transaction())
-        return ReportDbProblem(path_, db.lastError().text());
+        return ReportDbProblem(path_, DriverText(db.lastError()));
     QSqlQuery query(db);
     // One statement sets every field; where a name comes twice, the later value wins.
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 ORDER BY rowid LIMIT 1)")
@@ -98,22 +98,22 @@ QString ReportRecordStore::write(const QString& table, const ReportRecord& recor
     QString problem;
     if (record.isEmpty()) {
         if (!query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QuotedSqlName(storedTable))))
-            problem = query.lastError().text();
+            problem = DriverText(query.lastError());
         else if (!query.next())
             problem = QStringLiteral("table %1 has no record").arg(storedTable);
     } else if (!query.prepare(sql)) {
-        problem = query.lastError().text();
+        problem = DriverText(query.lastError());
     } else {
         for (const ReportField& field : record)
             query.addBindValue(Bindable(field.value));
         if (!query.exec())
-            problem = query.lastError().text();
+            problem = DriverText(query.lastError());
         else if (query.numRowsAffected() != 1)
             problem = QStringLiteral("table %1 has no record").arg(storedTable);
     }
     query.finish();
     if (problem.isEmpty() && !db.commit())
-        problem = db.lastError().text();
+        problem = DriverText(db.lastError());
     if (!problem.isEmpty()) {
         db.rollback();
         return ReportDbProblem(path_, problem);

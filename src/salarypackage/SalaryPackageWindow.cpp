@@ -335,6 +335,7 @@ void SalaryPackageWindow::readSettings()
         RateOf(values_, setting) = SetupValue(record, setting);
         setupPanel_->field(setting)->setValue(SetupValue(record, setting));
     }
+    setupPanel_->setReadFailure(settings.error);
     ClearWorkingValues(values_);
 }
 

@@ -60,10 +60,26 @@ SetupPanel::SetupPanel(QWidget* parent) : QFrame(parent)
         if (!setupRow.rand)
             layout->addWidget(new QLabel(QStringLiteral("%")), row, 3);
         fields_.insert(setupRow.setting, field);
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (untyped_.removeOne(field) && untyped_.isEmpty())
+                ok_->setEnabled(true);
+        });
         ++row;
     }
+    readFailure_ = new QLabel;
+    readFailure_->setWordWrap(true);
+    readFailure_->hide();
+    layout->addWidget(readFailure_, row++, 0, 1, 4);
     ok_ = new QPushButton(QStringLiteral("O&K"));
     ok_->setObjectName(QStringLiteral("cmdSetupOK"));
     layout->addWidget(ok_, row, 0, 1, 4, Qt::AlignHCenter);
     MakeKeyboardPanel(this);
+}
+
+void SetupPanel::setReadFailure(const QString& failure)
+{
+    readFailure_->setText(failure);
+    readFailure_->setVisible(!failure.isEmpty());
+    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields_.values();
+    ok_->setEnabled(failure.isEmpty());
 }

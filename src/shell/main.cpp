@@ -23,7 +23,12 @@ int main(int argc, char* argv[])
     IdentifyApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavrin2011.png")));
 
-    const QStringList problems = SetUpProgramPaths(QApplication::arguments(), QApplication::applicationDirPath());
+    const DataFolderChoice dataFolder = ChooseDataFolder(DataDirOption(QApplication::arguments()), QApplication::applicationDirPath());
+    if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty()) {
+        Messages::Show(nullptr, QMessageBox::Critical, Messages::ProgramTitle, refusal);
+        return 1;
+    }
+    const QStringList problems = SetUpDataFolder(dataFolder, QApplication::applicationDirPath());
 
     MainWindow mainWindow;
     RegisterCalculators(mainWindow);

@@ -37,28 +37,50 @@ QString SettingsDbPath() { return InFolder(dataFolder, QStringLiteral("Settings.
 QString ReportDbPath() { return InFolder(dataFolder, QStringLiteral("Crysprin.db")); }
 QString HelpFilePath() { return InFolder(programFolder, QStringLiteral("tavrin2011.html")); }
 
-QString ResolveDataFolder(const QStringList& arguments, const QString& program)
+std::optional<QString> DataDirOption(const QStringList& arguments)
 {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--data-dir") && i + 1 < arguments.size())
-            return QDir(arguments.at(i + 1)).absolutePath();
+        if (argument == QLatin1String("--data-dir"))
+            return i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
         if (argument.startsWith(QLatin1String("--data-dir=")))
-            return QDir(argument.mid(11)).absolutePath();
+            return argument.mid(11);
     }
-    const QString fromEnvironment = qEnvironmentVariable("TAVRIN_DATA_DIR");
-    if (!fromEnvironment.isEmpty())
-        return QDir(fromEnvironment).absolutePath();
-    if (MayWrite(program))
-        return program;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return std::nullopt;
 }
 
-QStringList SetUpProgramPaths(const QStringList& arguments, const QString& program)
+DataFolderChoice ChooseDataFolder(const std::optional<QString>& dataDirOption, const QString& program)
 {
-    const QString data = ResolveDataFolder(arguments, program);
-    SetProgramPaths(program, data);
-    return PrepareDataFolder(data, program);
+    const auto named = [](const QString& folder, const QString& by) {
+        return DataFolderChoice{folder.isEmpty() ? QString() : QDir(folder).absolutePath(), by};
+    };
+    if (dataDirOption)
+        return named(*dataDirOption, QStringLiteral("--data-dir"));
+    const QString fromEnvironment = qEnvironmentVariable("TAVRIN_DATA_DIR");
+    if (!fromEnvironment.isEmpty())
+        return named(fromEnvironment, QStringLiteral("TAVRIN_DATA_DIR"));
+    if (MayWrite(program))
+        return {program, {}};
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
+}
+
+QString DataFolderRefusal(const DataFolderChoice& choice)
+{
+    if (choice.namedBy.isEmpty())
+        return {};
+    if (choice.folder.isEmpty())
+        return QStringLiteral("%1 names no data folder.").arg(choice.namedBy);
+    if (!QFileInfo(choice.folder).isDir())
+        return QStringLiteral("The data folder \"%1\" (named by %2) does not exist.").arg(choice.folder, choice.namedBy);
+    if (!QFileInfo(InFolder(choice.folder, QStringLiteral("Settings.db"))).isFile())
+        return QStringLiteral("The data folder \"%1\" (named by %2) holds no Settings.db.").arg(choice.folder, choice.namedBy);
+    return {};
+}
+
+QStringList SetUpDataFolder(const DataFolderChoice& choice, const QString& program)
+{
+    SetProgramPaths(program, choice.folder);
+    return PrepareDataFolder(choice.folder, program);
 }
 
 void IdentifyApplication()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's folder holds the executables, templates and help file; the data folder
 // holds the two databases. Both are set once at start-up (tests set a temporary data folder).
 void SetProgramPaths(const QString& programFolder, const QString& dataFolder);
@@ -17,14 +19,26 @@ QString HelpFilePath();
 // per-user folder.
 void IdentifyApplication();
 
-// The data folder named by "--data-dir DIR" (or "--data-dir=DIR") in the arguments, else by
-// TAVRIN_DATA_DIR, else the program's folder when it may be written (a build folder), else
+// Where the data folder comes from: a folder the user named (the --data-dir option, else
+// TAVRIN_DATA_DIR), else the program's folder when it may be written (a build folder), else
 // the user's own application data folder (an installed program).
-QString ResolveDataFolder(const QStringList& arguments, const QString& programFolder);
+struct DataFolderChoice {
+    QString folder;   // absolute
+    QString namedBy;  // "--data-dir" or "TAVRIN_DATA_DIR" when the user named it, else empty
+};
+DataFolderChoice ChooseDataFolder(const std::optional<QString>& dataDirOption, const QString& programFolder);
 
-// Resolves the data folder, sets the program's paths and prepares the data folder, as a
-// front end does at start-up. Returns what could not be done.
-QStringList SetUpProgramPaths(const QStringList& arguments, const QString& programFolder);
+// The value of "--data-dir DIR" or "--data-dir=DIR" among the desktop program's arguments
+// (an empty text when the option has no value).
+std::optional<QString> DataDirOption(const QStringList& arguments);
+
+// A folder the user named must exist and hold Settings.db: a misspelt name must not quietly
+// become a fresh folder of default rates. Returns what is wrong, naming the folder, or nothing.
+QString DataFolderRefusal(const DataFolderChoice& choice);
+
+// Sets the program's paths and prepares the data folder, as a front end does at start-up
+// once DataFolderRefusal has nothing to say. Returns what could not be done.
+QStringList SetUpDataFolder(const DataFolderChoice& choice, const QString& programFolder);
 
 // Copies each database that the data folder lacks from the pristine copy in the program's
 // folder; the user's existing files are never overwritten. Returns what could not be done.

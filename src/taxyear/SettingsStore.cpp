@@ -16,13 +16,15 @@ namespace {
 // One short-lived connection per call, removed when the call ends.
 class Connection {
 public:
-    Connection(const QString& path, bool readOnly)
+    // Reads open the file for writing too: a journal left by a writer that died must be rolled
+    // back before the rates can be read, and a read-only connection cannot do that. SQLite
+    // still opens a write-protected file for reading.
+    explicit Connection(const QString& path)
         : name_(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(path);
-        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     }
     ~Connection()
     {
@@ -52,6 +54,19 @@ QString MissingFileProblem(const QString& path)
     if (!info.isFile())
         return Problem(path, QStringLiteral("it is not a file"));
     return {};
+}
+
+// SQLite's own words, without the driver's "Unable to fetch row" and the like.
+QString DriverText(const QSqlError& error)
+{
+    const QString text = error.databaseText();
+    return text.isEmpty() ? error.text() : text;
+}
+
+// The limits of the Setup panel's fields: a value the panel could not hold is not used.
+bool InRange(SetupField field, double value)
+{
+    return value >= 0 && value <= (field == SetupField::UIFLimit ? 999999 : 100);
 }
 
 } // namespace
@@ -103,10 +118,10 @@ SettingsReadResult SettingsStore::read(const QList<SetupField>& fields) const
         result.error = missing;
         return result;
     }
-    Connection connection(path_, true);
+    Connection connection(path_);
     QSqlDatabase db = connection.database();
     if (!db.open()) {
-        result.error = Problem(path_, db.lastError().text());
+        result.error = Problem(path_, DriverText(db.lastError()));
         return result;
     }
     QStringList names;
@@ -114,7 +129,7 @@ SettingsReadResult SettingsStore::read(const QList<SetupField>& fields) const
         names << SetupFieldName(field);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT %1 FROM Setup ORDER BY rowid LIMIT 1").arg(names.join(u',')))) {
-        result.error = Problem(path_, query.lastError().databaseText());
+        result.error = Problem(path_, DriverText(query.lastError()));
         return result;
     }
     if (!query.next()) {
@@ -130,6 +145,10 @@ SettingsReadResult SettingsStore::read(const QList<SetupField>& fields) const
             unreadable << QStringLiteral("field %1 is empty").arg(names.at(i));
         else if (!isNumber || !std::isfinite(number))
             unreadable << QStringLiteral("field %1 does not hold a number").arg(names.at(i));
+        else if (!InRange(fields.at(i), number))
+            unreadable << QStringLiteral("field %1 holds %2, outside %3")
+                              .arg(names.at(i), QString::number(number),
+                                   fields.at(i) == SetupField::UIFLimit ? QStringLiteral("0 to 999999") : QStringLiteral("0 to 100"));
         else
             SetupValue(result.record, fields.at(i)) = number;
     }
@@ -142,10 +161,10 @@ QString SettingsStore::write(const QList<QPair<SetupField, double>>& values) con
 {
     if (QString missing = MissingFileProblem(path_); !missing.isEmpty())
         return missing;
-    Connection connection(path_, false);
+    Connection connection(path_);
     QSqlDatabase db = connection.database();
     if (!db.open())
-        return Problem(path_, db.lastError().text());
+        return Problem(path_, DriverText(db.lastError()));
     QStringList assignments;
     for (const auto& value : values)
         assignments << SetupFieldName(value.first) + QStringLiteral(" = ?");
@@ -153,11 +172,11 @@ QString SettingsStore::write(const QList<QPair<SetupField, double>>& values) con
     const QString sql = QStringLiteral("UPDATE Setup SET %1 WHERE rowid = (SELECT rowid FROM Setup ORDER BY rowid LIMIT 1)")
                             .arg(assignments.join(QStringLiteral(", ")));
     if (!query.prepare(sql))
-        return Problem(path_, query.lastError().databaseText());
+        return Problem(path_, DriverText(query.lastError()));
     for (const auto& value : values)
         query.addBindValue(value.second);
     if (!query.exec())
-        return Problem(path_, query.lastError().databaseText());
+        return Problem(path_, DriverText(query.lastError()));
     if (query.numRowsAffected() != 1)
         return Problem(path_, QStringLiteral("table Setup has no record"));
     return {};

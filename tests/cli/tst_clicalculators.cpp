@@ -35,6 +35,37 @@ double Output(const char* name, const CalculatorOutcome& outcome, const std::str
 
 const Given PayRates{{"EmployeeUifRate", "1"}, {"EmployerUifRate", "1"}, {"SkillsLevyRate", "1"}, {"UifMonthlyLimit", "12000"}};
 
+struct Batch {
+    BatchResult result;
+    std::string text;
+    std::vector<std::string> lines;
+    std::string message;
+};
+
+// Runs a batch with the settings rates UIF 1 %, levy 1 %, limit R 12 000.
+Batch RunCsv(const Calculator& calculator, const std::string& file, std::vector<std::string> keep = {}, int* settingsReads = nullptr,
+             unsigned threads = 1)
+{
+    std::istringstream in(file);
+    std::ostringstream out;
+    Batch batch;
+    batch.result = RunBatch(
+        calculator, in, out,
+        [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
+            if (settingsReads)
+                ++*settingsReads;
+            for (std::size_t index : missing)
+                values[index] = calculator.inputs[index].name == "UifMonthlyLimit" ? 12000 : 1;
+            return std::string();
+        },
+        {std::move(keep), threads}, batch.message);
+    batch.text = out.str();
+    std::istringstream written(batch.text);
+    for (std::string line; std::getline(written, line);)
+        batch.lines.push_back(line);
+    return batch;
+}
+
 Given With(Given given, const Given& more)
 {
     given.insert(given.end(), more.begin(), more.end());
@@ -127,10 +158,6 @@ private slots:
                                                         {"OpenKm", "5000"}, {"IncludeFuel", "0"}});
         QCOMPARE(Output("travel", noFuel, "FuelRate"), 0.0);
 
-        // Without business km the deemed figures are 0.
-        const CalculatorOutcome none = Run("travel", {{"VehicleValue", "150000"}, {"CloseKm", "35000"}, {"OpenKm", "5000"}});
-        QCOMPARE(Output("travel", none, "DeductionClaim"), 0.0);
-        QCOMPARE(Output("travel", none, "FixedCost"), 0.0);
 
         const CalculatorOutcome car = Run("company-car", {{"CarValue", "200000"}, {"FuelPaidBy", "2"}, {"MonthsOfUse", "12"}});
         QCOMPARE(Output("company-car", car, "TaxableFirstCar"), 54720.0);
@@ -304,6 +331,81 @@ private slots:
         }
     }
 
+    // What the window shows nothing for is a failure with its reason, not a row of zeros.
+    void showsNothing_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("travel without business km")
+            << "travel" << QStringList{"VehicleValue=150000", "CloseKm=35000", "OpenKm=5000"} << "The deemed cost needs VehicleValue and BusinessKm";
+        QTest::newRow("travel without a vehicle value") << "travel" << QStringList{"BusinessKm=10000"} << "The deemed cost needs";
+        QTest::newRow("comparison without income") << "car-comparison" << QStringList{"CarValue=200000"} << "No TaxableIncome";
+    }
+    void showsNothing()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, failure);
+        Given given;
+        for (const QString& input : inputs)
+            given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
+        const CalculatorOutcome outcome = Run(calculator.toStdString().c_str(), given);
+        QVERIFY2(QString::fromStdString(outcome.failure).startsWith(failure), outcome.failure.c_str());
+        QVERIFY(outcome.outputs.empty());
+    }
+
+    // Spreadsheets and data-frame libraries rename or reject a header that repeats a name.
+    void noOutputRepeatsAnInputName()
+    {
+        for (const Calculator& calculator : Calculators())
+            for (const OutputSpec& output : calculator.outputs) {
+                QVERIFY2(!FindInput(calculator.inputs, output.name), (calculator.name + ": " + output.name).c_str());
+                QVERIFY(output.name != "Error");
+            }
+    }
+
+    void textInputs_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("description") << "forward-monthly" << "OtherName2" << "Canteen" << true;
+        QTest::newRow("car of 25 letters") << "travel" << "CarName" << QString(25, u'é') << true;
+        QTest::newRow("car of 26 letters") << "travel" << "CarName" << QString(26, u'x') << false;
+        QTest::newRow("line break") << "grossup-annual" << "OtherName0" << "a\nb" << false;
+        QTest::newRow("escape") << "travel" << "CarName" << "a\x1b[2Jb" << false;
+    }
+    void textInputs()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        const ParsedInputs parsed = ParseInputs(*FindCalculator(calculator.toStdString()), {{name.toStdString(), value.toStdString()}});
+        QCOMPARE(parsed.refusal.empty(), accepted);
+        if (!accepted)
+            QVERIFY(parsed.refusal.rfind(name.toStdString() + ": a text of at most", 0) == 0);
+    }
+
+    void textInputsReachThePrintoutValues()
+    {
+        const Calculator& package = *FindCalculator("forward-monthly");
+        ParsedInputs parsed = ParseInputs(package, {{"PackageAmount", "20000"}, {"OtherAmount1", "100"}, {"OtherName1", "Canteen"},
+                                                   {"PensionRate", "0"}, {"EmployerPensionRate", "0"}, {"ProvidentRate", "0"},
+                                                   {"EmployerProvidentRate", "0"}, {"EmployeeUifRate", "1"}, {"EmployerUifRate", "1"},
+                                                   {"SkillsLevyRate", "1"}, {"UifMonthlyLimit", "12478"}});
+        QVERIFY(parsed.refusal.empty() && parsed.missingSettings.empty());
+        const CalculatorOutcome outcome = package.run(CalculatorArgs(package.inputs, parsed.values, &parsed.texts));
+        QCOMPARE(std::get<PackageState>(outcome.values).values.OtherText[1], std::string("Canteen"));
+
+        const Calculator& travel = *FindCalculator("travel");
+        parsed = ParseInputs(travel, {{"VehicleValue", "150000"}, {"BusinessKm", "10000"}, {"CarName", "Toyota, 2008"}});
+        const CalculatorOutcome trip = travel.run(CalculatorArgs(travel.inputs, parsed.values, &parsed.texts));
+        QCOMPARE(std::get<TravelState>(trip.values).store.CarName, std::string("Toyota, 2008"));
+    }
+
     void csvBadRowAmongGood()
     {
         const Calculator& calculator = *FindCalculator("monthly");
@@ -314,52 +416,110 @@ private slots:
                               "40,5000,01/04/2010,15/04/2010\n"
                               "40,5000,15/03/2010,14/04/2010\n"
                               "40,\"5000\"\n");
-        std::ostringstream out;
-        std::string refusal;
         int settingsReads = 0;
-        const BatchResult result = RunBatch(calculator, in, out,
-                                            [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
-                                                ++settingsReads;
-                                                for (std::size_t index : missing)
-                                                    values[index] = calculator.inputs[index].name == "UifMonthlyLimit" ? 12000 : 1;
-                                                return std::string();
-                                            },
-                                            refusal);
-        QCOMPARE(result, BatchResult::SomeRowsFailed);
-        std::vector<std::string> lines;
-        std::istringstream written(out.str());
-        for (std::string line; std::getline(written, line);)
-            lines.push_back(line);
-        QCOMPARE(lines.size(), std::size_t(6));
+        const Batch batch = RunCsv(calculator, in.str(), {}, &settingsReads);
+        QCOMPARE(batch.result, BatchResult::SomeRowsFailed);
+        const std::vector<std::string>& lines = batch.lines;
+        QCOMPARE(lines.size(), std::size_t(7));
         QCOMPARE(lines[0], std::string("Age,Salary,StartDate,EndDate,Tax,TravelTaxable,UifEmployee,UifEmployer,Sdl,Error"));
         QCOMPARE(lines[1], std::string("40,10000,,,945,0,100,100,100,"));
         QVERIFY(lines[2].rfind("40,12.5,,,,,,,,", 0) == 0);
         QVERIFY(lines[2].find("Salary: a whole number") != std::string::npos);
-        QCOMPARE(lines[3], std::string("40,5000,01/04/2010,15/04/2010,472.5,0,50,50,50,"));
-        QVERIFY(lines[4].rfind("40,5000,15/03/2010,14/04/2010,,,,,,", 0) == 0);
-        QVERIFY(lines[4].size() > std::string("40,5000,15/03/2010,14/04/2010,,,,,,").size());
-        QVERIFY(lines[5].find("the row has 2 cells, the header 4") != std::string::npos);
-        QCOMPARE(settingsReads, 3);
+        QCOMPARE(lines[3], std::string(",,,,,,,,,the line is blank"));
+        QCOMPARE(lines[4], std::string("40,5000,01/04/2010,15/04/2010,472.5,0,50,50,50,"));
+        QVERIFY(lines[5].rfind("40,5000,15/03/2010,14/04/2010,,,,,,", 0) == 0);
+        QVERIFY(lines[5].size() > std::string("40,5000,15/03/2010,14/04/2010,,,,,,").size());
+        QCOMPARE(lines[6], std::string("40,5000,,,,,,,,\"the row has 2 cells, the header 4\""));
+        QCOMPARE(settingsReads, 1);  // the store is read once, for the first row that needs it
     }
 
-    void csvHeaderWithUnknownNameRefused()
+    // What a spreadsheet writes: a byte order mark, CRLF, a quoted line break in a kept name,
+    // blank lines; output row N answers input record N and the kept columns pass through.
+    void csvFromASpreadsheet()
     {
-        std::istringstream in("Age,Salery\n40,1\n");
-        std::ostringstream out;
-        std::string refusal;
-        const BatchResult result = RunBatch(*FindCalculator("annual"), in, out, {}, refusal);
-        QCOMPARE(result, BatchResult::Refused);
-        QVERIFY(refusal.rfind("Salery: not an input of annual", 0) == 0);
-        QVERIFY(out.str().empty());
+        const std::string file = "\xEF\xBB\xBF" "EmployeeNo,Name,CarValue,MonthsOfUse\r\n"
+                                 "E1,\"Smith, J\r\n(Jo)\",200000,12\r\n"
+                                 "\r\n"
+                                 "E3,\"Say \"\"Hi\"\"\",200000,6\r\n"
+                                 "E4,Short\r\n";
+        const Batch batch = RunCsv(*FindCalculator("company-car"), file, {"EmployeeNo", "Name"});
+        QCOMPARE(batch.result, BatchResult::SomeRowsFailed);
+        QCOMPARE(batch.text, std::string("EmployeeNo,Name,CarValue,MonthsOfUse,TaxableFirstCar,TaxableSecondCar,Error\n"
+                                         "E1,\"Smith, J\r\n(Jo)\",200000,12,60000,96000,\n"
+                                         ",,,,,,the line is blank\n"
+                                         "E3,\"Say \"\"Hi\"\"\",200000,6,30000,48000,\n"
+                                         "E4,Short,,,,,\"the row has 2 cells, the header 4\"\n"));
+    }
+
+    void csvRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("keep");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("unknown column") << "Age,Salery\n40,1\n" << QStringList{} << "Salery: not an input of annual";
+        QTest::newRow("kept column missing") << "Age\n40\n" << QStringList{"EmployeeNo"} << "--keep: the CSV has no column EmployeeNo";
+        QTest::newRow("kept input") << "Age\n40\n" << QStringList{"Age"} << "--keep: Age is an input of annual";
+        QTest::newRow("kept output name") << "Age,SITE\n40,1\n" << QStringList{"SITE"} << "--keep: SITE is the name of an output column";
+        QTest::newRow("column twice") << "Age,Age\n40,41\n" << QStringList{} << "Age: given twice";
+        QTest::newRow("no header") << "" << QStringList{} << "the CSV has no header line";
+        QTest::newRow("blank header") << "\n40\n" << QStringList{} << "the CSV has no header line";
+    }
+    void csvRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, keep);
+        QFETCH(QString, refusal);
+        std::vector<std::string> kept;
+        for (const QString& name : keep)
+            kept.push_back(name.toStdString());
+        const Batch batch = RunCsv(*FindCalculator("annual"), file.toStdString(), kept);
+        QCOMPARE(batch.result, BatchResult::Refused);
+        QVERIFY2(QString::fromStdString(batch.message).startsWith(refusal), batch.message.c_str());
+        QVERIFY(batch.text.empty());
+    }
+
+    void csvQuoteNotClosed()
+    {
+        const Batch batch = RunCsv(*FindCalculator("company-car"), "CarValue\n100000\n\"2000\n");
+        QCOMPARE(batch.result, BatchResult::SomeRowsFailed);
+        QCOMPARE(batch.text, std::string("CarValue,TaxableFirstCar,TaxableSecondCar,Error\n"
+                                         "100000,0,0,\n"
+                                         "\"2000\n\",,,a quote is not closed\n"));
+    }
+
+    // Many rows over several threads come out in the input's order, each with its own figures.
+    void csvOrderAcrossThreads()
+    {
+        std::string file = "EmployeeNo,CarValue,MonthsOfUse\n";
+        for (int i = 0; i < 50000; ++i)
+            file += "E" + std::to_string(i) + "," + std::to_string(1000 * (i % 997)) + "," + std::to_string(i % 14) + "\n";
+        const Batch together = RunCsv(*FindCalculator("company-car"), file, {"EmployeeNo"}, nullptr, 4);
+        const Batch alone = RunCsv(*FindCalculator("company-car"), file, {"EmployeeNo"}, nullptr, 1);
+        QCOMPARE(together.result, BatchResult::SomeRowsFailed);  // MonthsOfUse 13 is refused
+        QCOMPARE(together.lines.size(), std::size_t(50001));
+        QCOMPARE(together.lines[50000], std::string("E49999,149000,5,18625,29800,"));
+        QVERIFY(together.text == alone.text);
+    }
+
+    // The short way for whole cents writes exactly what std::to_chars writes.
+    void shortestTextAsToChars()
+    {
+        std::vector<double> values{0, -0.0, 1, -1, 0.1, 0.5, -0.05, 472.5, 124.78, 1178.7975, 99999999.99, 1e12, 999999999999.99,
+                                   -0.01, 0.07, 1e-300, 1.0 / 3, 12214.922500000001, -624.4583333333334, 2.675, 1e15 + 0.25};
+        for (int i = 0; i < 200000; ++i)
+            values.push_back((i * 7919 % 100000003) / 100.0 - (i % 3 == 0 ? 500000 : 0));
+        for (const double value : values) {
+            char expected[32];
+            const char* end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+            QVERIFY2(ShortestText(value) == std::string(static_cast<const char*>(expected), end), (ShortestText(value) + " " + std::string(static_cast<const char*>(expected), end)).c_str());
+        }
     }
 
     void csvCells()
     {
-        std::vector<std::string> cells;
-        QVERIFY(SplitCsvLine("a,\"b, c\",\"say \"\"x\"\"\",", cells));
-        QCOMPARE(cells, (std::vector<std::string>{"a", "b, c", "say \"x\"", ""}));
-        QVERIFY(!SplitCsvLine("a,\"b", cells));
         QCOMPARE(CsvCell("Fringe, \"x\""), std::string("\"Fringe, \"\"x\"\"\""));
+        QCOMPARE(CsvCell("two\nlines"), std::string("\"two\nlines\""));
+        QCOMPARE(CsvCell("plain"), std::string("plain"));
     }
 };
 

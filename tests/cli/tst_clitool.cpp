@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -16,11 +19,21 @@ struct Run {
     QString err;
 };
 
-// Runs the built tool on a temporary data folder.
-Run RunTool(const TempDataFolder& data, QStringList arguments, const QByteArray& input = {})
+struct Setting {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString standardOutputFile;  // else read back
+    QString workingFolder;
+};
+
+// Runs the built tool as given.
+Run RunToolAsGiven(const QStringList& arguments, const QByteArray& input = {}, const Setting& setting = {})
 {
-    arguments << QStringLiteral("--data-dir") << data.path();
     QProcess process;
+    process.setProcessEnvironment(setting.environment);
+    if (!setting.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(setting.standardOutputFile);
+    if (!setting.workingFolder.isEmpty())
+        process.setWorkingDirectory(setting.workingFolder);
     process.start(QStringLiteral(TAVRIN_CLI), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -28,6 +41,32 @@ Run RunTool(const TempDataFolder& data, QStringList arguments, const QByteArray&
         qFatal("tavrin-cli did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs the built tool on a temporary data folder.
+Run RunTool(const TempDataFolder& data, QStringList arguments, const QByteArray& input = {}, const Setting& setting = {})
+{
+    arguments << QStringLiteral("--data-dir") << data.path();
+    return RunToolAsGiven(arguments, input, setting);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs SQL straight on a database file.
+void Exec(const QString& path, const QString& sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase("fixture");
 }
 
 } // namespace
@@ -70,10 +109,21 @@ private slots:
     void failedCalculationIsReported()
     {
         TempDataFolder data;
+        // The message, not a table of figures.
         const Run run = RunTool(data, {"grossup-monthly", "NetRequired=100", "TravelAllowance=1000"});
         QCOMPARE(run.status, 1);
-        QVERIFY(run.out.contains(QRegularExpression("^CalcFailed +1$", QRegularExpression::MultilineOption)));
+        QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err, "tavrin-cli: Fringe benefits more than salary required!\n");
+
+        // What the window shows nothing for is said, not printed as zeros.
+        const Run comparison = RunTool(data, {"car-comparison", "TaxableIncome=0", "CarValue=200000"});
+        QCOMPARE(comparison.status, 1);
+        QVERIFY(comparison.out.isEmpty());
+        QVERIFY(comparison.err.startsWith("tavrin-cli: No TaxableIncome"));
+        const Run travel = RunTool(data, {"travel", "VehicleValue=150000", "--report", data.file("t.pdf")});
+        QCOMPARE(travel.status, 1);
+        QVERIFY(travel.out.isEmpty());
+        QVERIFY(!QFile::exists(data.file("t.pdf")));
 
         const Run batch = RunTool(data, {"grossup-annual", "--csv", "-"}, "NetRequired\n0\n120000\n");
         QCOMPARE(batch.status, 1);
@@ -106,6 +156,18 @@ private slots:
             << "Only one amount for either Wear & Tear or Lease payments will be accepted";
         QTest::newRow("csv with inputs") << QStringList{"annual", "--csv", "-", "Age=3"} << "--csv takes its inputs";
         QTest::newRow("language") << QStringList{"annual", "--report", "x.pdf", "--language", "de"} << "--language: en or af";
+        QTest::newRow("option given twice") << QStringList{"annual", "--json", "--json"} << "--json: given twice";
+        QTest::newRow("data folder twice") << QStringList{"annual", "--data-dir", "elsewhere"} << "--data-dir: given twice";
+        QTest::newRow("value is an option") << QStringList{"annual", "--csv", "--json"}
+                                            << "--csv: a file name, or - for standard input, not the option \"--json\"";
+        QTest::newRow("name moving the data folder")
+            << QStringList{"annual", "--report", "x.pdf", "--name", "--data-dir=elsewhere"} << "--name: the name to print, not the option";
+        QTest::newRow("name of 51") << QStringList{"annual", "--report", "x.pdf", "--name", QString(51, u'a')}
+                                    << "--name: at most 50 characters";
+        QTest::newRow("name with a line break") << QStringList{"annual", "--report", "x.pdf", "--name", "A\nB"}
+                                                << "--name: a name without line breaks";
+        QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --csv";
+        QTest::newRow("report - with json") << QStringList{"annual", "--report", "-", "--json"} << "--report - writes the PDF";
     }
     void refusals()
     {
@@ -209,12 +271,188 @@ private slots:
         QSqlDatabase::removeDatabase("check");
     }
 
-    void reportToAFolderThatDoesNotExist()
+    // A full disk or a closed pipe is a failure, not a run cut off mid-number with status 0.
+    void outputThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("table") << QStringList{"monthly", "Salary=10000"} << QByteArray();
+        QTest::newRow("json") << QStringList{"monthly", "Salary=10000", "--json"} << QByteArray();
+        QTest::newRow("csv") << QStringList{"monthly", "--csv", "-"} << QByteArray("Salary\n10000\n20000\n");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray();
+    }
+    void outputThatCannotBeWrittenFails()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        TempDataFolder data;
+        Setting full;
+        full.standardOutputFile = QStringLiteral("/dev/full");
+        const Run run = RunTool(data, arguments, input, full);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("could not be written to standard output"), qPrintable(run.err));
+    }
+
+    // A misspelt data folder must not become a fresh folder of default rates.
+    void namedDataFolderMustHoldTheSettings_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("typo") << "rael" << "" << "rael\" (named by --data-dir) does not exist";
+        QTest::newRow("empty") << "" << "" << "--data-dir: a folder";
+        QTest::newRow("no settings") << "empty" << "" << "empty\" (named by --data-dir) holds no Settings.db";
+        QTest::newRow("environment typo") << "-" << "rael" << "rael\" (named by TAVRIN_DATA_DIR) does not exist";
+    }
+    void namedDataFolderMustHoldTheSettings()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, environment);
+        QFETCH(QString, said);
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir("empty"));
+        Setting setting;
+        setting.workingFolder = work.path();
+        setting.environment.remove("TAVRIN_DATA_DIR");
+        if (!environment.isEmpty())
+            setting.environment.insert("TAVRIN_DATA_DIR", environment);
+        QStringList arguments{"monthly", "Salary=10000"};
+        if (option != "-")
+            arguments << "--data-dir=" + option;
+        const Run run = RunToolAsGiven(arguments, {}, setting);
+        QVERIFY(run.status != 0);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"empty"});
+    }
+
+    void storedRatesOutsideTheirLimitsAreRefused()
     {
         TempDataFolder data;
-        const Run run = RunTool(data, {"company-house", "Salary=100000", "--report", data.file("no/such/folder/house.pdf")});
+        Exec(data.file("Settings.db"), "UPDATE Setup SET EmployeeUIF = 1e308");
+        const Run run = RunTool(data, {"monthly", "Salary=10000", "--json"});
         QCOMPARE(run.status, 1);
-        QVERIFY(run.err.contains("could not be written"));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("EmployeeUIF") && run.err.contains(data.file("Settings.db")), qPrintable(run.err));
+    }
+
+    // The PDF never lands on a database of the data folder or a folder; nothing is stored first.
+    void reportTargetsRefusedBeforeAnythingIsStored_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("settings database") << "Settings.db" << "it is the database Settings.db of the data folder";
+        QTest::newRow("report database by another path") << "./sub/../Crysprin.db" << "it is the database Crysprin.db";
+        QTest::newRow("a folder") << "sub" << "it is a folder";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/house.pdf" << "does not exist";
+    }
+    void reportTargetsRefusedBeforeAnythingIsStored()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, said);
+        TempDataFolder data;
+        QVERIFY(QDir(data.path()).mkdir("sub"));
+        const QByteArray settings = Bytes(data.file("Settings.db"));
+        const QByteArray reports = Bytes(data.file("Crysprin.db"));
+        const Run run = RunTool(data, {"company-house", "Salary=100000", "--report", data.file(target), "--name", "X"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("could not be written") && run.err.contains(said), qPrintable(run.err));
+        QVERIFY(Bytes(data.file("Settings.db")) == settings);
+        QVERIFY(Bytes(data.file("Crysprin.db")) == reports);
+    }
+
+    // A failure of the report database is said in SQLite's words, without the driver's suffix.
+    void reportDatabaseLockedIsSaidPlainly()
+    {
+        TempDataFolder data;
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        db.setDatabaseName(data.file("Crysprin.db"));
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", "--report", data.file("car.pdf")});
+        lock.exec("ROLLBACK");
+        lock.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("database is locked.\n") && !run.err.contains("Unable to"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(data.file("car.pdf")));
+    }
+
+    // No display, a display that cannot be reached or another platform named: the printout is
+    // drawn off screen all the same.
+    void reportIgnoresTheDisplay()
+    {
+        TempDataFolder data;
+        Setting broken;
+        broken.environment.insert("DISPLAY", ":97");
+        broken.environment.insert("WAYLAND_DISPLAY", "no-such-wayland");
+        broken.environment.insert("QT_QPA_PLATFORM", "xcb");
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", "--report", data.file("car.pdf")}, {}, broken);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(Bytes(data.file("car.pdf")).left(5), QByteArray("%PDF-"));
+    }
+
+    void reportToStandardOutput()
+    {
+        TempDataFolder data;
+        Setting here;
+        here.workingFolder = data.path();
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", "--report", "-"}, {}, here);
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith("%PDF-"));
+        QVERIFY(!QFile::exists(data.file("-")));
+    }
+
+    void csvThatIsNotAFile()
+    {
+        TempDataFolder data;
+        const Run folder = RunTool(data, {"monthly", "--csv", data.path()});
+        QCOMPARE(folder.status, 1);
+        QVERIFY2(folder.err.contains("a folder, not a CSV file"), qPrintable(folder.err));
+        const Run missing = RunTool(data, {"monthly", "--csv", data.file("no.csv")});
+        QCOMPARE(missing.status, 1);
+        QVERIFY(missing.err.contains("the file cannot be read"));
+        QVERIFY(folder.out.isEmpty() && missing.out.isEmpty());
+    }
+
+    void csvWithKeptColumnsAndTexts()
+    {
+        TempDataFolder data;
+        QFile file(data.file("staff.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF" "EmployeeNo,CarValue\r\nE7,200000\r\n");
+        file.close();
+        const Run run = RunTool(data, {"company-car", "--csv", data.file("staff.csv"), "--keep", "EmployeeNo"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\nE7,200000,0,0,\n");
+    }
+
+    // The other-expense descriptions and the car text reach the printouts.
+    void textInputsArePrinted()
+    {
+        TempDataFolder data;
+        const Run package = RunTool(data, {"forward-monthly", "PackageAmount=20000", "OtherAmount1=250", "OtherName1=Canteen, staff",
+                                           "--report", data.file("p.pdf")});
+        QCOMPARE(package.status, 0);
+        const Run travel = RunTool(data, {"travel", "VehicleValue=150000", "BusinessKm=10000", "CloseKm=35000", "OpenKm=5000",
+                                          "CarName=Toyota Corolla", "--report", data.file("t.pdf")});
+        QCOMPARE(travel.status, 0);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(data.file("Crysprin.db"));
+            QVERIFY(db.open());
+            QSqlQuery other("SELECT ODedTxt1, ODedNum1 FROM SalPackage", db);
+            QVERIFY(other.next());
+            QCOMPARE(other.value(0).toString(), "Canteen, staff");
+            QCOMPARE(other.value(1).toDouble(), 250.0);
+            QSqlQuery car("SELECT mta01 FROM traveldeduction", db);
+            QVERIFY(car.next());
+            QCOMPARE(car.value(0).toString(), "Toyota Corolla");
+        }
+        QSqlDatabase::removeDatabase("check");
     }
 
     void helpListsEveryCalculator()

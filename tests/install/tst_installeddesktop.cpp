@@ -24,7 +24,7 @@ private slots:
         IdentifyApplication();
         QVERIFY(!QFileInfo(installed).permission(QFileDevice::WriteOwner));
 
-        QCOMPARE(SetUpProgramPaths({}, installed), QStringList());
+        QCOMPARE(SetUpDataFolder(ChooseDataFolder(std::nullopt, installed), installed), QStringList());
         const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QCOMPARE(DataFolder(), userFolder);
         QVERIFY(userFolder.startsWith(QDir::homePath()));

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -501,6 +504,48 @@ private slots:
         QCOMPARE(Shown(window, "numUIFLimit"), QStringLiteral("0"));
         QCOMPARE(Shown(window, "numEmpEUIF"), QStringLiteral("0.000"));
         QCOMPARE(Shown(window, "numMAns"), QStringLiteral("0.00"));
+    }
+
+    // A read that fails (here: the file locked by another program) must not let the Setup panel
+    // save the zeros that stand in for the rates it could not read.
+    void unreadRatesAreNotSavedOverTheStore()
+    {
+        const QString path = SettingsDbPath();
+        MessageRecorder recorder;
+        std::unique_ptr<PayPeriodWindow> window;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery lock(db);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            window = MakePayPeriodWindow(QStringLiteral("frmWeekly"));
+            lock.exec(QStringLiteral("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(ShowActive(*window));
+        Click(*window, "cmdSettings");
+        auto* ok = Child<QPushButton>(*window, QStringLiteral("cmdSetupOK"));
+        QVERIFY(!ok->isEnabled());
+        bool failureShown = false;
+        for (const QLabel* label : Child(*window, QStringLiteral("Frame3"))->findChildren<QLabel*>())
+            failureShown = failureShown || (label->isVisible() && label->text().contains(path));
+        QVERIFY(failureShown);
+        Click(*window, "cmdSetupOK");
+        QCOMPARE(SettingsStore(path).read().record.EmployeeUIF, 1.0);
+
+        // Once every rate is typed the panel may save them.
+        const char* fields[] = {"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent"};
+        for (const char* field : fields) {
+            QVERIFY(!ok->isEnabled());
+            Type(*window, field, QStringLiteral("2"));
+        }
+        QVERIFY(ok->isEnabled());
+        Click(*window, "cmdSetupOK");
+        const SetupRecord stored = SettingsStore(path).read().record;
+        QCOMPARE(stored.EmployeeUIF, 2.0);
+        QCOMPARE(stored.UIFLimit, 2.0);
     }
 
     void okClosesAndTheMenuOpensAfresh()

@@ -135,6 +135,17 @@ private slots:
         QVERIFY(messages.lastText().contains(SettingsDbPath()));
         QCOMPARE(Field(window, "numEmpEUIF")->value(), 0.0);
         QCOMPARE(window.values().UifMonthlyLimit, 0.0);
+
+        // The zeros standing in for the unread rates cannot be saved; eight typed rates can.
+        QVERIFY(ShowActive(window));
+        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
+        const char* rates[] = {"numPenContPerc", "numPenPercentage", "numEmpEUIF", "numEmpRUIF",
+                               "numUIFLimit", "numSkillPercent", "numProvContPerc", "numCCProvContPerc"};
+        for (const char* rate : rates) {
+            QVERIFY(!Button(window, "cmdSetupOK")->isEnabled());
+            Type(Field(window, rate), "1");
+        }
+        QVERIFY(Button(window, "cmdSetupOK")->isEnabled());
     }
 
     void leavingAFieldUpdatesValuesAndMirrors()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,20 +36,77 @@ private slots:
     {
         QTemporaryDir program;
         const QString named = QDir(program.path()).filePath(QStringLiteral("named"));
-        QCOMPARE(ResolveDataFolder({QStringLiteral("tavrin2011"), QStringLiteral("--data-dir"), named}, program.path()), named);
-        QCOMPARE(ResolveDataFolder({QStringLiteral("--data-dir=") + named}, program.path()), named);
-        QCOMPARE(ResolveDataFolder({}, program.path()), program.path());  // a build folder
+        QCOMPARE(DataDirOption({QStringLiteral("tavrin2011"), QStringLiteral("--data-dir"), named}), named);
+        QCOMPARE(DataDirOption({QStringLiteral("--data-dir=") + named}), named);
+        QCOMPARE(DataDirOption({QStringLiteral("--data-dir")}), QString());
+        QVERIFY(!DataDirOption({QStringLiteral("tavrin2011")}));
+
+        DataFolderChoice choice = ChooseDataFolder(named, program.path());
+        QCOMPARE(choice.folder, named);
+        QCOMPARE(choice.namedBy, QStringLiteral("--data-dir"));
+        choice = ChooseDataFolder(std::nullopt, program.path());
+        QCOMPARE(choice.folder, program.path());  // a build folder
+        QVERIFY(choice.namedBy.isEmpty());
 
         qputenv("TAVRIN_DATA_DIR", named.toUtf8());
-        QCOMPARE(ResolveDataFolder({}, program.path()), named);
+        choice = ChooseDataFolder(std::nullopt, program.path());
+        QCOMPARE(choice.folder, named);
+        QCOMPARE(choice.namedBy, QStringLiteral("TAVRIN_DATA_DIR"));
+        QCOMPARE(ChooseDataFolder(QStringLiteral("/other"), program.path()).folder, QStringLiteral("/other"));  // the option wins
         qunsetenv("TAVRIN_DATA_DIR");
 
         // An installed, read-only program folder: the user's own folder instead.
         QVERIFY(QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString userFolder = ResolveDataFolder({}, program.path());
+        const QString userFolder = ChooseDataFolder(std::nullopt, program.path()).folder;
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(userFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         QVERIFY(userFolder != program.path());
+    }
+
+    // A misspelt or empty folder name is refused, never made into a fresh folder of default rates.
+    void namedDataFolderMustHoldTheSettings_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("does not exist") << "rael" << "does not exist";
+        QTest::newRow("empty name") << "" << "--data-dir names no data folder.";
+        QTest::newRow("no settings") << "empty" << "holds no Settings.db";
+        QTest::newRow("a file") << "file" << "does not exist";
+        QTest::newRow("good") << "good" << "";
+    }
+    void namedDataFolderMustHoldTheSettings()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, refusal);
+        QTemporaryDir program;
+        WriteFile(program.filePath(QStringLiteral("Settings.db")), "pristine settings");
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("empty")));
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("good")));
+        WriteFile(work.filePath(QStringLiteral("good/Settings.db")), "the user's rates");
+        WriteFile(work.filePath(QStringLiteral("file")), "not a folder");
+        const QString path = folder.isEmpty() ? QString() : work.filePath(folder);
+
+        const DataFolderChoice choice = ChooseDataFolder(path, program.path());
+        const QString said = DataFolderRefusal(choice);
+        if (refusal.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            QVERIFY(SetUpDataFolder(choice, program.path()).isEmpty());
+            QCOMPARE(DataFolder(), path);
+            QCOMPARE(ReadFile(SettingsDbPath()), QByteArray("the user's rates"));
+            return;
+        }
+        QVERIFY2(said.contains(refusal), qPrintable(said));
+        if (!folder.isEmpty())
+            QVERIFY(said.contains(path));
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("rael"))));
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("empty/Settings.db"))));
+
+        qputenv("TAVRIN_DATA_DIR", path.toUtf8());
+        const QString fromEnvironment = DataFolderRefusal(ChooseDataFolder(std::nullopt, program.path()));
+        qunsetenv("TAVRIN_DATA_DIR");
+        if (!folder.isEmpty())  // an empty variable counts as not set
+            QVERIFY(fromEnvironment.contains(QStringLiteral("TAVRIN_DATA_DIR")) && fromEnvironment.contains(refusal));
     }
 
     void missingDatabasesCopiedExistingKept()

@@ -3,6 +3,7 @@
 #include "taxyear/SettingsStore.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -74,6 +75,11 @@ private slots:
         QTest::newRow("empty field") << "UPDATE Setup SET UIFLimit = NULL" << "field UIFLimit is empty";
         QTest::newRow("text in a field") << "UPDATE Setup SET SkillLevy = 'abc'" << "field SkillLevy does not hold a number";
         QTest::newRow("not a database") << "garbage" << "";
+        // Values the Setup panel could not hold are not used, here or on the command line.
+        QTest::newRow("huge rate") << "UPDATE Setup SET EmployerUIF = 1e308" << "field EmployerUIF holds 1e+308, outside 0 to 100";
+        QTest::newRow("negative rate") << "UPDATE Setup SET SkillLevy = -0.5" << "field SkillLevy holds -0.5, outside 0 to 100";
+        QTest::newRow("rate above 100") << "UPDATE Setup SET PensionCont = 5000" << "field PensionCont holds 5000, outside 0 to 100";
+        QTest::newRow("limit too big") << "UPDATE Setup SET UIFLimit = 1000000" << "field UIFLimit holds 1e+06, outside 0 to 999999";
     }
     void failuresNameTheFileAndTheProblem()
     {
@@ -102,6 +108,35 @@ private slots:
         QCOMPARE(written.isEmpty(), fieldProblem);  // a bad field does not stop a write of another
         if (breakage == QLatin1String("remove"))
             QVERIFY(!QFile::exists(path));  // never created behind the user's back
+    }
+
+    // A writer killed between writing the file and deleting its journal (a power cut during
+    // Setup's O&K) leaves a hot journal: the next read must roll it back and read the old rates.
+    void journalLeftByAKilledWriterIsRolledBack()
+    {
+        TempDataFolder folder;
+        const QString path = SettingsDbPath();
+        QProcess writer;
+        writer.start(QStringLiteral("sqlite3"), {path});
+        QVERIFY2(writer.waitForStarted(), "the sqlite3 shell is needed (scripts/setup.sh installs it)");
+        // A small cache makes SQLite spill the changed Setup page into the file mid-transaction.
+        writer.write("PRAGMA cache_size = 10;\n"
+                     "BEGIN;\n"
+                     "UPDATE Setup SET EmployeeUIF = 77, UIFLimit = 77;\n"
+                     "CREATE TABLE Filler(x);\n"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)\n"
+                     "  INSERT INTO Filler SELECT randomblob(1000) FROM n;\n"
+                     ".shell kill -9 $PPID\n");
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+
+        const SettingsReadResult read = SettingsStore(path).read();
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.record.EmployeeUIF, 1.0);
+        QCOMPARE(read.record.UIFLimit, 12478.0);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
     }
 
     void lockedFileIsReportedNotWaitedOnForever()

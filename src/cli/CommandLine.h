@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the command line asks for.
+struct CommandLine {
+    std::string calculator;
+    std::vector<std::pair<std::string, std::string>> inputs;  // NAME=VALUE, as given
+    bool help = false;
+    bool json = false;
+    std::optional<QString> csv;
+    std::vector<std::string> keep;
+    std::optional<QString> report;
+    std::string name;
+    std::string language = "en";
+    std::optional<QString> dataDir;
+};
+
+// Reads the arguments (without the program's name). Returns the refusal line, or nothing.
+// An option's value is never another option, an option is given once, and --name holds what
+// the print panel's name box would: at most 50 characters, no control characters.
+std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLine);

@@ -360,6 +360,8 @@ private slots:
     void enterOnAFocusedButtonPressesIt()
     {
         TravelStore store;
+        store.slot(1).VehicleValue = 150000;  // a deemed case, so that Print has figures to print
+        store.slot(1).BusinessKm = 10000;
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
         QSignalSpy printing(&window, &TravelAllowanceWindow::printRequested);

@@ -97,7 +97,7 @@ CliRun RunCli(const TempDataFolder& data, const QString& calculator, const QStri
 // The figures of each window and the command line's names for them, "field:Name".
 const QStringList PackageFigures{
     "numPenDeduct:PensionDeducted", "numCCPenDeduct:EmployerPension", "numProvFund:ProvidentDeducted",
-    "numCCProvFund:EmployerProvident", "numRADeduct:RaDeduction", "numMedDeduct:MedDeductions",
+    "numCCProvFund:EmployerProvident", "numRADeduct:RaDeductionAllowed", "numMedDeduct:MedDeductionsUsed",
     "numUIFCont:UifEmployee", "numCCUIFCont:UifEmployer", "numCCSkillLev:SkillsLevy",
     "numTaxDeduct:TaxDeducted", "numGrossSal:GrossSal", "numTotCostComp:TotCostComp", "numOnceOff:OnceOff"};
 const QStringList Contributions{"numMAns1:UifEmployee", "numMAns2:UifEmployer", "numMAns3:Sdl"};

@@ -339,7 +339,7 @@ private slots:
         TempDataFolder folder;
         WriteSalPackage(Statement);
         const QString instruction = QStringLiteral("Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help");
-        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), instruction, ReportDestination::Window}, nullptr));
+        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), instruction, ReportDestination::Window}, Statement, nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
         const QString title = QStringLiteral("Tavrin Salary Package Calculation : Monthly - <b>J & Smith</b>");
@@ -368,7 +368,7 @@ private slots:
         const QString pdfPath = folder.file(QStringLiteral("printed.pdf"));
         SharedPrinter().setOutputFileName(pdfPath);
         MessageRecorder messages;
-        QVERIFY(SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, nullptr));
+        QVERIFY(SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, Statement, nullptr));
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("The report was printed to the file \"%1\".").arg(QDir::toNativeSeparators(pdfPath)));
         QFile pdf(pdfPath);
@@ -390,7 +390,7 @@ private slots:
         ForgetPrintFile(SharedPrinter());
         QVERIFY(SharedPrinter().outputFileName().isEmpty());
         MessageRecorder messages;
-        QVERIFY(!SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, nullptr));
+        QVERIFY(!SharedReportEngine().run({Template("Tavrin.rpt"), QString(), ReportDestination::Printer}, Statement, nullptr));
         QVERIFY(messages.lastText().startsWith(QStringLiteral("No printer is available")));
         QVERIFY(!QFile::exists(pdfPath));
     }

@@ -24,7 +24,6 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
     shown.TaxSecondCar = RoundedDown(figures.TaxSecondCar, 0);
     shown.DeductionClaim = deductionClaim;
     shown.TaxWithAllowance = RoundedHalfEven(figures.TaxWithAllowance, 0);
-    shown.TaxWithAllowancePrinted = RoundedDown(figures.TaxWithAllowance, 0);
     return shown;
 }
 

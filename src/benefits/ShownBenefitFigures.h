@@ -29,7 +29,6 @@ struct ShownComparisonFigures {
     double TaxSecondCar = 0;      // whole rand, rounded down
     double DeductionClaim = 0;    // of the travel allowance case, as computed
     double TaxWithAllowance = 0;  // whole rand, a half to the even rand
-    double TaxWithAllowancePrinted = 0;  // the printout rounds this one down
 };
 ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim);
 

@@ -106,6 +106,6 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
             {QStringLiteral("OtherExp"), slot.OtherExpenses},
             {QStringLiteral("WearTear"), slot.WearAndTear},
             {QStringLiteral("LeasePay"), slot.LeasePayments},
-            // The window shows this one to the nearest rand; the printout rounds it down.
-            {QStringLiteral("TaxComit3"), shown.TaxWithAllowancePrinted}};
+            // As the window shows it: to the nearest rand, where the other figures are rounded down.
+            {QStringLiteral("TaxComit3"), shown.TaxWithAllowance}};
 }

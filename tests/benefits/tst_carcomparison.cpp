@@ -151,7 +151,7 @@ private slots:
         figures.TaxWithAllowance = figure;
         const ShownComparisonFigures shown = ShowComparisonFigures(figures, 1234.56);
         for (double down : {shown.PresentTax, shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
-                            shown.TaxSecondCar, shown.TaxWithAllowancePrinted})
+                            shown.TaxSecondCar})
             QCOMPARE(down, roundedDown);
         QCOMPARE(shown.TaxWithAllowance, toEvenRand);
         QCOMPARE(shown.DeductionClaim, 1234.56);

@@ -125,14 +125,12 @@ PrintCase Case(const QString& window)
                  {"pu", "numActualPrivateUse"}, {"MBD", "numActualBusinessKm"}, {"mpd", "numActualPrivateKm"},
                  {"MTD", "numActualTotalKm"}}};
     if (window == QLatin1String("frmCarComparison"))
-        // The tax with the allowance is left out: the window shows it to the nearest rand and
-        // the record rounds it down.
         return {QStringLiteral("CarComparison"), QStringLiteral("Text2"),
                 {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}, {"silgEdit9", "60000"}, {"silgEdit10", "40000"},
                  {"silgEdit11", "10000"}, {"silgEdit12", "15000"}},
                 {"silgEdit3", "250000"}, "CarVal", 250000,
                 {{"PTComit", "silgEdit2"}, {"TaxAmount", "silgEdit4"}, {"TaxAmount2", "silgEdit5"},
-                 {"TaxComit1", "silgEdit6"}, {"TaxComit2", "silgEdit7"}}};
+                 {"TaxComit1", "silgEdit6"}, {"TaxComit2", "silgEdit7"}, {"TaxComit3", "silgEdit19"}}};
     if (window == QLatin1String("frmCompCar"))
         return {QStringLiteral("compcar"), QStringLiteral("Text2"),
                 {{"silgEdit1", "200000"}, {"silgEdit3", "12"}},

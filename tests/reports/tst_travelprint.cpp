@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(Number("CarComparison", "TaxAmount2"), 86400.0);
         QCOMPARE(Number("CarComparison", "TaxComit1"), 45000.0);
         QCOMPARE(Number("CarComparison", "TaxComit2"), 55000.0);
-        QCOMPARE(Number("CarComparison", "TaxComit3"), 12345.0);
+        QCOMPARE(Number("CarComparison", "TaxComit3"), 12346.0);  // to the nearest rand, as shown
         QCOMPARE(Text("CarComparison", "YesNo"), QStringLiteral("Yes"));
         QCOMPARE(Number("CarComparison", "AllRec"), 30000.0);
         QCOMPARE(Number("CarComparison", "CloseKM"), 25000.0);
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(OpenPreviews().value(0)->windowTitle(),
                  QStringLiteral("Car Comparison - To export printout click on the suitcase button or goto Pellix Help"));
         const QString page = PreviewText();
-        QVERIFY2(page.contains(QStringLiteral("Tax commitment R 12 345")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("Tax commitment R 12 346")), qPrintable(page));
         QVERIFY(page.contains(QStringLiteral("Accurate record kept Yes")));
         QVERIFY(page.contains(QStringLiteral("Present taxable income R 200 000.40")));
 
@@ -315,8 +315,8 @@ private slots:
         QCOMPARE(Text("CarComparison", "YesNo"), QStringLiteral("No"));
     }
 
-    // The window shows the tax with the allowance to the nearest rand; the printout rounds it
-    // down. Print calculates what was typed since the last Calculate.
+    // The printout carries the tax with the allowance as the window shows it, to the nearest
+    // rand. Print calculates what was typed since the last Calculate.
     void comparisonWindowPrintsItsFigures()
     {
         MessageRecorder messages;
@@ -338,7 +338,7 @@ private slots:
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         QVERIFY(!panel->isVisible());
         QCOMPARE(Text("CarComparison", "TPName"), QStringLiteral("J Smith"));
-        QCOMPARE(Number("CarComparison", "TaxComit3"), 13.0);
+        QCOMPARE(Number("CarComparison", "TaxComit3"), 14.0);
         QCOMPARE(Number("CarComparison", "PTComit"), 13.0);
         QCOMPARE(Number("CarComparison", "CarVal"), 100000.0);
         const double taxWithCar = Number("CarComparison", "TaxComit1");

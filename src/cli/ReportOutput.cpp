@@ -8,7 +8,7 @@
 #include "reports/ReportRecordStore.h"
 #include "reports/SalPackPrint.h"
 #include "reports/SalPackageFigures.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

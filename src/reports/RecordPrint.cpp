@@ -2,7 +2,7 @@
 
 #include "ReportEngine.h"
 #include "ReportRecordStore.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
 
 #include <QDir>

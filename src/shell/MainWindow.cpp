@@ -8,7 +8,7 @@
 #include "SystemCalculator.h"
 #include "Twips.h"
 #include "reports/SharedPrinter.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"

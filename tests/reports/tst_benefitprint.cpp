@@ -5,7 +5,7 @@
 #include "reports/BenefitRecords.h"
 #include "reports/ReportEngine.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/EntryFields.h"
 
 #include <QPushButton>

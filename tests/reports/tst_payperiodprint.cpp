@@ -4,7 +4,7 @@
 #include "reports/ReportEngine.h"
 #include "reports/ReportPreview.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "reports/ReportPreview.h"
 #include "payperiod/MakePayPeriodWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/EntryFields.h"
 
 #include <QApplication>

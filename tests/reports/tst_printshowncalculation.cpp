@@ -7,7 +7,7 @@
 #include "reports/BenefitPrint.h"
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/NumberField.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "reports/SalPackageRecord.h"
 #include "reports/SharedPrinter.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDir>

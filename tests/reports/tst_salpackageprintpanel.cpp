@@ -2,7 +2,7 @@
 #include "reports/SalPackageFigures.h"
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/EntryFields.h"
 
 #include <QApplication>

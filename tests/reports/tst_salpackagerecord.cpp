@@ -2,7 +2,7 @@
 #include "reports/ReportPreview.h"
 #include "reports/SalPackPrint.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QApplication>
 #include <QFile>

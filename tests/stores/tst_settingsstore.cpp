@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 
 #include <QFile>
 #include <QProcess>

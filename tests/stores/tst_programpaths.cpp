@@ -1,4 +1,4 @@
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,9 @@
 
 #include "widgets/ChildWindow.h"
 
+#include "PayPeriodSetupPanel.h"
 #include "PayPeriodValues.h"
 #include "ShownPayPeriodFigures.h"
-#include "PayPeriodSetupPanel.h"
-#include "reports/PrintPanel.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
 #include "widgets/AccessibleName.h"
@@ -13,6 +12,7 @@
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>

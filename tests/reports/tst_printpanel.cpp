@@ -1,4 +1,4 @@
-#include "reports/PrintPanel.h"
+#include "widgets/PrintPanel.h"
 #include "support/TestSupport.h"
 #include "widgets/EntryFields.h"
 

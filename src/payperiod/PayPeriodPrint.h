@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportTypes.h"
 #include "payperiod/PayPeriodValues.h"
+#include "reports/ReportTypes.h"
 
 class QWidget;
 
@@ -11,8 +11,3 @@ void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDest
 void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
 void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
 void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
-
-// The requests these prints hand to the engine.
-enum class PayPeriodReport { Annual, Monthly, Weekly, Daily };
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination,
-                               ReportLanguage language = ReportLanguage::English);

@@ -1,11 +1,11 @@
-#include "SalPackageRecord.h"
+#include "SalaryPackageRecord.h"
 
 namespace {
 
-using Direction = SalPackagePrintValues::Direction;
-using Period = SalPackagePrintValues::Period;
+using Direction = SalaryPackagePrintValues::Direction;
+using Period = SalaryPackagePrintValues::Period;
 
-QString Heading(const SalPackagePrintValues& values)
+QString Heading(const SalaryPackagePrintValues& values)
 {
     const QString calculator = values.direction == Direction::GrossUp ? QStringLiteral("Tavrin") : QStringLiteral("Morvel");
     const QString period = values.period == Period::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Annual");
@@ -20,7 +20,7 @@ QString GeneralNumber(double amount)
 
 } // namespace
 
-ReportRecord SalPackageRecord(const SalPackagePrintValues& values)
+ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
 {
     ReportRecord record;
     auto text = [&record](const char* field, const QString& value) { record.append({QString::fromLatin1(field), value}); };
@@ -92,15 +92,20 @@ ReportRecord SalPackageRecord(const SalPackagePrintValues& values)
     return record;
 }
 
-QString SalPackageTemplate(const SalPackagePrintValues& values)
+QString SalaryPackageTemplate(const SalaryPackagePrintValues& values)
 {
     return values.direction == Direction::GrossUp ? QStringLiteral("Tavrin.rpt") : QStringLiteral("Morvel.rpt");
 }
 
-QString SalPackageTitle(const SalPackagePrintValues& values)
+QString SalaryPackageTitle(const SalaryPackagePrintValues& values)
 {
     const QString calculator = values.direction == Direction::GrossUp ? QStringLiteral("Tavrin2011") : QStringLiteral("Morvel2011");
     const QString period = values.period == Period::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Annual");
     return calculator + u' ' + period +
            QStringLiteral(" - To export printout click on the suitcase button or goto Pellix Help");
+}
+
+ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination)
+{
+    return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination);
 }

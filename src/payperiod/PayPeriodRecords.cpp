@@ -182,3 +182,20 @@ ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
     WriteClosing(out);
     return out.take();
 }
+
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language)
+{
+    struct Printout {
+        const char* file;
+        const char* title;
+    };
+    static constexpr Printout printouts[] = {
+        {"Annual.rpt", "Annual - To export printout click on the suitcase button or goto Help"},
+        {"Monthly.rpt", "Monthly - To export printout click on the suitcase button or goto Help"},
+        {"Weekly.rpt", "Weekly - To export printout click on the suitcase button or goto Help"},
+        {"Daily.rpt", "Daily - To export printout click on the suitcase button or goto Help"}};
+    const Printout& printout = printouts[static_cast<int>(report)];
+    ReportRequest request = MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+    request.language = language;
+    return request;
+}

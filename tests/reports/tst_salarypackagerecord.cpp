@@ -1,8 +1,8 @@
 #include "ReportDbFixture.h"
-#include "reports/ReportPreview.h"
-#include "reports/SalPackPrint.h"
-#include "support/TestSupport.h"
+#include "printing/ReportPreview.h"
+#include "salarypackage/SalaryPackagePrint.h"
 #include "stores/ProgramPaths.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,12 +10,12 @@
 
 namespace {
 
-using Direction = SalPackagePrintValues::Direction;
-using Period = SalPackagePrintValues::Period;
+using Direction = SalaryPackagePrintValues::Direction;
+using Period = SalaryPackagePrintValues::Period;
 
-SalPackagePrintValues Sample(Direction direction, Period period)
+SalaryPackagePrintValues Sample(Direction direction, Period period)
 {
-    SalPackagePrintValues v;
+    SalaryPackagePrintValues v;
     v.direction = direction;
     v.period = period;
     v.name = QStringLiteral("J Smith");
@@ -70,7 +70,7 @@ double Number(const ReportDbFixture& db, const QString& field)
 
 } // namespace
 
-class SalPackageRecordTest : public QObject {
+class SalaryPackageRecordTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
@@ -91,11 +91,11 @@ private slots:
             "ODedTxt2", "ODedR2", "ODedNum2", "ODedNumCC2", "ODedTxt3", "ODedR3", "ODedNum3", "ODedNumCC3", "GSal",
             "TotCostComp", "PlusCompCar1", "PlusCompCar2"};
         QStringList forward;
-        for (const ReportField& field : SalPackageRecord(Sample(Direction::Forward, Period::Annual)))
+        for (const ReportField& field : SalaryPackageRecord(Sample(Direction::Forward, Period::Annual)))
             forward << field.name;
         QCOMPARE(forward, order);
         QStringList grossUp;
-        for (const ReportField& field : SalPackageRecord(Sample(Direction::GrossUp, Period::Annual)))
+        for (const ReportField& field : SalaryPackageRecord(Sample(Direction::GrossUp, Period::Annual)))
             grossUp << field.name;
         QCOMPARE(grossUp, QStringList(order).filter(QRegularExpression(QStringLiteral("^(?!CostToComp$)"))));
     }
@@ -150,19 +150,19 @@ private slots:
         QVERIFY(previews.first()->document().toPlainText().contains(heading));
         QVERIFY(previews.first()->document().toPlainText().contains(QStringLiteral("26 543.21")));
 
-        const ReportRequest request = SalPackageRequest(Sample(direction, period), ReportDestination::Window);
+        const ReportRequest request = SalaryPackageRequest(Sample(direction, period), ReportDestination::Window);
         QCOMPARE(request.templatePath, QDir(ProgramFolder()).filePath(direction == Direction::GrossUp ? "Tavrin.rpt" : "Morvel.rpt"));
-        QCOMPARE(SalPackageRequest(Sample(direction, period), ReportDestination::Printer).title, QString());
+        QCOMPARE(SalaryPackageRequest(Sample(direction, period), ReportDestination::Printer).title, QString());
     }
 
     void costToCompanyOnlyFromTheForwardWindows()
     {
         TempDataFolder folder;
         MessageRecorder messages;
-        SalPackagePrintValues forward = Sample(Direction::Forward, Period::Monthly);
+        SalaryPackagePrintValues forward = Sample(Direction::Forward, Period::Monthly);
         forward.amountCostToCompany = 31000;
         SalPackPrint(forward, ReportDestination::Window, nullptr);
-        SalPackagePrintValues grossUp = Sample(Direction::GrossUp, Period::Monthly);
+        SalaryPackagePrintValues grossUp = Sample(Direction::GrossUp, Period::Monthly);
         grossUp.amountCostToCompany = 777;
         grossUp.amount = 15000;
         SalPackPrint(grossUp, ReportDestination::Window, nullptr);
@@ -194,12 +194,12 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         // An earlier print fills every row, so blanking shows.
-        SalPackagePrintValues full = Sample(Direction::GrossUp, Period::Annual);
+        SalaryPackagePrintValues full = Sample(Direction::GrossUp, Period::Annual);
         for (int row = 0; row < 4; ++row)
             full.otherExpenses[row] = {QStringLiteral("Earlier %1").arg(row), 10.0 + row, 20.0 + row};
         SalPackPrint(full, ReportDestination::Window, nullptr);
 
-        SalPackagePrintValues values = Sample(Direction::GrossUp, Period::Annual);
+        SalaryPackagePrintValues values = Sample(Direction::GrossUp, Period::Annual);
         for (int row = 0; row < 4; ++row)
             values.otherExpenses[row] = {QStringLiteral("Expense %1").arg(row), amounts[row], amounts[row] + 1000};
         SalPackPrint(values, ReportDestination::Window, nullptr);
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, directive);
         TempDataFolder folder;
         MessageRecorder messages;
-        SalPackagePrintValues values = Sample(Direction::Forward, Period::Monthly);
+        SalaryPackagePrintValues values = Sample(Direction::Forward, Period::Monthly);
         values.onceOff = onceOff;
         values.directiveNo = directiveNo;
         values.mainMembers = members;
@@ -284,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SalPackageRecordTest)
-#include "tst_salpackagerecord.moc"
+QTEST_MAIN(SalaryPackageRecordTest)
+#include "tst_salarypackagerecord.moc"

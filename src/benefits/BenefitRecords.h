@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ReportRecord.h"
 #include "benefits/CarComparison.h"
 #include "benefits/SharedRecords.h"
+#include "reports/ReportRecord.h"
+#include "reports/ReportTypes.h"
 #include "taxyear/TaxYear.h"
 
 #include <QString>
@@ -30,3 +31,15 @@ ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowan
 // and slot 3.
 ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                                  const QString& name);
+
+// The travel allowance printout has a template for each costing method.
+enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
+ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination);
+
+// What Print says, with the information icon and the program's title, when the calculation
+// of the inputs on screen shows no figures: nothing is printed then.
+inline const QString NothingPrintedWithoutDeemedInputs = QStringLiteral(
+    "Nothing was printed: with no accurate record kept, the deduction comes from the deemed cost, which needs the "
+    "original value of the vehicle, the period and the business km.");
+inline const QString NothingPrintedWithoutTaxableIncome =
+    QStringLiteral("Nothing was printed: the car comparison needs the present taxable income.");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ReportRecord.h"
-#include "ReportTypes.h"
 #include "payperiod/PayPeriodValues.h"
+#include "reports/ReportRecord.h"
+#include "reports/ReportTypes.h"
 
 // The employees' tax checks of the pay-period windows, field by field, with every label in
 // the chosen language: one template serves both languages. The employee name is the one the
@@ -11,3 +11,8 @@ ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language); 
 ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language);  // IRP5Mon
 ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language);    // IRP5Week
 ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language);      // IRP5Day
+
+// The template and title of each window's printout, as its print hands them to the engine.
+enum class PayPeriodReport { Annual, Monthly, Weekly, Daily };
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination,
+                               ReportLanguage language = ReportLanguage::English);

@@ -109,3 +109,19 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
             // The window shows this one to the nearest rand; the printout rounds it down.
             {QStringLiteral("TaxComit3"), shown.TaxWithAllowancePrinted}};
 }
+
+ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination)
+{
+    struct Printout {
+        const char* file;
+        const char* title;
+    };
+    static constexpr Printout printouts[] = {
+        {"compcar.rpt", "Company Motor Vehicle - To export printout click on the suitcase button or goto Help"},
+        {"caeprk.rpt", "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
+        {"caepnrk.rpt", "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
+        {"CarComp.rpt", "Car Comparison - To export printout click on the suitcase button or goto Pellix Help"},
+        {"comphosE.rpt", "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
+    const Printout& printout = printouts[static_cast<int>(report)];
+    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+}

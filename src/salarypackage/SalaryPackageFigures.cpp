@@ -1,15 +1,15 @@
-#include "SalPackageFigures.h"
+#include "SalaryPackageFigures.h"
 
 #include "salarypackage/ShownPackageFigures.h"
 
-SalPackagePrintValues SalPackagePrintValuesFrom(const SalaryPackageValues& values,
-                                                SalPackagePrintValues::Direction direction,
-                                                SalPackagePrintValues::Period period, const QString& name,
+SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues& values,
+                                                SalaryPackagePrintValues::Direction direction,
+                                                SalaryPackagePrintValues::Period period, const QString& name,
                                                 double onceOff)
 {
-    const bool forward = direction == SalPackagePrintValues::Direction::Forward;
+    const bool forward = direction == SalaryPackagePrintValues::Direction::Forward;
     const ShownPackageFigures shown = ShowPackageFigures(values, onceOff);
-    SalPackagePrintValues print;
+    SalaryPackagePrintValues print;
     print.direction = direction;
     print.period = period;
     print.name = name;

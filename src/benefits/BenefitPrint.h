@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BenefitRecords.h"
-#include "ReportTypes.h"
+#include "reports/ReportTypes.h"
 
 #include <QString>
 
@@ -20,17 +20,5 @@ void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, co
 void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDestination destination,
                     ReportEngine& engine, QWidget* window);
 
-// What Print says, with the information icon and the program's title, when the calculation
-// of the inputs on screen shows no figures: nothing is printed then.
-inline const QString NothingPrintedWithoutDeemedInputs = QStringLiteral(
-    "Nothing was printed: with no accurate record kept, the deduction comes from the deemed cost, which needs the "
-    "original value of the vehicle, the period and the business km.");
-inline const QString NothingPrintedWithoutTaxableIncome =
-    QStringLiteral("Nothing was printed: the car comparison needs the present taxable income.");
-
 // Shows why nothing was printed over the window.
 void SayNothingPrinted(QWidget* window, const QString& why);
-
-// The travel allowance printout has a template for each costing method.
-enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
-ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination);

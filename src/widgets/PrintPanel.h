@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportTypes.h"
+#include "reports/ReportTypes.h"
 
 #include <QFrame>
 

@@ -1,11 +1,9 @@
 #include "ResetAll.h"
 
-#include "benefits/SharedRecords.h"
-#include "widgets/WaitCursor.h"
+#include "SharedRecords.h"
 
 void ResetAll()
 {
-    WaitCursor hourglass;
     SharedCompanyCarData() = CompanyCarData{};
     SharedCompanyHouseData() = CompanyHouseData{};
     SharedComparisonData() = ComparisonData{};

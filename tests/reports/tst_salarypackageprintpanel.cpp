@@ -1,8 +1,8 @@
 #include "PrintTestSupport.h"
-#include "reports/SalPackageFigures.h"
+#include "salarypackage/SalaryPackageFigures.h"
 #include "salarypackage/SalaryPackageWindow.h"
-#include "support/TestSupport.h"
 #include "stores/ProgramPaths.h"
+#include "support/TestSupport.h"
 #include "widgets/EntryFields.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ double Number(const ReportDbFixture& db, const QString& field)
 
 } // namespace
 
-class SalPackagePrintPanelTest : public QObject {
+class SalaryPackagePrintPanelTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { folder_ = std::make_unique<TempDataFolder>(); }
@@ -297,10 +297,10 @@ private slots:
         v.TaxFreeMed = 29;
         v.GrossSalary = 30;
         v.TotalCostToCompany = 31;
-        using Direction = SalPackagePrintValues::Direction;
-        using Period = SalPackagePrintValues::Period;
-        const SalPackagePrintValues forward =
-            SalPackagePrintValuesFrom(v, Direction::Forward, Period::Annual, QStringLiteral("Zoë"), 32);
+        using Direction = SalaryPackagePrintValues::Direction;
+        using Period = SalaryPackagePrintValues::Period;
+        const SalaryPackagePrintValues forward =
+            SalaryPackagePrintValuesFrom(v, Direction::Forward, Period::Annual, QStringLiteral("Zoë"), 32);
         QCOMPARE(forward.direction, Direction::Forward);
         QCOMPARE(forward.period, Period::Annual);
         QCOMPARE(forward.name, QStringLiteral("Zoë"));
@@ -322,7 +322,7 @@ private slots:
         }
 
         v.Directive = 'n';
-        const SalPackagePrintValues grossUp = SalPackagePrintValuesFrom(v, Direction::GrossUp, Period::Monthly, QString(), 0);
+        const SalaryPackagePrintValues grossUp = SalaryPackagePrintValuesFrom(v, Direction::GrossUp, Period::Monthly, QString(), 0);
         QCOMPARE(grossUp.amount, 1.0);
         QCOMPARE(grossUp.amountCostToCompany, 0.0);
         QVERIFY(grossUp.directiveNo);
@@ -332,5 +332,5 @@ private:
     std::unique_ptr<TempDataFolder> folder_;
 };
 
-QTEST_MAIN(SalPackagePrintPanelTest)
-#include "tst_salpackageprintpanel.moc"
+QTEST_MAIN(SalaryPackagePrintPanelTest)
+#include "tst_salarypackageprintpanel.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SalPackageRecord.h"
+#include "SalaryPackageRecord.h"
 #include "salarypackage/SalaryPackageValues.h"
 
 // A salary package window's printout figures, taken from its values after Calculate: every
@@ -8,7 +8,7 @@
 // amounts they mirror. The overtyped cost-to-company amounts of the other expenses and the
 // totals are kept in the values as the window shows them. Only the once-off amount of the
 // company car note has no value of its own: it is what the note shows (0 while hidden).
-SalPackagePrintValues SalPackagePrintValuesFrom(const SalaryPackageValues& values,
-                                                SalPackagePrintValues::Direction direction,
-                                                SalPackagePrintValues::Period period, const QString& name,
+SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues& values,
+                                                SalaryPackagePrintValues::Direction direction,
+                                                SalaryPackagePrintValues::Period period, const QString& name,
                                                 double onceOff);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ReportRecord.h"
+#include "reports/ReportRecord.h"
+#include "reports/ReportTypes.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@
 
 // What a salary package window holds when it prints: its figures as the fields read after
 // Calculate, the panel's name, and which of the four windows it is.
-struct SalPackagePrintValues {
+struct SalaryPackagePrintValues {
     enum class Direction { GrossUp, Forward };
     enum class Period { Monthly, Annual };
     Direction direction = Direction::GrossUp;
@@ -52,8 +53,11 @@ struct SalPackagePrintValues {
 };
 
 // The SalPackage record, field by field in the order it is written.
-ReportRecord SalPackageRecord(const SalPackagePrintValues& values);
+ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values);
 
 // The template and the preview title of the window's printout.
-QString SalPackageTemplate(const SalPackagePrintValues& values);
-QString SalPackageTitle(const SalPackagePrintValues& values);
+QString SalaryPackageTemplate(const SalaryPackagePrintValues& values);
+QString SalaryPackageTitle(const SalaryPackagePrintValues& values);
+
+// The request a salary package window hands to the engine.
+ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination);

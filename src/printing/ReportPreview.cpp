@@ -1,7 +1,7 @@
 #include "ReportPreview.h"
 
-#include "ReportEngine.h"
 #include "SharedPrinter.h"
+#include "reports/ReportRendering.h"
 #include "widgets/Messages.h"
 
 #include <QAction>
@@ -214,7 +214,7 @@ QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
         QPdfWriter writer(&exported);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(documentTitle_);
-        writer.setCreator(Messages::ProgramTitle);
+        writer.setCreator(ReportCreator);
         document_.print(&writer);
         break;
     }

@@ -6,6 +6,9 @@
 
 class QByteArray;
 
+// The report engine's output: a template filled with a record, as HTML or written as a PDF.
+// No window and no message box: a failure comes back as its message.
+
 // The template filled with the record.
 ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
                         ReportLanguage language = ReportLanguage::English);

@@ -1,12 +1,12 @@
 #include "CarComparisonWindow.h"
 
+#include "BenefitPrint.h"
 #include "ShownBenefitFigures.h"
 #include "SinglePaymentRule.h"
-#include "widgets/ChildWindow.h"
-#include "reports/BenefitPrint.h"
-#include "reports/PrintPanel.h"
 #include "widgets/AccessibleName.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/EntryFields.h"
+#include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QEvent>

@@ -1,17 +1,17 @@
 #include "CompanyCarWindow.h"
 
-#include "widgets/ChildWindow.h"
+#include "BenefitPrint.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
 #include "PeriodOfUseMessage.h"
 #include "ShownBenefitFigures.h"
-#include "reports/BenefitPrint.h"
-#include "reports/PrintPanel.h"
 #include "widgets/AccessibleName.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
+#include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "CompanyHouseWindow.h"
 
-#include "widgets/ChildWindow.h"
+#include "BenefitPrint.h"
 #include "CompanyHouse.h"
 #include "EitherOrPair.h"
 #include "PeriodOfUseMessage.h"
 #include "ShownBenefitFigures.h"
-#include "reports/BenefitPrint.h"
-#include "reports/PrintPanel.h"
 #include "widgets/AccessibleName.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QCheckBox>

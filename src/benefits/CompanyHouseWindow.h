@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SharedRecords.h"
-#include "reports/ReportEngine.h"
+#include "printing/ReportEngine.h"
 #include "reports/ReportTypes.h"
 
 #include <QWidget>

@@ -1,20 +1,20 @@
 #include "TravelAllowanceWindow.h"
 
-#include "SinglePaymentRule.h"
-#include "widgets/ChildWindow.h"
+#include "BenefitPrint.h"
 #include "ShownBenefitFigures.h"
+#include "SinglePaymentRule.h"
 #include "TravelEngine.h"
-#include "reports/BenefitPrint.h"
-#include "reports/PrintPanel.h"
 #include "taxyear/DateRangeMessages.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 #include "widgets/AccessibleName.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/DateField.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
+#include "widgets/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -78,9 +78,9 @@ InputRule UifLimit()
     return Rule("UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true);
 }
 
-std::vector<OutputSpec> Outputs(std::initializer_list<const char*> names, int decimals = 2)
+std::vector<OutputRule> Outputs(std::initializer_list<const char*> names, int decimals = 2)
 {
-    std::vector<OutputSpec> outputs;
+    std::vector<OutputRule> outputs;
     for (const char* name : names)
         outputs.push_back({name, decimals});
     return outputs;
@@ -116,11 +116,11 @@ std::vector<InputRule> PackageInputs(bool grossUp)
     return inputs;
 }
 
-std::vector<OutputSpec> PackageOutputs(bool grossUp)
+std::vector<OutputRule> PackageOutputs(bool grossUp)
 {
     // The R/A and medical deductions as the calculation used them: named apart from the inputs,
     // so that no two columns of a batch's output share a name.
-    std::vector<OutputSpec> outputs = Outputs({"PensionDeducted", "EmployerPension", "ProvidentDeducted", "EmployerProvident",
+    std::vector<OutputRule> outputs = Outputs({"PensionDeducted", "EmployerPension", "ProvidentDeducted", "EmployerProvident",
                                                "RaDeductionAllowed", "UifEmployee", "UifEmployer", "SkillsLevy", "TaxDeducted",
                                                "MedDeductionsUsed", "MedExcess", "TaxFreeMed", "LimitA", "LimitC"});
     outputs.push_back({"CalcFailed", 0});
@@ -262,7 +262,7 @@ Calculator Monthly()
     std::vector<InputRule> inputs = PayInputs(false);
     inputs.push_back(Date("StartDate", TaxYear::YearStart));
     inputs.push_back(Date("EndDate", TaxYear::YearStart + 30));
-    std::vector<OutputSpec> outputs = Outputs({"Tax", "TravelTaxable", "UifEmployee", "UifEmployer", "Sdl"});
+    std::vector<OutputRule> outputs = Outputs({"Tax", "TravelTaxable", "UifEmployee", "UifEmployer", "Sdl"});
     outputs[1].decimals = 0;
     return {"monthly", "employees' tax on a month's pay", WithRates(inputs), outputs, [](const CalculatorArgs& a) {
                 MonthlyValues v;
@@ -359,7 +359,7 @@ Calculator Travel()
     inputs.push_back(Text("CarName", 25, "the printout's \"Car :\""));
     inputs.push_back(Date("StartDate", TaxYear::YearStart));
     inputs.push_back(Date("EndDate", TaxYear::YearEnd));
-    std::vector<OutputSpec> outputs = Outputs({"Days", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts",
+    std::vector<OutputRule> outputs = Outputs({"Days", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts",
                                                "PrivateUse", "DeductionClaim", "FixedCost", "FixedCostPerKm", "FuelRate",
                                                "MaintenanceRate", "TotalRate"});
     outputs[0].decimals = 0;

@@ -16,7 +16,8 @@
 // The calculators of the command-line tool: each reads its inputs, runs the window's checks
 // and calculation from the subsystem's own code and returns the figures its window shows.
 
-struct OutputSpec {
+// One output of a calculator, as its window shows it (the counterpart of InputRule).
+struct OutputRule {
     std::string name;
     int decimals = 2;  // as the window shows it; JSON and CSV carry full precision
 };
@@ -70,7 +71,7 @@ struct Calculator {
     std::string name;
     std::string summary;
     std::vector<InputRule> inputs;
-    std::vector<OutputSpec> outputs;
+    std::vector<OutputRule> outputs;
     std::function<CalculatorOutcome(const CalculatorArgs&)> run;
 };
 

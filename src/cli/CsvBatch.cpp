@@ -184,7 +184,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
         if (FindInput(calculator.inputs, kept))
             return "--keep: " + kept + " is an input of " + calculator.name + "; an input's column is written anyway";
         if (kept == "Error" || std::any_of(calculator.outputs.begin(), calculator.outputs.end(),
-                                           [&](const OutputSpec& output) { return output.name == kept; }))
+                                           [&](const OutputRule& output) { return output.name == kept; }))
             return "--keep: " + kept + " is the name of an output column of " + calculator.name;
         if (std::find(names.begin(), names.end(), kept) == names.end())
             return "--keep: the CSV has no column " + kept;
@@ -204,7 +204,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
         AppendCell(columns.header, names[i]);
         columns.header += ',';
     }
-    for (const OutputSpec& output : calculator.outputs)
+    for (const OutputRule& output : calculator.outputs)
         columns.header += output.name + ',';
     columns.header += "Error\n";
     return {};

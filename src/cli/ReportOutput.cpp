@@ -1,14 +1,11 @@
 #include "ReportOutput.h"
 
-#include "reports/BenefitPrint.h"
-#include "reports/BenefitRecords.h"
-#include "reports/PayPeriodPrint.h"
-#include "reports/PayPeriodRecords.h"
-#include "reports/ReportEngine.h"
+#include "benefits/BenefitRecords.h"
+#include "payperiod/PayPeriodRecords.h"
 #include "reports/ReportRecordStore.h"
-#include "reports/SalPackPrint.h"
-#include "reports/SalPackageFigures.h"
-#include "taxyear/ProgramPaths.h"
+#include "reports/ReportRendering.h"
+#include "salarypackage/SalaryPackageFigures.h"
+#include "stores/ProgramPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,12 +29,12 @@ struct PrintoutOf {
     std::optional<Printout> operator()(const std::monostate&) const { return std::nullopt; }
     std::optional<Printout> operator()(const PackageState& state) const
     {
-        using Print = SalPackagePrintValues;
-        const Print values = SalPackagePrintValuesFrom(
+        using Print = SalaryPackagePrintValues;
+        const Print values = SalaryPackagePrintValuesFrom(
             state.values, state.grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
             state.period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual, name,
             state.onceOffShown ? state.values.CarValue : 0.0);
-        return Printout{QStringLiteral("SalPackage"), SalPackageRecord(values), SalPackageRequest(values, Destination)};
+        return Printout{QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, Destination)};
     }
 
     std::optional<Printout> operator()(AnnualValues values) const

@@ -1,6 +1,6 @@
 #include "SettingsRates.h"
 
-#include "taxyear/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 namespace {
 

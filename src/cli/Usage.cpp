@@ -88,7 +88,7 @@ Calculators:
             text += "    " + rule.name + ": " + note + "\n";
         }
         std::string outputs = "outputs:";
-        for (const OutputSpec& output : calculator.outputs)
+        for (const OutputRule& output : calculator.outputs)
             outputs += ' ' + output.name;
         text += "    " + Wrapped(outputs, 6) + "\n";
     }

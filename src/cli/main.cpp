@@ -5,7 +5,7 @@
 #include "ReportOutput.h"
 #include "SettingsRates.h"
 #include "Usage.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "AnnualWindow.h"
 
 #include "AnnualTax.h"
+#include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
-#include "reports/PayPeriodPrint.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 

@@ -1,8 +1,8 @@
 #include "DailyWindow.h"
 
+#include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
 #include "WeeklyDailyTax.h"
-#include "reports/PayPeriodPrint.h"
 #include "widgets/EntryFields.h"
 
 DailyWindow::DailyWindow(QWidget* parent)

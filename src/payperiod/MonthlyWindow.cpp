@@ -1,8 +1,8 @@
 #include "MonthlyWindow.h"
 
 #include "MonthlyTax.h"
+#include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
-#include "reports/PayPeriodPrint.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"

@@ -2,17 +2,17 @@
 
 #include "widgets/ChildWindow.h"
 
+#include "PayPeriodSetupPanel.h"
 #include "PayPeriodValues.h"
 #include "ShownPayPeriodFigures.h"
-#include "PayPeriodSetupPanel.h"
-#include "reports/PrintPanel.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "WeeklyWindow.h"
 
+#include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
 #include "WeeklyDailyTax.h"
-#include "reports/PayPeriodPrint.h"
 #include "widgets/EntryFields.h"
 
 WeeklyWindow::WeeklyWindow(QWidget* parent)

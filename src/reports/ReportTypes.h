@@ -16,3 +16,10 @@ struct ReportRequest {
     // The language of the record's labels; a template words its own few labels in it.
     ReportLanguage language = ReportLanguage::English;
 };
+
+// The request for a template in the program's folder; the title goes with it only when the
+// printout is viewed.
+ReportRequest MakeReportRequest(const QString& templateFile, const QString& title, ReportDestination destination);
+
+// The program, as a PDF names its creator.
+inline const QString ReportCreator = QStringLiteral("Tavrin 2011");

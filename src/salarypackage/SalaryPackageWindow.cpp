@@ -5,18 +5,18 @@
 #include "PackageTotals.h"
 #include "RaExplanation.h"
 #include "RaPanel.h"
+#include "SalaryPackageFigures.h"
+#include "SalaryPackagePrint.h"
 #include "SetupPanel.h"
 #include "ShownPackageFigures.h"
-#include "reports/PrintPanel.h"
-#include "reports/SalPackPrint.h"
-#include "reports/SalPackageFigures.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "taxyear/TaxYear.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -462,9 +462,9 @@ void SalaryPackageWindow::print(ReportDestination destination)
     // The fields stay open while the panel shows: print the calculation of what they hold now.
     if (!calculate())
         return;
-    using Direction = SalPackagePrintValues::Direction;
-    using Period = SalPackagePrintValues::Period;
-    SalPackPrint(SalPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
+    using Direction = SalaryPackagePrintValues::Direction;
+    using Period = SalaryPackagePrintValues::Period;
+    SalPackPrint(SalaryPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
                                            period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
                                            printPanel_->name(), onceOff_->value()),
                  destination, this);

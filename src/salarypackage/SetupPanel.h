@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taxyear/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 #include <QFrame>
 #include <QMap>

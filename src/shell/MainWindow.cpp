@@ -4,11 +4,11 @@
 #include "HelpHint.h"
 #include "HelpViewer.h"
 #include "MenuTable.h"
-#include "ResetAll.h"
 #include "SystemCalculator.h"
 #include "Twips.h"
-#include "reports/SharedPrinter.h"
-#include "taxyear/ProgramPaths.h"
+#include "benefits/ResetAll.h"
+#include "printing/SharedPrinter.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
@@ -46,6 +46,13 @@ void FitFrame(QMdiSubWindow* frame)
         frame->adjustSize();
         frame->setFixedSize(frame->size());
     }
+}
+
+// ResetAll with the hourglass showing while it runs.
+void ResetSharedRecords()
+{
+    WaitCursor hourglass;
+    ResetAll();
 }
 
 } // namespace
@@ -134,7 +141,7 @@ void MainWindow::startUp(const QTime& now)
     keepFrameOnScreen();
 
     helpFilePath_ = HelpFilePath();
-    ResetAll();
+    ResetSharedRecords();
     if (ReadViewAbout()) {
         WaitCursor hourglass;
         QMdiSubWindow* about = aboutSubWindow();
@@ -249,7 +256,7 @@ void MainWindow::openMenuWindow(const QString& windowName, bool cascades)
 
 void MainWindow::initialiseAll()
 {
-    ResetAll();
+    ResetSharedRecords();
     for (const QString& name : CalculatorCloseOrder()) {
         if (QMdiSubWindow* sub = subWindowOf(name))
             sub->close();

@@ -1,6 +1,6 @@
 #include "CalculatorRegistry.h"
 #include "MainWindow.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "reports/ReportEngine.h"
+#include "reports/ReportRendering.h"
 
 #include <QFile>
 #include <QDir>

@@ -9,8 +9,8 @@
 #include "payperiod/MakePayPeriodWindow.h"
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "widgets/NumberField.h"
 
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 // area, no caption or field cut off or lying on another, and no frame left behind. A
 // screenshot of every window, panel and the report viewer is saved for a person to look at.
 
-#include "reports/ReportPreview.h"
+#include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"

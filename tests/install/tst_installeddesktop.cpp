@@ -3,8 +3,8 @@
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "shell/MainWindow.h"
 #include "payperiod/MakePayPeriodWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportDbFixture.h"
-#include "reports/ReportPreview.h"
+#include "printing/ReportPreview.h"
 #include "reports/ReportRecord.h"
 
 #include <QApplication>

@@ -1,11 +1,12 @@
 #include "PrintTestSupport.h"
+#include "benefits/BenefitPrint.h"
+#include "benefits/BenefitRecords.h"
 #include "benefits/CompanyCarWindow.h"
 #include "benefits/CompanyHouseWindow.h"
-#include "reports/BenefitPrint.h"
-#include "reports/BenefitRecords.h"
-#include "reports/ReportEngine.h"
+#include "printing/ReportEngine.h"
+#include "reports/ReportRendering.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
 #include "widgets/EntryFields.h"
 
 #include <QPushButton>

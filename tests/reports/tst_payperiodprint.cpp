@@ -1,10 +1,10 @@
 #include "PrintTestSupport.h"
-#include "reports/PayPeriodPrint.h"
-#include "reports/PayPeriodRecords.h"
-#include "reports/ReportEngine.h"
-#include "reports/ReportPreview.h"
+#include "payperiod/PayPeriodPrint.h"
+#include "payperiod/PayPeriodRecords.h"
+#include "printing/ReportPreview.h"
+#include "reports/ReportRendering.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "PrintTestSupport.h"
-#include "reports/ReportPreview.h"
 #include "payperiod/MakePayPeriodWindow.h"
+#include "printing/ReportPreview.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
 #include "widgets/EntryFields.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "PrintTestSupport.h"
+#include "benefits/BenefitPrint.h"
 #include "benefits/CarComparisonWindow.h"
 #include "benefits/CompanyCarWindow.h"
 #include "benefits/CompanyHouseWindow.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "payperiod/MakePayPeriodWindow.h"
-#include "reports/BenefitPrint.h"
 #include "salarypackage/SalaryPackageWindow.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
 #include "widgets/NumberField.h"
 
 #include <QTest>

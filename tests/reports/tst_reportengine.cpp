@@ -1,13 +1,14 @@
 #include "ReportDbFixture.h"
-#include "reports/BenefitRecords.h"
-#include "reports/PayPeriodRecords.h"
-#include "reports/ReportEngine.h"
-#include "reports/ReportPreview.h"
+#include "benefits/BenefitRecords.h"
+#include "payperiod/PayPeriodRecords.h"
+#include "printing/ReportEngine.h"
+#include "printing/ReportPreview.h"
+#include "printing/SharedPrinter.h"
 #include "reports/ReportRecordStore.h"
-#include "reports/SalPackageRecord.h"
-#include "reports/SharedPrinter.h"
+#include "reports/ReportRendering.h"
+#include "salarypackage/SalaryPackageRecord.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,11 +137,11 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");  // the table its print writes
         QTest::addColumn<ReportRecord>("record");
-        SalPackagePrintValues grossUp;
-        SalPackagePrintValues forward;
-        forward.direction = SalPackagePrintValues::Direction::Forward;
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalPackageRecord(grossUp);
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalPackageRecord(forward);
+        SalaryPackagePrintValues grossUp;
+        SalaryPackagePrintValues forward;
+        forward.direction = SalaryPackagePrintValues::Direction::Forward;
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(grossUp);
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(forward);
         QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord({}, ReportLanguage::English);
         QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord({}, ReportLanguage::English);
         QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord({}, ReportLanguage::English);

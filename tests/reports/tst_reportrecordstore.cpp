@@ -1,7 +1,7 @@
 #include "ReportDbFixture.h"
 #include "reports/ReportRecordStore.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,10 @@
 #include "PrintTestSupport.h"
+#include "benefits/BenefitPrint.h"
 #include "benefits/CarComparisonWindow.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "benefits/TravelEngine.h"
-#include "reports/BenefitPrint.h"
-#include "reports/ReportEngine.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
 #include "widgets/EntryFields.h"
 
 #include <QCheckBox>

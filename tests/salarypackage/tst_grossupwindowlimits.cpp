@@ -2,8 +2,8 @@
 // fund rates that take the whole salary fail at once with the window's message.
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 

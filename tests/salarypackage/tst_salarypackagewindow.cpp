@@ -1,7 +1,7 @@
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
-#include "taxyear/ProgramPaths.h"
-#include "taxyear/SettingsStore.h"
+#include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "taxyear/ProgramPaths.h"
+#include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
 
 #include <QDir>

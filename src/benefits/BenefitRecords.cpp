@@ -1,0 +1,127 @@
+#include "BenefitRecords.h"
+
+#include "benefits/ShownBenefitFigures.h"
+#include "taxyear/DaySerial.h"
+
+namespace {
+
+// Any code but Employer (1) prints the employee.
+QString Payer(double paidBy)
+{
+    return paidBy == double(PaidByEmployer) ? QStringLiteral("Employer") : QStringLiteral("Employee");
+}
+
+} // namespace
+
+ReportRecord CompCarRecord(const CompanyCarData& data, const QString& name)
+{
+    return {{QStringLiteral("TPName"), name},
+            {QStringLiteral("FBCC1"), data.CarValue},
+            {QStringLiteral("FBCC5"), data.MonthsOfUse},
+            {QStringLiteral("FBCC2"), Payer(data.FuelPaidBy)},
+            {QStringLiteral("FBCC3"), Payer(data.MaintenancePaidBy)},
+            {QStringLiteral("FBANS1"), ShowCompanyCarFigures(data).TaxableFirstCar},
+            {QStringLiteral("FBANS2"), ShowCompanyCarFigures(data).TaxableSecondCar}};
+}
+
+ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
+{
+    // The texts keep the spelling of the printout ("accomodation").
+    return {{QStringLiteral("TPName"), name},
+            {QStringLiteral("Salary"), data.Salary},
+            {QStringLiteral("Rooms"), data.Rooms},
+            {QStringLiteral("Rent"), data.RentPaid},
+            {QStringLiteral("Period"), data.MonthsOccupied},
+            {QStringLiteral("Amount"), ShowCompanyHouseFigures(data).TaxableAmount},
+            {QStringLiteral("Furniture"), data.Accommodation == double(Unfurnished) ? QStringLiteral("Unfurnished accomodation")
+                                                                            : QStringLiteral("Furnished accomodation")},
+            {QStringLiteral("Power"), data.PowerPaidBy == double(PowerPaidBySelf) ? QStringLiteral("Power not supplied")
+                                                                          : QStringLiteral("Power supplied")}};
+}
+
+ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowancePrintValues& window)
+{
+    const TravelSlot& slot = store.slot(1);
+    const ShownTravelFigures result = ShowTravelFigures(store);
+    ReportRecord record{{QStringLiteral("TPName"), window.name},
+                        {QStringLiteral("CARNO"), QVariant::fromValue<qint16>(1)},
+                        {QStringLiteral("mta01"), QString::fromStdString(store.CarName)},
+                        {QStringLiteral("mta04"), slot.Allowance},
+                        {QStringLiteral("mta05"), slot.CloseKm},
+                        {QStringLiteral("mta06"), slot.OpenKm},
+                        {QStringLiteral("mta07"), slot.BusinessKm},
+                        {QStringLiteral("tadeduction"), result.DeductionClaim},
+                        {QStringLiteral("MTD"), result.TotalDistance},
+                        {QStringLiteral("MBD"), result.BusinessDistance},
+                        {QStringLiteral("mpd"), result.PrivateDistance}};
+    if (result.Method == TravelFigures::Actual) {
+        record += ReportRecord{{QStringLiteral("mta08"), slot.FuelOil},
+                               {QStringLiteral("mta09"), slot.RepairsMaintenance},
+                               {QStringLiteral("mta10"), slot.InsuranceLicence},
+                               {QStringLiteral("mta11"), slot.OtherExpenses},
+                               {QStringLiteral("mta12"), slot.WearAndTear},
+                               {QStringLiteral("mta13"), slot.LeasePayments},
+                               {QStringLiteral("totcost"), result.TotalCosts},
+                               {QStringLiteral("pu"), result.PrivateUse}};
+    } else {
+        record += ReportRecord{
+            {QStringLiteral("mta03"), slot.VehicleValue},
+            {QStringLiteral("mta14"), slot.Days},
+            {QStringLiteral("cv"), result.FixedCost},
+            {QStringLiteral("fce"), result.FixedCostPerKm},
+            {QStringLiteral("fc"), result.FuelRate},
+            {QStringLiteral("mc"), result.MaintenanceRate},
+            {QStringLiteral("tatc"), result.TotalRate},
+            {QStringLiteral("FCDet"), window.fuelTicked ? QStringLiteral("Fuel costs") : QStringLiteral("Fuel costs not included")},
+            {QStringLiteral("MCDet"), window.maintenanceTicked ? QStringLiteral("Maintenance costs")
+                                                               : QStringLiteral("Maintenance costs not included")},
+            {QStringLiteral("DateStart"), QString::fromStdString(FormatDaySerial(window.startDate))},
+            {QStringLiteral("DateEnd"), QString::fromStdString(FormatDaySerial(window.endDate))}};
+    }
+    return record;
+}
+
+ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+                                 const QString& name)
+{
+    const TravelSlot& slot = store.slot(3);
+    const ShownComparisonFigures shown = ShowComparisonFigures(figures, store.Result.DeductionClaim);
+    return {{QStringLiteral("TPName"), name},
+            {QStringLiteral("PTInc"), data.TaxableIncome},
+            {QStringLiteral("PTComit"), shown.PresentTax},
+            {QStringLiteral("CarVal"), data.CarValue},
+            {QStringLiteral("TaxAmount"), shown.TaxableFirstCar},
+            {QStringLiteral("TaxAmount2"), shown.TaxableSecondCar},
+            {QStringLiteral("TaxComit1"), shown.TaxFirstCar},
+            {QStringLiteral("TaxComit2"), shown.TaxSecondCar},
+            {QStringLiteral("YesNo"), slot.AccurateRecord == 1 ? QStringLiteral("Yes") : QStringLiteral("No")},
+            {QStringLiteral("OrigVal"), slot.VehicleValue},
+            {QStringLiteral("AllRec"), slot.Allowance},
+            {QStringLiteral("CloseKM"), slot.CloseKm},
+            {QStringLiteral("OpenKM"), slot.OpenKm},
+            {QStringLiteral("BussKM"), slot.BusinessKm},
+            {QStringLiteral("FuelOil"), slot.FuelOil},
+            {QStringLiteral("RepMain"), slot.RepairsMaintenance},
+            {QStringLiteral("InsLic"), slot.InsuranceLicence},
+            {QStringLiteral("OtherExp"), slot.OtherExpenses},
+            {QStringLiteral("WearTear"), slot.WearAndTear},
+            {QStringLiteral("LeasePay"), slot.LeasePayments},
+            // As the window shows it: to the nearest rand, where the other figures are rounded down.
+            {QStringLiteral("TaxComit3"), shown.TaxWithAllowance}};
+}
+
+ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination)
+{
+    struct Printout {
+        const char* file;
+        const char* title;
+    };
+    static constexpr Printout printouts[] = {
+        {"compcar.rpt", "Company Motor Vehicle - To export printout click on the suitcase button or goto Help"},
+        {"caeprk.rpt", "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
+        {"caepnrk.rpt", "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
+        {"CarComp.rpt", "Car Comparison - To export printout click on the suitcase button or goto Pellix Help"},
+        {"comphosE.rpt", "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
+    const Printout& printout = printouts[static_cast<int>(report)];
+    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+}

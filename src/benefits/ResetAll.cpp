@@ -1,0 +1,11 @@
+#include "ResetAll.h"
+
+#include "SharedRecords.h"
+
+void ResetAll()
+{
+    SharedCompanyCarData() = CompanyCarData{};
+    SharedCompanyHouseData() = CompanyHouseData{};
+    SharedComparisonData() = ComparisonData{};
+    SharedTravelStore() = TravelStore{};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Puts the shared records of the vehicle and housing calculators back to their start
+// values. Open windows keep showing what they show until they are opened afresh. The main
+// window shows the hourglass while it runs.
+void ResetAll();

@@ -1,0 +1,201 @@
+#include "PayPeriodRecords.h"
+
+#include "payperiod/ShownPayPeriodFigures.h"
+#include "taxyear/DaySerial.h"
+
+namespace {
+
+// A label in English and in Afrikaans.
+struct Label {
+    const char* english;
+    const char* afrikaans;
+};
+
+// The labels that are not the same in all four records.
+struct RecordLabels {
+    Label heading;
+    Label travel;
+    Label startLine;  // annual, monthly and weekly records
+    Label endLine;
+    Label total;
+};
+
+// Appends fields in the order written, labels in the record's language.
+class RecordWriter {
+public:
+    explicit RecordWriter(ReportLanguage language) : language_(language) {}
+
+    QString pick(Label label) const
+    {
+        return QString::fromLatin1(language_ == ReportLanguage::Afrikaans ? label.afrikaans : label.english);
+    }
+    void text(const char* field, const QString& value) { record_.append({QString::fromLatin1(field), value}); }
+    void label(const char* field, Label label) { text(field, pick(label)); }
+    void number(const char* field, double value) { record_.append({QString::fromLatin1(field), value}); }
+    void age(std::int16_t years) { record_.append({QStringLiteral("AgeNum"), QVariant::fromValue<qint16>(years)}); }
+    ReportRecord take() { return std::move(record_); }
+
+private:
+    ReportLanguage language_;
+    ReportRecord record_;
+};
+
+// Each line's label and, after it, its value.
+void WriteHead(RecordWriter& out, const RecordLabels& labels, const PayPeriodInputs& in)
+{
+    out.label("TypeAM", labels.heading);
+    out.text("Employee", out.pick({" For : ", "Vir : "}) + QString::fromStdString(in.EmployeeName));
+    out.label("Age", {"Age : ", "Ouderdom : "});
+    out.age(in.Age);
+    out.label("Sal", {"Remuneration/salary", "Besoldiging"});
+    out.number("SalNum", in.Salary);
+    out.label("DirFees", {"Commissions", "Kommissie"});
+    out.number("DirFeesNum", in.Commissions);
+    out.label("TravAll", labels.travel);
+}
+
+// The medical amount is the one the tax was worked on (nothing under 65).
+void WriteDeductions(RecordWriter& out, const PayPeriodInputs& in, double medicalCounted)
+{
+    out.label("Bonus", {"Bonus", "Bonus"});
+    out.number("BonusNum", in.Bonus);
+    out.label("MedExp", {"Medical expenses", "Mediese onkoste"});
+    out.number("MedExpNum", medicalCounted);
+    out.label("PenCont", {"Allowable pension contributions", "Toelaatbare pension bydrae"});
+    out.number("PenContNum", in.Pension);
+    out.label("RACont", {"Allowable R/A contributions", "Toelaatbare U/T bydrae"});
+    out.number("RAContNum", in.RetirementAnnuity);
+}
+
+void WritePeriod(RecordWriter& out, const RecordLabels& labels, const QString& start, const QString& end)
+{
+    out.label("SDate", labels.startLine);
+    out.text("SDateNum", start);
+    out.label("EDate", labels.endLine);
+    out.text("EDateNum", end);
+}
+
+void WriteTotal(RecordWriter& out, const RecordLabels& labels, double tax)
+{
+    out.label("Total", labels.total);
+    out.number("TotalNum", tax);
+}
+
+void WriteContributions(RecordWriter& out, const ShownPeriodFigures& shown)
+{
+    out.label("UIFEMPE", {"U.I.F. contribution employee", "U.I.F. bydrae werknemer"});
+    out.number("UIFEMPENum", shown.EmployeeUif);
+    out.label("UIFEMPR", {"U.I.F. contribution employer", "U.I.F. bydrae werkgewer"});
+    out.number("UIFEMPRNum", shown.EmployerUif);
+    out.label("SDL", {"S.D.L.", "S.D.L."});
+    out.number("SDLNum", shown.SkillsLevy);
+}
+
+void WriteClosing(RecordWriter& out)
+{
+    out.label("EOE", {"(E.& O.E.)", "(B.& F.W.)"});
+}
+
+QString DateText(int serial)
+{
+    return QString::fromStdString(FormatDaySerial(serial));
+}
+
+// A day count as the window shows it: "7", or "4.5" should a part day ever be entered.
+QString DayCountText(double days)
+{
+    return QString::number(days, 'g', 15);
+}
+
+constexpr Label StartDate{"Start date", "Begin datum"};
+constexpr Label EndDate{"End date", "Eind datum"};
+constexpr Label Total{"Total", "Total"};
+constexpr Label TravelShort{"Travel allowance ", "Reistoelae "};
+
+} // namespace
+
+ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Annual Check", "Jaarlikse Inkomste"},
+                              {"Travel allowance received", "Reistoelae ontvang"},
+                              StartDate, EndDate, Total};
+    const ShownAnnualFigures shown = ShowAnnualFigures(values);
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("RecBefNum", values.In.TravelAllowance);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
+    WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
+    out.label("SITE", {"SITE", "SIBW"});
+    out.number("SITENum", shown.Site);
+    out.label("PAYE", {"PAYE", "LBS"});
+    out.number("PAYENum", shown.Paye);
+    WriteTotal(out, labels, shown.Total);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Monthly Check", "Maandelikse Inkomste"}, TravelShort, StartDate, EndDate, Total};
+    const ShownPeriodFigures shown = ShowMonthlyFigures(values);
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("TravOne", values.In.TravelAllowance);
+    out.number("TravTwo", values.TaxableTravel);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
+    WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
+    WriteTotal(out, labels, shown.Tax);
+    WriteContributions(out, shown);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Weekly Check", "Weeklikse Inkomste"},
+                              {"Travel allowance ", "Reistoelae ontvang"},
+                              {"Normal work week", "Normale werk week"},
+                              {"This work week", "Hierdie werk week"},
+                              Total};
+    const ShownPeriodFigures shown = ShowWeeklyFigures(values);
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("RecBefNum", values.In.TravelAllowance);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
+    WritePeriod(out, labels, DayCountText(values.NormalWorkWeek), DayCountText(values.ThisWorkWeek));
+    WriteTotal(out, labels, shown.Tax);
+    WriteContributions(out, shown);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
+{
+    const RecordLabels labels{{"Daily Check", "Daaglikse Inkomste"}, TravelShort, {}, {}, {"Tax deduction", "Total"}};
+    const ShownPeriodFigures shown = ShowDailyFigures(values);
+    RecordWriter out(language);
+    WriteHead(out, labels, values.In);
+    out.number("RecBefNum", values.In.TravelAllowance);
+    WriteDeductions(out, values.In, shown.MedicalCounted);
+    WriteTotal(out, labels, shown.Tax);
+    WriteContributions(out, shown);
+    WriteClosing(out);
+    return out.take();
+}
+
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language)
+{
+    struct Printout {
+        const char* file;
+        const char* title;
+    };
+    static constexpr Printout printouts[] = {
+        {"Annual.rpt", "Annual - To export printout click on the suitcase button or goto Help"},
+        {"Monthly.rpt", "Monthly - To export printout click on the suitcase button or goto Help"},
+        {"Weekly.rpt", "Weekly - To export printout click on the suitcase button or goto Help"},
+        {"Daily.rpt", "Daily - To export printout click on the suitcase button or goto Help"}};
+    const Printout& printout = printouts[static_cast<int>(report)];
+    ReportRequest request = MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+    request.language = language;
+    return request;
+}

@@ -1,0 +1,17 @@
+#include "RecordPrint.h"
+
+#include "ReportEngine.h"
+#include "reports/ReportRecordStore.h"
+#include "stores/ProgramPaths.h"
+#include "widgets/Messages.h"
+
+void PrintRecord(const QString& table, const ReportRecord& record, const ReportRequest& request, ReportEngine& engine,
+                 QWidget* window)
+{
+    const QString error = ReportRecordStore(ReportDbPath()).write(table, record);
+    if (!error.isEmpty()) {
+        Messages::Show(window, QMessageBox::Critical, Messages::ProgramTitle, error);
+        return;
+    }
+    engine.run(request, record, window);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reports/ReportRecord.h"
+#include "reports/ReportTypes.h"
+
+class QWidget;
+class ReportEngine;
+
+// A print routine's two steps: writes the record into the one record of its table and, only
+// once it is saved, runs the engine on that same record. A failure is shown in a message box over the window and
+// nothing further happens.
+void PrintRecord(const QString& table, const ReportRecord& record, const ReportRequest& request, ReportEngine& engine,
+                 QWidget* window);

@@ -1,0 +1,74 @@
+#include "ReportRendering.h"
+
+#include <QDate>
+#include <QDir>
+#include <QBuffer>
+#include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+ReportFill RenderReport(const QString& templatePath, const ReportRecord& record, ReportLanguage language)
+{
+    const ReportTemplateLoad load = LoadReportTemplate(templatePath);
+    if (!load.error.isEmpty())
+        return {{}, load.error};
+    return FillReportTemplate(load.reportTemplate, record, ReportPrintDate(), templatePath, language);
+}
+
+QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath, const QString& title,
+                        ReportLanguage language)
+{
+    const ReportFill fill = RenderReport(templatePath, record, language);
+    if (!fill.error.isEmpty())
+        return fill.error;
+    return WriteReportPdf(fill.html, title, pdfPath);
+}
+
+QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(title);
+        writer.setCreator(ReportCreator);
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(&writer);
+    }
+    if (pdfPath == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(pdf.data()) != pdf.size() || !out.flush())
+            return QStringLiteral("The report could not be written to standard output: %1.").arg(out.errorString());
+        return {};
+    }
+    if (const QString problem = SaveFileWhole(pdfPath, pdf.data()); !problem.isEmpty())
+        return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, problem);
+    return {};
+}
+
+QString SaveFileWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A short write (a full disk) shows only in the flush: QSaveFile::commit alone would rename
+    // the cut-off file over the good one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString problem = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return problem;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString ReportPrintDate()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}

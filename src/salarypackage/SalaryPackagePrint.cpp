@@ -1,0 +1,10 @@
+#include "SalaryPackagePrint.h"
+
+#include "printing/RecordPrint.h"
+#include "printing/ReportEngine.h"
+
+void SalPackPrint(const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window)
+{
+    PrintRecord(QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, destination),
+                SharedReportEngine(), window);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "SalaryPackageRecord.h"
+#include "reports/ReportTypes.h"
+
+class QWidget;
+
+// The salary package windows' print: writes the SalPackage record and, once it is saved,
+// runs the main window's report engine with the window's template and title. A failure is
+// shown in a message box over the window and nothing further happens.
+void SalPackPrint(const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window);

@@ -1,5 +1,0 @@
-#pragma once
-
-// Puts the shared records of the vehicle and housing calculators back to their start
-// values. Open windows keep showing what they show until they are opened afresh.
-void ResetAll();

@@ -43,8 +43,10 @@ void EntryField::focusInEvent(QFocusEvent* event)
 
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
-    // A context menu takes the focus for a moment; the field is not left.
-    const bool left = event->reason() != Qt::PopupFocusReason;
+    // A context menu takes the focus for a moment; the field is not left. A top-level window
+    // that is closing (or being destroyed) takes the focus from its fields as it hides: its
+    // own close handling has already taken what was typed, and its handlers may be gone.
+    const bool left = event->reason() != Qt::PopupFocusReason && !window()->isHidden();
     if (left)
         commit();
     QLineEdit::focusOutEvent(event);

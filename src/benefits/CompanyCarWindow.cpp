@@ -1,13 +1,15 @@
 #include "CompanyCarWindow.h"
 
 #include "BenefitPrint.h"
+#include "BenefitDescriptions.h"
+#include "widgets/ChildWindow.h"
 #include "CompanyCar.h"
 #include "EitherOrPair.h"
 #include "PeriodOfUseMessage.h"
 #include "ShownBenefitFigures.h"
 #include "widgets/AccessibleName.h"
-#include "widgets/ChildWindow.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
@@ -65,10 +67,8 @@ CompanyCarWindow::CompanyCarWindow(CompanyCarData& data, QWidget* parent) : QWid
 
 void CompanyCarWindow::buildControls()
 {
-    carValue_ = new WholeRandField(9999999);
-    carValue_->setObjectName(QStringLiteral("silgEdit1"));
-    period_ = new CountField(12);
-    period_->setObjectName(QStringLiteral("silgEdit3"));
+    carValue_ = DescribedField(CompanyCarDescription(), "silgEdit1");
+    period_ = DescribedField(CompanyCarDescription(), "silgEdit3");
     firstCar_ = new ResultField(0);
     firstCar_->setObjectName(QStringLiteral("sidbEdit1(0)"));
     secondCar_ = new ResultField(0);

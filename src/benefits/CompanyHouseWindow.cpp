@@ -1,12 +1,14 @@
 #include "CompanyHouseWindow.h"
 
 #include "BenefitPrint.h"
+#include "BenefitDescriptions.h"
+#include "widgets/ChildWindow.h"
 #include "CompanyHouse.h"
 #include "EitherOrPair.h"
 #include "PeriodOfUseMessage.h"
 #include "ShownBenefitFigures.h"
 #include "widgets/AccessibleName.h"
-#include "widgets/ChildWindow.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 #include "widgets/PrintPanel.h"
@@ -63,14 +65,10 @@ CompanyHouseWindow::CompanyHouseWindow(CompanyHouseData& data, QWidget* parent) 
 
 void CompanyHouseWindow::buildControls()
 {
-    salary_ = new WholeRandField(999999);
-    salary_->setObjectName(QStringLiteral("silgEdit1"));
-    rooms_ = new CountField(99);
-    rooms_->setObjectName(QStringLiteral("silgEdit2"));
-    rent_ = new WholeRandField(999999);
-    rent_->setObjectName(QStringLiteral("silgEdit3"));
-    period_ = new CountField(12);
-    period_->setObjectName(QStringLiteral("silgEdit4"));
+    salary_ = DescribedField(CompanyHouseDescription(), "silgEdit1");
+    rooms_ = DescribedField(CompanyHouseDescription(), "silgEdit2");
+    rent_ = DescribedField(CompanyHouseDescription(), "silgEdit3");
+    period_ = DescribedField(CompanyHouseDescription(), "silgEdit4");
     amount_ = new ResultField(0);
     amount_->setObjectName(QStringLiteral("sidbEdit1"));
     for (NumberField* field : {salary_, rent_, amount_})

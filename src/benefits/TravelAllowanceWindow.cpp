@@ -1,16 +1,18 @@
 #include "TravelAllowanceWindow.h"
 
 #include "BenefitPrint.h"
-#include "ShownBenefitFigures.h"
+#include "BenefitDescriptions.h"
 #include "SinglePaymentRule.h"
+#include "widgets/ChildWindow.h"
+#include "ShownBenefitFigures.h"
 #include "TravelEngine.h"
 #include "taxyear/DateRangeMessages.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
 #include "widgets/AccessibleName.h"
-#include "widgets/ChildWindow.h"
 #include "widgets/DateField.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
@@ -30,7 +32,6 @@
 namespace {
 
 constexpr int TravelSlotNumber = 1;
-constexpr double MaximumAmount = 9999999;
 constexpr int PeriodField = 13;
 constexpr int StartDateField = 14;
 constexpr int EndDateField = 15;
@@ -209,8 +210,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(includeMaintenance_, row++, 0, 1, 4);
 
     for (int i = 0; i < int(std::size(AmountRows)); ++i) {
-        auto* field = new WholeRandField(MaximumAmount);
-        field->setObjectName(QStringLiteral("silgEdit%1").arg(i + 1));
+        auto* field = DescribedField(TravelDescription(), ("silgEdit" + std::to_string(i + 1)).c_str());
         amounts_.append(field);
         QLabel* caption = Caption(QLatin1String(AmountRows[i].caption), field);
         grid->addWidget(caption, row, 0);

@@ -1,5 +1,6 @@
 #include "Calculators.h"
 
+#include "benefits/BenefitDescriptions.h"
 #include "benefits/CarComparison.h"
 #include "benefits/CompanyCar.h"
 #include "benefits/CompanyHouse.h"
@@ -9,11 +10,13 @@
 #include "payperiod/AnnualTax.h"
 #include "payperiod/MonthlyTax.h"
 #include "payperiod/PayPeriodChecks.h"
+#include "payperiod/PayPeriodDescriptions.h"
 #include "payperiod/ShownPayPeriodFigures.h"
 #include "payperiod/WeeklyDailyTax.h"
 #include "salarypackage/Forward.h"
 #include "salarypackage/GrossUp.h"
 #include "salarypackage/PackageTotals.h"
+#include "salarypackage/SalaryPackageDescriptions.h"
 #include "salarypackage/ShownPackageFigures.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
@@ -23,113 +26,7 @@
 
 namespace {
 
-InputRule Rule(std::string name, InputKind kind, double minimum, double maximum, int decimals, double defaultValue = 0,
-               bool fromSettings = false, std::string meaning = {})
-{
-    InputRule rule;
-    rule.name = std::move(name);
-    rule.kind = kind;
-    rule.minimum = minimum;
-    rule.maximum = maximum;
-    rule.decimals = decimals;
-    rule.defaultValue = defaultValue;
-    rule.fromSettings = fromSettings;
-    rule.meaning = std::move(meaning);
-    return rule;
-}
-
-// The field kinds of the windows, with their limits.
-InputRule WholeRand(std::string name, double maximum = 99999999)
-{
-    return Rule(std::move(name), InputKind::Number, 0, maximum, 0);
-}
-InputRule Cents(std::string name, double maximum = 9999999.99)
-{
-    return Rule(std::move(name), InputKind::Number, 0, maximum, 2);
-}
-InputRule Count(std::string name, double maximum, double defaultValue = 0)
-{
-    return Rule(std::move(name), InputKind::Number, 0, maximum, 0, defaultValue);
-}
-InputRule Choice(std::string name, double first, double second, double defaultValue, std::string meaning)
-{
-    return Rule(std::move(name), InputKind::Number, first, second, 0, defaultValue, false, std::move(meaning));
-}
-InputRule Age(std::string name = "Age")
-{
-    return Count(std::move(name), 999);
-}
-InputRule Date(std::string name, int defaultSerial)
-{
-    return Rule(std::move(name), InputKind::Date, TaxYear::YearStart, TaxYear::YearEnd, 0, double(defaultSerial));
-}
-InputRule Rate(std::string name)
-{
-    return Rule(std::move(name), InputKind::Number, 0, 100, 3, 0, true);
-}
-InputRule Text(std::string name, int maxLength, std::string meaning)
-{
-    InputRule rule = Rule(std::move(name), InputKind::Text, 0, 0, 0, 0, false, std::move(meaning));
-    rule.maxLength = maxLength;
-    return rule;
-}
-InputRule UifLimit()
-{
-    return Rule("UifMonthlyLimit", InputKind::Number, 0, 999999, 0, 0, true);
-}
-
-std::vector<OutputRule> Outputs(std::initializer_list<const char*> names, int decimals = 2)
-{
-    std::vector<OutputRule> outputs;
-    for (const char* name : names)
-        outputs.push_back({name, decimals});
-    return outputs;
-}
-
 // ---- Salary package ----------------------------------------------------------------------
-
-constexpr double MoneyMaximum = 99999999.99;
-
-std::vector<InputRule> PackageInputs(bool grossUp)
-{
-    std::vector<InputRule> inputs{Age(),
-                                  Cents(grossUp ? "NetRequired" : "PackageAmount", MoneyMaximum),
-                                  Cents("CarValue", MoneyMaximum),
-                                  Cents("CarCostCC", MoneyMaximum),
-                                  Cents("TravelAllowance", MoneyMaximum),
-                                  Cents("MedAidEmployee", MoneyMaximum),
-                                  Cents("MedAidEmployer", MoneyMaximum),
-                                  Count("MainMembers", TaxYear::MedCapMainMaxMembers),
-                                  Count("ExtraMembers", 99),
-                                  Cents("OtherFringe", MoneyMaximum),
-                                  Cents("RaDeduction", MoneyMaximum),
-                                  Cents("MedDeductions", MoneyMaximum),
-                                  Rule("Directive", InputKind::Directive, 0, 0, 0, 0, false, "y: a tax directive for the R/A deduction")};
-    for (int i = 0; i < 4; ++i)
-        inputs.push_back(Cents("OtherAmount" + std::to_string(i), MoneyMaximum));
-    for (int i = 0; i < 4; ++i)
-        inputs.push_back(Text("OtherName" + std::to_string(i), 255, "the printout's description of OtherAmount" + std::to_string(i)));
-    for (const char* rate : {"PensionRate", "EmployerPensionRate", "ProvidentRate", "EmployerProvidentRate", "EmployeeUifRate",
-                             "EmployerUifRate", "SkillsLevyRate"})
-        inputs.push_back(Rate(rate));
-    inputs.push_back(UifLimit());
-    return inputs;
-}
-
-std::vector<OutputRule> PackageOutputs(bool grossUp)
-{
-    // The R/A and medical deductions as the calculation used them: named apart from the inputs,
-    // so that no two columns of a batch's output share a name.
-    std::vector<OutputRule> outputs = Outputs({"PensionDeducted", "EmployerPension", "ProvidentDeducted", "EmployerProvident",
-                                               "RaDeductionAllowed", "UifEmployee", "UifEmployer", "SkillsLevy", "TaxDeducted",
-                                               "MedDeductionsUsed", "MedExcess", "TaxFreeMed", "LimitA", "LimitC"});
-    outputs.push_back({"CalcFailed", 0});
-    if (grossUp)
-        outputs.push_back({"GrossSearch", 2});
-    for (const char* name : {"GrossSal", "TotCostComp", "OnceOff"})
-        outputs.push_back({name, 2});
-    return outputs;
-}
 
 CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePeriod period)
 {
@@ -185,36 +82,13 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     return outcome;
 }
 
-Calculator PackageCalculator(std::string name, bool grossUp, PackagePeriod period, std::string summary)
+Calculator PackageCalculator(bool grossUp, PackagePeriod period)
 {
-    return {std::move(name), std::move(summary), PackageInputs(grossUp), PackageOutputs(grossUp),
+    return {SalaryPackageDescription(grossUp, period),
             [grossUp, period](const CalculatorArgs& a) { return RunPackage(a, grossUp, period); }};
 }
 
 // ---- Pay periods -------------------------------------------------------------------------
-
-// The pay-period inputs: the annual and monthly windows take whole rand throughout; the
-// weekly and daily windows take cents for the pay and whole rand for the deductions.
-std::vector<InputRule> PayInputs(bool cents)
-{
-    auto pay = [cents](const char* name) { return cents ? Cents(name) : WholeRand(name); };
-    return {Age(),
-            pay("Salary"),
-            pay("Commissions"),
-            pay("Bonus"),
-            pay("TravelAllowance"),
-            WholeRand("MedicalAid"),
-            WholeRand("Pension"),
-            WholeRand("RetirementAnnuity")};
-}
-
-std::vector<InputRule> WithRates(std::vector<InputRule> inputs)
-{
-    for (const char* rate : {"EmployeeUifRate", "EmployerUifRate", "SkillsLevyRate"})
-        inputs.push_back(Rate(rate));
-    inputs.push_back(UifLimit());
-    return inputs;
-}
 
 PayPeriodInputs PayIn(const CalculatorArgs& a)
 {
@@ -242,11 +116,7 @@ std::vector<double> TaxAndContributions(const ShownPeriodFigures& shown)
 
 Calculator Annual()
 {
-    std::vector<InputRule> inputs = PayInputs(false);
-    inputs.push_back(Date("StartDate", TaxYear::YearStart));
-    inputs.push_back(Date("EndDate", TaxYear::YearEnd));
-    return {"annual", "SITE and PAYE for a period of the tax year", inputs, Outputs({"SITE", "PAYE", "Total"}),
-            [](const CalculatorArgs& a) {
+    return {AnnualDescription(), [](const CalculatorArgs& a) {
                 AnnualValues v;
                 v.In = PayIn(a);
                 v.StartDate = static_cast<int>(a("StartDate"));
@@ -259,12 +129,7 @@ Calculator Annual()
 
 Calculator Monthly()
 {
-    std::vector<InputRule> inputs = PayInputs(false);
-    inputs.push_back(Date("StartDate", TaxYear::YearStart));
-    inputs.push_back(Date("EndDate", TaxYear::YearStart + 30));
-    std::vector<OutputRule> outputs = Outputs({"Tax", "TravelTaxable", "UifEmployee", "UifEmployer", "Sdl"});
-    outputs[1].decimals = 0;
-    return {"monthly", "employees' tax on a month's pay", WithRates(inputs), outputs, [](const CalculatorArgs& a) {
+    return {MonthlyDescription(), [](const CalculatorArgs& a) {
                 MonthlyValues v;
                 v.In = PayIn(a);
                 v.StartDate = static_cast<int>(a("StartDate"));
@@ -282,11 +147,7 @@ Calculator Monthly()
 
 Calculator Weekly()
 {
-    std::vector<InputRule> inputs = PayInputs(true);
-    inputs.push_back(Count("NormalWorkWeek", 7, 7));
-    inputs.push_back(Count("ThisWorkWeek", 7, 7));
-    return {"weekly", "employees' tax on a week's pay", WithRates(inputs), Outputs({"Tax", "UifEmployee", "UifEmployer", "Sdl"}),
-            [](const CalculatorArgs& a) {
+    return {WeeklyDescription(), [](const CalculatorArgs& a) {
                 WeeklyValues v;
                 v.In = PayIn(a);
                 v.NormalWorkWeek = a("NormalWorkWeek");
@@ -302,8 +163,7 @@ Calculator Weekly()
 
 Calculator Daily()
 {
-    return {"daily", "employees' tax on a day's pay", WithRates(PayInputs(true)), Outputs({"Tax", "UifEmployee", "UifEmployer", "Sdl"}),
-            [](const CalculatorArgs& a) {
+    return {DailyDescription(), [](const CalculatorArgs& a) {
                 DailyValues v;
                 v.In = PayIn(a);
                 v.Settings = PayRates(a);
@@ -314,20 +174,6 @@ Calculator Daily()
 }
 
 // ---- Vehicles and housing ----------------------------------------------------------------
-
-constexpr double TravelAmountMaximum = 9999999;
-
-std::vector<InputRule> TravelSlotInputs(double maximum)
-{
-    std::vector<InputRule> inputs;
-    for (const char* name : {"VehicleValue", "Allowance", "CloseKm", "OpenKm", "BusinessKm", "FuelOil", "RepairsMaintenance",
-                             "InsuranceLicence", "OtherExpenses", "WearAndTear", "LeasePayments"})
-        inputs.push_back(WholeRand(name, maximum));
-    inputs.push_back(Choice("AccurateRecord", 0, 1, 0, "1: an accurate record of kilometres kept, actual costs"));
-    inputs.push_back(Choice("IncludeFuel", 0, 1, 1, "1: fuel costs included"));
-    inputs.push_back(Choice("IncludeMaintenance", 0, 1, 1, "1: maintenance costs included"));
-    return inputs;
-}
 
 // Reads the slot's inputs into slot `number` of a fresh store; the single payment rule as the
 // windows keep it.
@@ -355,15 +201,7 @@ constexpr int TravelWindowSlot = 1;
 
 Calculator Travel()
 {
-    std::vector<InputRule> inputs = TravelSlotInputs(TravelAmountMaximum);
-    inputs.push_back(Text("CarName", 25, "the printout's \"Car :\""));
-    inputs.push_back(Date("StartDate", TaxYear::YearStart));
-    inputs.push_back(Date("EndDate", TaxYear::YearEnd));
-    std::vector<OutputRule> outputs = Outputs({"Days", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts",
-                                               "PrivateUse", "DeductionClaim", "FixedCost", "FixedCostPerKm", "FuelRate",
-                                               "MaintenanceRate", "TotalRate"});
-    outputs[0].decimals = 0;
-    return {"travel", "the deduction against a travel allowance", inputs, outputs, [](const CalculatorArgs& a) {
+    return {TravelDescription(), [](const CalculatorArgs& a) {
                 TravelStore store;
                 CalculatorOutcome outcome;
                 outcome.checkMessage = FillTravelStore(a, store, TravelWindowSlot);
@@ -388,14 +226,7 @@ Calculator Travel()
 
 Calculator Comparison()
 {
-    std::vector<InputRule> inputs{WholeRand("TaxableIncome"), WholeRand("CarValue")};
-    for (InputRule& rule : TravelSlotInputs(99999999))
-        inputs.push_back(rule);
-    return {"car-comparison",
-            "a company car beside a travel allowance",
-            inputs,
-            Outputs({"PresentTax", "TaxableFirstCar", "TaxableSecondCar", "TaxFirstCar", "TaxSecondCar", "DeductionClaim",
-                     "TaxWithAllowance"}),
+    return {CarComparisonDescription(),
             [](const CalculatorArgs& a) {
                 constexpr int ComparisonSlot = 3;
                 TravelStore store;
@@ -420,11 +251,7 @@ Calculator Comparison()
 
 Calculator CompanyCar()
 {
-    return {"company-car",
-            "the taxable value of an employer's car",
-            {WholeRand("CarValue", 9999999), Choice("FuelPaidBy", 1, 2, 1, "1 employer, 2 employee"), Choice("MaintenancePaidBy", 1, 2, 1, "1 employer, 2 employee"),
-             Count("MonthsOfUse", 12)},
-            Outputs({"TaxableFirstCar", "TaxableSecondCar"}, 0),
+    return {CompanyCarDescription(),
             [](const CalculatorArgs& a) {
                 CompanyCarData data;
                 data.CarValue = a("CarValue");
@@ -439,11 +266,7 @@ Calculator CompanyCar()
 
 Calculator CompanyHouse()
 {
-    return {"company-house",
-            "the taxable value of housing from the employer",
-            {WholeRand("Salary", 999999), Choice("Accommodation", 1, 2, 1, "1 unfurnished, 2 furnished"), Choice("PowerPaidBy", 1, 2, 1, "1 self, 2 employer"), Count("Rooms", 99),
-             WholeRand("RentPaid", 999999), Count("MonthsOccupied", 12)},
-            {{"RateFactor", 2}, {"TaxableAmount", 0}},
+    return {CompanyHouseDescription(),
             [](const CalculatorArgs& a) {
                 CompanyHouseData data;
                 data.Salary = a("Salary");
@@ -458,10 +281,10 @@ Calculator CompanyHouse()
             }};
 }
 
-std::string JoinNames(const std::vector<InputRule>& inputs)
+std::string JoinNames(const std::vector<InputDescription>& inputs)
 {
     std::string names;
-    for (const InputRule& rule : inputs)
+    for (const InputDescription& rule : inputs)
         names += (names.empty() ? "" : ", ") + rule.name;
     return names;
 }
@@ -473,7 +296,7 @@ double CalculatorArgs::operator()(std::string_view name) const
     // Asked for every input of every row of a batch, always by the same literal names: the
     // place of a name is remembered by where its text lies, and found by name only once.
     struct Remembered {
-        const InputRule* rules = nullptr;
+        const InputDescription* rules = nullptr;
         const char* name = nullptr;
         std::size_t index = 0;
     };
@@ -501,10 +324,10 @@ std::string CalculatorArgs::text(std::string_view name) const
 const std::vector<Calculator>& Calculators()
 {
     static const std::vector<Calculator> calculators{
-        PackageCalculator("grossup-monthly", true, PackagePeriod::Monthly, "the monthly salary that pays a net amount"),
-        PackageCalculator("grossup-annual", true, PackagePeriod::Annual, "the annual salary that pays a net amount"),
-        PackageCalculator("forward-monthly", false, PackagePeriod::Monthly, "a monthly package into its deductions"),
-        PackageCalculator("forward-annual", false, PackagePeriod::Annual, "an annual package into its deductions"),
+        PackageCalculator(true, PackagePeriod::Monthly),
+        PackageCalculator(true, PackagePeriod::Annual),
+        PackageCalculator(false, PackagePeriod::Monthly),
+        PackageCalculator(false, PackagePeriod::Annual),
         Annual(),
         Monthly(),
         Weekly(),
@@ -528,10 +351,10 @@ const Calculator* FindCalculator(std::string_view name)
 ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pair<std::string, std::string>>& given)
 {
     ParsedInputs parsed;
-    const std::vector<InputRule>& rules = calculator.inputs;
+    const std::vector<InputDescription>& rules = calculator.inputs;
     std::vector<std::optional<std::string_view>> texts(rules.size());
     for (const auto& [name, text] : given) {
-        const InputRule* rule = FindInput(rules, name);
+        const InputDescription* rule = FindInput(rules, name);
         if (!rule) {
             parsed.refusal = name + ": not an input of " + calculator.name + " (its inputs: " + JoinNames(rules) + ")";
             return parsed;
@@ -550,13 +373,13 @@ ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pa
 void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given,
                         ParsedInputs& parsed)
 {
-    const std::vector<InputRule>& rules = calculator.inputs;
+    const std::vector<InputDescription>& rules = calculator.inputs;
     parsed.values.resize(rules.size());
     parsed.texts.resize(rules.size());
     parsed.missingSettings.clear();
     parsed.refusal.clear();
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        const InputRule& rule = rules[i];
+        const InputDescription& rule = rules[i];
         if (!given[i]) {
             if (rule.fromSettings)
                 parsed.missingSettings.push_back(i);

@@ -16,17 +16,11 @@
 // The calculators of the command-line tool: each reads its inputs, runs the window's checks
 // and calculation from the subsystem's own code and returns the figures its window shows.
 
-// One output of a calculator, as its window shows it (the counterpart of InputRule).
-struct OutputRule {
-    std::string name;
-    int decimals = 2;  // as the window shows it; JSON and CSV carry full precision
-};
-
 // The values of one call, in the order of the calculator's inputs (every input present:
 // defaults and settings already filled in); the texts of the Text inputs beside them.
 class CalculatorArgs {
 public:
-    CalculatorArgs(const std::vector<InputRule>& rules, const std::vector<double>& values,
+    CalculatorArgs(const std::vector<InputDescription>& rules, const std::vector<double>& values,
                    const std::vector<std::string>* texts = nullptr)
         : rules_(rules), values_(values), texts_(texts)
     {
@@ -35,7 +29,7 @@ public:
     std::string text(std::string_view name) const;  // empty when not given
 
 private:
-    const std::vector<InputRule>& rules_;
+    const std::vector<InputDescription>& rules_;
     const std::vector<double>& values_;
     const std::vector<std::string>* texts_;
 };
@@ -67,11 +61,8 @@ struct CalculatorOutcome {
     CalculatedValues values;
 };
 
-struct Calculator {
-    std::string name;
-    std::string summary;
-    std::vector<InputRule> inputs;
-    std::vector<OutputRule> outputs;
+// A calculator's description (its inputs and outputs, from its subsystem) with its run.
+struct Calculator : CalculatorDescription {
     std::function<CalculatorOutcome(const CalculatorArgs&)> run;
 };
 

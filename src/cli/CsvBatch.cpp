@@ -184,7 +184,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
         if (FindInput(calculator.inputs, kept))
             return "--keep: " + kept + " is an input of " + calculator.name + "; an input's column is written anyway";
         if (kept == "Error" || std::any_of(calculator.outputs.begin(), calculator.outputs.end(),
-                                           [&](const OutputRule& output) { return output.name == kept; }))
+                                           [&](const OutputDescription& output) { return output.name == kept; }))
             return "--keep: " + kept + " is the name of an output column of " + calculator.name;
         if (std::find(names.begin(), names.end(), kept) == names.end())
             return "--keep: the CSV has no column " + kept;
@@ -193,7 +193,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
         if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i])
             != names.begin() + static_cast<std::ptrdiff_t>(i))
             return names[i] + ": given twice";
-        if (const InputRule* rule = FindInput(calculator.inputs, names[i])) {
+        if (const InputDescription* rule = FindInput(calculator.inputs, names[i])) {
             columns.input.push_back(static_cast<std::size_t>(rule - calculator.inputs.data()));
         } else if (std::find(options.keep.begin(), options.keep.end(), names[i]) != options.keep.end()) {
             columns.input.push_back(NotAnInput);
@@ -204,7 +204,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
         AppendCell(columns.header, names[i]);
         columns.header += ',';
     }
-    for (const OutputRule& output : calculator.outputs)
+    for (const OutputDescription& output : calculator.outputs)
         columns.header += output.name + ',';
     columns.header += "Error\n";
     return {};

@@ -52,7 +52,7 @@ bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
     return result.ec == std::errc() && result.ptr == number.data() + number.size() && std::isfinite(value);
 }
 
-std::string Accepted(const InputRule& rule)
+std::string Accepted(const InputDescription& rule)
 {
     switch (rule.kind) {
     case InputKind::Date:
@@ -73,7 +73,7 @@ std::string Accepted(const InputRule& rule)
     return "a number " + range + " with at most " + std::to_string(rule.decimals) + " decimals";
 }
 
-std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view text)
+std::variant<double, Refusal> ParseInput(const InputDescription& rule, std::string_view text)
 {
     const auto refuse = [&] { return Refusal{rule.name + ": " + Accepted(rule) + ", not \"" + std::string(text) + "\""}; };
     switch (rule.kind) {
@@ -103,7 +103,7 @@ std::variant<double, Refusal> ParseInput(const InputRule& rule, std::string_view
     return value;
 }
 
-std::optional<Refusal> CheckText(const InputRule& rule, std::string_view text)
+std::optional<Refusal> CheckText(const InputDescription& rule, std::string_view text)
 {
     // Characters, not bytes: a UTF-8 name of 50 letters fits a field of 50.
     int characters = 0;
@@ -117,12 +117,4 @@ std::optional<Refusal> CheckText(const InputRule& rule, std::string_view text)
     if (characters > rule.maxLength)
         return Refusal{rule.name + ": " + Accepted(rule) + ", not " + std::to_string(characters)};
     return std::nullopt;
-}
-
-const InputRule* FindInput(const std::vector<InputRule>& inputs, std::string_view name)
-{
-    for (const InputRule& rule : inputs)
-        if (rule.name == name)
-            return &rule;
-    return nullptr;
 }

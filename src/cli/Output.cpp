@@ -7,11 +7,11 @@
 std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& outcome)
 {
     std::size_t width = 0;
-    for (const OutputRule& output : calculator.outputs)
+    for (const OutputDescription& output : calculator.outputs)
         width = std::max(width, output.name.size());
     std::string text;
     for (std::size_t i = 0; i < calculator.outputs.size() && i < outcome.outputs.size(); ++i) {
-        const OutputRule& output = calculator.outputs[i];
+        const OutputDescription& output = calculator.outputs[i];
         text += output.name + std::string(width - output.name.size() + 2, ' ') + FixedText(outcome.outputs[i], output.decimals)
                 + '\n';
     }

@@ -73,7 +73,7 @@ Calculators:
     for (const Calculator& calculator : Calculators()) {
         text += "\n  " + calculator.name + ": " + calculator.summary + "\n";
         std::string inputs;
-        for (const InputRule& rule : calculator.inputs) {
+        for (const InputDescription& rule : calculator.inputs) {
             std::string note = Accepted(rule);
             if (!rule.meaning.empty())
                 note += " (" + rule.meaning + ")";
@@ -88,7 +88,7 @@ Calculators:
             text += "    " + rule.name + ": " + note + "\n";
         }
         std::string outputs = "outputs:";
-        for (const OutputRule& output : calculator.outputs)
+        for (const OutputDescription& output : calculator.outputs)
             outputs += ' ' + output.name;
         text += "    " + Wrapped(outputs, 6) + "\n";
     }

@@ -4,6 +4,8 @@
 #include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
 #include "widgets/DateField.h"
+#include "PayPeriodDescriptions.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 AnnualWindow::AnnualWindow(QWidget* parent)
@@ -12,14 +14,14 @@ AnnualWindow::AnnualWindow(QWidget* parent)
       dtEndDate_(Named<DateField>("dtEndDate"))
 {
     PayPeriodInputs& in = values_.In;
-    auto* age = Named<AgeField>("silgEdit1");
-    auto* salary = Named<WholeRandField>("silgEdit2");
-    auto* commissions = Named<WholeRandField>("silgEdit3");
-    auto* bonus = Named<WholeRandField>("silgEdit4");
-    auto* travel = Named<WholeRandField>("silgEdit8");
-    auto* medical = Named<WholeRandField>("silgEdit5");
-    auto* pension = Named<WholeRandField>("silgEdit6");
-    auto* annuity = Named<WholeRandField>("silgEdit7");
+    auto* age = DescribedField<AgeField>(AnnualDescription(), "silgEdit1");
+    auto* salary = DescribedField(AnnualDescription(), "silgEdit2");
+    auto* commissions = DescribedField(AnnualDescription(), "silgEdit3");
+    auto* bonus = DescribedField(AnnualDescription(), "silgEdit4");
+    auto* travel = DescribedField(AnnualDescription(), "silgEdit8");
+    auto* medical = DescribedField(AnnualDescription(), "silgEdit5");
+    auto* pension = DescribedField(AnnualDescription(), "silgEdit6");
+    auto* annuity = DescribedField(AnnualDescription(), "silgEdit7");
     addInputRow(QStringLiteral("Age"), age);
     addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
     addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));

@@ -3,6 +3,8 @@
 #include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
 #include "WeeklyDailyTax.h"
+#include "PayPeriodDescriptions.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 DailyWindow::DailyWindow(QWidget* parent)
@@ -10,14 +12,14 @@ DailyWindow::DailyWindow(QWidget* parent)
       sidbEdit2_(Named<ResultField>("sidbEdit2", 2))
 {
     PayPeriodInputs& in = values_.In;
-    auto* age = Named<AgeField>("silgEdit23");
-    auto* salary = Named<CentsField>("sidbEdit1");
-    auto* commissions = Named<CentsField>("sidbEdit3");
-    auto* bonus = Named<CentsField>("sidbEdit4");
-    auto* travel = Named<CentsField>("sidbEdit6");
-    auto* medical = Named<WholeRandField>("silgEdit24");
-    auto* pension = Named<WholeRandField>("silgEdit25");
-    auto* annuity = Named<WholeRandField>("silgEdit26");
+    auto* age = DescribedField<AgeField>(DailyDescription(), "silgEdit23");
+    auto* salary = DescribedField(DailyDescription(), "sidbEdit1");
+    auto* commissions = DescribedField(DailyDescription(), "sidbEdit3");
+    auto* bonus = DescribedField(DailyDescription(), "sidbEdit4");
+    auto* travel = DescribedField(DailyDescription(), "sidbEdit6");
+    auto* medical = DescribedField(DailyDescription(), "silgEdit24");
+    auto* pension = DescribedField(DailyDescription(), "silgEdit25");
+    auto* annuity = DescribedField(DailyDescription(), "silgEdit26");
     addInputRow(QStringLiteral("Age"), age);
     addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
     addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));

@@ -5,24 +5,26 @@
 #include "ShownPayPeriodFigures.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
+#include "PayPeriodDescriptions.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 MonthlyWindow::MonthlyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), Rates::FromSettingsStore, parent),
-      medical_(Named<WholeRandField>("silgEdit15")),
+      medical_(DescribedField(MonthlyDescription(), "silgEdit15")),
       dtMStartDate_(Named<DateField>("dtMStartDate")),
       dtMEndDate_(Named<DateField>("dtMEndDate")),
       numMTAAns_(Named<ResultField>("numMTAAns", 0)),
       numMAns_(Named<ResultField>("numMAns", 2))
 {
     PayPeriodInputs& in = values_.In;
-    auto* age = Named<AgeField>("silgEdit9");
-    auto* salary = Named<WholeRandField>("silgEdit10");
-    auto* commissions = Named<WholeRandField>("silgEdit11");
-    auto* bonus = Named<WholeRandField>("silgEdit12");
-    auto* travel = Named<WholeRandField>("silgEdit13");
-    auto* pension = Named<WholeRandField>("silgEdit16");
-    auto* annuity = Named<WholeRandField>("silgEdit17");
+    auto* age = DescribedField<AgeField>(MonthlyDescription(), "silgEdit9");
+    auto* salary = DescribedField(MonthlyDescription(), "silgEdit10");
+    auto* commissions = DescribedField(MonthlyDescription(), "silgEdit11");
+    auto* bonus = DescribedField(MonthlyDescription(), "silgEdit12");
+    auto* travel = DescribedField(MonthlyDescription(), "silgEdit13");
+    auto* pension = DescribedField(MonthlyDescription(), "silgEdit16");
+    auto* annuity = DescribedField(MonthlyDescription(), "silgEdit17");
     addInputRow(QStringLiteral("Age"), age);
     addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
     addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));

@@ -3,23 +3,25 @@
 #include "PayPeriodPrint.h"
 #include "ShownPayPeriodFigures.h"
 #include "WeeklyDailyTax.h"
+#include "PayPeriodDescriptions.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 WeeklyWindow::WeeklyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), Rates::FromSettingsStore, parent),
-      thisWorkWeek_(Named<DayCountField>("silgEdit22")),
+      thisWorkWeek_(DescribedField(WeeklyDescription(), "silgEdit22")),
       sidbEdit1_(Named<ResultField>("sidbEdit1", 2))
 {
     PayPeriodInputs& in = values_.In;
-    auto* age = Named<AgeField>("silgEdit14");
-    auto* salary = Named<CentsField>("sidbEdit2");
-    auto* commissions = Named<CentsField>("sidbEdit3");
-    auto* bonus = Named<CentsField>("sidbEdit4");
-    auto* travel = Named<CentsField>("sidbEdit6");
-    auto* medical = Named<WholeRandField>("silgEdit18");
-    auto* pension = Named<WholeRandField>("silgEdit19");
-    auto* annuity = Named<WholeRandField>("silgEdit20");
-    auto* normalWorkWeek = Named<DayCountField>("silgEdit21");
+    auto* age = DescribedField<AgeField>(WeeklyDescription(), "silgEdit14");
+    auto* salary = DescribedField(WeeklyDescription(), "sidbEdit2");
+    auto* commissions = DescribedField(WeeklyDescription(), "sidbEdit3");
+    auto* bonus = DescribedField(WeeklyDescription(), "sidbEdit4");
+    auto* travel = DescribedField(WeeklyDescription(), "sidbEdit6");
+    auto* medical = DescribedField(WeeklyDescription(), "silgEdit18");
+    auto* pension = DescribedField(WeeklyDescription(), "silgEdit19");
+    auto* annuity = DescribedField(WeeklyDescription(), "silgEdit20");
+    auto* normalWorkWeek = DescribedField(WeeklyDescription(), "silgEdit21");
     addInputRow(QStringLiteral("Age"), age);
     addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
     addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));

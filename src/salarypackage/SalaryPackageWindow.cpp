@@ -7,6 +7,7 @@
 #include "RaPanel.h"
 #include "SalaryPackageFigures.h"
 #include "SalaryPackagePrint.h"
+#include "SalaryPackageDescriptions.h"
 #include "SetupPanel.h"
 #include "ShownPackageFigures.h"
 #include "stores/ProgramPaths.h"
@@ -14,6 +15,7 @@
 #include "taxyear/TaxYear.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 #include "widgets/PrintPanel.h"
@@ -129,6 +131,7 @@ PackagePeriod SalaryPackageWindow::period() const
 void SalaryPackageWindow::buildMainArea()
 {
     const KindText text = TextOf(kind_);
+    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(3);
     // Columns: 0 caption, 1 field, 2 note; 3 to 5 the cost column (its frame spans them).
@@ -158,26 +161,26 @@ void SalaryPackageWindow::buildMainArea()
     };
     auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
 
-    age_ = Named(new AgeField, QStringLiteral("numAge"));
+    age_ = DescribedField(described, "numAge");
     addRow(QStringLiteral("Taxpayer's age"), age_);
-    amount_ = Money(QStringLiteral("numNetMonSalReq"));
+    amount_ = DescribedField<CentsField>(described, "numNetMonSalReq");
     if (!isGrossUp())
         amountCC_ = Result(QStringLiteral("numCCNetMonSalReq"));
     addRow(QLatin1String(text.amountCaption), amount_, amountCC_);
-    carValue_ = Money(QStringLiteral("numCompCar"));
-    carCostCC_ = Money(QStringLiteral("numCCCompCar"));
+    carValue_ = DescribedField<CentsField>(described, "numCompCar");
+    carCostCC_ = DescribedField<CentsField>(described, "numCCCompCar");
     addRow(QStringLiteral("Company car value"), carValue_, carCostCC_);
-    travelAllowance_ = Money(QStringLiteral("numTravAll"));
+    travelAllowance_ = DescribedField<CentsField>(described, "numTravAll");
     travelAllowanceCC_ = Result(QStringLiteral("numCCTravAll"));
     addRow(QStringLiteral("Travel allowance"), travelAllowance_, travelAllowanceCC_);
-    medAidEmployee_ = Money(QStringLiteral("numMedAidCont"));
-    medAidEmployerCC_ = Money(QStringLiteral("numCCMedAidCont"));
+    medAidEmployee_ = DescribedField<CentsField>(described, "numMedAidCont");
+    medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
     addRow(QStringLiteral("Medical aid contributions"), medAidEmployee_, medAidEmployerCC_);
-    mainMembers_ = Named(new CountField(TaxYear::MedCapMainMaxMembers), QStringLiteral("numPMems"));
+    mainMembers_ = DescribedField(described, "numPMems");
     note(addRow(QStringLiteral("Principal member && first beneficiary"), mainMembers_), QStringLiteral("(R670pm each)"));
-    extraMembers_ = Named(new CountField(99), QStringLiteral("numAddBens"));
+    extraMembers_ = DescribedField(described, "numAddBens");
     note(addRow(QStringLiteral("Number of additional beneficiaries "), extraMembers_), QStringLiteral("(R410pm each)"));
-    otherFringe_ = Money(QStringLiteral("numOTaxFB"));
+    otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = Result(QStringLiteral("numCCOTaxFB"));
     addRow(QStringLiteral("Other taxable f/benefits"), otherFringe_, otherFringeCC_);
     pensionDeducted_ = Result(QStringLiteral("numPenDeduct"));
@@ -187,7 +190,7 @@ void SalaryPackageWindow::buildMainArea()
     employerProvidentCC_ = Result(QStringLiteral("numCCProvFund"));
     addRow(QStringLiteral("Provident fund"), providentDeducted_, employerProvidentCC_);
 
-    raDeduction_ = Money(QStringLiteral("numRADeduct"));
+    raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
     const int raRow = addRow(QStringLiteral("R/A ded. (directive?)"), raDeduction_);
     directiveNo_ = Named(new QRadioButton(QStringLiteral("&No")), QStringLiteral("Option3(1)"));
     directiveYes_ = Named(new QRadioButton(QStringLiteral("&Yes")), QStringLiteral("Option3(0)"));
@@ -200,7 +203,7 @@ void SalaryPackageWindow::buildMainArea()
     directiveGroup->addButton(directiveYes_);
     directiveNo_->setChecked(true);
 
-    medDeductions_ = Money(QStringLiteral("numMedDeduct"));
+    medDeductions_ = DescribedField<CentsField>(described, "numMedDeduct");
     addRow(QStringLiteral("Medical deductions"), medDeductions_);
     uifEmployee_ = Result(QStringLiteral("numUIFCont"));
     uifEmployerCC_ = Result(QStringLiteral("numCCUIFCont"));
@@ -212,7 +215,7 @@ void SalaryPackageWindow::buildMainArea()
     addRow(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
         auto* description = Named(new TextField(255), Indexed("txtOtherDet", i));
-        otherAmount_[i] = Money(Indexed("numOtherDet", i));
+        otherAmount_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
         otherAmountCC_[i] = Money(Indexed("numOtherDetCC", i));
         grid->addWidget(description, row, 0);
         grid->addWidget(otherAmount_[i], row, 1);

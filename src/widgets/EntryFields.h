@@ -19,6 +19,7 @@ class CentsField : public NumberField {
     Q_OBJECT
 public:
     explicit CentsField(double maximum = 9999999.99, QWidget* parent = nullptr) : NumberField(2, 0, maximum, parent) {}
+    explicit CentsField(const InputDescription& input, QWidget* parent = nullptr) : NumberField(input, parent) {}
 };
 
 // A percentage: 0.000 to 100.000.
@@ -40,6 +41,7 @@ class AgeField : public NumberField {
     Q_OBJECT
 public:
     explicit AgeField(QWidget* parent = nullptr) : NumberField(0, 0, 999, parent) {}
+    explicit AgeField(const InputDescription& input, QWidget* parent = nullptr) : NumberField(input, parent) {}
     qint16 age() const { return static_cast<qint16>(value()); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryField.h"
+#include "taxyear/CalculatorDescription.h"
 
 // A numeric entry field: refuses what its kind refuses, shows its value with a fixed number
 // of decimals, and signals every change of value (taken from what was typed, or set).
@@ -15,6 +16,11 @@ class NumberField : public EntryField {
     Q_OBJECT
 public:
     NumberField(int decimals, double minimum, double maximum, QWidget* parent = nullptr);
+    // A field with the limits and decimals its calculator's description gives the input.
+    explicit NumberField(const InputDescription& input, QWidget* parent = nullptr)
+        : NumberField(input.decimals, input.minimum, input.maximum, parent)
+    {
+    }
 
     double value() const { return value_; }
     void setValue(double value);

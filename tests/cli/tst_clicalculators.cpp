@@ -359,7 +359,7 @@ private slots:
     void noOutputRepeatsAnInputName()
     {
         for (const Calculator& calculator : Calculators())
-            for (const OutputRule& output : calculator.outputs) {
+            for (const OutputDescription& output : calculator.outputs) {
                 QVERIFY2(!FindInput(calculator.inputs, output.name), (calculator.name + ": " + output.name).c_str());
                 QVERIFY(output.name != "Error");
             }

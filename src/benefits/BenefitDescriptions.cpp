@@ -1,0 +1,109 @@
+#include "BenefitDescriptions.h"
+
+namespace {
+
+using namespace Described;
+
+struct SlotAmount {
+    const char* name;
+    const char* caption;
+};
+constexpr SlotAmount SlotAmounts[] = {
+    {"VehicleValue", "Original value of vehicle"}, {"Allowance", "Allowance received"},
+    {"CloseKm", "Close km reading"},               {"OpenKm", "Open km reading"},
+    {"BusinessKm", "Business km"},                 {"FuelOil", "Fuel/Oil"},
+    {"RepairsMaintenance", "Repairs/Miantenance"}, {"InsuranceLicence", "Insurance/Licence"},
+    {"OtherExpenses", "Other expenses"},           {"WearAndTear", "Wear and tear"},
+    {"LeasePayments", "Lease payments"},
+};
+
+// The inputs of a travel slot: the travel window numbers its amount fields from silgEdit1, the
+// comparison window from silgEdit8.
+std::vector<InputDescription> TravelSlotInputs(double maximum, int firstFieldNumber)
+{
+    std::vector<InputDescription> inputs;
+    int number = firstFieldNumber;
+    for (const SlotAmount& amount : SlotAmounts)
+        inputs.push_back(WholeRand(amount.name, "silgEdit" + std::to_string(number++), amount.caption, maximum));
+    inputs.push_back(Choice("AccurateRecord", "Accurate record kept", 0, 1, 0, "1: an accurate record of kilometres kept, actual costs"));
+    inputs.push_back(Choice("IncludeFuel", "Include Fuel Costs", 0, 1, 1, "1: fuel costs included"));
+    inputs.push_back(Choice("IncludeMaintenance", "Include Maintenance Costs", 0, 1, 1, "1: maintenance costs included"));
+    return inputs;
+}
+
+} // namespace
+
+const CalculatorDescription& TravelDescription()
+{
+    static const CalculatorDescription description = [] {
+        std::vector<InputDescription> inputs = TravelSlotInputs(9999999, 1);
+        inputs.push_back(Text("CarName", "Text1", "Car :", 25, "the printout's \"Car :\""));
+        inputs.push_back(Date("StartDate", "dtCarAlStartDate", "Start Date", TaxYear::YearStart));
+        inputs.push_back(Date("EndDate", "dtCarAlEndDate", "End Date", TaxYear::YearEnd));
+        return CalculatorDescription{"travel",
+                                     "the deduction against a travel allowance",
+                                     inputs,
+                                     {{"Days", 0, "silgEdit12"},
+                                      {"BusinessDistance", 2, "numBusinessDistance"},
+                                      {"PrivateDistance", 2, "numPrivateDistance"},
+                                      {"TotalDistance", 2, "numTotalDistance"},
+                                      {"TotalCosts", 2, {}},
+                                      {"PrivateUse", 2, {}},
+                                      {"DeductionClaim", 2, "numDeductionClaim"},
+                                      {"FixedCost", 2, "numFixedCost"},
+                                      {"FixedCostPerKm", 2, "numFixedCostPerKm"},
+                                      {"FuelRate", 2, "numFuelRate"},
+                                      {"MaintenanceRate", 2, "numMaintenanceRate"},
+                                      {"TotalRate", 2, "numTotalRate"}}};
+    }();
+    return description;
+}
+
+const CalculatorDescription& CarComparisonDescription()
+{
+    static const CalculatorDescription description = [] {
+        std::vector<InputDescription> inputs{WholeRand("TaxableIncome", "silgEdit1", "Present taxable income"),
+                                             WholeRand("CarValue", "silgEdit3", "Car value")};
+        for (InputDescription& input : TravelSlotInputs(99999999, 8))
+            inputs.push_back(input);
+        return CalculatorDescription{"car-comparison",
+                                     "a company car beside a travel allowance",
+                                     inputs,
+                                     {{"PresentTax", 2, "silgEdit2"},
+                                      {"TaxableFirstCar", 2, "silgEdit4"},
+                                      {"TaxableSecondCar", 2, "silgEdit5"},
+                                      {"TaxFirstCar", 2, "silgEdit6"},
+                                      {"TaxSecondCar", 2, "silgEdit7"},
+                                      {"DeductionClaim", 2, {}},
+                                      {"TaxWithAllowance", 2, "silgEdit19"}}};
+    }();
+    return description;
+}
+
+const CalculatorDescription& CompanyCarDescription()
+{
+    static const CalculatorDescription description{
+        "company-car",
+        "the taxable value of an employer's car",
+        {WholeRand("CarValue", "silgEdit1", "Car value", 9999999),
+         Choice("FuelPaidBy", "Fuel paid by", 1, 2, 1, "1 employer, 2 employee"),
+         Choice("MaintenancePaidBy", "Maintenance paid by", 1, 2, 1, "1 employer, 2 employee"),
+         Count("MonthsOfUse", "silgEdit3", "Period of use", 12)},
+        {{"TaxableFirstCar", 0, "sidbEdit1(0)"}, {"TaxableSecondCar", 0, "sidbEdit1(1)"}}};
+    return description;
+}
+
+const CalculatorDescription& CompanyHouseDescription()
+{
+    static const CalculatorDescription description{
+        "company-house",
+        "the taxable value of housing from the employer",
+        {WholeRand("Salary", "silgEdit1", "Salary", 999999),
+         Choice("Accommodation", "Accommodation", 1, 2, 1, "1 unfurnished, 2 furnished"),
+         Choice("PowerPaidBy", "Fuel/Power paid for by ...", 1, 2, 1, "1 self, 2 employer"),
+         Count("Rooms", "silgEdit2", "Number of rooms", 99),
+         WholeRand("RentPaid", "silgEdit3", "Rent paid (if any)", 999999),
+         Count("MonthsOccupied", "silgEdit4", "Period occupied", 12)},
+        {{"RateFactor", 2, {}}, {"TaxableAmount", 0, "sidbEdit1"}}};
+    return description;
+}

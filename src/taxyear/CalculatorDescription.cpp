@@ -1,0 +1,103 @@
+#include "CalculatorDescription.h"
+
+namespace Described {
+
+InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum,
+                        int decimals, double defaultValue)
+{
+    InputDescription input;
+    input.name = std::move(name);
+    input.objectName = std::move(objectName);
+    input.caption = std::move(caption);
+    input.minimum = minimum;
+    input.maximum = maximum;
+    input.decimals = decimals;
+    input.defaultValue = defaultValue;
+    return input;
+}
+
+InputDescription WholeRand(std::string name, std::string objectName, std::string caption, double maximum)
+{
+    return Number(std::move(name), std::move(objectName), std::move(caption), 0, maximum, 0);
+}
+
+InputDescription Cents(std::string name, std::string objectName, std::string caption, double maximum)
+{
+    return Number(std::move(name), std::move(objectName), std::move(caption), 0, maximum, 2);
+}
+
+InputDescription Count(std::string name, std::string objectName, std::string caption, double maximum, double defaultValue)
+{
+    return Number(std::move(name), std::move(objectName), std::move(caption), 0, maximum, 0, defaultValue);
+}
+
+InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue,
+                        std::string meaning)
+{
+    // A pair of option buttons in the window: no one field carries it.
+    InputDescription input = Number(std::move(name), {}, std::move(caption), first, second, 0, defaultValue);
+    input.meaning = std::move(meaning);
+    return input;
+}
+
+InputDescription Age(std::string objectName)
+{
+    return Count("Age", std::move(objectName), "Age", 999);
+}
+
+InputDescription Date(std::string name, std::string objectName, std::string caption, int defaultSerial)
+{
+    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), TaxYear::YearStart,
+                                    TaxYear::YearEnd, 0, defaultSerial);
+    input.kind = InputKind::Date;
+    return input;
+}
+
+InputDescription Rate(std::string name, std::string objectName, std::string caption)
+{
+    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), 0, 100, 3);
+    input.fromSettings = true;
+    return input;
+}
+
+InputDescription UifLimit(std::string objectName)
+{
+    InputDescription input = Number("UifMonthlyLimit", std::move(objectName), "UIF monthly limit", 0, 999999, 0);
+    input.fromSettings = true;
+    return input;
+}
+
+InputDescription Text(std::string name, std::string objectName, std::string caption, int maxLength, std::string meaning)
+{
+    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), 0, 0, 0);
+    input.kind = InputKind::Text;
+    input.maxLength = maxLength;
+    input.meaning = std::move(meaning);
+    return input;
+}
+
+InputDescription Directive(std::string name, std::string caption, std::string meaning)
+{
+    InputDescription input = Number(std::move(name), {}, std::move(caption), 0, 0, 0);
+    input.kind = InputKind::Directive;
+    input.meaning = std::move(meaning);
+    return input;
+}
+
+} // namespace Described
+
+const InputDescription* FindInput(const std::vector<InputDescription>& inputs, std::string_view name)
+{
+    for (const InputDescription& input : inputs)
+        if (input.name == name)
+            return &input;
+    return nullptr;
+}
+
+const InputDescription* FindInputByObjectName(const std::vector<InputDescription>& inputs, std::string_view objectName)
+{
+    for (const InputDescription& input : inputs)
+        if (!input.objectName.empty() && input.objectName == objectName)
+            return &input;
+    return nullptr;
+}

@@ -1,0 +1,100 @@
+#include "benefits/BenefitDescriptions.h"
+#include "benefits/CarComparisonWindow.h"
+#include "benefits/CompanyCarWindow.h"
+#include "benefits/CompanyHouseWindow.h"
+#include "benefits/SharedRecords.h"
+#include "benefits/TravelAllowanceWindow.h"
+#include "payperiod/AnnualWindow.h"
+#include "payperiod/DailyWindow.h"
+#include "payperiod/MonthlyWindow.h"
+#include "payperiod/PayPeriodDescriptions.h"
+#include "payperiod/WeeklyWindow.h"
+#include "salarypackage/SalaryPackageDescriptions.h"
+#include "salarypackage/SalaryPackageWindow.h"
+#include "support/TestSupport.h"
+#include "widgets/DateField.h"
+#include "widgets/NumberField.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using MakeWindow = std::function<QWidget*()>;
+Q_DECLARE_METATYPE(MakeWindow)
+Q_DECLARE_METATYPE(const CalculatorDescription*)
+
+// Every window's fields take their limits from the calculator's description: a field that sets
+// its own range or decimals, or a described field the window lost, fails here.
+class DescribedFieldsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldsFollowTheDescription_data()
+    {
+        QTest::addColumn<MakeWindow>("make");
+        QTest::addColumn<const CalculatorDescription*>("description");
+        const auto add = [](const char* name, MakeWindow make, const CalculatorDescription& description) {
+            QTest::newRow(name) << make << &description;
+        };
+        add("annual", [] { return new AnnualWindow; }, AnnualDescription());
+        add("monthly", [] { return new MonthlyWindow; }, MonthlyDescription());
+        add("weekly", [] { return new WeeklyWindow; }, WeeklyDescription());
+        add("daily", [] { return new DailyWindow; }, DailyDescription());
+        add("grossup-monthly", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinMon); },
+            SalaryPackageDescription(true, PackagePeriod::Monthly));
+        add("grossup-annual", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinAnn); },
+            SalaryPackageDescription(true, PackagePeriod::Annual));
+        add("forward-monthly", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelMon); },
+            SalaryPackageDescription(false, PackagePeriod::Monthly));
+        add("forward-annual", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelAnn); },
+            SalaryPackageDescription(false, PackagePeriod::Annual));
+        add("travel", [] { return new TravelAllowanceWindow(SharedTravelStore()); }, TravelDescription());
+        add("car-comparison", [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); },
+            CarComparisonDescription());
+        add("company-car", [] { return new CompanyCarWindow(SharedCompanyCarData()); }, CompanyCarDescription());
+        add("company-house", [] { return new CompanyHouseWindow(SharedCompanyHouseData()); }, CompanyHouseDescription());
+    }
+
+    void fieldsFollowTheDescription()
+    {
+        QFETCH(MakeWindow, make);
+        QFETCH(const CalculatorDescription*, description);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        const std::unique_ptr<QWidget> window(make());
+        int fieldsChecked = 0;
+        for (const InputDescription& input : description->inputs) {
+            if (input.objectName.empty())
+                continue;  // option buttons: no one field carries the input
+            const QString name = QString::fromStdString(input.objectName);
+            const QList<QWidget*> found = window->findChildren<QWidget*>(name);
+            QVERIFY2(found.size() == 1, qPrintable(name + QStringLiteral(": %1 fields of that name").arg(found.size())));
+            switch (input.kind) {
+            case InputKind::Number: {
+                const auto* field = qobject_cast<NumberField*>(found.front());
+                QVERIFY2(field, qPrintable(name));
+                QVERIFY2(field->decimals() == input.decimals, qPrintable(name));
+                QVERIFY2(field->minimum() == input.minimum, qPrintable(name));
+                QVERIFY2(field->maximum() == input.maximum, qPrintable(name));
+                break;
+            }
+            case InputKind::Text: {
+                const auto* field = qobject_cast<QLineEdit*>(found.front());
+                QVERIFY2(field && field->maxLength() == input.maxLength, qPrintable(name));
+                break;
+            }
+            case InputKind::Date:
+                QVERIFY2(qobject_cast<DateField*>(found.front()), qPrintable(name));
+                break;
+            case InputKind::Directive:
+                QFAIL(qPrintable(name + QStringLiteral(": a directive is a pair of option buttons")));
+            }
+            ++fieldsChecked;
+        }
+        QVERIFY(fieldsChecked >= 2);  // the company car has the fewest described fields
+    }
+};
+
+QTEST_MAIN(DescribedFieldsTest)
+#include "tst_describedfields.moc"

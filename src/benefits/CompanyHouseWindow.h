@@ -1,31 +1,29 @@
 #pragma once
 
+#include "BenefitWindow.h"
 #include "SharedRecords.h"
 #include "reports/ReportEngine.h"
-#include "reports/ReportTypes.h"
-
-#include <QWidget>
 
 class EitherOrPair;
 class NumberField;
-class PrintPanel;
 class QCheckBox;
-class QPushButton;
 
 // frmCompHouse, "Company House": the taxable value of accommodation provided by the
 // employer, kept in the program's CompanyHouseData so that it outlives the window.
-class CompanyHouseWindow : public QWidget {
+class CompanyHouseWindow : public BenefitWindow {
     Q_OBJECT
 public:
     explicit CompanyHouseWindow(CompanyHouseData& data, QWidget* parent = nullptr);
+
+    bool calculate() override;
+
+protected:
+    void printRecord(ReportDestination destination) override;
 
 private:
     void buildControls();
     void connectControls();
     void load();
-    void calculate();
-    void periodOutOfRange();
-    void print(ReportDestination destination);
 
     CompanyHouseData& data_;
     NumberField* salary_ = nullptr;
@@ -39,9 +37,5 @@ private:
     QCheckBox* powerByEmployer_ = nullptr;
     EitherOrPair* accommodationPair_ = nullptr;
     EitherOrPair* powerPair_ = nullptr;
-    QPushButton* okButton_ = nullptr;
-    QPushButton* calculateButton_ = nullptr;
-    QPushButton* printButton_ = nullptr;
-    PrintPanel* printPanel_ = nullptr;
-    ReportEngine rptCompHousePrint_;  // this window's own report engine
+    ReportEngine reportEngine_;  // this window's own report engine
 };

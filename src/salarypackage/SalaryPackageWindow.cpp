@@ -17,6 +17,7 @@
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/Named.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -59,21 +60,14 @@ KindText TextOf(SalaryPackageKind kind)
     return {};
 }
 
-template <typename Field>
-Field* Named(Field* field, const QString& name)
-{
-    field->setObjectName(name);
-    return field;
-}
-
 CentsField* Money(const QString& name)
 {
-    return Named(new CentsField(MoneyMaximum), name);
+    return Named<CentsField>(name, MoneyMaximum);
 }
 
 ResultField* Result(const QString& name)
 {
-    return Named(new ResultField(2), name);
+    return Named<ResultField>(name, 2);
 }
 
 QString Indexed(const char* name, int index)
@@ -158,7 +152,7 @@ void SalaryPackageWindow::buildMainArea()
     };
     auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
 
-    age_ = Named(new AgeField, QStringLiteral("numAge"));
+    age_ = Named<AgeField>(QStringLiteral("numAge"));
     addRow(QStringLiteral("Taxpayer's age"), age_);
     amount_ = Money(QStringLiteral("numNetMonSalReq"));
     if (!isGrossUp())
@@ -173,9 +167,9 @@ void SalaryPackageWindow::buildMainArea()
     medAidEmployee_ = Money(QStringLiteral("numMedAidCont"));
     medAidEmployerCC_ = Money(QStringLiteral("numCCMedAidCont"));
     addRow(QStringLiteral("Medical aid contributions"), medAidEmployee_, medAidEmployerCC_);
-    mainMembers_ = Named(new CountField(TaxYear::MedCapMainMaxMembers), QStringLiteral("numPMems"));
+    mainMembers_ = Named<CountField>(QStringLiteral("numPMems"), TaxYear::MedCapMainMaxMembers);
     note(addRow(QStringLiteral("Principal member && first beneficiary"), mainMembers_), QStringLiteral("(R670pm each)"));
-    extraMembers_ = Named(new CountField(99), QStringLiteral("numAddBens"));
+    extraMembers_ = Named<CountField>(QStringLiteral("numAddBens"), 99);
     note(addRow(QStringLiteral("Number of additional beneficiaries "), extraMembers_), QStringLiteral("(R410pm each)"));
     otherFringe_ = Money(QStringLiteral("numOTaxFB"));
     otherFringeCC_ = Result(QStringLiteral("numCCOTaxFB"));
@@ -189,8 +183,8 @@ void SalaryPackageWindow::buildMainArea()
 
     raDeduction_ = Money(QStringLiteral("numRADeduct"));
     const int raRow = addRow(QStringLiteral("R/A ded. (directive?)"), raDeduction_);
-    directiveNo_ = Named(new QRadioButton(QStringLiteral("&No")), QStringLiteral("Option3(1)"));
-    directiveYes_ = Named(new QRadioButton(QStringLiteral("&Yes")), QStringLiteral("Option3(0)"));
+    directiveNo_ = Named<QRadioButton>(QStringLiteral("Option3(1)"), QStringLiteral("&No"));
+    directiveYes_ = Named<QRadioButton>(QStringLiteral("Option3(0)"), QStringLiteral("&Yes"));
     auto* directive = new QHBoxLayout;
     directive->addWidget(directiveNo_);
     directive->addWidget(directiveYes_);
@@ -211,7 +205,7 @@ void SalaryPackageWindow::buildMainArea()
     addRow(QStringLiteral("Tax deduction"), taxDeducted_);
     addRow(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
-        auto* description = Named(new TextField(255), Indexed("txtOtherDet", i));
+        auto* description = Named<TextField>(Indexed("txtOtherDet", i), 255);
         otherAmount_[i] = Money(Indexed("numOtherDet", i));
         otherAmountCC_[i] = Money(Indexed("numOtherDetCC", i));
         grid->addWidget(description, row, 0);

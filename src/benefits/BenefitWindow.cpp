@@ -1,0 +1,50 @@
+#include "BenefitWindow.h"
+
+#include "PeriodOfUseMessage.h"
+#include "reports/PrintPanel.h"
+#include "widgets/AccessibleName.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberField.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+BenefitWindow::BenefitWindow(const QString& name, const QString& caption, Border border, const char* nameBoxName,
+                             QWidget* parent)
+    : CalculatorWindow(name, caption, border, parent)
+{
+    makePrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QLatin1String(nameBoxName), false});
+}
+
+QString BenefitWindow::employeeName() const
+{
+    return printPanel()->name();
+}
+
+void BenefitWindow::layOutGrid(QGridLayout* grid)
+{
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertStretch(0);
+    layOutFixed(grid, buttons);
+}
+
+void BenefitWindow::addFieldRow(QGridLayout* grid, int row, const QString& caption, NumberField* field, const QString& unit)
+{
+    grid->addWidget(new QLabel(caption), row, 0);
+    NameField(field, caption);
+    auto* line = new QHBoxLayout;
+    line->addWidget(field);
+    if (!unit.isEmpty())
+        line->addWidget(new QLabel(unit));
+    line->addStretch();
+    grid->addLayout(line, row, 1, 1, 2);
+}
+
+void BenefitWindow::reportPeriodOutOfRange(NumberField* period)
+{
+    connect(period, &NumberField::outOfRange, this, [this, period] {
+        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
+        period->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
+    });
+}

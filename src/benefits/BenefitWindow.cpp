@@ -1,11 +1,13 @@
 #include "BenefitWindow.h"
 
+#include "EitherOrPair.h"
 #include "PeriodOfUseMessage.h"
 #include "reports/PrintPanel.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,17 @@ void BenefitWindow::addFieldRow(QGridLayout* grid, int row, const QString& capti
         line->addWidget(new QLabel(unit));
     line->addStretch();
     grid->addLayout(line, row, 1, 1, 2);
+}
+
+EitherOrPair* BenefitWindow::addEitherOrRow(QGridLayout* grid, int row, const QString& caption, CheckBoxChoice first,
+                                            CheckBoxChoice second, std::function<void(double)> store)
+{
+    auto* firstBox = Named<QCheckBox>(QLatin1String(first.name), QString::fromLatin1(first.caption));
+    auto* secondBox = Named<QCheckBox>(QLatin1String(second.name), QString::fromLatin1(second.caption));
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(firstBox, row, 1, Qt::AlignLeft);
+    grid->addWidget(secondBox, row, 2, Qt::AlignLeft);
+    return new EitherOrPair(firstBox, first.choice, secondBox, second.choice, std::move(store), this);
 }
 
 void BenefitWindow::reportPeriodOutOfRange(NumberField* period)

@@ -18,16 +18,19 @@ CompanyCarWindow::CompanyCarWindow(CompanyCarData& data, QWidget* parent)
       data_(data)
 {
     buildControls();
-    connectControls();
-    load();
+    // The record as it was left.
+    carValue_->setValue(data_.CarValue);
+    period_->setValue(data_.MonthsOfUse);
+    fuelPair_->setChoice(data_.FuelPaidBy);
+    maintenancePair_->setChoice(data_.MaintenancePaidBy);
+    calculate();
 
     EscapeRestore* escape = useKeyPreview("Text1");
     escape->keep(carValue_);
     escape->keep(period_);
     // The check boxes and every button but Print leave nothing for Escape to restore.
-    for (QWidget* control : {static_cast<QWidget*>(fuelEmployer_), static_cast<QWidget*>(fuelEmployee_),
-                             static_cast<QWidget*>(maintenanceEmployer_), static_cast<QWidget*>(maintenanceEmployee_),
-                             static_cast<QWidget*>(okButton()), static_cast<QWidget*>(calculateButton())})
+    for (QWidget* control : QList<QWidget*>{fuelPair_->first(), fuelPair_->second(), maintenancePair_->first(),
+                                            maintenancePair_->second(), okButton(), calculateButton()})
         escape->forgetOn(control);
     OnActivated(this, [this] { carValue_->setFocus(Qt::ActiveWindowFocusReason); });
 }
@@ -42,53 +45,24 @@ void CompanyCarWindow::buildControls()
         field->setFixedWidth(100);
     period_->setFixedWidth(40);
 
-    fuelEmployer_ = Named<QCheckBox>("Check1", QStringLiteral("&Employer"));
-    fuelEmployee_ = Named<QCheckBox>("Check2", QStringLiteral("E&mployee"));
-    maintenanceEmployer_ = Named<QCheckBox>("Check3", QStringLiteral("Emp&loyer"));
-    maintenanceEmployee_ = Named<QCheckBox>("Check4", QStringLiteral("Emplo&yee"));
-
     auto* grid = new QGridLayout;
     addFieldRow(grid, 0, QStringLiteral("Car value                      R"), carValue_);
-    grid->addWidget(new QLabel(QStringLiteral("Fuel costs (Paid by)")), 1, 0);
-    grid->addWidget(fuelEmployer_, 1, 1, Qt::AlignLeft);
-    grid->addWidget(fuelEmployee_, 1, 2, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("Maintenance (Paid by)")), 2, 0);
-    grid->addWidget(maintenanceEmployer_, 2, 1, Qt::AlignLeft);
-    grid->addWidget(maintenanceEmployee_, 2, 2, Qt::AlignLeft);
+    fuelPair_ = addEitherOrRow(grid, 1, QStringLiteral("Fuel costs (Paid by)"), {"Check1", "&Employer", PaidByEmployer},
+                               {"Check2", "E&mployee", PaidByEmployee}, [this](double paidBy) { data_.FuelPaidBy = paidBy; });
+    maintenancePair_ = addEitherOrRow(grid, 2, QStringLiteral("Maintenance (Paid by)"), {"Check3", "Emp&loyer", PaidByEmployer},
+                                      {"Check4", "Emplo&yee", PaidByEmployee},
+                                      [this](double paidBy) { data_.MaintenancePaidBy = paidBy; });
     addFieldRow(grid, 3, QStringLiteral("Period of use"), period_, QStringLiteral("months"));
     addFieldRow(grid, 4, QStringLiteral("The taxable amount is    R"), firstCar_);
     addFieldRow(grid, 5, QStringLiteral("and for the second car   R  "), secondCar_);
     layOutGrid(grid);
 
-    setTabOrder(carValue_, fuelEmployer_);
-    setTabOrder(fuelEmployer_, fuelEmployee_);
-    setTabOrder(fuelEmployee_, maintenanceEmployer_);
-    setTabOrder(maintenanceEmployer_, maintenanceEmployee_);
-    setTabOrder(maintenanceEmployee_, period_);
-    setTabOrder(period_, okButton());
-    setTabOrder(okButton(), calculateButton());
-    setTabOrder(calculateButton(), printButton());
-}
+    setTabOrderBeforeButtons({carValue_, fuelPair_->first(), fuelPair_->second(), maintenancePair_->first(),
+                              maintenancePair_->second(), period_});
 
-void CompanyCarWindow::connectControls()
-{
     connect(carValue_, &NumberField::valueChanged, this, [this](double value) { data_.CarValue = value; });
     connect(period_, &NumberField::valueChanged, this, [this](double value) { data_.MonthsOfUse = value; });
     reportPeriodOutOfRange(period_);
-
-    fuelPair_ = new EitherOrPair(fuelEmployer_, PaidByEmployer, fuelEmployee_, PaidByEmployee,
-                                 [this](double paidBy) { data_.FuelPaidBy = paidBy; }, this);
-    maintenancePair_ = new EitherOrPair(maintenanceEmployer_, PaidByEmployer, maintenanceEmployee_, PaidByEmployee,
-                                        [this](double paidBy) { data_.MaintenancePaidBy = paidBy; }, this);
-}
-
-void CompanyCarWindow::load()
-{
-    carValue_->setValue(data_.CarValue);
-    period_->setValue(data_.MonthsOfUse);
-    fuelPair_->setChoice(data_.FuelPaidBy);
-    maintenancePair_->setChoice(data_.MaintenancePaidBy);
-    calculate();
 }
 
 bool CompanyCarWindow::calculate()

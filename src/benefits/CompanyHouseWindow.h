@@ -6,7 +6,6 @@
 
 class EitherOrPair;
 class NumberField;
-class QCheckBox;
 
 // frmCompHouse, "Company House": the taxable value of accommodation provided by the
 // employer, kept in the program's CompanyHouseData so that it outlives the window.
@@ -22,8 +21,6 @@ protected:
 
 private:
     void buildControls();
-    void connectControls();
-    void load();
 
     CompanyHouseData& data_;
     NumberField* salary_ = nullptr;
@@ -31,10 +28,6 @@ private:
     NumberField* rent_ = nullptr;
     NumberField* period_ = nullptr;
     NumberField* amount_ = nullptr;
-    QCheckBox* unfurnished_ = nullptr;
-    QCheckBox* furnished_ = nullptr;
-    QCheckBox* powerBySelf_ = nullptr;
-    QCheckBox* powerByEmployer_ = nullptr;
     EitherOrPair* accommodationPair_ = nullptr;
     EitherOrPair* powerPair_ = nullptr;
     ReportEngine reportEngine_;  // this window's own report engine

@@ -51,6 +51,14 @@ void CalculatorWindow::makePrintPanel(const PrintPanelOptions& options)
     connect(printPanel_, &PrintPanel::printRequested, this, &CalculatorWindow::printStep);
 }
 
+void CalculatorWindow::setTabOrderBeforeButtons(const QList<QWidget*>& controls)
+{
+    QList<QWidget*> order = controls;
+    order << okButton_ << calculateButton_ << printButton_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 QHBoxLayout* CalculatorWindow::buttonRow(const QList<QPushButton*>& beforePrint)
 {
     auto* row = new QHBoxLayout;

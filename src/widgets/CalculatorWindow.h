@@ -43,6 +43,8 @@ protected:
 
     // The print panel of this window; call once, before the window is laid out.
     void makePrintPanel(const PrintPanelOptions& options);
+    // Tab goes through the controls in the order given, then to OK, Calculate and Print.
+    void setTabOrderBeforeButtons(const QList<QWidget*>& controls);
     // OK, Calculate, then any extra buttons, then Print.
     QHBoxLayout* buttonRow(const QList<QPushButton*>& beforePrint = {});
     // The window's layout: content above the buttons, at a fixed size wide enough for the

@@ -92,21 +92,20 @@ double& RateOf(SalaryPackageValues& values, SetupField setting)
 
 } // namespace
 
-SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent)
+    : CalculatorWindow(QLatin1String(TextOf(kind).name), QLatin1String(TextOf(kind).caption), Border::Sizeable, parent),
+      kind_(kind)
 {
-    const KindText text = TextOf(kind);
-    setObjectName(QLatin1String(text.name));
-    setWindowTitle(QLatin1String(text.caption));
+    setHourglassWhilePrinting(false);
     buildMainArea();
     setupPanel_ = new SetupPanel(this);
     setupPanel_->hide();
     raPanel_ = new RaPanel(this);
     raPanel_->hide();
-    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false},
-                                 this);
+    makePrintPanel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false});
     connectInputs();
     readSettings();
-    SetDefaultButton(this, calculate_);
+    SetDefaultButton(this, calculateButton());
 }
 
 bool SalaryPackageWindow::isGrossUp() const
@@ -243,23 +242,14 @@ void SalaryPackageWindow::buildMainArea()
     }
     setOnceOffNoteVisible(false);
 
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QLatin1String(caption));
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    ok_ = button("cmdOk", "&OK");
-    calculate_ = button("cmdCalculate", "&Calculate");
-    settings_ = button("cmdSettings", "&Settings");
-    raExplained_ = button("cmdRAExpl", "&R/A Explained");
-    print_ = button("cmdPrint", "&Print");
+    settings_ = Named<QPushButton>(QStringLiteral("cmdSettings"), QStringLiteral("&Settings"));
+    raExplained_ = Named<QPushButton>(QStringLiteral("cmdRAExpl"), QStringLiteral("&R/A Explained"));
+    for (QPushButton* button : {settings_, raExplained_})
+        button->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({settings_, raExplained_}));
 }
 
 void SalaryPackageWindow::connectInputs()
@@ -302,20 +292,9 @@ void SalaryPackageWindow::connectInputs()
         connect(setupPanel_->field(setting), &NumberField::valueChanged, this,
                 [this, setting](double typed) { RateOf(values_, setting) = typed; });
 
-    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
-    // What is being typed counts, as if the field had been left; a refused entry stops here.
-    connect(calculate_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            calculate();
-    });
     connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
     connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);
-    connect(print_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            showPrintPanel();
-    });
-    connect(printPanel_, &PrintPanel::printRequested, this, &SalaryPackageWindow::print);
-    connect(printPanel_, &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
+    connect(printPanel(), &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &SalaryPackageWindow::saveSetup);
 }
 
@@ -404,9 +383,9 @@ void SalaryPackageWindow::setOnceOffNoteVisible(bool visible)
 
 void SalaryPackageWindow::setButtonsEnabled(bool enabled, bool printEnabled)
 {
-    for (QPushButton* button : {ok_, calculate_, settings_, raExplained_})
+    for (QPushButton* button : {okButton(), calculateButton(), settings_, raExplained_})
         button->setEnabled(enabled);
-    print_->setEnabled(printEnabled);
+    printButton()->setEnabled(printEnabled);
 }
 
 void SalaryPackageWindow::showSetup()
@@ -442,25 +421,18 @@ void SalaryPackageWindow::showRaExplained()
     placePanel(raPanel_);
 }
 
-void SalaryPackageWindow::showPrintPanel()
+void SalaryPackageWindow::printPanelOpened()
 {
-    // The printout carries a fresh calculation; a failed one, having said why, prints nothing.
-    if (!calculate())
-        return;
-    printPanel_->open();
     setButtonsEnabled(false, true);
 }
 
-void SalaryPackageWindow::print(ReportDestination destination)
+void SalaryPackageWindow::printRecord(ReportDestination destination)
 {
-    // The fields stay open while the panel shows: print the calculation of what they hold now.
-    if (!calculate())
-        return;
     using Direction = SalPackagePrintValues::Direction;
     using Period = SalPackagePrintValues::Period;
     SalPackPrint(SalPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
                                            period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
-                                           printPanel_->name(), onceOff_->value()),
+                                           printPanel()->name(), onceOff_->value()),
                  destination, this);
 }
 
@@ -475,7 +447,7 @@ void SalaryPackageWindow::placePanel(QWidget* panel)
 void SalaryPackageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_), static_cast<QWidget*>(printPanel_)})
+    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_), static_cast<QWidget*>(printPanel())})
         if (panel->isVisible())
             panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
 }

@@ -33,7 +33,8 @@ CalculatorWindow::CalculatorWindow(const QString& name, const QString& caption, 
 {
     setObjectName(name);
     setWindowTitle(caption);
-    SetFixedBorder(this, border == Border::WithMinimise);
+    if (border != Border::Sizeable)
+        SetFixedBorder(this, border == Border::WithMinimise);
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(calculateButton_, &QPushButton::clicked, this, [this] {
         if (takeEntries())

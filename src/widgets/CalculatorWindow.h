@@ -32,7 +32,8 @@ signals:
     void printRequested();
 
 protected:
-    enum class Border { WithMinimise, WithoutMinimise };
+    // Sizeable: the window keeps the ordinary border the main window gives it.
+    enum class Border { WithMinimise, WithoutMinimise, Sizeable };
 
     CalculatorWindow(const QString& name, const QString& caption, Border border, QWidget* parent);
 

@@ -10,7 +10,6 @@ class PrintPanel;
 struct PrintPanelOptions;
 class QHBoxLayout;
 class QLayout;
-class QLineEdit;
 class QPushButton;
 
 // What every calculator window shares: its given name and caption, the fixed border, the

@@ -21,7 +21,11 @@ const QString CarWindow = QStringLiteral("frmCompCar");
 
 // The main window with the company car window registered, shown and active.
 struct Desktop : CalculatorDesktop {
-    Desktop() : CalculatorDesktop(CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); }, QStringLiteral("frmCompHouse")) {}
+    Desktop()
+        : CalculatorDesktop(CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
+                            QStringLiteral("frmCompHouse"))
+    {
+    }
 };
 
 } // namespace

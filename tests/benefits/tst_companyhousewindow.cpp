@@ -20,7 +20,11 @@ const QString HouseWindow = QStringLiteral("frmCompHouse");
 
 // The main window with the company house window registered, shown and active.
 struct Desktop : CalculatorDesktop {
-    Desktop() : CalculatorDesktop(HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); }, QStringLiteral("frmCompCar")) {}
+    Desktop()
+        : CalculatorDesktop(HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
+                            QStringLiteral("frmCompCar"))
+    {
+    }
 };
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "widgets/AccessibleName.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/EntryFields.h"
-#include "widgets/PrintPanel.h"
-#include "widgets/WaitCursor.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -78,11 +76,10 @@ void AddAmountRow(QGridLayout* grid, int row, const QString& caption, bool rand,
 } // namespace
 
 CarComparisonWindow::CarComparisonWindow(ComparisonData& data, TravelStore& store, QWidget* parent)
-    : QWidget(parent), data_(data), store_(store)
+    : BenefitWindow(QStringLiteral("frmCarComparison"), QStringLiteral("Car Comparison"), Border::WithoutMinimise, "Text2", parent),
+      data_(data),
+      store_(store)
 {
-    setObjectName(QStringLiteral("frmCarComparison"));
-    setWindowTitle(QStringLiteral("Car Comparison"));
-    SetFixedBorder(this, false);
     OnActivated(this, [this] { activated(); });
 
     auto* halves = new QHBoxLayout;
@@ -92,25 +89,13 @@ CarComparisonWindow::CarComparisonWindow(ComparisonData& data, TravelStore& stor
     halves->addWidget(rule);
     halves->addWidget(buildTravelHalf(), 0, Qt::AlignTop);
 
-    okButton_ = new QPushButton(QStringLiteral("&OK"));
-    okButton_->setObjectName(QStringLiteral("cmdOk"));
-    calculateButton_ = new QPushButton(QStringLiteral("&Calculate"));
-    calculateButton_->setObjectName(QStringLiteral("cmdCalculate"));
-    printButton_ = new QPushButton(QStringLiteral("&Print"));
-    printButton_->setObjectName(QStringLiteral("cmdPrint"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {okButton_, calculateButton_, printButton_}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertStretch(0);
     buttons->addStretch();
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(halves);
     main->addLayout(buttons);
-
-    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QStringLiteral("Text2"), false}, this);
 
     connectInputs();
     setFixedSize(sizeHint());
@@ -194,33 +179,16 @@ void CarComparisonWindow::connectInputs()
         if (checked)
             store_.slot(ComparisonSlot).AccurateRecord = 1;
     });
-    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-    // What is being typed counts, as if the field had been left; a refused entry stops here.
-    connect(calculateButton_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            calculate();
-    });
-    // The printout carries the calculation of the inputs on screen, or nothing when it shows none.
-    connect(printButton_, &QPushButton::clicked, this, [this] {
-        if (!EntryField::CommitFocused(this))
-            return;
-        if (calculate())
-            printPanel_->open();
-        else
-            SayNothingPrinted(this, NothingPrintedWithoutTaxableIncome);
-    });
-    connect(printPanel_, &PrintPanel::printRequested, this, &CarComparisonWindow::print);
 }
 
-void CarComparisonWindow::print(ReportDestination destination)
+void CarComparisonWindow::nothingToPrint()
 {
-    // The fields stay open while the panel shows.
-    if (!calculate()) {
-        SayNothingPrinted(this, NothingPrintedWithoutTaxableIncome);
-        return;
-    }
-    const WaitCursor hourglass;
-    CarComparisonPrint(data_, store_, figures_, printPanel_->name(), destination, this);
+    SayNothingPrinted(this, NothingPrintedWithoutTaxableIncome);
+}
+
+void CarComparisonWindow::printRecord(ReportDestination destination)
+{
+    CarComparisonPrint(data_, store_, figures_, employeeName(), destination, this);
 }
 
 void CarComparisonWindow::storeSlotAmount(int index, double value)

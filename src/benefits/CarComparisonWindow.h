@@ -1,29 +1,28 @@
 #pragma once
 
+#include "BenefitWindow.h"
 #include "CarComparison.h"
 #include "SharedRecords.h"
-#include "reports/ReportTypes.h"
 
 #include <QList>
-#include <QWidget>
 
 class NumberField;
-class PrintPanel;
-class QPushButton;
 class QRadioButton;
 
 // frmCarComparison, "Car Comparison": the yearly tax with a company car beside the tax with
 // a travel allowance (vehicle slot 3 of the travel store). The inputs live in the shared
 // records; the window copies them in and calculates every time it becomes active.
-class CarComparisonWindow : public QWidget {
+class CarComparisonWindow : public BenefitWindow {
     Q_OBJECT
 public:
     CarComparisonWindow(ComparisonData& data, TravelStore& store, QWidget* parent = nullptr);
 
     // Nothing happens while no taxable income is entered: false, and no figure changes.
-    bool calculate();
+    bool calculate() override;
 
 protected:
+    void nothingToPrint() override;
+    void printRecord(ReportDestination destination) override;
 
 private:
     QWidget* buildCompanyCarHalf();
@@ -33,7 +32,6 @@ private:
     void showFigures();
     void showFigure(NumberField* field, double value);
     void storeSlotAmount(int index, double value);
-    void print(ReportDestination destination);
 
     ComparisonData& data_;
     TravelStore& store_;
@@ -45,8 +43,4 @@ private:
     NumberField* taxWithAllowance_;  // silgEdit19
     QRadioButton* noRecord_;
     QRadioButton* yesRecord_;
-    QPushButton* okButton_;
-    QPushButton* calculateButton_;
-    QPushButton* printButton_;
-    PrintPanel* printPanel_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenefitWindow.h"
 #include "SharedRecords.h"
 #include "printing/ReportEngine.h"
 #include "reports/ReportTypes.h"
@@ -8,24 +9,21 @@
 
 class EitherOrPair;
 class NumberField;
-class PrintPanel;
-class QCheckBox;
-class QPushButton;
 
 // frmCompHouse, "Company House": the taxable value of accommodation provided by the
 // employer, kept in the program's CompanyHouseData so that it outlives the window.
-class CompanyHouseWindow : public QWidget {
+class CompanyHouseWindow : public BenefitWindow {
     Q_OBJECT
 public:
     explicit CompanyHouseWindow(CompanyHouseData& data, QWidget* parent = nullptr);
 
+    bool calculate() override;
+
+protected:
+    void printRecord(ReportDestination destination) override;
+
 private:
     void buildControls();
-    void connectControls();
-    void load();
-    void calculate();
-    void periodOutOfRange();
-    void print(ReportDestination destination);
 
     CompanyHouseData& data_;
     NumberField* salary_ = nullptr;
@@ -33,15 +31,7 @@ private:
     NumberField* rent_ = nullptr;
     NumberField* period_ = nullptr;
     NumberField* amount_ = nullptr;
-    QCheckBox* unfurnished_ = nullptr;
-    QCheckBox* furnished_ = nullptr;
-    QCheckBox* powerBySelf_ = nullptr;
-    QCheckBox* powerByEmployer_ = nullptr;
     EitherOrPair* accommodationPair_ = nullptr;
     EitherOrPair* powerPair_ = nullptr;
-    QPushButton* okButton_ = nullptr;
-    QPushButton* calculateButton_ = nullptr;
-    QPushButton* printButton_ = nullptr;
-    PrintPanel* printPanel_ = nullptr;
-    ReportEngine rptCompHousePrint_;  // this window's own report engine
+    ReportEngine reportEngine_;  // this window's own report engine
 };

@@ -17,6 +17,8 @@ public:
 
     // Ticks the box of the choice (the second box for anything but the first box's choice).
     void setChoice(double choice);
+    QCheckBox* first() const { return first_; }
+    QCheckBox* second() const { return second_; }
 
 private:
     void boxToggled(QCheckBox* box, bool ticked);

@@ -3,7 +3,6 @@
 #include "BenefitPrint.h"
 #include "BenefitDescriptions.h"
 #include "SinglePaymentRule.h"
-#include "widgets/ChildWindow.h"
 #include "ShownBenefitFigures.h"
 #include "TravelEngine.h"
 #include "taxyear/DateRangeMessages.h"
@@ -11,10 +10,9 @@
 #include "taxyear/TaxYear.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
-#include "widgets/DefaultButton.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
-#include "widgets/KeyboardPanel.h"
+#include "widgets/EscapeRestore.h"
 #include "widgets/Messages.h"
 #include "widgets/PrintPanel.h"
 
@@ -23,7 +21,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,9 +29,6 @@
 namespace {
 
 constexpr int TravelSlotNumber = 1;
-constexpr int PeriodField = 13;
-constexpr int StartDateField = 14;
-constexpr int EndDateField = 15;
 
 struct AmountRow {
     double TravelSlot::*member;
@@ -100,11 +94,12 @@ void KeepPlaceWhenHidden(QWidget* widget)
 } // namespace
 
 TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), startDate_(TaxYear::YearStart), endDate_(TaxYear::YearEnd)
+    : BenefitWindow(QStringLiteral("frmCarAll1"), QStringLiteral("Travel Allowance"), Border::WithMinimise, "Text3", parent),
+      store_(store),
+      startDate_(TaxYear::YearStart),
+      endDate_(TaxYear::YearEnd)
 {
-    setObjectName(QStringLiteral("frmCarAll1"));
-    setWindowTitle(QStringLiteral("Travel Allowance"));
-    SetFixedBorder(this);
+    setHourglassWhilePrinting(false);  // unlike the other calculators
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildInputs(), 0, Qt::AlignTop);
@@ -119,45 +114,32 @@ TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent
     results->setRowStretch(1, 1);
     columns->addLayout(results);
 
-    okButton_ = new QPushButton(QStringLiteral("&OK"));
-    okButton_->setObjectName(QStringLiteral("cmdOk"));
-    calculateButton_ = new QPushButton(QStringLiteral("&Calculate"));
-    calculateButton_->setObjectName(QStringLiteral("cmdCalculate"));
-    printButton_ = new QPushButton(QStringLiteral("&Print"));
-    printButton_->setObjectName(QStringLiteral("cmdPrint"));
-    for (QPushButton* button : {okButton_, calculateButton_, printButton_})
-        button->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(calculateButton_);
-    buttons->addWidget(printButton_);
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertStretch(0);
     buttons->addStretch();
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(columns);
     main->addLayout(buttons);
 
-    // Takes the focus for a moment while Escape puts a field back; never reached by Tab.
-    focusSink_ = new QLineEdit(this);
-    focusSink_->setObjectName(QStringLiteral("Text2"));
-    focusSink_->setFrame(false);
-    focusSink_->setFocusPolicy(Qt::ClickFocus);
-    focusSink_->setFixedSize(1, 1);
-    focusSink_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    focusSink_->move(0, 0);
-
-    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QStringLiteral("Text3"), false}, this);
-
     loadFromStore();
     connectInputs();
     applyMode();
     calculate();
 
-    // Key preview: the window sees Enter and Escape before any control does.
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    EscapeRestore* escape = useKeyPreview("Text2");
+    escape->keep(carName_);
+    for (NumberField* amount : amounts_)
+        escape->keep(amount);
+    escape->keep(startDateField_);
+    escape->keep(endDateField_);
+    // The period is worked out from the dates: Escape leaves it alone, as it does after a
+    // button or an option button.
+    escape->forgetOn(period_);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        escape->forgetOn(button);
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        escape->forgetOn(option);
 
     fixSizeForBothModes();
 }
@@ -395,39 +377,23 @@ void TravelAllowanceWindow::connectInputs()
     connect(startDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::startDateOutOfRange);
     connect(endDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::endDateOutOfRange);
 
-    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);  // closing calculates
-    connect(calculateButton_, &QPushButton::clicked, this, [this] {
-        if (entriesReady())
-            calculate();
-    });
-    connect(printButton_, &QPushButton::clicked, this, [this] {
-        if (entriesReady())
-            showPrintPanel();
-    });
-    connect(printPanel_, &PrintPanel::printRequested, this, &TravelAllowanceWindow::print);
 }
 
-void TravelAllowanceWindow::showPrintPanel()
+void TravelAllowanceWindow::nothingToPrint()
 {
     // The shared store's result may be another calculator's: only a calculation that shows
     // figures here is printed.
-    if (!calculate()) {
-        SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
-        return;
-    }
-    emit printRequested();
-    printPanel_->open();
-    printPanel_->printDirectlyButton()->setFocus();
+    SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
 }
 
-void TravelAllowanceWindow::print(ReportDestination destination)
+void TravelAllowanceWindow::printPanelOpened()
 {
-    // The fields stay open while the panel shows. No hourglass here, unlike the other calculators.
-    if (!calculate()) {
-        SayNothingPrinted(this, NothingPrintedWithoutDeemedInputs);
-        return;
-    }
-    PrintCarAll1(store_, {printPanel_->name(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
+    printPanel()->printDirectlyButton()->setFocus();
+}
+
+void TravelAllowanceWindow::printRecord(ReportDestination destination)
+{
+    PrintCarAll1(store_, {employeeName(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
                  destination, this);
 }
 
@@ -507,9 +473,6 @@ void TravelAllowanceWindow::showActual(const ShownTravelFigures& shown)
 
 bool TravelAllowanceWindow::entriesReady()
 {
-    // What is being typed counts, as if the field had been left; a refused entry stops here.
-    if (!EntryField::CommitFocused(this))
-        return false;
     if (endDate_ < startDate_) {
         endDateOutOfRange();
         return false;
@@ -536,80 +499,6 @@ void TravelAllowanceWindow::endDateOutOfRange()
     else
         endDateField_->setValue(TaxYear::YearEnd);
 }
-
-void TravelAllowanceWindow::rememberFocus(QWidget* widget)
-{
-    if (widget == carName_) {
-        focusedField_ = 1;
-        valueAtFocus_ = carName_->text();
-    } else if (const int index = amounts_.indexOf(qobject_cast<NumberField*>(widget)); index >= 0) {
-        focusedField_ = index + 2;
-        valueAtFocus_ = amounts_[index]->value();
-    } else if (widget == period_) {
-        focusedField_ = PeriodField;
-        valueAtFocus_ = period_->value();
-    } else if (widget == startDateField_) {
-        focusedField_ = StartDateField;
-        valueAtFocus_ = startDateField_->value();
-    } else if (widget == endDateField_) {
-        focusedField_ = EndDateField;
-        valueAtFocus_ = endDateField_->value();
-    } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QRadioButton*>(widget)) {
-        focusedField_ = 0;
-    }
-}
-
-void TravelAllowanceWindow::restoreRemembered()
-{
-    QWidget* field = nullptr;
-    if (focusedField_ == 1)
-        field = carName_;
-    else if (focusedField_ >= 2 && focusedField_ <= 12)
-        field = amounts_[focusedField_ - 2];
-    else if (focusedField_ == StartDateField)
-        field = startDateField_;
-    else if (focusedField_ == EndDateField)
-        field = endDateField_;
-    if (!field)
-        return;
-    const QVariant value = valueAtFocus_;
-    // Put back before the focus moves, so that what was typed is never taken.
-    if (field == carName_)
-        carName_->setText(value.toString());
-    else if (field == startDateField_)
-        startDateField_->setValue(value.toInt());
-    else if (field == endDateField_)
-        endDateField_->setValue(value.toInt());
-    else
-        static_cast<NumberField*>(field)->setValue(value.toDouble());
-    focusSink_->setFocus();
-    field->setFocus();
-}
-
-bool TravelAllowanceWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* widget = qobject_cast<QWidget*>(watched))
-            rememberFocus(widget);
-    } else if (event->type() == QEvent::KeyPress && !OpenPanelOf(watched)) {  // an open panel has the keys
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (PressFocusedButton(watched))
-                return true;
-            if (entriesReady()) {
-                calculate();
-                okButton_->setFocus();
-            }
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            restoreRemembered();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 
 void TravelAllowanceWindow::closeEvent(QCloseEvent* event)
 {

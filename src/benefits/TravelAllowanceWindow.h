@@ -1,15 +1,12 @@
 #pragma once
 
+#include "BenefitWindow.h"
 #include "SharedRecords.h"
-#include "reports/ReportTypes.h"
 
 #include <QList>
-#include <QVariant>
-#include <QWidget>
 
 class DateField;
 class NumberField;
-class PrintPanel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,22 +18,22 @@ struct ShownTravelFigures;
 // frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
 // cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
 // store as it is entered, so it outlives the window.
-class TravelAllowanceWindow : public QWidget {
+class TravelAllowanceWindow : public BenefitWindow {
     Q_OBJECT
 public:
     explicit TravelAllowanceWindow(TravelStore& store, QWidget* parent = nullptr);
 
     // Days from the dates, then the method of the chosen option; shows the results. False when
     // there are none to show (no record kept and the deemed cost lacks its inputs).
-    bool calculate();
-
-signals:
-    // "&Print" after its calculation, as the print panel shows.
-    void printRequested();
+    bool calculate() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The start date may not come after the end date.
+    bool entriesReady() override;
+    void nothingToPrint() override;
+    void printPanelOpened() override;
+    void printRecord(ReportDestination destination) override;
 
 private:
     QWidget* buildInputs();
@@ -52,20 +49,12 @@ private:
     void showDeemed(const ShownTravelFigures& shown);
     void showActual(const ShownTravelFigures& shown);
     void storeAmount(int index, double value);
-    void rememberFocus(QWidget* widget);
-    void restoreRemembered();
-    // Commits the field being typed in and checks the dates, before Calculate or Print.
-    bool entriesReady();
     void startDateOutOfRange();
     void endDateOutOfRange();
-    void showPrintPanel();
-    void print(ReportDestination destination);
 
     TravelStore& store_;
     int startDate_;
     int endDate_;
-    int focusedField_ = 0;   // 1 car text, 2 to 12 silgEdit1 to 11, 13 period, 14 and 15 the dates
-    QVariant valueAtFocus_;
 
     QLineEdit* carName_;
     QRadioButton* noRecord_;
@@ -83,14 +72,9 @@ private:
     QLabel* periodLabel_;
     NumberField* period_;
     QLineEdit* periodCover_;        // silgEdit14
-    QLineEdit* focusSink_;          // Text2
     QList<QLabel*> label2_;
     QList<ResultField*> deemed_;    // the twelve deemed-cost figures
     QList<ResultField*> actual_;    // the seven actual-cost figures
     QWidget* deemedSet_;
     QWidget* actualSet_;
-    QPushButton* okButton_;
-    QPushButton* calculateButton_;
-    QPushButton* printButton_;
-    PrintPanel* printPanel_;
 };

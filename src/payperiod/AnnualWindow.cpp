@@ -10,8 +10,8 @@
 
 AnnualWindow::AnnualWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), Rates::None, parent),
-      dtStartDate_(Named<DateField>("dtStartDate")),
-      dtEndDate_(Named<DateField>("dtEndDate"))
+      startDate_(Named<DateField>("dtStartDate")),
+      endDate_(Named<DateField>("dtEndDate"))
 {
     PayPeriodInputs& in = values_.In;
     auto* age = DescribedField<AgeField>(AnnualDescription(), "silgEdit1");
@@ -30,13 +30,13 @@ AnnualWindow::AnnualWindow(QWidget* parent)
     addInputRow(QStringLiteral("Medical aid contributions"), medical, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Start date"), dtStartDate_);
-    addInputRow(QStringLiteral("End date"), dtEndDate_);
+    addInputRow(QStringLiteral("Start date"), startDate_);
+    addInputRow(QStringLiteral("End date"), endDate_);
     const char* resultLabels[] = {"SITE", "PAYE", "Total"};
     for (int i = 0; i < 3; ++i) {
-        numAns_[i] = new ResultField(2);
-        numAns_[i]->setObjectName(QStringLiteral("numAns(%1)").arg(i));
-        addResultRow(QLatin1String(resultLabels[i]), numAns_[i]);
+        taxResults_[i] = new ResultField(2);
+        taxResults_[i]->setObjectName(QStringLiteral("numAns(%1)").arg(i));
+        addResultRow(QLatin1String(resultLabels[i]), taxResults_[i]);
     }
     finishWindow(values_.In.EmployeeName);
 
@@ -48,15 +48,15 @@ AnnualWindow::AnnualWindow(QWidget* parent)
     bind(medical, in.Medical);
     bind(pension, in.Pension);
     bind(annuity, in.RetirementAnnuity);
-    bind(dtStartDate_, values_.StartDate);
-    bind(dtEndDate_, values_.EndDate);
+    bind(startDate_, values_.StartDate);
+    bind(endDate_, values_.EndDate);
     // Start never after End: each date's bound follows the other date.
-    connect(dtStartDate_, &DateField::focusEntered, this, [this] { dtStartDate_->setMaximum(dtEndDate_->value()); });
-    connect(dtEndDate_, &DateField::focusEntered, this, [this] { dtEndDate_->setMinimum(dtStartDate_->value()); });
-    reportDatesOutOfRange(dtStartDate_, dtEndDate_);
+    connect(startDate_, &DateField::focusEntered, this, [this] { startDate_->setMaximum(endDate_->value()); });
+    connect(endDate_, &DateField::focusEntered, this, [this] { endDate_->setMinimum(startDate_->value()); });
+    reportDatesOutOfRange(startDate_, endDate_);
 
-    dtStartDate_->setValue(values_.StartDate);
-    dtEndDate_->setValue(values_.EndDate);
+    startDate_->setValue(values_.StartDate);
+    endDate_->setValue(values_.EndDate);
     calculate();
 }
 
@@ -68,22 +68,22 @@ bool AnnualWindow::calculate()
     }
     CalcAnnualTax(values_);
     const ShownAnnualFigures shown = ShowAnnualFigures(values_);
-    numAns_[0]->setValue(shown.Site);
-    numAns_[1]->setValue(shown.Paye);
-    numAns_[2]->setValue(shown.Total);
+    taxResults_[0]->setValue(shown.Site);
+    taxResults_[1]->setValue(shown.Paye);
+    taxResults_[2]->setValue(shown.Total);
     return true;
 }
 
 QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
 {
     switch (focus) {
-    case CheckFocus::StartDate: return dtStartDate_;
-    case CheckFocus::EndDate: return dtEndDate_;
+    case CheckFocus::StartDate: return startDate_;
+    case CheckFocus::EndDate: return endDate_;
     default: return PayPeriodWindow::focusTargetOf(focus);
     }
 }
 
-void AnnualWindow::printRecord(ReportLanguage language, ReportDestination destination)
+void AnnualWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
     AnnualPrint(values_, language, destination, this);
 }

@@ -17,12 +17,12 @@ public:
     const AnnualValues& values() const { return values_; }
 
 protected:
-    void printRecord(ReportLanguage language, ReportDestination destination) override;
+    void printInLanguage(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
 
 private:
     AnnualValues values_;
-    DateField* dtStartDate_;
-    DateField* dtEndDate_;
-    ResultField* numAns_[3];
+    DateField* startDate_;
+    DateField* endDate_;
+    ResultField* taxResults_[3];  // SITE, PAYE and their total
 };

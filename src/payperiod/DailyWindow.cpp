@@ -9,7 +9,7 @@
 
 DailyWindow::DailyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), Rates::FromSettingsStore, parent),
-      sidbEdit2_(Named<ResultField>("sidbEdit2", 2))
+      taxDeduction_(Named<ResultField>("sidbEdit2", 2))
 {
     PayPeriodInputs& in = values_.In;
     auto* age = DescribedField<AgeField>(DailyDescription(), "silgEdit23");
@@ -28,7 +28,7 @@ DailyWindow::DailyWindow(QWidget* parent)
     addInputRow(QStringLiteral("Medical aid contributions"), medical, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
-    addResultRow(QStringLiteral("Tax deduction"), sidbEdit2_);
+    addResultRow(QStringLiteral("Tax deduction"), taxDeduction_);
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
@@ -52,12 +52,12 @@ bool DailyWindow::calculate()
     CalcDailyTax(values_);
     CalcUifSdl(values_);
     const ShownPeriodFigures shown = ShowDailyFigures(values_);
-    sidbEdit2_->setValue(shown.Tax);
+    taxDeduction_->setValue(shown.Tax);
     showContributions(shown);
     return true;
 }
 
-void DailyWindow::printRecord(ReportLanguage language, ReportDestination destination)
+void DailyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
     DailyPrint(values_, language, destination, this);
 }

@@ -13,9 +13,9 @@ public:
     const DailyValues& values() const { return values_; }
 
 protected:
-    void printRecord(ReportLanguage language, ReportDestination destination) override;
+    void printInLanguage(ReportLanguage language, ReportDestination destination) override;
 
 private:
     DailyValues values_;
-    ResultField* sidbEdit2_;
+    ResultField* taxDeduction_;
 };

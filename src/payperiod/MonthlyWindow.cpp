@@ -12,10 +12,10 @@
 MonthlyWindow::MonthlyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), Rates::FromSettingsStore, parent),
       medical_(DescribedField(MonthlyDescription(), "silgEdit15")),
-      dtMStartDate_(Named<DateField>("dtMStartDate")),
-      dtMEndDate_(Named<DateField>("dtMEndDate")),
-      numMTAAns_(Named<ResultField>("numMTAAns", 0)),
-      numMAns_(Named<ResultField>("numMAns", 2))
+      startDate_(Named<DateField>("dtMStartDate")),
+      endDate_(Named<DateField>("dtMEndDate")),
+      taxableTravel_(Named<ResultField>("numMTAAns", 0)),
+      taxDeduction_(Named<ResultField>("numMAns", 2))
 {
     PayPeriodInputs& in = values_.In;
     auto* age = DescribedField<AgeField>(MonthlyDescription(), "silgEdit9");
@@ -30,14 +30,14 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));
     addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
     addInputRow(QStringLiteral("Travel Allowance R"), travel);
-    addBesideLastRow(numMTAAns_);
-    NameField(numMTAAns_, QStringLiteral("Taxable portion of travel allowance"));
+    addBesideLastRow(taxableTravel_);
+    NameField(taxableTravel_, QStringLiteral("Taxable portion of travel allowance"));
     addInputRow(QStringLiteral("Medical aid contributions"), medical_, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
     addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Start date"), dtMStartDate_);
-    addInputRow(QStringLiteral("End date"), dtMEndDate_);
-    addResultRow(QStringLiteral("Tax deduction"), numMAns_);
+    addInputRow(QStringLiteral("Start date"), startDate_);
+    addInputRow(QStringLiteral("End date"), endDate_);
+    addResultRow(QStringLiteral("Tax deduction"), taxDeduction_);
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
@@ -49,13 +49,13 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     bind(medical_, in.Medical);
     bind(pension, in.Pension);
     bind(annuity, in.RetirementAnnuity);
-    bind(dtMStartDate_, values_.StartDate);
-    bind(dtMEndDate_, values_.EndDate);
-    reportDatesOutOfRange(dtMStartDate_, dtMEndDate_);
+    bind(startDate_, values_.StartDate);
+    bind(endDate_, values_.EndDate);
+    reportDatesOutOfRange(startDate_, endDate_);
 
     openWithStoredSettings(values_.Settings);
-    dtMStartDate_->setValue(values_.StartDate);
-    dtMEndDate_->setValue(values_.EndDate);
+    startDate_->setValue(values_.StartDate);
+    endDate_->setValue(values_.EndDate);
     calculate();
 }
 
@@ -68,8 +68,8 @@ bool MonthlyWindow::calculate()
     CalcMonthlyTax(values_);
     CalcUifSdl(values_);
     const ShownPeriodFigures shown = ShowMonthlyFigures(values_);
-    numMTAAns_->setValue(shown.TaxableTravelWholeRand);
-    numMAns_->setValue(shown.Tax);
+    taxableTravel_->setValue(shown.TaxableTravelWholeRand);
+    taxDeduction_->setValue(shown.Tax);
     showContributions(shown);
     return true;
 }
@@ -77,13 +77,13 @@ bool MonthlyWindow::calculate()
 QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
 {
     switch (focus) {
-    case CheckFocus::StartDate: return dtMStartDate_;
-    case CheckFocus::EndDate: return dtMEndDate_;
+    case CheckFocus::StartDate: return startDate_;
+    case CheckFocus::EndDate: return endDate_;
     default: return PayPeriodWindow::focusTargetOf(focus);
     }
 }
 
-void MonthlyWindow::printRecord(ReportLanguage language, ReportDestination destination)
+void MonthlyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
     MonthlyPrint(values_, language, destination, this);
 }

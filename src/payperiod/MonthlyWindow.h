@@ -13,14 +13,14 @@ public:
     const MonthlyValues& values() const { return values_; }
 
 protected:
-    void printRecord(ReportLanguage language, ReportDestination destination) override;
+    void printInLanguage(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
 
 private:
     MonthlyValues values_;
     NumberField* medical_;
-    DateField* dtMStartDate_;
-    DateField* dtMEndDate_;
-    ResultField* numMTAAns_;
-    ResultField* numMAns_;
+    DateField* startDate_;
+    DateField* endDate_;
+    ResultField* taxableTravel_;
+    ResultField* taxDeduction_;
 };

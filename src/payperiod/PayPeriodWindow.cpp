@@ -17,11 +17,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
@@ -29,22 +27,10 @@ const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField
 } // namespace
 
 PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, Rates rates, QWidget* parent)
-    : QWidget(parent),
-      form_(new QGridLayout),
-      cmdOk_(new QPushButton(QStringLiteral("&OK"))),
-      cmdCalculate_(new QPushButton(QStringLiteral("&Calculate"))),
-      cmdPrint_(new QPushButton(QStringLiteral("&Print")))
+    : CalculatorWindow(name, caption, Border::WithMinimise, parent), form_(new QGridLayout)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    SetFixedBorder(this);
-    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
-    cmdCalculate_->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    if (rates == Rates::FromSettingsStore) {
-        cmdSettings_ = new QPushButton(QStringLiteral("&Settings"));
-        cmdSettings_->setObjectName(QStringLiteral("cmdSettings"));
-    }
+    if (rates == Rates::FromSettingsStore)
+        settingsButton_ = Named<QPushButton>("cmdSettings", QStringLiteral("&Settings"));
     form_->setColumnStretch(2, 1);
 }
 
@@ -89,40 +75,16 @@ void PayPeriodWindow::showContributions(const ShownPeriodFigures& shown)
 
 void PayPeriodWindow::finishWindow(std::string& employeeName)
 {
-    printPanel_ = new PrintPanel({QStringLiteral("fraPrint"), QStringLiteral("Employee name :"), QStringLiteral("Text1"), true}, this);
-    connect(printPanel_->nameBox(), &QLineEdit::textChanged, this,
+    makePrintPanel({QStringLiteral("fraPrint"), QStringLiteral("Employee name :"), QStringLiteral("Text1"), true});
+    connect(printPanel()->nameBox(), &QLineEdit::textChanged, this,
             [&employeeName](const QString& name) { employeeName = name.toStdString(); });
-    connect(printPanel_, &PrintPanel::printRequested, this, &PayPeriodWindow::printStep);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk_);
-    buttons->addWidget(cmdCalculate_);
-    if (cmdSettings_)
-        buttons->addWidget(cmdSettings_);
-    buttons->addWidget(cmdPrint_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form_);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    // Wide enough for the print panel to show whole.
-    layout->addItem(new QSpacerItem(printPanel_->sizeHint().width(), 0));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->activate();  // the size is fixed from now on, before the window is first shown
-
-    connect(cmdOk_, &QPushButton::clicked, this, &QWidget::close);
-    // What is being typed counts, as if the field had been left; a refused entry stops here.
-    connect(cmdCalculate_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            calculate();
-    });
-    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            print();
-    });
-    if (cmdSettings_)
-        connect(cmdSettings_, &QPushButton::clicked, this, &PayPeriodWindow::showSetupPanel);
-    SetDefaultButton(this, cmdCalculate_);
+    QList<QPushButton*> beforePrint;
+    if (settingsButton_) {
+        beforePrint.append(settingsButton_);
+        connect(settingsButton_, &QPushButton::clicked, this, &PayPeriodWindow::showSetupPanel);
+    }
+    layOutFixed(form_, buttonRow(beforePrint));
+    SetDefaultButton(this, calculateButton());
 }
 
 void PayPeriodWindow::bind(NumberField* field, double& stored)
@@ -185,25 +147,12 @@ void PayPeriodWindow::showFailure(const CheckFailure& failure)
 
 QWidget* PayPeriodWindow::focusTargetOf(CheckFocus focus) const
 {
-    return focus == CheckFocus::CalculateButton ? cmdCalculate_ : nullptr;
+    return focus == CheckFocus::CalculateButton ? calculateButton() : nullptr;
 }
 
-void PayPeriodWindow::print()
+void PayPeriodWindow::printRecord(ReportDestination destination)
 {
-    if (!calculate())
-        return;
-    emit printRequested();
-    printPanel_->open();
-}
-
-void PayPeriodWindow::printStep(ReportDestination destination)
-{
-    // The fields stay open while the panel shows: the record is the calculation of what they
-    // hold now. A check that stops it has said why; nothing is printed.
-    if (!calculate())
-        return;
-    const WaitCursor hourglass;
-    printRecord(printPanel_->language(), destination);
+    printInLanguage(printPanel()->language(), destination);
 }
 
 void PayPeriodWindow::showSetupPanel()
@@ -240,6 +189,6 @@ void PayPeriodWindow::acceptSetupPanel()
 
 void PayPeriodWindow::enableButtons(bool enabled)
 {
-    for (QPushButton* button : {cmdOk_, cmdCalculate_, cmdSettings_, cmdPrint_})
+    for (QPushButton* button : {okButton(), calculateButton(), settingsButton_, printButton()})
         button->setEnabled(enabled);
 }

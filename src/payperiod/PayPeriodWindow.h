@@ -2,8 +2,7 @@
 
 #include "PayPeriodChecks.h"
 #include "reports/ReportTypes.h"
-
-#include <QWidget>
+#include "widgets/CalculatorWindow.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +10,6 @@
 class AgeField;
 class DateField;
 class NumberField;
-class PrintPanel;
 class QGridLayout;
 class QPushButton;
 class ResultField;
@@ -21,27 +19,10 @@ struct PayPeriodSettings;
 
 // What the annual, monthly, weekly and daily windows share: a column of labelled fields,
 // the result fields below them, the button row, and for all but the annual window the
-// Setup panel with its rates.
-// A new control carrying its given name.
-template <typename Control, typename... Args>
-Control* Named(const char* name, Args... args)
-{
-    auto* control = new Control(args...);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-class PayPeriodWindow : public QWidget {
+// Setup panel with its rates. calculate() is false when a check stopped it (the results stay
+// as they were).
+class PayPeriodWindow : public CalculatorWindow {
     Q_OBJECT
-public:
-    // The window's checks and calculation, results into the result fields; false when a
-    // check stopped it (the results stay as they were).
-    virtual bool calculate() = 0;
-
-signals:
-    // Print was pressed and its checks passed; the print panel shows.
-    void printRequested();
-
 protected:
     enum class Rates { None, FromSettingsStore };
 
@@ -75,24 +56,18 @@ protected:
     void showFailure(const CheckFailure& failure);
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
     // Writes the window's record in the language chosen and starts the report engine.
-    virtual void printRecord(ReportLanguage language, ReportDestination destination) = 0;
+    virtual void printInLanguage(ReportLanguage language, ReportDestination destination) = 0;
 
 private:
-    // Print calculates the inputs on screen and, unless a check stops it, shows the print panel.
-    void print();
-    void printStep(ReportDestination destination);
+    void printRecord(ReportDestination destination) final;
     void showSetupPanel();
     void acceptSetupPanel();
     void enableButtons(bool enabled);
 
     QGridLayout* form_;
     int row_ = 0;
-    QPushButton* cmdOk_;
-    QPushButton* cmdCalculate_;
-    QPushButton* cmdSettings_ = nullptr;
-    QPushButton* cmdPrint_;
+    QPushButton* settingsButton_ = nullptr;
     ResultField* contributionFields_[3] = {};
     PayPeriodSetupPanel* setupPanel_ = nullptr;
-    PrintPanel* printPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
 };

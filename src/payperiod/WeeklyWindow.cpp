@@ -10,7 +10,7 @@
 WeeklyWindow::WeeklyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), Rates::FromSettingsStore, parent),
       thisWorkWeek_(DescribedField(WeeklyDescription(), "silgEdit22")),
-      sidbEdit1_(Named<ResultField>("sidbEdit1", 2))
+      taxDeduction_(Named<ResultField>("sidbEdit1", 2))
 {
     PayPeriodInputs& in = values_.In;
     auto* age = DescribedField<AgeField>(WeeklyDescription(), "silgEdit14");
@@ -32,7 +32,7 @@ WeeklyWindow::WeeklyWindow(QWidget* parent)
     addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
     addInputRow(QStringLiteral("Normal work week"), normalWorkWeek);
     addInputRow(QStringLiteral("This work week"), thisWorkWeek_);
-    addResultRow(QStringLiteral("Tax deduction"), sidbEdit1_);
+    addResultRow(QStringLiteral("Tax deduction"), taxDeduction_);
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
@@ -64,7 +64,7 @@ bool WeeklyWindow::calculate()
     CalcWeeklyTax(values_);
     CalcUifSdl(values_);
     const ShownPeriodFigures shown = ShowWeeklyFigures(values_);
-    sidbEdit1_->setValue(shown.Tax);
+    taxDeduction_->setValue(shown.Tax);
     showContributions(shown);
     return true;
 }
@@ -74,7 +74,7 @@ QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
     return focus == CheckFocus::ThisWorkWeek ? thisWorkWeek_ : PayPeriodWindow::focusTargetOf(focus);
 }
 
-void WeeklyWindow::printRecord(ReportLanguage language, ReportDestination destination)
+void WeeklyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
     WeeklyPrint(values_, language, destination, this);
 }

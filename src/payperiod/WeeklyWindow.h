@@ -13,11 +13,11 @@ public:
     const WeeklyValues& values() const { return values_; }
 
 protected:
-    void printRecord(ReportLanguage language, ReportDestination destination) override;
+    void printInLanguage(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
 
 private:
     WeeklyValues values_;
     NumberField* thisWorkWeek_;
-    ResultField* sidbEdit1_;
+    ResultField* taxDeduction_;
 };

@@ -18,6 +18,7 @@
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/Named.h"
 #include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
@@ -61,21 +62,14 @@ KindText TextOf(SalaryPackageKind kind)
     return {};
 }
 
-template <typename Field>
-Field* Named(Field* field, const QString& name)
-{
-    field->setObjectName(name);
-    return field;
-}
-
 CentsField* Money(const QString& name)
 {
-    return Named(new CentsField(MoneyMaximum), name);
+    return Named<CentsField>(name, MoneyMaximum);
 }
 
 ResultField* Result(const QString& name)
 {
-    return Named(new ResultField(2), name);
+    return Named<ResultField>(name, 2);
 }
 
 QString Indexed(const char* name, int index)
@@ -100,21 +94,20 @@ double& RateOf(SalaryPackageValues& values, SetupField setting)
 
 } // namespace
 
-SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent)
+    : CalculatorWindow(QLatin1String(TextOf(kind).name), QLatin1String(TextOf(kind).caption), Border::Sizeable, parent),
+      kind_(kind)
 {
-    const KindText text = TextOf(kind);
-    setObjectName(QLatin1String(text.name));
-    setWindowTitle(QLatin1String(text.caption));
+    setHourglassWhilePrinting(false);
     buildMainArea();
     setupPanel_ = new SetupPanel(this);
     setupPanel_->hide();
     raPanel_ = new RaPanel(this);
     raPanel_->hide();
-    printPanel_ = new PrintPanel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false},
-                                 this);
+    makePrintPanel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false});
     connectInputs();
     readSettings();
-    SetDefaultButton(this, calculate_);
+    SetDefaultButton(this, calculateButton());
 }
 
 bool SalaryPackageWindow::isGrossUp() const
@@ -192,8 +185,8 @@ void SalaryPackageWindow::buildMainArea()
 
     raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
     const int raRow = addRow(QStringLiteral("R/A ded. (directive?)"), raDeduction_);
-    directiveNo_ = Named(new QRadioButton(QStringLiteral("&No")), QStringLiteral("Option3(1)"));
-    directiveYes_ = Named(new QRadioButton(QStringLiteral("&Yes")), QStringLiteral("Option3(0)"));
+    directiveNo_ = Named<QRadioButton>(QStringLiteral("Option3(1)"), QStringLiteral("&No"));
+    directiveYes_ = Named<QRadioButton>(QStringLiteral("Option3(0)"), QStringLiteral("&Yes"));
     auto* directive = new QHBoxLayout;
     directive->addWidget(directiveNo_);
     directive->addWidget(directiveYes_);
@@ -214,7 +207,7 @@ void SalaryPackageWindow::buildMainArea()
     addRow(QStringLiteral("Tax deduction"), taxDeducted_);
     addRow(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
-        auto* description = Named(new TextField(255), Indexed("txtOtherDet", i));
+        auto* description = Named<TextField>(Indexed("txtOtherDet", i), 255);
         otherAmount_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
         otherAmountCC_[i] = Money(Indexed("numOtherDetCC", i));
         grid->addWidget(description, row, 0);
@@ -252,23 +245,14 @@ void SalaryPackageWindow::buildMainArea()
     }
     setOnceOffNoteVisible(false);
 
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QLatin1String(caption));
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    ok_ = button("cmdOk", "&OK");
-    calculate_ = button("cmdCalculate", "&Calculate");
-    settings_ = button("cmdSettings", "&Settings");
-    raExplained_ = button("cmdRAExpl", "&R/A Explained");
-    print_ = button("cmdPrint", "&Print");
+    settings_ = Named<QPushButton>(QStringLiteral("cmdSettings"), QStringLiteral("&Settings"));
+    raExplained_ = Named<QPushButton>(QStringLiteral("cmdRAExpl"), QStringLiteral("&R/A Explained"));
+    for (QPushButton* button : {settings_, raExplained_})
+        button->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({settings_, raExplained_}));
 }
 
 void SalaryPackageWindow::connectInputs()
@@ -311,20 +295,9 @@ void SalaryPackageWindow::connectInputs()
         connect(setupPanel_->field(setting), &NumberField::valueChanged, this,
                 [this, setting](double typed) { RateOf(values_, setting) = typed; });
 
-    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
-    // What is being typed counts, as if the field had been left; a refused entry stops here.
-    connect(calculate_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            calculate();
-    });
     connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
     connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);
-    connect(print_, &QPushButton::clicked, this, [this] {
-        if (EntryField::CommitFocused(this))
-            showPrintPanel();
-    });
-    connect(printPanel_, &PrintPanel::printRequested, this, &SalaryPackageWindow::print);
-    connect(printPanel_, &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
+    connect(printPanel(), &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &SalaryPackageWindow::saveSetup);
 }
 
@@ -413,9 +386,9 @@ void SalaryPackageWindow::setOnceOffNoteVisible(bool visible)
 
 void SalaryPackageWindow::setButtonsEnabled(bool enabled, bool printEnabled)
 {
-    for (QPushButton* button : {ok_, calculate_, settings_, raExplained_})
+    for (QPushButton* button : {okButton(), calculateButton(), settings_, raExplained_})
         button->setEnabled(enabled);
-    print_->setEnabled(printEnabled);
+    printButton()->setEnabled(printEnabled);
 }
 
 void SalaryPackageWindow::showSetup()
@@ -451,25 +424,18 @@ void SalaryPackageWindow::showRaExplained()
     placePanel(raPanel_);
 }
 
-void SalaryPackageWindow::showPrintPanel()
+void SalaryPackageWindow::printPanelOpened()
 {
-    // The printout carries a fresh calculation; a failed one, having said why, prints nothing.
-    if (!calculate())
-        return;
-    printPanel_->open();
     setButtonsEnabled(false, true);
 }
 
-void SalaryPackageWindow::print(ReportDestination destination)
+void SalaryPackageWindow::printRecord(ReportDestination destination)
 {
-    // The fields stay open while the panel shows: print the calculation of what they hold now.
-    if (!calculate())
-        return;
     using Direction = SalaryPackagePrintValues::Direction;
     using Period = SalaryPackagePrintValues::Period;
     SalPackPrint(SalaryPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
                                            period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
-                                           printPanel_->name(), onceOff_->value()),
+                                           printPanel()->name(), onceOff_->value()),
                  destination, this);
 }
 
@@ -484,7 +450,7 @@ void SalaryPackageWindow::placePanel(QWidget* panel)
 void SalaryPackageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_), static_cast<QWidget*>(printPanel_)})
+    for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_), static_cast<QWidget*>(printPanel())})
         if (panel->isVisible())
             panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
 }

@@ -3,13 +3,12 @@
 #include "SalaryPackageValues.h"
 #include "reports/ReportTypes.h"
 
-#include <QWidget>
+#include "widgets/CalculatorWindow.h"
 
 #include <array>
 
 class CentsField;
 class NumberField;
-class PrintPanel;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -21,7 +20,7 @@ class SetupPanel;
 // month or a year.
 enum class SalaryPackageKind { TavrinMon, TavrinAnn, MorvelMon, MorvelAnn };
 
-class SalaryPackageWindow : public QWidget {
+class SalaryPackageWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     // Reads the rates from the settings store; a store that cannot be read is reported and
@@ -31,10 +30,12 @@ public:
     const SalaryPackageValues& values() const { return values_; }
 
     // "&Calculate". False when the calculation failed and said why.
-    bool calculate();
+    bool calculate() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void printPanelOpened() override;
+    void printRecord(ReportDestination destination) override;
 
 private:
     bool isGrossUp() const;
@@ -49,8 +50,6 @@ private:
     void showSetup();
     void saveSetup();
     void showRaExplained();
-    void showPrintPanel();
-    void print(ReportDestination destination);
     void placePanel(QWidget* panel);
 
     SalaryPackageKind kind_;
@@ -90,13 +89,9 @@ private:
     ResultField* skillsLevyCC_ = nullptr;
     std::array<CentsField*, 4> otherAmountCC_{};
 
-    QPushButton* ok_ = nullptr;
-    QPushButton* calculate_ = nullptr;
     QPushButton* settings_ = nullptr;
     QPushButton* raExplained_ = nullptr;
-    QPushButton* print_ = nullptr;
 
     SetupPanel* setupPanel_ = nullptr;
     RaPanel* raPanel_ = nullptr;
-    PrintPanel* printPanel_ = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "benefits/SharedRecords.h"
 #include "shell/AboutBox.h"
 #include "shell/MainWindow.h"
-#include "support/TestSupport.h"
+#include "support/CalculatorDesktop.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
@@ -20,53 +20,13 @@ namespace {
 const QString CarWindow = QStringLiteral("frmCompCar");
 
 // The main window with the company car window registered, shown and active.
-struct Desktop {
-    TempDataFolder folder;
-    MainWindow main;
-    bool active = false;
-
+struct Desktop : CalculatorDesktop {
     Desktop()
+        : CalculatorDesktop(CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
+                            QStringLiteral("frmCompHouse"))
     {
-        WriteViewAbout(false);
-        main.registerCalculator(CarWindow, [] { return new CompanyCarWindow(SharedCompanyCarData()); });
-        main.registerCalculator(QStringLiteral("frmCompHouse"), [] {
-            auto* other = new QWidget;
-            other->setObjectName(QStringLiteral("frmCompHouse"));
-            new QLineEdit(other);
-            return other;
-        });
-        main.show();
-        QApplication::setActiveWindow(&main);
-        active = QTest::qWaitForWindowActive(&main);
-    }
-
-    QWidget* open()
-    {
-        if (!active)
-            qFatal("the main window never became active");
-        main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
-        return main.findCalculator(CarWindow);
     }
 };
-
-NumberField* Field(QWidget* window, const char* name) { return window->findChild<NumberField*>(QLatin1String(name)); }
-QCheckBox* Box(QWidget* window, const char* name) { return window->findChild<QCheckBox*>(QLatin1String(name)); }
-QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
-
-void TypeInto(NumberField* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
-QString Ticked(QWidget* window)
-{
-    QString ticks;
-    for (const char* name : {"Check1", "Check2", "Check3", "Check4"})
-        ticks += Box(window, name)->isChecked() ? u'x' : u'-';
-    return ticks;
-}
 
 } // namespace
 
@@ -84,15 +44,15 @@ private slots:
         const QList<std::pair<const char*, QString>> captions{
             {"Check1", "&Employer"}, {"Check2", "E&mployee"}, {"Check3", "Emp&loyer"}, {"Check4", "Emplo&yee"}};
         for (const auto& [name, caption] : captions)
-            QCOMPARE(Box(window, name)->text(), caption);
-        QCOMPARE(Button(window, "cmdOk")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Button(window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
-        QCOMPARE(Button(window, "cmdPrint")->text(), QStringLiteral("&Print"));
+            QCOMPARE(Box(*window, name)->text(), caption);
+        QCOMPARE(Button(*window, "cmdOk")->text(), QStringLiteral("&OK"));
+        QCOMPARE(Button(*window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
+        QCOMPARE(Button(*window, "cmdPrint")->text(), QStringLiteral("&Print"));
         for (const char* name : {"silgEdit1", "silgEdit3", "sidbEdit1(0)", "sidbEdit1(1)"})
-            QVERIFY2(Field(window, name), name);
-        QVERIFY(Field(window, "sidbEdit1(0)")->isReadOnly());
-        QCOMPARE(Field(window, "silgEdit1")->maximum(), 9999999.0);
-        QCOMPARE(Field(window, "silgEdit3")->maximum(), 12.0);
+            QVERIFY2(Field(*window, name), name);
+        QVERIFY(Field(*window, "sidbEdit1(0)")->isReadOnly());
+        QCOMPARE(Field(*window, "silgEdit1")->maximum(), 9999999.0);
+        QCOMPARE(Field(*window, "silgEdit3")->maximum(), 12.0);
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text1"))->isReadOnly());
 
         QStringList labels;
@@ -137,11 +97,11 @@ private slots:
         data.MonthsOfUse = months;
         Desktop desktop;
         QWidget* window = desktop.open();
-        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("200000"));
-        QCOMPARE(Field(window, "silgEdit3")->value(), months);
-        QCOMPARE(Ticked(window), ticked);
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), firstCar);
-        QCOMPARE(Field(window, "sidbEdit1(1)")->text(), secondCar);
+        QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("200000"));
+        QCOMPARE(Field(*window, "silgEdit3")->value(), months);
+        QCOMPARE(Ticked(*window), ticked);
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), firstCar);
+        QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), secondCar);
         QCOMPARE(data.TaxableFirstCar, firstCar.toDouble());
         QCOMPARE(data.FuelPaidBy, fuel);
         QCOMPARE(data.MaintenancePaidBy, maintenance);
@@ -172,11 +132,11 @@ private slots:
         Desktop desktop;
         QWidget* window = desktop.open();
         QTest::mouseClick(window->findChild<QCheckBox*>(box), Qt::LeftButton);
-        QCOMPARE(Ticked(window), ticked);
+        QCOMPARE(Ticked(*window), ticked);
         QCOMPARE(data.FuelPaidBy, fuel);
         QCOMPARE(data.MaintenancePaidBy, maintenance);
         // Nothing is recalculated until asked.
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("54720"));
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("54720"));
         QCOMPARE(data.TaxableFirstCar, 54720.0);
     }
 
@@ -188,10 +148,10 @@ private slots:
         data.MonthsOfUse = 12;
         Desktop desktop;
         QWidget* window = desktop.open();
-        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
-        QCOMPARE(Field(window, "sidbEdit1(1)")->text(), QStringLiteral("96000"));
+        QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
+        QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), QStringLiteral("96000"));
         QCOMPARE(data.TaxableSecondCar, 96000.0);
     }
 
@@ -199,20 +159,20 @@ private slots:
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("200000"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("12"));
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
         CompanyCarData& data = SharedCompanyCarData();
         QCOMPARE(data.MonthsOfUse, 0.0);  // taken when the field is left
-        QTest::keyClick(Field(window, "silgEdit3"), Qt::Key_Tab);
+        QTest::keyClick(Field(*window, "silgEdit3"), Qt::Key_Tab);
         QCOMPARE(data.CarValue, 200000.0);
         QCOMPARE(data.MonthsOfUse, 12.0);
         QCOMPARE(data.TaxableFirstCar, 0.0);
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("0"));
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("0"));
 
         // Print calculates what is on screen before it shows its panel.
-        QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Button(*window, "cmdPrint"), Qt::LeftButton);
         QCOMPARE(data.TaxableFirstCar, 60000.0);
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
     }
 
     void periodOutsideItsRangeIsRefused_data()
@@ -228,7 +188,7 @@ private slots:
         SharedCompanyCarData().MonthsOfUse = 6;
         Desktop desktop;
         QWidget* window = desktop.open();
-        NumberField* period = Field(window, "silgEdit3");
+        NumberField* period = Field(*window, "silgEdit3");
         TypeInto(period, QStringLiteral("13"));
         QTest::keyClick(period, Qt::Key(leavingKey));
         QVERIFY(recorder.messages.isEmpty());  // not while the key is being handled
@@ -246,17 +206,17 @@ private slots:
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("200000"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("12"));
-        QTest::keyClick(Field(window, "silgEdit3"), Qt::Key_Return);
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
-        QCOMPARE(Field(window, "sidbEdit1(1)")->text(), QStringLiteral("96000"));
-        QCOMPARE(QApplication::focusWidget(), Button(window, "cmdOk"));
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
+        QTest::keyClick(Field(*window, "silgEdit3"), Qt::Key_Return);
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("60000"));
+        QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), QStringLiteral("96000"));
+        QCOMPARE(QApplication::focusWidget(), Button(*window, "cmdOk"));
         QVERIFY(desktop.main.findCalculator(CarWindow));  // Enter does not press OK
 
         // Enter forgot the field: Escape now restores nothing.
-        QTest::keyClick(Button(window, "cmdOk"), Qt::Key_Escape);
-        QCOMPARE(Field(window, "silgEdit3")->value(), 12.0);
+        QTest::keyClick(Button(*window, "cmdOk"), Qt::Key_Escape);
+        QCOMPARE(Field(*window, "silgEdit3")->value(), 12.0);
     }
 
     void escapeRestoresTheFieldBeingTyped_data()
@@ -301,11 +261,11 @@ private slots:
         SharedCompanyCarData().CarValue = 100000;
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("250000"));
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("250000"));
         auto* other = window->findChild<QWidget*>(control);
         QTest::mouseClick(other, Qt::LeftButton);
         QTest::keyClick(other, Qt::Key_Escape);
-        QCOMPARE(Field(window, "silgEdit1")->value(), 250000.0);
+        QCOMPARE(Field(*window, "silgEdit1")->value(), 250000.0);
         QCOMPARE(SharedCompanyCarData().CarValue, 250000.0);
     }
 
@@ -315,21 +275,21 @@ private slots:
         SharedCompanyCarData().CarValue = 100000;
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("250000"));
-        QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
-        QTest::keyClick(Button(window, "cmdPrint"), Qt::Key_Escape);
-        QCOMPARE(Field(window, "silgEdit1")->value(), 100000.0);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("250000"));
+        QTest::mouseClick(Button(*window, "cmdPrint"), Qt::LeftButton);
+        QTest::keyClick(Button(*window, "cmdPrint"), Qt::Key_Escape);
+        QCOMPARE(Field(*window, "silgEdit1")->value(), 100000.0);
         QCOMPARE(SharedCompanyCarData().CarValue, 100000.0);
-        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
+        QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
     }
 
     void okClosesWithoutCalculating()
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("200000"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("12"));
-        QTest::mouseClick(Button(window, "cmdOk"), Qt::LeftButton);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
+        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
         QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
         QCOMPARE(SharedCompanyCarData().CarValue, 200000.0);
         QCOMPARE(SharedCompanyCarData().TaxableFirstCar, 0.0);
@@ -339,51 +299,51 @@ private slots:
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("200000"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("12"));
-        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Box(window, "Check4"), Qt::LeftButton);
-        QTest::mouseClick(Button(window, "cmdOk"), Qt::LeftButton);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
+        QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
+        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
         QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
 
         window = desktop.open();
-        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("200000"));
-        QCOMPARE(Field(window, "silgEdit3")->text(), QStringLiteral("12"));
-        QCOMPARE(Ticked(window), QStringLiteral("-x-x"));
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("50400"));
-        QCOMPARE(Field(window, "sidbEdit1(1)")->text(), QStringLiteral("86400"));
+        QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("200000"));
+        QCOMPARE(Field(*window, "silgEdit3")->text(), QStringLiteral("12"));
+        QCOMPARE(Ticked(*window), QStringLiteral("-x-x"));
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("50400"));
+        QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), QStringLiteral("86400"));
     }
 
     void initialiseAllOpensWithTheEmployerPayingBoth()
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("200000"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("12"));
-        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Box(window, "Check4"), Qt::LeftButton);
-        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
+        QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
+        QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
 
         desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
         window = desktop.open();
-        QCOMPARE(Ticked(window), QStringLiteral("x-x-"));
-        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("0"));
-        QCOMPARE(Field(window, "silgEdit3")->text(), QStringLiteral("0"));
-        QCOMPARE(Field(window, "sidbEdit1(0)")->text(), QStringLiteral("0"));
-        QCOMPARE(Field(window, "sidbEdit1(1)")->text(), QStringLiteral("0"));
+        QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
+        QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("0"));
+        QCOMPARE(Field(*window, "silgEdit3")->text(), QStringLiteral("0"));
+        QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("0"));
+        QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), QStringLiteral("0"));
     }
 
     void activatingPutsTheFocusOnTheCarValue()
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
-        Field(window, "silgEdit3")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
+        Field(*window, "silgEdit3")->setFocus();
         desktop.main.findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
         QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
         desktop.open();
-        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
+        QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
     }
 };
 

@@ -2,7 +2,7 @@
 #include "benefits/SharedRecords.h"
 #include "shell/AboutBox.h"
 #include "shell/MainWindow.h"
-#include "support/TestSupport.h"
+#include "support/CalculatorDesktop.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
@@ -19,53 +19,13 @@ namespace {
 const QString HouseWindow = QStringLiteral("frmCompHouse");
 
 // The main window with the company house window registered, shown and active.
-struct Desktop {
-    TempDataFolder folder;
-    MainWindow main;
-    bool active = false;
-
+struct Desktop : CalculatorDesktop {
     Desktop()
+        : CalculatorDesktop(HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
+                            QStringLiteral("frmCompCar"))
     {
-        WriteViewAbout(false);
-        main.registerCalculator(HouseWindow, [] { return new CompanyHouseWindow(SharedCompanyHouseData()); });
-        main.registerCalculator(QStringLiteral("frmCompCar"), [] {
-            auto* other = new QWidget;
-            other->setObjectName(QStringLiteral("frmCompCar"));
-            new QLineEdit(other);
-            return other;
-        });
-        main.show();
-        QApplication::setActiveWindow(&main);
-        active = QTest::qWaitForWindowActive(&main);
-    }
-
-    QWidget* open()
-    {
-        if (!active)
-            qFatal("the main window never became active");
-        main.findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
-        return main.findCalculator(HouseWindow);
     }
 };
-
-NumberField* Field(QWidget* window, const char* name) { return window->findChild<NumberField*>(QLatin1String(name)); }
-QCheckBox* Box(QWidget* window, const char* name) { return window->findChild<QCheckBox*>(QLatin1String(name)); }
-QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); }
-
-void TypeInto(NumberField* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
-QString Ticked(QWidget* window)
-{
-    QString ticks;
-    for (const char* name : {"Check1", "Check2", "Check3", "Check4"})
-        ticks += Box(window, name)->isChecked() ? u'x' : u'-';
-    return ticks;
-}
 
 } // namespace
 
@@ -83,18 +43,18 @@ private slots:
         const QList<std::pair<const char*, QString>> captions{
             {"Check1", "&Unfurnished"}, {"Check2", "&Furnished"}, {"Check3", "&Self"}, {"Check4", "E&mployer"}};
         for (const auto& [name, caption] : captions)
-            QCOMPARE(Box(window, name)->text(), caption);
-        QCOMPARE(Button(window, "cmdOk")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Button(window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
-        QCOMPARE(Button(window, "cmdPrint")->text(), QStringLiteral("&Print"));
+            QCOMPARE(Box(*window, name)->text(), caption);
+        QCOMPARE(Button(*window, "cmdOk")->text(), QStringLiteral("&OK"));
+        QCOMPARE(Button(*window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
+        QCOMPARE(Button(*window, "cmdPrint")->text(), QStringLiteral("&Print"));
         const QList<std::pair<const char*, double>> limits{
             {"silgEdit1", 999999}, {"silgEdit2", 99}, {"silgEdit3", 999999}, {"silgEdit4", 12}};
         for (const auto& [name, maximum] : limits) {
-            QVERIFY2(Field(window, name), name);
-            QCOMPARE(Field(window, name)->maximum(), maximum);
-            QCOMPARE(Field(window, name)->minimum(), 0.0);
+            QVERIFY2(Field(*window, name), name);
+            QCOMPARE(Field(*window, name)->maximum(), maximum);
+            QCOMPARE(Field(*window, name)->minimum(), 0.0);
         }
-        QVERIFY(Field(window, "sidbEdit1")->isReadOnly());
+        QVERIFY(Field(*window, "sidbEdit1")->isReadOnly());
 
         QStringList labels;
         for (QLabel* label : window->findChildren<QLabel*>())
@@ -145,12 +105,12 @@ private slots:
         data.MonthsOccupied = months;
         Desktop desktop;
         QWidget* window = desktop.open();
-        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("100000"));
-        QCOMPARE(Field(window, "silgEdit2")->value(), rooms);
-        QCOMPARE(Field(window, "silgEdit3")->value(), rent);
-        QCOMPARE(Field(window, "silgEdit4")->value(), months);
-        QCOMPARE(Ticked(window), ticked);
-        QCOMPARE(Field(window, "sidbEdit1")->text(), shown);
+        QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("100000"));
+        QCOMPARE(Field(*window, "silgEdit2")->value(), rooms);
+        QCOMPARE(Field(*window, "silgEdit3")->value(), rent);
+        QCOMPARE(Field(*window, "silgEdit4")->value(), months);
+        QCOMPARE(Ticked(*window), ticked);
+        QCOMPARE(Field(*window, "sidbEdit1")->text(), shown);
         QCOMPARE(data.TaxableAmount, stored);
         QCOMPARE(data.Accommodation, accommodation);
         QCOMPARE(data.PowerPaidBy, power);
@@ -182,14 +142,14 @@ private slots:
         QWidget* window = desktop.open();
         auto* clicked = window->findChild<QCheckBox*>(box);
         QTest::mouseClick(clicked, Qt::LeftButton);
-        QCOMPARE(Ticked(window), ticked);
+        QCOMPARE(Ticked(*window), ticked);
         QCOMPARE(data.Accommodation, accommodation);
         QCOMPARE(data.PowerPaidBy, power);
-        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("12000"));
+        QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("12000"));
 
         // Clicking again swaps back.
         QTest::mouseClick(clicked, Qt::LeftButton);
-        QCOMPARE(Ticked(window), QStringLiteral("x-x-"));
+        QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
         QCOMPARE(data.Accommodation, double(Unfurnished));
         QCOMPARE(data.PowerPaidBy, double(PowerPaidBySelf));
     }
@@ -198,27 +158,27 @@ private slots:
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
-        TypeInto(Field(window, "silgEdit2"), QStringLiteral("3"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("5000"));
-        TypeInto(Field(window, "silgEdit4"), QStringLiteral("6"));
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(*window, "silgEdit2"), QStringLiteral("3"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("5000"));
+        TypeInto(Field(*window, "silgEdit4"), QStringLiteral("6"));
         CompanyHouseData& data = SharedCompanyHouseData();
         QCOMPARE(data.MonthsOccupied, 0.0);  // taken when the field is left
-        QTest::keyClick(Field(window, "silgEdit4"), Qt::Key_Tab);
+        QTest::keyClick(Field(*window, "silgEdit4"), Qt::Key_Tab);
         QCOMPARE(data.Salary, 100000.0);
         QCOMPARE(data.Rooms, 3.0);
         QCOMPARE(data.RentPaid, 5000.0);
         QCOMPARE(data.MonthsOccupied, 6.0);
-        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));  // not yet calculated
+        QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("0"));  // not yet calculated
 
-        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
-        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("1000"));
+        QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("1000"));
         QCOMPARE(data.TaxableAmount, 1000.0);
         QCOMPARE(data.RateFactor, 0.15);
 
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("15000"));
-        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
-        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("0"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("15000"));
+        QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("0"));
         QCOMPARE(data.TaxableAmount, -9000.0);
     }
 
@@ -227,7 +187,7 @@ private slots:
         MessageRecorder recorder;
         Desktop desktop;
         QWidget* window = desktop.open();
-        NumberField* period = Field(window, "silgEdit4");
+        NumberField* period = Field(*window, "silgEdit4");
         const QString before = period->text();
         TypeInto(period, QStringLiteral("24"));
         QTest::keyClick(period, Qt::Key_Tab);
@@ -246,9 +206,9 @@ private slots:
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
-        TypeInto(Field(window, "silgEdit4"), QStringLiteral("12"));
-        QTest::mouseClick(Button(window, "cmdOk"), Qt::LeftButton);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
+        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
         QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
         QCOMPARE(SharedCompanyHouseData().Salary, 100000.0);
         QCOMPARE(SharedCompanyHouseData().TaxableAmount, 0.0);
@@ -258,52 +218,52 @@ private slots:
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
-        TypeInto(Field(window, "silgEdit2"), QStringLiteral("4"));
-        TypeInto(Field(window, "silgEdit3"), QStringLiteral("600"));
-        TypeInto(Field(window, "silgEdit4"), QStringLiteral("12"));
-        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Button(window, "cmdOk"), Qt::LeftButton);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(*window, "silgEdit2"), QStringLiteral("4"));
+        TypeInto(Field(*window, "silgEdit3"), QStringLiteral("600"));
+        TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
+        QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
         QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
 
         window = desktop.open();
-        QCOMPARE(Field(window, "silgEdit1")->text(), QStringLiteral("100000"));
-        QCOMPARE(Field(window, "silgEdit2")->text(), QStringLiteral("4"));
-        QCOMPARE(Field(window, "silgEdit3")->text(), QStringLiteral("600"));
-        QCOMPARE(Field(window, "silgEdit4")->text(), QStringLiteral("12"));
-        QCOMPARE(Ticked(window), QStringLiteral("-xx-"));
-        QCOMPARE(Field(window, "sidbEdit1")->text(), QStringLiteral("13000"));
+        QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("100000"));
+        QCOMPARE(Field(*window, "silgEdit2")->text(), QStringLiteral("4"));
+        QCOMPARE(Field(*window, "silgEdit3")->text(), QStringLiteral("600"));
+        QCOMPARE(Field(*window, "silgEdit4")->text(), QStringLiteral("12"));
+        QCOMPARE(Ticked(*window), QStringLiteral("-xx-"));
+        QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("13000"));
     }
 
     void initialiseAllOpensUnfurnishedWithPowerBySelf()
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        TypeInto(Field(window, "silgEdit1"), QStringLiteral("100000"));
-        TypeInto(Field(window, "silgEdit2"), QStringLiteral("4"));
-        TypeInto(Field(window, "silgEdit4"), QStringLiteral("12"));
-        QTest::mouseClick(Box(window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Box(window, "Check4"), Qt::LeftButton);
-        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
+        TypeInto(Field(*window, "silgEdit2"), QStringLiteral("4"));
+        TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
+        QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
+        QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
+        QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
 
         desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
         window = desktop.open();
-        QCOMPARE(Ticked(window), QStringLiteral("x-x-"));
+        QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
         for (const char* name : {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "sidbEdit1"})
-            QCOMPARE(Field(window, name)->text(), QStringLiteral("0"));
+            QCOMPARE(Field(*window, name)->text(), QStringLiteral("0"));
     }
 
     void activatingPutsTheFocusOnTheSalary()
     {
         Desktop desktop;
         QWidget* window = desktop.open();
-        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
-        Field(window, "silgEdit3")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
+        Field(*window, "silgEdit3")->setFocus();
         desktop.main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
         QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
         desktop.open();
-        QCOMPARE(QApplication::focusWidget(), Field(window, "silgEdit1"));
+        QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
     }
 };
 

@@ -19,18 +19,9 @@
 #include <memory>
 
 namespace {
-QLineEdit* Field(const QWidget& window, const QString& name)
-{
-    auto* field = window.findChild<QLineEdit*>(name);
-    if (!field)
-        qWarning("no field %s", qPrintable(name));
-    return field;
-}
-
 QString Shown(const QWidget& window, const QString& name)
 {
-    const QLineEdit* field = Field(window, name);
-    return field ? field->text() : QStringLiteral("<missing>");
+    return Child<QLineEdit>(window, name)->text();
 }
 
 QString FocusName()
@@ -108,7 +99,7 @@ private slots:
         QVERIFY(ShowActive(window));
         Type(window, "silgEdit2", "120000");
         Type(window, "silgEdit5", "5000");
-        QTest::keyClick(Field(window, "silgEdit2"), Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(window, "silgEdit2"), Qt::Key_Return);
         QCOMPARE(Shown(window, "numAns(0)"), QStringLiteral("540.00"));
         QCOMPARE(Shown(window, "numAns(1)"), QStringLiteral("10800.00"));
         QCOMPARE(Shown(window, "numAns(2)"), QStringLiteral("11340.00"));
@@ -136,7 +127,7 @@ private slots:
         QVERIFY(ShowActive(window));
         Type(window, "dtEndDate", "30062010");
         Type(window, "dtStartDate", "01072010");
-        Field(window, "silgEdit2")->setFocus();
+        Child<QLineEdit>(window, "silgEdit2")->setFocus();
         QTRY_COMPARE(recorder.messages.size(), 1);  // once the focus has moved
         QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Date"));
@@ -148,7 +139,7 @@ private slots:
 
         Type(window, "dtStartDate", "01062010");
         Type(window, "dtEndDate", "31052010");
-        Field(window, "silgEdit2")->setFocus();
+        Child<QLineEdit>(window, "silgEdit2")->setFocus();
         QTRY_COMPARE(recorder.messages.size(), 2);
         QCOMPARE(recorder.messages[1].text, QStringLiteral("The date entered is not correct please enter a date between "
                                                            "01/06/2010 and 28/02/2011"));
@@ -248,7 +239,7 @@ private slots:
         QVERIFY(ShowActive(window));
         Type(window, "dtMStartDate", "15042010");
         Type(window, "dtMEndDate", "01032011");
-        Field(window, "silgEdit10")->setFocus();
+        Child<QLineEdit>(window, "silgEdit10")->setFocus();
         QTRY_COMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
                                                      "15/04/2010 and 28/02/2011"));
@@ -285,7 +276,7 @@ private slots:
         QVERIFY(ShowActive(window));
         Type(window, "dtMStartDate", "15042010");
         Type(window, "dtMEndDate", "01032011");
-        QTest::keyClick(Field(window, "dtMEndDate"), Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(window, "dtMEndDate"), Qt::Key_Return);
         QTRY_COMPARE(recorder.messages.size(), 1);
         QCoreApplication::processEvents();
         // Calculate would have added "...must be for the same Month": End is still 31/03/2010.
@@ -380,9 +371,9 @@ private slots:
         QFETCH(QStringList, fields);
         const auto window = MakePayPeriodWindow(name);
         QVERIFY(ShowActive(*window));
-        QLineEdit* age = Field(*window, name == QLatin1String("frmWeekly") ? "silgEdit14" : "silgEdit23");
+        QLineEdit* age = Child<QLineEdit>(*window, name == QLatin1String("frmWeekly") ? "silgEdit14" : "silgEdit23");
         for (const QString& fieldName : fields) {
-            QLineEdit* field = Field(*window, fieldName);
+            QLineEdit* field = Child<QLineEdit>(*window, fieldName);
             Type(*window, fieldName, "1234.5");
             age->setFocus();
             QCOMPARE(field->text(), QStringLiteral("1234.50"));
@@ -417,11 +408,11 @@ private slots:
         QVERIFY(window.rect().contains(panel->geometry()));
         for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
             QVERIFY(!window.findChild<QPushButton*>(QLatin1String(button))->isEnabled());
-        QVERIFY(Field(window, "silgEdit10")->isEnabled());
+        QVERIFY(Child<QLineEdit>(window, "silgEdit10")->isEnabled());
         Type(window, "numUIFLimit", "5000");
         Type(window, "numEmpRUIF", "2");
         QCOMPARE(window.values().Settings.EmployerUif, 1.0);  // taken when the field is left
-        QTest::keyClick(Field(window, "numEmpRUIF"), Qt::Key_Tab);
+        QTest::keyClick(Child<QLineEdit>(window, "numEmpRUIF"), Qt::Key_Tab);
         QCOMPARE(window.values().Settings.EmployerUif, 2.0);
         Click(window, "cmdSetupOK");
         QVERIFY(recorder.messages.isEmpty());

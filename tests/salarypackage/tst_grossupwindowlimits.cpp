@@ -13,14 +13,6 @@
 
 namespace {
 
-NumberField* Field(const QWidget& window, const char* name)
-{
-    auto* field = window.findChild<NumberField*>(QLatin1String(name));
-    if (!field)
-        qFatal("no field %s", name);
-    return field;
-}
-
 void Calculate(const QWidget& window)
 {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdCalculate")), Qt::LeftButton);

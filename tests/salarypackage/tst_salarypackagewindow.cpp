@@ -15,19 +15,6 @@ Q_DECLARE_METATYPE(SalaryPackageKind)
 
 namespace {
 
-NumberField* Field(const QWidget& window, const char* name)
-{
-    auto* field = window.findChild<NumberField*>(QLatin1String(name));
-    if (!field)
-        qFatal("no field %s", name);
-    return field;
-}
-
-QPushButton* Button(const QWidget& window, const char* name)
-{
-    return window.findChild<QPushButton*>(QLatin1String(name));
-}
-
 QString LabelText(const QWidget& window, const char* name)
 {
     return window.findChild<QLabel*>(QLatin1String(name))->text();
@@ -42,18 +29,11 @@ QString CaptionOf(const QWidget& window, const char* fieldName)
     return {};
 }
 
-void Type(NumberField* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 // Types into a field and leaves it for the next one, as a user does.
 void TypeAndLeave(QWidget& window, const char* name, const QString& text)
 {
     NumberField* field = Field(window, name);
-    Type(field, text);
+    TypeInto(field, text);
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
@@ -143,7 +123,7 @@ private slots:
                                "numUIFLimit", "numSkillPercent", "numProvContPerc", "numCCProvContPerc"};
         for (const char* rate : rates) {
             QVERIFY(!Button(window, "cmdSetupOK")->isEnabled());
-            Type(Field(window, rate), "1");
+            TypeInto(Field(window, rate), "1");
         }
         QVERIFY(Button(window, "cmdSetupOK")->isEnabled());
     }
@@ -154,7 +134,7 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "25000");
+        TypeInto(Field(window, "numNetMonSalReq"), "25000");
         QCOMPARE(window.values().PackageAmount, 0.0);  // nothing is taken while typing
         QCOMPARE(Field(window, "numCCNetMonSalReq")->value(), 0.0);
         QTest::keyClick(Field(window, "numNetMonSalReq"), Qt::Key_Tab);
@@ -214,8 +194,8 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numAge"), "40");
-        Type(Field(window, "numNetMonSalReq"), "10000");
+        TypeInto(Field(window, "numAge"), "40");
+        TypeInto(Field(window, "numNetMonSalReq"), "10000");
         QCOMPARE(Field(window, "numGrossSal")->value(), 0.0);
         QTest::keyClick(Field(window, "numNetMonSalReq"), Qt::Key_Return);
         QCOMPARE(window.values().GrossSearch, 12215.0);
@@ -236,9 +216,9 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "20000");
-        Type(Field(window, "numMedAidCont"), "1000");
-        Type(Field(window, "numCCMedAidCont"), "2000");
+        TypeInto(Field(window, "numNetMonSalReq"), "20000");
+        TypeInto(Field(window, "numMedAidCont"), "1000");
+        TypeInto(Field(window, "numCCMedAidCont"), "2000");
         // The field refuses a 3; a count set some other way is still checked.
         Field(window, "numPMems")->setValue(3);
         QCOMPARE(window.values().MainMembers, 3);
@@ -257,14 +237,14 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinAnn);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numAge"), "64");
-        Type(Field(window, "numNetMonSalReq"), "100000");
-        Type(Field(window, "numMedDeduct"), "500");
+        TypeInto(Field(window, "numAge"), "64");
+        TypeInto(Field(window, "numNetMonSalReq"), "100000");
+        TypeInto(Field(window, "numMedDeduct"), "500");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(Field(window, "numMedDeduct")->value(), 0.0);
         QCOMPARE(window.values().MedDeductions, 0.0);
-        Type(Field(window, "numAge"), "65");
-        Type(Field(window, "numMedDeduct"), "500");
+        TypeInto(Field(window, "numAge"), "65");
+        TypeInto(Field(window, "numMedDeduct"), "500");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(Field(window, "numMedDeduct")->value(), 500.0);
         QVERIFY(messages.messages.isEmpty());
@@ -276,20 +256,20 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "30000");
-        Type(Field(window, "numCompCar"), "250000");
+        TypeInto(Field(window, "numNetMonSalReq"), "30000");
+        TypeInto(Field(window, "numCompCar"), "250000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QVERIFY(Field(window, "numOnceOff")->isVisible());
         QCOMPARE(Field(window, "numOnceOff")->value(), 250000.0);
-        Type(Field(window, "numCCCompCar"), "4000");
+        TypeInto(Field(window, "numCCCompCar"), "4000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QVERIFY(!Field(window, "numOnceOff")->isVisible());
         QCOMPARE(Field(window, "numOnceOff")->value(), 0.0);
         QCOMPARE(Field(window, "numTotCostComp")->value(), window.values().TotalCostToCompany);
         QVERIFY(window.values().TotalCostToCompany > 34000);
         // A run that cannot calculate leaves the note hidden.
-        Type(Field(window, "numCCCompCar"), "0");
-        Type(Field(window, "numNetMonSalReq"), "0");
+        TypeInto(Field(window, "numCCCompCar"), "0");
+        TypeInto(Field(window, "numNetMonSalReq"), "0");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QVERIFY(!Field(window, "numOnceOff")->isVisible());
         QVERIFY(messages.messages.isEmpty());
@@ -301,12 +281,12 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "10000");
+        TypeInto(Field(window, "numNetMonSalReq"), "10000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         const double tax = Field(window, "numTaxDeduct")->value();
         const double gross = Field(window, "numGrossSal")->value();
         QVERIFY(tax > 0);
-        Type(Field(window, "numTravAll"), "10001");
+        TypeInto(Field(window, "numTravAll"), "10001");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(messages.lastText(), QStringLiteral("Fringe benefits more than salary required!"));
         QCOMPARE(messages.messages.last().title, Messages::ProgramTitle);
@@ -321,8 +301,8 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "10000");
-        Type(Field(window, "numRADeduct"), "5000");
+        TypeInto(Field(window, "numNetMonSalReq"), "10000");
+        TypeInto(Field(window, "numRADeduct"), "5000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         const double firstSalary = window.values().GrossSearch;
         QCOMPARE(Field(window, "numRADeduct")->value(), 0.15 * firstSalary);
@@ -338,8 +318,8 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numAge"), "40");
-        Type(Field(window, "numNetMonSalReq"), "10000");
+        TypeInto(Field(window, "numAge"), "40");
+        TypeInto(Field(window, "numNetMonSalReq"), "10000");
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
         QVERIFY(window.findChild<QWidget*>("setupPanel")->isVisible());
         for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdRAExpl", "cmdPrint"})
@@ -348,7 +328,7 @@ private slots:
         TypeAndLeave(window, "numPenContPerc", "7.5");
         QCOMPARE(Field(window, "numPenContPerc")->text(), QStringLiteral("7.500"));
         TypeAndLeave(window, "numPenPercentage", "10");
-        Type(Field(window, "numUIFLimit"), "12000");
+        TypeInto(Field(window, "numUIFLimit"), "12000");
         QCOMPARE(window.values().PensionRate, 7.5);
         QCOMPARE(StoredSettings().PensionCont, 0.0);  // nothing saved before "O&K"
 
@@ -372,7 +352,7 @@ private slots:
         SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
         QVERIFY(ShowActive(window));
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
-        Type(Field(window, "numSkillPercent"), "2");
+        TypeInto(Field(window, "numSkillPercent"), "2");
         QFile::remove(SettingsDbPath());
         QTest::mouseClick(Button(window, "cmdSetupOK"), Qt::LeftButton);
         QCOMPARE(messages.messages.size(), 1);
@@ -414,8 +394,8 @@ private slots:
         QTest::mouseClick(Button(window, "cmdRAOK"), Qt::LeftButton);
         QVERIFY(!window.findChild<QWidget*>("raPanel")->isVisible());
 
-        Type(Field(window, "numNetMonSalReq"), package);
-        Type(Field(window, "numTravAll"), allowance);
+        TypeInto(Field(window, "numNetMonSalReq"), package);
+        TypeInto(Field(window, "numTravAll"), allowance);
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QTest::mouseClick(Button(window, "cmdRAExpl"), Qt::LeftButton);
         QVERIFY(window.findChild<QWidget*>("raPanel")->isVisible());
@@ -424,7 +404,7 @@ private slots:
         QCOMPARE(LabelText(window, "Label2(4)"), lineA);
         QCOMPARE(LabelText(window, "Label2(5)"), lineC);
         // Not refreshed by a calculation while it stays open.
-        Type(Field(window, "numTravAll"), "0");
+        TypeInto(Field(window, "numTravAll"), "0");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(LabelText(window, "Label2(5)"), lineC);
         QVERIFY(messages.messages.isEmpty());
@@ -436,7 +416,7 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "240000");
+        TypeInto(Field(window, "numNetMonSalReq"), "240000");
         QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
         QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
         QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossSalary);
@@ -449,8 +429,8 @@ private slots:
         MessageRecorder messages;
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QVERIFY(ShowActive(window));
-        Type(Field(window, "numNetMonSalReq"), "1000");
-        Type(Field(window, "numOTaxFB"), "5000");
+        TypeInto(Field(window, "numNetMonSalReq"), "1000");
+        TypeInto(Field(window, "numOTaxFB"), "5000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         // 1 000 - 5 000 - UIF of 1 % on 1 000.
         QCOMPARE(Field(window, "numGrossSal")->value(), -4010.0);

@@ -2,9 +2,13 @@
 
 #include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
+#include "widgets/NumberField.h"
+
+#include <QCheckBox>
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 
 TempDataFolder::TempDataFolder()
@@ -45,12 +49,31 @@ bool ShowActive(QWidget& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
-void Type(const QWidget& window, const QString& name, const QString& keys)
+NumberField* Field(const QWidget& window, const QString& name)
 {
-    auto* field = Child<QLineEdit>(window, name);
+    return Child<NumberField>(window, name);
+}
+
+QPushButton* Button(const QWidget& window, const QString& name)
+{
+    return Child<QPushButton>(window, name);
+}
+
+QCheckBox* Box(const QWidget& window, const QString& name)
+{
+    return Child<QCheckBox>(window, name);
+}
+
+void TypeInto(QLineEdit* field, const QString& keys)
+{
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, keys);
+}
+
+void Type(const QWidget& window, const QString& name, const QString& keys)
+{
+    TypeInto(Child<QLineEdit>(window, name), keys);
 }
 
 void Click(const QWidget& window, const QString& name)

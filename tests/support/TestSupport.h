@@ -11,6 +11,10 @@
 
 #include <functional>
 
+class NumberField;
+class QCheckBox;
+class QPushButton;
+
 // A temporary data folder holding fresh copies of the program's databases, made the
 // program's data folder while it lives; preferences (QSettings) go there too.
 class TempDataFolder {
@@ -63,7 +67,13 @@ T* Child(const QWidget& window, const QString& name)
     return child;
 }
 
+// The window's number field, push button or check box of that name; a missing one ends the run.
+NumberField* Field(const QWidget& window, const QString& name);
+QPushButton* Button(const QWidget& window, const QString& name);
+QCheckBox* Box(const QWidget& window, const QString& name);
+
 // Focus the field, select what it shows and type over it.
+void TypeInto(QLineEdit* field, const QString& keys);
 void Type(const QWidget& window, const QString& name, const QString& keys);
 
 // A mouse click on the named button.

@@ -1,0 +1,63 @@
+#include "BenefitWindow.h"
+
+#include "EitherOrPair.h"
+#include "PeriodOfUseMessage.h"
+#include "widgets/PrintPanel.h"
+#include "widgets/AccessibleName.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberField.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+BenefitWindow::BenefitWindow(const QString& name, const QString& caption, Border border, const char* nameBoxName,
+                             QWidget* parent)
+    : CalculatorWindow(name, caption, border, parent)
+{
+    makePrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QLatin1String(nameBoxName), false});
+}
+
+QString BenefitWindow::employeeName() const
+{
+    return printPanel()->name();
+}
+
+void BenefitWindow::layOutGrid(QGridLayout* grid)
+{
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertStretch(0);
+    layOutFixed(grid, buttons);
+}
+
+void BenefitWindow::addFieldRow(QGridLayout* grid, int row, const QString& caption, NumberField* field, const QString& unit)
+{
+    grid->addWidget(new QLabel(caption), row, 0);
+    NameField(field, caption);
+    auto* line = new QHBoxLayout;
+    line->addWidget(field);
+    if (!unit.isEmpty())
+        line->addWidget(new QLabel(unit));
+    line->addStretch();
+    grid->addLayout(line, row, 1, 1, 2);
+}
+
+EitherOrPair* BenefitWindow::addEitherOrRow(QGridLayout* grid, int row, const QString& caption, CheckBoxChoice first,
+                                            CheckBoxChoice second, std::function<void(double)> store)
+{
+    auto* firstBox = Named<QCheckBox>(QLatin1String(first.name), QString::fromLatin1(first.caption));
+    auto* secondBox = Named<QCheckBox>(QLatin1String(second.name), QString::fromLatin1(second.caption));
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(firstBox, row, 1, Qt::AlignLeft);
+    grid->addWidget(secondBox, row, 2, Qt::AlignLeft);
+    return new EitherOrPair(firstBox, first.choice, secondBox, second.choice, std::move(store), this);
+}
+
+void BenefitWindow::reportPeriodOutOfRange(NumberField* period)
+{
+    connect(period, &NumberField::outOfRange, this, [this, period] {
+        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromLatin1(PeriodOfUseText));
+        period->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
+    });
+}

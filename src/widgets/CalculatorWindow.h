@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Named.h"
+#include "reports/ReportTypes.h"
+
+#include <QWidget>
+
+class EscapeRestore;
+class PrintPanel;
+struct PrintPanelOptions;
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+
+// What every calculator window shares: its given name and caption, the fixed border, the
+// "&OK" / "&Calculate" / "&Print" row and the print panel.
+//
+// OK closes the window. Calculate and Print first take what is being typed, as if the field
+// had been left; a refused entry (or entriesReady) stops them. Print calculates the inputs on
+// screen and shows the print panel, or says why nothing is printed; the panel's print step
+// calculates once more (the fields stay open while it shows) and then prints.
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The window's calculation, results into its result fields. False when there is nothing
+    // to show (a check has said why, or nothingToPrint will).
+    virtual bool calculate() = 0;
+
+signals:
+    // Print was pressed and its calculation showed figures; the print panel shows.
+    void printRequested();
+
+protected:
+    // Sizeable: the window keeps the ordinary border the main window gives it.
+    enum class Border { WithMinimise, WithoutMinimise, Sizeable };
+
+    CalculatorWindow(const QString& name, const QString& caption, Border border, QWidget* parent);
+
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* calculateButton() const { return calculateButton_; }
+    QPushButton* printButton() const { return printButton_; }
+    PrintPanel* printPanel() const { return printPanel_; }
+
+    // The print panel of this window; call once, before the window is laid out.
+    void makePrintPanel(const PrintPanelOptions& options);
+    // Tab goes through the controls in the order given, then to OK, Calculate and Print.
+    void setTabOrderBeforeButtons(const QList<QWidget*>& controls);
+    // OK, Calculate, then any extra buttons, then Print.
+    QHBoxLayout* buttonRow(const QList<QPushButton*>& beforePrint = {});
+    // The window's layout: content above the buttons, at a fixed size wide enough for the
+    // print panel to show whole.
+    void layOutFixed(QLayout* content, QLayout* buttons);
+
+    // Key preview: the window sees Enter and Escape before any of its controls (and after an
+    // open panel). Enter presses a focused button, or calculates and moves to OK; Escape puts
+    // back what the field had when it got the focus (the fields are named on the returned
+    // keeper). focusSinkName is the hidden control that holds the focus meanwhile.
+    EscapeRestore* useKeyPreview(const char* focusSinkName);
+
+    // More checks Calculate, Print and Enter make after the field is taken (the travel dates).
+    virtual bool entriesReady() { return true; }
+    // Says why Print prints nothing when calculate showed nothing; a check says its own.
+    virtual void nothingToPrint() {}
+    // Runs once the print panel shows (the name box has the focus).
+    virtual void printPanelOpened() {}
+    // Writes the window's record and starts the report engine.
+    virtual void printRecord(ReportDestination destination) = 0;
+    // Off where the printout is quick and the hourglass stays away (the travel allowance).
+    void setHourglassWhilePrinting(bool on) { hourglassWhilePrinting_ = on; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool takeEntries();
+    void print();
+    void printStep(ReportDestination destination);
+
+    QPushButton* okButton_;
+    QPushButton* calculateButton_;
+    QPushButton* printButton_;
+    PrintPanel* printPanel_ = nullptr;
+    EscapeRestore* escapeRestore_ = nullptr;
+    bool hourglassWhilePrinting_ = true;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+// A new control carrying its given name as its objectName.
+template <typename Control, typename... Args>
+Control* Named(const QString& name, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(name);
+    return control;
+}

@@ -31,8 +31,7 @@ private slots:
         folder_.reset();
     }
 
-    // Print shows the panel; only the monthly window calculates first, so the others print
-    // the figures typed beside the results of the last Calculate.
+    // Print calculates what was typed, shows the panel and prints the window under its title.
     void printShowsThePanelAndPrintsTheWindow_data()
     {
         QTest::addColumn<QString>("name");
@@ -84,7 +83,7 @@ private slots:
         QVERIFY(!panel->isVisible());
         QCOMPARE(db.field(table, QStringLiteral("Employee")).toString(), QStringLiteral(" For : J Smith"));
         QCOMPARE(db.field(table, QStringLiteral("SalNum")).toDouble(), 20000.0);
-        if (taxPrinted >= 0)  // the monthly window calculated the 20 000 before its panel showed
+        if (taxPrinted >= 0)  // the 20 000 was calculated before the panel showed
             QCOMPARE(db.field(table, QStringLiteral("TotalNum")).toDouble(), taxPrinted);
         const QList<ReportPreview*> previews = OpenPreviews();
         QCOMPARE(previews.size(), 1);

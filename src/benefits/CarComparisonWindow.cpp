@@ -1,10 +1,13 @@
 #include "CarComparisonWindow.h"
 
 #include "BenefitPrint.h"
+#include "BenefitDescriptions.h"
 #include "ShownBenefitFigures.h"
-#include "SinglePaymentRule.h"
+#include "TravelSlotFields.h"
+#include "TravelSlotRows.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/ChildWindow.h"
+#include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 #include <QEvent>
@@ -20,36 +23,17 @@ namespace {
 
 constexpr int ComparisonSlot = 3;
 
-struct TravelRow {
-    double TravelSlot::*member;
-    const char* caption;
-    bool rand;
-};
-
-// silgEdit8 to silgEdit18, top to bottom.
-constexpr TravelRow TravelRows[] = {
-    {&TravelSlot::VehicleValue, "Original value of vehicle ", true},
-    {&TravelSlot::Allowance, "Allowance received        ", true},
-    {&TravelSlot::CloseKm, "Close km reading", false},
-    {&TravelSlot::OpenKm, "Open km reading", false},
-    {&TravelSlot::BusinessKm, "Business km", false},
-    {&TravelSlot::FuelOil, "Fuel/Oil                        ", true},
-    {&TravelSlot::RepairsMaintenance, "Repairs/Maintenance     ", true},
-    {&TravelSlot::InsuranceLicence, "Insurance/Licence         ", true},
-    {&TravelSlot::OtherExpenses, "Other expenses             ", true},
-    {&TravelSlot::WearAndTear, "Wear and tear               ", true},
-    {&TravelSlot::LeasePayments, "Lease payments            ", true},
-};
-constexpr int BusinessKmIndex = 4;
-constexpr int WearAndTearIndex = 9;
-constexpr int LeasePaymentsIndex = 10;
-
 enum LeftField { TaxableIncomeField, PresentTaxField, CarValueField, FirstCarField, SecondCarField, TaxFirstField, TaxSecondField };
 
+// silgEdit1 to silgEdit19: an input takes its limits from the comparison's description; a
+// figure the window works out is a plain whole-rand field.
 NumberField* AmountField(int number)
 {
+    const std::string name = "silgEdit" + std::to_string(number);
+    if (FindInputByObjectName(CarComparisonDescription().inputs, name))
+        return DescribedField(CarComparisonDescription(), name.c_str());
     auto* field = new WholeRandField;
-    field->setObjectName(QStringLiteral("silgEdit%1").arg(number));
+    field->setObjectName(QString::fromStdString(name));
     return field;
 }
 
@@ -129,22 +113,13 @@ QWidget* CarComparisonWindow::buildTravelHalf()
     int row = 0;
     grid->addWidget(Heading(QStringLiteral("Travel Allowance")), row++, 0, 1, 4);
 
-    auto* options = new QWidget;
-    auto* optionRow = new QHBoxLayout(options);
-    optionRow->setContentsMargins(0, 0, 0, 0);
-    noRecord_ = new QRadioButton(QStringLiteral("&No"));
-    noRecord_->setObjectName(QStringLiteral("Option3"));
-    yesRecord_ = new QRadioButton(QStringLiteral("&Yes"));
-    yesRecord_->setObjectName(QStringLiteral("Option4"));
-    optionRow->addWidget(noRecord_);
-    optionRow->addWidget(yesRecord_);
-    optionRow->addStretch();  // the two answers side by side, each as wide as its caption
+    QWidget* options = AccurateRecordOptions(noRecord_, yesRecord_);
     grid->addWidget(new QLabel(QStringLiteral("Accurate record kept (Y/N)")), row, 0);
     grid->addWidget(options, row++, 1, 1, 3);
 
-    for (int i = 0; i < int(std::size(TravelRows)); ++i) {
+    for (int i = 0; i < int(std::size(TravelSlotRows)); ++i) {
         travel_.append(AmountField(8 + i));
-        AddAmountRow(grid, row, QLatin1String(TravelRows[i].caption), TravelRows[i].rand, travel_[i]);
+        AddAmountRow(grid, row, QLatin1String(TravelSlotRows[i].comparisonCaption), TravelSlotRows[i].rand, travel_[i]);
         if (i == BusinessKmIndex)
             grid->addWidget(new QLabel(QStringLiteral(" (if kept)")), row, 3);
         ++row;
@@ -169,8 +144,7 @@ void CarComparisonWindow::connectInputs()
                 figures_.*figure = v;
         });
     }
-    for (int i = 0; i < travel_.size(); ++i)
-        connect(travel_[i], &NumberField::valueChanged, this, [this, i](double v) { storeSlotAmount(i, v); });
+    StoreSlotAmounts(this, travel_, store_.slot(ComparisonSlot));
     connect(noRecord_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             store_.slot(ComparisonSlot).AccurateRecord = 0;
@@ -191,17 +165,6 @@ void CarComparisonWindow::printRecord(ReportDestination destination)
     CarComparisonPrint(data_, store_, figures_, employeeName(), destination, this);
 }
 
-void CarComparisonWindow::storeSlotAmount(int index, double value)
-{
-    if (index == WearAndTearIndex && RefuseSecondPayment(this, travel_[index], travel_[LeasePaymentsIndex], value))
-        return;
-    if (index == LeasePaymentsIndex && RefuseSecondPayment(this, travel_[index], travel_[WearAndTearIndex], value))
-        return;
-    if (value < 0)
-        return;
-    store_.slot(ComparisonSlot).*TravelRows[index].member = value;
-}
-
 void CarComparisonWindow::activated()
 {
     left_[TaxableIncomeField]->setValue(data_.TaxableIncome);
@@ -213,7 +176,7 @@ void CarComparisonWindow::activated()
     const TravelSlot& slot = store_.slot(ComparisonSlot);
     (slot.AccurateRecord == 1 ? yesRecord_ : noRecord_)->setChecked(true);
     for (int i = 0; i < travel_.size(); ++i)
-        travel_[i]->setValue(slot.*TravelRows[i].member);
+        travel_[i]->setValue(slot.*TravelSlotRows[i].member);
     calculate();
 }
 

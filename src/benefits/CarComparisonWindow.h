@@ -31,7 +31,6 @@ private:
     void activated();
     void showFigures();
     void showFigure(NumberField* field, double value);
-    void storeSlotAmount(int index, double value);
 
     ComparisonData& data_;
     TravelStore& store_;

@@ -2,9 +2,10 @@
 
 #include "BenefitPrint.h"
 #include "BenefitDescriptions.h"
-#include "SinglePaymentRule.h"
 #include "ShownBenefitFigures.h"
 #include "TravelEngine.h"
+#include "TravelSlotFields.h"
+#include "TravelSlotRows.h"
 #include "taxyear/DateRangeMessages.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/TaxYear.h"
@@ -29,32 +30,6 @@
 namespace {
 
 constexpr int TravelSlotNumber = 1;
-
-struct AmountRow {
-    double TravelSlot::*member;
-    const char* caption;
-    bool rand;  // an "R" stands before the field
-};
-
-// silgEdit1 to silgEdit11, top to bottom.
-constexpr AmountRow AmountRows[] = {
-    {&TravelSlot::VehicleValue, "Original value of vehicle ", true},
-    {&TravelSlot::Allowance, "Allowance received        ", true},
-    {&TravelSlot::CloseKm, "Close km reading", false},
-    {&TravelSlot::OpenKm, "Open km reading", false},
-    {&TravelSlot::BusinessKm, "Business km", false},
-    {&TravelSlot::FuelOil, "Fuel/Oil                        ", true},
-    {&TravelSlot::RepairsMaintenance, "Repairs/Miantenance     ", true},
-    {&TravelSlot::InsuranceLicence, "Insurance/Licence         ", true},
-    {&TravelSlot::OtherExpenses, "Other expenses             ", true},
-    {&TravelSlot::WearAndTear, "Wear and tear               ", true},
-    {&TravelSlot::LeasePayments, "Lease payments             ", true},
-};
-constexpr int VehicleValueIndex = 0;
-constexpr int BusinessKmIndex = 4;
-constexpr int FirstCostIndex = 5;
-constexpr int WearAndTearIndex = 9;
-constexpr int LeasePaymentsIndex = 10;
 
 QFrame* Rule(QFrame::Shape shape, int width = 1)
 {
@@ -171,16 +146,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(Caption(QStringLiteral("Car :"), carName_), row, 0);
     grid->addWidget(carName_, row++, 1, 1, 3);
 
-    auto* options = new QWidget;
-    auto* optionRow = new QHBoxLayout(options);
-    optionRow->setContentsMargins(0, 0, 0, 0);
-    noRecord_ = new QRadioButton(QStringLiteral("&No"));
-    noRecord_->setObjectName(QStringLiteral("Option3"));
-    yesRecord_ = new QRadioButton(QStringLiteral("&Yes"));
-    yesRecord_->setObjectName(QStringLiteral("Option4"));
-    optionRow->addWidget(noRecord_);
-    optionRow->addWidget(yesRecord_);
-    optionRow->addStretch();  // the two answers side by side, each as wide as its caption
+    QWidget* options = AccurateRecordOptions(noRecord_, yesRecord_);
     grid->addWidget(Caption(QStringLiteral("Accurate record kept")), row, 0);
     grid->addWidget(options, row++, 1, 1, 3);
 
@@ -191,13 +157,13 @@ QWidget* TravelAllowanceWindow::buildInputs()
     includeMaintenance_->setObjectName(QStringLiteral("Check2"));
     grid->addWidget(includeMaintenance_, row++, 0, 1, 4);
 
-    for (int i = 0; i < int(std::size(AmountRows)); ++i) {
+    for (int i = 0; i < int(std::size(TravelSlotRows)); ++i) {
         auto* field = DescribedField(TravelDescription(), ("silgEdit" + std::to_string(i + 1)).c_str());
         amounts_.append(field);
-        QLabel* caption = Caption(QLatin1String(AmountRows[i].caption), field);
+        QLabel* caption = Caption(QLatin1String(TravelSlotRows[i].travelCaption), field);
         grid->addWidget(caption, row, 0);
         QLabel* rand = nullptr;
-        if (AmountRows[i].rand) {
+        if (TravelSlotRows[i].rand) {
             rand = new QLabel(QStringLiteral("R"));
             grid->addWidget(rand, row, 1);
         }
@@ -339,7 +305,7 @@ void TravelAllowanceWindow::loadFromStore()
     includeFuel_->setChecked(store_.IncludeFuel == 1);
     includeMaintenance_->setChecked(store_.IncludeMaintenance == 1);
     for (int i = 0; i < amounts_.size(); ++i)
-        amounts_[i]->setValue(slot.*AmountRows[i].member);
+        amounts_[i]->setValue(slot.*TravelSlotRows[i].member);
     period_->setValue(slot.Days);
 }
 
@@ -366,8 +332,7 @@ void TravelAllowanceWindow::connectInputs()
         store_.IncludeMaintenance = checked ? 1 : 0;
         calculate();
     });
-    for (int i = 0; i < amounts_.size(); ++i)
-        connect(amounts_[i], &NumberField::valueChanged, this, [this, i](double value) { storeAmount(i, value); });
+    StoreSlotAmounts(this, amounts_, store_.slot(TravelSlotNumber));
     connect(period_, &NumberField::valueChanged, this, [this](double days) { store_.slot(TravelSlotNumber).Days = days; });
 
     connect(startDateField_, &DateField::focusEntered, this, [this] { startDateField_->setMaximum(endDate_); });
@@ -395,17 +360,6 @@ void TravelAllowanceWindow::printRecord(ReportDestination destination)
 {
     PrintCarAll1(store_, {employeeName(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
                  destination, this);
-}
-
-void TravelAllowanceWindow::storeAmount(int index, double value)
-{
-    if (index == WearAndTearIndex && RefuseSecondPayment(this, amounts_[index], amounts_[LeasePaymentsIndex], value))
-        return;
-    if (index == LeasePaymentsIndex && RefuseSecondPayment(this, amounts_[index], amounts_[WearAndTearIndex], value))
-        return;
-    if (value < 0)
-        return;
-    store_.slot(TravelSlotNumber).*AmountRows[index].member = value;
 }
 
 void TravelAllowanceWindow::applyMode()

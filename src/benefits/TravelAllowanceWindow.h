@@ -48,7 +48,6 @@ private:
     // The deemed figures, or 0 in each when the deemed cost was not worked out.
     void showDeemed(const ShownTravelFigures& shown);
     void showActual(const ShownTravelFigures& shown);
-    void storeAmount(int index, double value);
     void startDateOutOfRange();
     void endDateOutOfRange();
 

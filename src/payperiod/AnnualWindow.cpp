@@ -13,23 +13,7 @@ AnnualWindow::AnnualWindow(QWidget* parent)
       startDate_(Named<DateField>("dtStartDate")),
       endDate_(Named<DateField>("dtEndDate"))
 {
-    PayPeriodInputs& in = values_.In;
-    auto* age = DescribedField<AgeField>(AnnualDescription(), "silgEdit1");
-    auto* salary = DescribedField(AnnualDescription(), "silgEdit2");
-    auto* commissions = DescribedField(AnnualDescription(), "silgEdit3");
-    auto* bonus = DescribedField(AnnualDescription(), "silgEdit4");
-    auto* travel = DescribedField(AnnualDescription(), "silgEdit8");
-    auto* medical = DescribedField(AnnualDescription(), "silgEdit5");
-    auto* pension = DescribedField(AnnualDescription(), "silgEdit6");
-    auto* annuity = DescribedField(AnnualDescription(), "silgEdit7");
-    addInputRow(QStringLiteral("Age"), age);
-    addInputRow(QStringLiteral("Remuneration/salary"), salary, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Commissions"), commissions, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Bonus"), bonus, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Travel allowance received"), travel, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Medical aid contributions"), medical, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Allowable pension contributions"), pension, QStringLiteral("R"));
-    addInputRow(QStringLiteral("Allowable R/A contributions"), annuity, QStringLiteral("R"));
+    addPayRows(AnnualDescription(), values_.In);
     addInputRow(QStringLiteral("Start date"), startDate_);
     addInputRow(QStringLiteral("End date"), endDate_);
     const char* resultLabels[] = {"SITE", "PAYE", "Total"};
@@ -40,14 +24,6 @@ AnnualWindow::AnnualWindow(QWidget* parent)
     }
     finishWindow(values_.In.EmployeeName);
 
-    bind(age, in.Age);
-    bind(salary, in.Salary);
-    bind(commissions, in.Commissions);
-    bind(bonus, in.Bonus);
-    bind(travel, in.TravelAllowance);
-    bind(medical, in.Medical);
-    bind(pension, in.Pension);
-    bind(annuity, in.RetirementAnnuity);
     bind(startDate_, values_.StartDate);
     bind(endDate_, values_.EndDate);
     // Start never after End: each date's bound follows the other date.

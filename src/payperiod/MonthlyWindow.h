@@ -18,7 +18,6 @@ protected:
 
 private:
     MonthlyValues values_;
-    NumberField* medical_;
     DateField* startDate_;
     DateField* endDate_;
     ResultField* taxableTravel_;

@@ -9,6 +9,7 @@
 #include "stores/SettingsStore.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
+#include "widgets/DescribedField.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
@@ -21,7 +22,32 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace {
+// The pay amounts after the age, top to bottom: the input each row shows and the member it fills.
+struct PayRow {
+    const char* inputName;
+    double PayPeriodInputs::*member;
+};
+constexpr PayRow PayRows[] = {
+    {"Salary", &PayPeriodInputs::Salary},
+    {"Commissions", &PayPeriodInputs::Commissions},
+    {"Bonus", &PayPeriodInputs::Bonus},
+    {"TravelAllowance", &PayPeriodInputs::TravelAllowance},
+    {"MedicalAid", &PayPeriodInputs::Medical},
+    {"Pension", &PayPeriodInputs::Pension},
+    {"RetirementAnnuity", &PayPeriodInputs::RetirementAnnuity},
+};
+
+const InputDescription& Input(const CalculatorDescription& description, const char* name)
+{
+    const InputDescription* input = FindInput(description.inputs, name);
+    if (!input)
+        throw std::logic_error(std::string(name) + " is not an input of " + description.name);
+    return *input;
+}
+
 const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
                                              SetupField::UIFLimit};
 } // namespace
@@ -44,6 +70,26 @@ void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QS
     if (unit == QLatin1String("%"))
         form_->addWidget(new QLabel(unit), row_, 3);
     ++row_;
+}
+
+void PayPeriodWindow::addPayRows(const CalculatorDescription& description, PayPeriodInputs& in, QWidget* besideTravel)
+{
+    const InputDescription& ageInput = Input(description, "Age");
+    auto* age = DescribedField<AgeField>(description, ageInput.objectName.c_str());
+    addInputRow(QString::fromStdString(ageInput.caption), age);
+    bind(age, in.Age);
+    for (const PayRow& row : PayRows) {
+        const InputDescription& input = Input(description, row.inputName);
+        auto* field = DescribedField(description, input.objectName.c_str());
+        const QString caption = QString::fromStdString(input.caption);
+        // An "R" before each amount, unless the caption already ends in one.
+        addInputRow(caption, field, caption.endsWith(QLatin1String(" R")) ? QString() : QStringLiteral("R"));
+        if (besideTravel && row.member == &PayPeriodInputs::TravelAllowance)
+            addBesideLastRow(besideTravel);
+        bind(field, in.*row.member);
+        if (input.decimals > 0)
+            reenterWhenLeft(field);
+    }
 }
 
 void PayPeriodWindow::addResultRow(const QString& label, ResultField* field)

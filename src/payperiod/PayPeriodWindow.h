@@ -8,6 +8,7 @@
 #include <string>
 
 class AgeField;
+struct CalculatorDescription;
 class DateField;
 class NumberField;
 class QGridLayout;
@@ -15,6 +16,7 @@ class QPushButton;
 class ResultField;
 class PayPeriodSetupPanel;
 struct ShownPeriodFigures;
+struct PayPeriodInputs;
 struct PayPeriodSettings;
 
 // What the annual, monthly, weekly and daily windows share: a column of labelled fields,
@@ -30,6 +32,10 @@ protected:
 
     // Form rows, top to bottom. unit is "R" left of an amount, "%" right of a rate, or empty.
     void addInputRow(const QString& label, QWidget* field, const QString& unit = {});
+    // The rows every window starts with, age to retirement annuity, as its calculator's
+    // description gives them; each field is bound to its member of in, and a field taking cents
+    // enters its text again when left. besideTravel, if any, stands beside the travel allowance.
+    void addPayRows(const CalculatorDescription& description, PayPeriodInputs& in, QWidget* besideTravel = nullptr);
     void addResultRow(const QString& label, ResultField* field);
     // Puts an extra result beside the last row's field.
     void addBesideLastRow(QWidget* field);

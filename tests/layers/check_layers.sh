@@ -10,7 +10,8 @@ layer() {
     case "$1" in
     shell/* | cli/*) echo 5 ;;
     stores/* | reports/*) echo 2 ;;
-    widgets/* | printing/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.*) echo 4 ;;
+    widgets/* | printing/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.* | \
+        benefits/TravelSlotFields.*) echo 4 ;;
     payperiod/PayPeriodRecords.* | benefits/BenefitRecords.* | salarypackage/SalaryPackageRecord.* | \
         salarypackage/SalaryPackageFigures.*) echo 3 ;;
     taxyear/* | payperiod/* | salarypackage/* | benefits/*) echo 1 ;;

@@ -44,17 +44,17 @@ const CalculatorDescription& TravelDescription()
                                      "the deduction against a travel allowance",
                                      inputs,
                                      {{"Days", 0, "silgEdit12"},
-                                      {"BusinessDistance", 2, "numBusinessDistance"},
-                                      {"PrivateDistance", 2, "numPrivateDistance"},
-                                      {"TotalDistance", 2, "numTotalDistance"},
+                                      {"BusinessDistance", 0, "numBusinessDistance"},
+                                      {"PrivateDistance", 0, "numPrivateDistance"},
+                                      {"TotalDistance", 0, "numTotalDistance"},
                                       {"TotalCosts", 2, {}},
                                       {"PrivateUse", 2, {}},
-                                      {"DeductionClaim", 2, "numDeductionClaim"},
-                                      {"FixedCost", 2, "numFixedCost"},
-                                      {"FixedCostPerKm", 2, "numFixedCostPerKm"},
-                                      {"FuelRate", 2, "numFuelRate"},
-                                      {"MaintenanceRate", 2, "numMaintenanceRate"},
-                                      {"TotalRate", 2, "numTotalRate"}}};
+                                      {"DeductionClaim", 0, "numDeductionClaim"},
+                                      {"FixedCost", 0, "numFixedCost"},
+                                      {"FixedCostPerKm", 1, "numFixedCostPerKm"},
+                                      {"FuelRate", 1, "numFuelRate"},
+                                      {"MaintenanceRate", 1, "numMaintenanceRate"},
+                                      {"TotalRate", 1, "numTotalRate"}}};
     }();
     return description;
 }
@@ -69,13 +69,13 @@ const CalculatorDescription& CarComparisonDescription()
         return CalculatorDescription{"car-comparison",
                                      "a company car beside a travel allowance",
                                      inputs,
-                                     {{"PresentTax", 2, "silgEdit2"},
-                                      {"TaxableFirstCar", 2, "silgEdit4"},
-                                      {"TaxableSecondCar", 2, "silgEdit5"},
-                                      {"TaxFirstCar", 2, "silgEdit6"},
-                                      {"TaxSecondCar", 2, "silgEdit7"},
+                                     {{"PresentTax", 0, "silgEdit2"},
+                                      {"TaxableFirstCar", 0, "silgEdit4"},
+                                      {"TaxableSecondCar", 0, "silgEdit5"},
+                                      {"TaxFirstCar", 0, "silgEdit6"},
+                                      {"TaxSecondCar", 0, "silgEdit7"},
                                       {"DeductionClaim", 2, {}},
-                                      {"TaxWithAllowance", 2, "silgEdit19"}}};
+                                      {"TaxWithAllowance", 0, "silgEdit19"}}};
     }();
     return description;
 }

@@ -193,15 +193,15 @@ private slots:
                                                   << "TaxableFirstCar" << "5";
         QTest::newRow("gross-up: 10 993.425 shows .43")
             << "grossup-annual" << QStringList{"Age=40", "NetRequired=120000"} + packageRates << "PensionDeducted" << "10993.43";
-        QTest::newRow("travel: 63 424 / 31 250 km") << "travel"
+        QTest::newRow("travel: 202.9568 cents a km shows 203.0") << "travel"
                                                    << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"}
-                                                   << "FixedCostPerKm" << "202.96";
-        QTest::newRow("travel: the claim on 202.9568 cents")
+                                                   << "FixedCostPerKm" << "203.0";
+        QTest::newRow("travel: the claim of 97 767.75 shows whole rand")
             << "travel" << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"} << "DeductionClaim"
-            << "97767.75";
+            << "97768";
         QTest::newRow("travel: a tie of the total rate") << "travel"
                                                         << QStringList{"VehicleValue=40000", "CloseKm=11603", "BusinessKm=10000"}
-                                                        << "TotalRate" << "206.80";
+                                                        << "TotalRate" << "206.8";
         const QStringList siteCase{"Age=30", "Salary=8703", "Bonus=12026", "TravelAllowance=4237", "StartDate=12/07/2010",
                                    "EndDate=11/10/2010"};
         QTest::newRow("annual: SITE not above the total") << "annual" << siteCase << "SITE" << "540.00";

@@ -93,6 +93,20 @@ private slots:
             ++fieldsChecked;
         }
         QVERIFY(fieldsChecked >= 2);  // the company car has the fewest described fields
+
+        // The command line prints each figure the window shows with the window's decimals.
+        for (const OutputDescription& output : description->outputs) {
+            if (output.objectName.empty())
+                continue;
+            const QString name = QString::fromStdString(output.objectName);
+            const auto* field = window->findChild<NumberField*>(name);
+            QVERIFY2(field, qPrintable(name + QStringLiteral(": no field of that name")));
+            QVERIFY2(field->decimals() == output.decimals,
+                     qPrintable(QStringLiteral("%1 (%2) shows %3 decimals, the description says %4")
+                                    .arg(name, QString::fromStdString(output.name))
+                                    .arg(field->decimals())
+                                    .arg(output.decimals)));
+        }
     }
 };
 

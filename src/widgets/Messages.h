@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportTypes.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -9,7 +11,8 @@
 // window says (icon, title, text) and answer it.
 namespace Messages {
 
-inline const QString ProgramTitle = QStringLiteral("Tavrin 2011");
+// The program's name, the one PDFs carry as their creator.
+inline const QString ProgramTitle = ReportCreator;
 
 using Handler = std::function<QMessageBox::StandardButton(QMessageBox::Icon icon, const QString& title,
                                                           const QString& text, QMessageBox::StandardButtons buttons)>;

@@ -33,6 +33,26 @@ double Output(const char* name, const CalculatorOutcome& outcome, const std::str
     qFatal("no output %s", output.c_str());
 }
 
+// NAME=VALUE texts as the command line takes them.
+Given Typed(const QStringList& inputs)
+{
+    Given given;
+    for (const QString& input : inputs)
+        given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
+    return given;
+}
+
+// An output of a run as the command line's table shows it.
+QString ShownText(const std::string& name, const Given& given, const QString& output)
+{
+    const CalculatorOutcome outcome = Run(name.c_str(), given);
+    const Calculator* calculator = FindCalculator(name);
+    for (std::size_t i = 0; i < calculator->outputs.size(); ++i)
+        if (calculator->outputs[i].name == output.toStdString())
+            return QString::fromStdString(FixedText(outcome.outputs.at(i), calculator->outputs[i].decimals));
+    qFatal("no output %s", qPrintable(output));
+}
+
 const Given PayRates{{"EmployeeUifRate", "1"}, {"EmployerUifRate", "1"}, {"SkillsLevyRate", "1"}, {"UifMonthlyLimit", "12000"}};
 
 struct Batch {
@@ -129,18 +149,10 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, output);
         QFETCH(QString, shown);
-        Given given;
-        for (const QString& input : inputs)
-            given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
+        Given given = Typed(inputs);
         if (calculator != "annual")
             given = With(given, PayRates);
-        const std::string name = calculator.toStdString();
-        const CalculatorOutcome outcome = Run(name.c_str(), given);
-        const Calculator* calc = FindCalculator(name);
-        std::size_t index = 0;
-        while (calc->outputs[index].name != output.toStdString())
-            ++index;
-        QCOMPARE(QString::fromStdString(FixedText(outcome.outputs[index], calc->outputs[index].decimals)), shown);
+        QCOMPARE(ShownText(calculator.toStdString(), given, output), shown);
     }
 
     void benefits()
@@ -214,16 +226,8 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QStringList, inputs);
         QFETCH(QString, output);
-        Given given;
-        for (const QString& input : inputs)
-            given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
-        const std::string name = calculator.toStdString();
-        const CalculatorOutcome outcome = Run(name.c_str(), given);
-        const Calculator* calc = FindCalculator(name);
-        std::size_t index = 0;
-        while (calc->outputs[index].name != output.toStdString())
-            ++index;
-        QTEST(QString::fromStdString(FixedText(outcome.outputs[index], calc->outputs[index].decimals)), "shown");
+        Given given = Typed(inputs);
+        QTEST(ShownText(calculator.toStdString(), given, output), "shown");
     }
 
     void jsonKeepsFullPrecision()
@@ -260,9 +264,7 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
-        Given given;
-        for (const QString& input : inputs)
-            given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
+        Given given = Typed(inputs);
         if (calculator == "monthly" || calculator == "weekly")
             given = With(given, PayRates);
         const std::string name = calculator.toStdString();
@@ -347,9 +349,7 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QStringList, inputs);
         QFETCH(QString, failure);
-        Given given;
-        for (const QString& input : inputs)
-            given.emplace_back(input.section(u'=', 0, 0).toStdString(), input.section(u'=', 1).toStdString());
+        Given given = Typed(inputs);
         const CalculatorOutcome outcome = Run(calculator.toStdString().c_str(), given);
         QVERIFY2(QString::fromStdString(outcome.failure).startsWith(failure), outcome.failure.c_str());
         QVERIFY(outcome.outputs.empty());

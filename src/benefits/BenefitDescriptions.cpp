@@ -43,18 +43,22 @@ const CalculatorDescription& TravelDescription()
         return CalculatorDescription{"travel",
                                      "the deduction against a travel allowance",
                                      inputs,
+                                     // The deemed-cost set shows its figures in the num… fields,
+                                     // the actual-cost set in the numActual… fields.
                                      {{"Days", 0, "silgEdit12"},
-                                      {"BusinessDistance", 0, "numBusinessDistance"},
-                                      {"PrivateDistance", 0, "numPrivateDistance"},
-                                      {"TotalDistance", 0, "numTotalDistance"},
-                                      {"TotalCosts", 2, {}},
-                                      {"PrivateUse", 2, {}},
-                                      {"DeductionClaim", 0, "numDeductionClaim"},
+                                      {"BusinessDistance", 0, "numBusinessDistance", {"numActualBusinessKm"}},
+                                      {"PrivateDistance", 0, "numPrivateDistance", {"numActualPrivateKm"}},
+                                      {"TotalDistance", 0, "numTotalDistance", {"numActualTotalKm", "numFractionDistance"}},
+                                      {"TotalCosts", 0, "numActualTotalCosts"},
+                                      {"PrivateUse", 0, "numActualPrivateUse"},
+                                      {"DeductionClaim", 0, "numDeductionClaim", {"numActualTravelExpenses", "numActualDeductionClaim"}},
                                       {"FixedCost", 0, "numFixedCost"},
                                       {"FixedCostPerKm", 1, "numFixedCostPerKm"},
                                       {"FuelRate", 1, "numFuelRate"},
                                       {"MaintenanceRate", 1, "numMaintenanceRate"},
-                                      {"TotalRate", 1, "numTotalRate"}}};
+                                      {"TotalRate", 1, "numTotalRate"}},
+                                     // The days of the fixed-cost fraction.
+                                     {{"PeriodDays", 0, "numPeriodDays"}, {"YearDays", 0, "numYearDays"}}};
     }();
     return description;
 }

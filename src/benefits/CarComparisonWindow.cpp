@@ -8,7 +8,6 @@
 #include "widgets/AccessibleName.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/DescribedField.h"
-#include "widgets/EntryFields.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -26,15 +25,13 @@ constexpr int ComparisonSlot = 3;
 enum LeftField { TaxableIncomeField, PresentTaxField, CarValueField, FirstCarField, SecondCarField, TaxFirstField, TaxSecondField };
 
 // silgEdit1 to silgEdit19: an input takes its limits from the comparison's description; a
-// figure the window works out is a plain whole-rand field.
+// figure the window works out shows the description's decimals and may be typed over.
 NumberField* AmountField(int number)
 {
     const std::string name = "silgEdit" + std::to_string(number);
     if (FindInputByObjectName(CarComparisonDescription().inputs, name))
         return DescribedField(CarComparisonDescription(), name.c_str());
-    auto* field = new WholeRandField;
-    field->setObjectName(QString::fromStdString(name));
-    return field;
+    return DescribedTypableFigure(CarComparisonDescription(), name.c_str(), Limits::WholeRandMaximum);
 }
 
 QLabel* Heading(const QString& text)

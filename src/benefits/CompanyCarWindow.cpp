@@ -41,8 +41,8 @@ void CompanyCarWindow::buildControls()
 {
     carValue_ = DescribedField(CompanyCarDescription(), "silgEdit1");
     period_ = DescribedField(CompanyCarDescription(), "silgEdit3");
-    firstCar_ = Named<ResultField>("sidbEdit1(0)", 0);
-    secondCar_ = Named<ResultField>("sidbEdit1(1)", 0);
+    firstCar_ = DescribedResult(CompanyCarDescription(), "sidbEdit1(0)");
+    secondCar_ = DescribedResult(CompanyCarDescription(), "sidbEdit1(1)");
     for (NumberField* field : {carValue_, firstCar_, secondCar_})
         field->setFixedWidth(100);
     period_->setFixedWidth(40);

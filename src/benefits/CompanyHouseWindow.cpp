@@ -36,7 +36,7 @@ void CompanyHouseWindow::buildControls()
     rooms_ = DescribedField(CompanyHouseDescription(), "silgEdit2");
     rent_ = DescribedField(CompanyHouseDescription(), "silgEdit3");
     period_ = DescribedField(CompanyHouseDescription(), "silgEdit4");
-    amount_ = Named<ResultField>("sidbEdit1", 0);
+    amount_ = DescribedResult(CompanyHouseDescription(), "sidbEdit1");
     for (NumberField* field : {salary_, rent_, amount_})
         field->setFixedWidth(100);
     for (NumberField* field : {rooms_, period_})

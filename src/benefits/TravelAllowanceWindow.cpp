@@ -50,10 +50,9 @@ QLabel* Caption(const QString& text, QWidget* buddy = nullptr)
     return label;
 }
 
-ResultField* Figure(const char* name, int decimals)
+ResultField* Figure(const char* name)
 {
-    auto* field = new ResultField(decimals);
-    field->setObjectName(QLatin1String(name));
+    ResultField* field = DescribedResult(TravelDescription(), name);
     field->setFocusPolicy(Qt::NoFocus);
     field->setFixedWidth(90);
     return field;
@@ -141,8 +140,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
 
-    carName_ = new TextField(25);
-    carName_->setObjectName(QStringLiteral("Text1"));
+    carName_ = DescribedField<TextField>(TravelDescription(), "Text1");
     grid->addWidget(Caption(QStringLiteral("Car :"), carName_), row, 0);
     grid->addWidget(carName_, row++, 1, 1, 3);
 
@@ -193,8 +191,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(endDateLabel_, row, 0);
     grid->addWidget(endDateField_, row++, 2);
 
-    period_ = new CountField(365);
-    period_->setObjectName(QStringLiteral("silgEdit12"));
+    period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", TaxYear::DaysInYear);
     periodLabel_ = Caption(QStringLiteral("Period (number of days)"), period_);
     // The blank box that covers the period in the actual-cost mode.
     periodCover_ = new QLineEdit;
@@ -220,10 +217,10 @@ QWidget* TravelAllowanceWindow::buildDeemedSet()
     auto* set = new QWidget;
     auto* grid = new QGridLayout(set);
     grid->setContentsMargins(0, 0, 0, 0);
-    deemed_ = {Figure("numBusinessDistance", 0), Figure("numPrivateDistance", 0), Figure("numTotalDistance", 0),
-               Figure("numFixedCost", 0),        Figure("numPeriodDays", 0),      Figure("numFractionDistance", 0),
-               Figure("numYearDays", 0),         Figure("numFixedCostPerKm", 1),  Figure("numFuelRate", 1),
-               Figure("numMaintenanceRate", 1),  Figure("numTotalRate", 1),       Figure("numDeductionClaim", 0)};
+    deemed_ = {Figure("numBusinessDistance"), Figure("numPrivateDistance"), Figure("numTotalDistance"),
+               Figure("numFixedCost"),        Figure("numPeriodDays"),      Figure("numFractionDistance"),
+               Figure("numYearDays"),         Figure("numFixedCostPerKm"),  Figure("numFuelRate"),
+               Figure("numMaintenanceRate"),  Figure("numTotalRate"),       Figure("numDeductionClaim")};
     int row = 0;
     auto line = [&](const QString& caption, ResultField* figure, const QString& unit) {
         NameField(figure, caption);
@@ -276,9 +273,9 @@ QWidget* TravelAllowanceWindow::buildActualSet()
     auto* set = new QWidget;
     auto* grid = new QGridLayout(set);
     grid->setContentsMargins(0, 0, 0, 0);
-    actual_ = {Figure("numActualBusinessKm", 0),   Figure("numActualPrivateKm", 0),     Figure("numActualTotalKm", 0),
-               Figure("numActualTotalCosts", 0),   Figure("numActualPrivateUse", 0),    Figure("numActualTravelExpenses", 0),
-               Figure("numActualDeductionClaim", 0)};
+    actual_ = {Figure("numActualBusinessKm"),   Figure("numActualPrivateKm"),     Figure("numActualTotalKm"),
+               Figure("numActualTotalCosts"),   Figure("numActualPrivateUse"),    Figure("numActualTravelExpenses"),
+               Figure("numActualDeductionClaim")};
     const char* captions[] = {"Business Km's", "Private Km's", "Total Km's", "Total costs", "Less private use",
                               "Travel expenses", "Deduction claim"};
     int row = 0;

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "taxyear/CalculatorDescription.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -20,8 +22,8 @@ constexpr ValueOption ValueOptions[] = {
     {"data-dir", "a folder"},
 };
 
-// The print panel's name box holds at most 50 characters.
-constexpr qsizetype MaxNameLength = 50;
+// As many characters as the print panel's name box holds.
+constexpr qsizetype MaxNameLength = Limits::EmployeeNameLength;
 
 std::string Refusal(const char* option, const std::string& what)
 {
@@ -109,7 +111,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     if (parser.isSet(QStringLiteral("name"))) {
         const QString name = parser.value(QStringLiteral("name"));
         if (name.size() > MaxNameLength)
-            return Refusal("name", "at most 50 characters, as the print panel's name box, not " + std::to_string(name.size()));
+            return Refusal("name", "at most " + std::to_string(MaxNameLength) + " characters, as the print panel's name box, not " + std::to_string(name.size()));
         if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
             return Refusal("name", "a name without line breaks or other control characters");
         commandLine.name = name.toStdString();

@@ -9,19 +9,16 @@
 #include "widgets/EntryFields.h"
 
 AnnualWindow::AnnualWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), Rates::None, parent),
+    : PayPeriodWindow(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), AnnualDescription(), Rates::None, parent),
       startDate_(Named<DateField>("dtStartDate")),
       endDate_(Named<DateField>("dtEndDate"))
 {
-    addPayRows(AnnualDescription(), values_.In);
-    addInputRow(QStringLiteral("Start date"), startDate_);
-    addInputRow(QStringLiteral("End date"), endDate_);
+    addPayRows(values_.In);
+    addDescribedRow(startDate_);
+    addDescribedRow(endDate_);
     const char* resultLabels[] = {"SITE", "PAYE", "Total"};
-    for (int i = 0; i < 3; ++i) {
-        taxResults_[i] = new ResultField(2);
-        taxResults_[i]->setObjectName(QStringLiteral("numAns(%1)").arg(i));
-        addResultRow(QLatin1String(resultLabels[i]), taxResults_[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        taxResults_[i] = addResultRow(QLatin1String(resultLabels[i]), ("numAns(" + std::to_string(i) + ")").c_str());
     finishWindow(values_.In.EmployeeName);
 
     bind(startDate_, values_.StartDate);

@@ -8,11 +8,10 @@
 #include "widgets/EntryFields.h"
 
 DailyWindow::DailyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), Rates::FromSettingsStore, parent),
-      taxDeduction_(Named<ResultField>("sidbEdit2", 2))
+    : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), DailyDescription(), Rates::FromSettingsStore, parent)
 {
-    addPayRows(DailyDescription(), values_.In);
-    addResultRow(QStringLiteral("Tax deduction"), taxDeduction_);
+    addPayRows(values_.In);
+    taxDeduction_ = addResultRow(QStringLiteral("Tax deduction"), "sidbEdit2");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 

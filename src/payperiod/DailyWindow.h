@@ -17,5 +17,5 @@ protected:
 
 private:
     DailyValues values_;
-    ResultField* taxDeduction_;
+    ResultField* taxDeduction_ = nullptr;
 };

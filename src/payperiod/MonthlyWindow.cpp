@@ -10,17 +10,17 @@
 #include "widgets/EntryFields.h"
 
 MonthlyWindow::MonthlyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), Rates::FromSettingsStore, parent),
+    : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore,
+                      parent),
       startDate_(Named<DateField>("dtMStartDate")),
       endDate_(Named<DateField>("dtMEndDate")),
-      taxableTravel_(Named<ResultField>("numMTAAns", 0)),
-      taxDeduction_(Named<ResultField>("numMAns", 2))
+      taxableTravel_(DescribedResult(MonthlyDescription(), "numMTAAns"))
 {
-    addPayRows(MonthlyDescription(), values_.In, taxableTravel_);
+    addPayRows(values_.In, taxableTravel_);
     NameField(taxableTravel_, QStringLiteral("Taxable portion of travel allowance"));
-    addInputRow(QStringLiteral("Start date"), startDate_);
-    addInputRow(QStringLiteral("End date"), endDate_);
-    addResultRow(QStringLiteral("Tax deduction"), taxDeduction_);
+    addDescribedRow(startDate_);
+    addDescribedRow(endDate_);
+    taxDeduction_ = addResultRow(QStringLiteral("Tax deduction"), "numMAns");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 

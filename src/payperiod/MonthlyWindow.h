@@ -21,5 +21,5 @@ private:
     DateField* startDate_;
     DateField* endDate_;
     ResultField* taxableTravel_;
-    ResultField* taxDeduction_;
+    ResultField* taxDeduction_ = nullptr;
 };

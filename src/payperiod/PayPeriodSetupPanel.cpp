@@ -2,7 +2,7 @@
 
 #include "PayPeriodValues.h"
 #include "widgets/AccessibleName.h"
-#include "widgets/EntryFields.h"
+#include "widgets/DescribedField.h"
 #include "widgets/KeyboardPanel.h"
 
 #include <QGridLayout>
@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* parent)
+PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& description, PayPeriodSettings& settings,
+                                         QWidget* parent)
     : QFrame(parent),
       settings_(settings),
-      numEmpEUIF_(new RateField),
-      numEmpRUIF_(new RateField),
-      numUIFLimit_(new LimitField),
-      numSkillPercent_(new RateField),
+      numEmpEUIF_(DescribedField(description, "numEmpEUIF")),
+      numEmpRUIF_(DescribedField(description, "numEmpRUIF")),
+      numUIFLimit_(DescribedField(description, "numUIFLimit")),
+      numSkillPercent_(DescribedField(description, "numSkillPercent")),
       cmdSetupOK_(new QPushButton(QStringLiteral("O&K"))),
       readFailure_(new QLabel)
 {
@@ -27,10 +28,6 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
     orange.setColor(QPalette::Window, QColor(255, 200, 120));
     setPalette(orange);
 
-    numEmpEUIF_->setObjectName(QStringLiteral("numEmpEUIF"));
-    numEmpRUIF_->setObjectName(QStringLiteral("numEmpRUIF"));
-    numUIFLimit_->setObjectName(QStringLiteral("numUIFLimit"));
-    numSkillPercent_->setObjectName(QStringLiteral("numSkillPercent"));
     cmdSetupOK_->setObjectName(QStringLiteral("cmdSetupOK"));
 
     auto* layout = new QVBoxLayout(this);
@@ -40,8 +37,9 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
     caption->setFont(bold);
     layout->addWidget(caption);
     auto* grid = new QGridLayout;
-    const auto addRow = [grid](int row, const QString& label, QWidget* field, const QString& leftUnit,
-                               const QString& rightUnit) {
+    const auto addRow = [grid, &description](int row, QWidget* field, const QString& leftUnit, const QString& rightUnit) {
+        const QString label = QString::fromStdString(
+            FindInputByObjectName(description.inputs, field->objectName().toStdString())->caption);
         grid->addWidget(new QLabel(label), row, 0);
         if (!leftUnit.isEmpty())
             grid->addWidget(new QLabel(leftUnit), row, 1);
@@ -50,10 +48,10 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* p
         if (!rightUnit.isEmpty())
             grid->addWidget(new QLabel(rightUnit), row, 3);
     };
-    addRow(0, QStringLiteral("Employee UIF portion"), numEmpEUIF_, {}, QStringLiteral("%"));
-    addRow(1, QStringLiteral("Employer UIF portion"), numEmpRUIF_, {}, QStringLiteral("%"));
-    addRow(2, QStringLiteral("UIF monthly limit"), numUIFLimit_, QStringLiteral("R"), {});
-    addRow(3, QStringLiteral("Skills levy"), numSkillPercent_, {}, QStringLiteral("%"));
+    addRow(0, numEmpEUIF_, {}, QStringLiteral("%"));
+    addRow(1, numEmpRUIF_, {}, QStringLiteral("%"));
+    addRow(2, numUIFLimit_, QStringLiteral("R"), {});
+    addRow(3, numSkillPercent_, {}, QStringLiteral("%"));
     layout->addLayout(grid);
     readFailure_->setWordWrap(true);
     readFailure_->hide();

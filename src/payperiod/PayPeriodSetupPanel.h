@@ -4,11 +4,10 @@
 
 #include <QList>
 
-class LimitField;
+struct CalculatorDescription;
 class NumberField;
 class QLabel;
 class QPushButton;
-class RateField;
 struct PayPeriodSettings;
 
 // Frame3: the UIF and skills levy rates and the UIF monthly limit of a pay-period window,
@@ -16,7 +15,8 @@ struct PayPeriodSettings;
 class PayPeriodSetupPanel : public QFrame {
     Q_OBJECT
 public:
-    PayPeriodSetupPanel(PayPeriodSettings& settings, QWidget* parent);
+    // The rates' captions and limits are those of the window's description.
+    PayPeriodSetupPanel(const CalculatorDescription& description, PayPeriodSettings& settings, QWidget* parent);
 
     // Shows the stored rates in the fields.
     void showSettings();
@@ -32,10 +32,10 @@ private:
     QList<NumberField*> fields() const;
 
     PayPeriodSettings& settings_;
-    RateField* numEmpEUIF_;
-    RateField* numEmpRUIF_;
-    LimitField* numUIFLimit_;
-    RateField* numSkillPercent_;
+    NumberField* numEmpEUIF_;
+    NumberField* numEmpRUIF_;
+    NumberField* numUIFLimit_;
+    NumberField* numSkillPercent_;
     QPushButton* cmdSetupOK_;
     QLabel* readFailure_;
     QList<NumberField*> untyped_;  // after a read failure: the fields not typed yet

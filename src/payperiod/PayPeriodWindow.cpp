@@ -52,8 +52,9 @@ const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField
                                              SetupField::UIFLimit};
 } // namespace
 
-PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, Rates rates, QWidget* parent)
-    : CalculatorWindow(name, caption, Border::WithMinimise, parent), form_(new QGridLayout)
+PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description,
+                                 Rates rates, QWidget* parent)
+    : CalculatorWindow(name, caption, Border::WithMinimise, parent), description_(description), form_(new QGridLayout)
 {
     if (rates == Rates::FromSettingsStore)
         settingsButton_ = Named<QPushButton>("cmdSettings", QStringLiteral("&Settings"));
@@ -72,8 +73,9 @@ void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QS
     ++row_;
 }
 
-void PayPeriodWindow::addPayRows(const CalculatorDescription& description, PayPeriodInputs& in, QWidget* besideTravel)
+void PayPeriodWindow::addPayRows(PayPeriodInputs& in, QWidget* besideTravel)
 {
+    const CalculatorDescription& description = description_;
     const InputDescription& ageInput = Input(description, "Age");
     auto* age = DescribedField<AgeField>(description, ageInput.objectName.c_str());
     addInputRow(QString::fromStdString(ageInput.caption), age);
@@ -92,9 +94,19 @@ void PayPeriodWindow::addPayRows(const CalculatorDescription& description, PayPe
     }
 }
 
-void PayPeriodWindow::addResultRow(const QString& label, ResultField* field)
+void PayPeriodWindow::addDescribedRow(QWidget* field)
 {
+    const InputDescription* input = FindInputByObjectName(description_.inputs, field->objectName().toStdString());
+    if (!input)
+        throw std::logic_error(field->objectName().toStdString() + " is not an input of " + description_.name);
+    addInputRow(QString::fromStdString(input->caption), field);
+}
+
+ResultField* PayPeriodWindow::addResultRow(const QString& label, const char* objectName)
+{
+    ResultField* field = DescribedResult(description_, objectName);
     addInputRow(label, field, QStringLiteral("R"));
+    return field;
 }
 
 void PayPeriodWindow::addBesideLastRow(QWidget* field)
@@ -105,11 +117,8 @@ void PayPeriodWindow::addBesideLastRow(QWidget* field)
 void PayPeriodWindow::addContributionRows()
 {
     const char* labels[] = {"UIF contribution Employee", "UIF contribution Employer", "S.D.L."};
-    for (int i = 0; i < 3; ++i) {
-        contributionFields_[i] = new ResultField(2);
-        contributionFields_[i]->setObjectName(QStringLiteral("numMAns%1").arg(i + 1));
-        addResultRow(QString::fromLatin1(labels[i]), contributionFields_[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        contributionFields_[i] = addResultRow(QString::fromLatin1(labels[i]), ("numMAns" + std::to_string(i + 1)).c_str());
 }
 
 void PayPeriodWindow::showContributions(const ShownPeriodFigures& shown)
@@ -176,7 +185,7 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
     stored.SkillsLevy = read.record.SkillLevy;
     stored.UifMonthlyLimit = read.record.UIFLimit;
 
-    setupPanel_ = new PayPeriodSetupPanel(stored, this);
+    setupPanel_ = new PayPeriodSetupPanel(description_, stored, this);
     setupPanel_->hide();
     setupPanel_->showSettings();
     setupPanel_->setReadFailure(read.error);

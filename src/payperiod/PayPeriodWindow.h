@@ -28,15 +28,19 @@ class PayPeriodWindow : public CalculatorWindow {
 protected:
     enum class Rates { None, FromSettingsStore };
 
-    PayPeriodWindow(const QString& name, const QString& caption, Rates rates, QWidget* parent);
+    PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description, Rates rates,
+                    QWidget* parent);
 
     // Form rows, top to bottom. unit is "R" left of an amount, "%" right of a rate, or empty.
     void addInputRow(const QString& label, QWidget* field, const QString& unit = {});
     // The rows every window starts with, age to retirement annuity, as its calculator's
     // description gives them; each field is bound to its member of in, and a field taking cents
     // enters its text again when left. besideTravel, if any, stands beside the travel allowance.
-    void addPayRows(const CalculatorDescription& description, PayPeriodInputs& in, QWidget* besideTravel = nullptr);
-    void addResultRow(const QString& label, ResultField* field);
+    void addPayRows(PayPeriodInputs& in, QWidget* besideTravel = nullptr);
+    // A row for a field the description names, under the description's caption.
+    void addDescribedRow(QWidget* field);
+    // A new result row showing the figure the description puts in the field of that name.
+    ResultField* addResultRow(const QString& label, const char* objectName);
     // Puts an extra result beside the last row's field.
     void addBesideLastRow(QWidget* field);
     // numMAns1 to numMAns3: UIF of the employee and the employer, and the skills levy.
@@ -70,6 +74,7 @@ private:
     void acceptSetupPanel();
     void enableButtons(bool enabled);
 
+    const CalculatorDescription& description_;
     QGridLayout* form_;
     int row_ = 0;
     QPushButton* settingsButton_ = nullptr;

@@ -8,15 +8,14 @@
 #include "widgets/EntryFields.h"
 
 WeeklyWindow::WeeklyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), Rates::FromSettingsStore, parent),
-      thisWorkWeek_(DescribedField(WeeklyDescription(), "silgEdit22")),
-      taxDeduction_(Named<ResultField>("sidbEdit1", 2))
+    : PayPeriodWindow(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), WeeklyDescription(), Rates::FromSettingsStore, parent),
+      thisWorkWeek_(DescribedField(WeeklyDescription(), "silgEdit22"))
 {
-    addPayRows(WeeklyDescription(), values_.In);
+    addPayRows(values_.In);
     auto* normalWorkWeek = DescribedField(WeeklyDescription(), "silgEdit21");
-    addInputRow(QStringLiteral("Normal work week"), normalWorkWeek);
-    addInputRow(QStringLiteral("This work week"), thisWorkWeek_);
-    addResultRow(QStringLiteral("Tax deduction"), taxDeduction_);
+    addDescribedRow(normalWorkWeek);
+    addDescribedRow(thisWorkWeek_);
+    taxDeduction_ = addResultRow(QStringLiteral("Tax deduction"), "sidbEdit1");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 

@@ -19,5 +19,5 @@ protected:
 private:
     WeeklyValues values_;
     NumberField* thisWorkWeek_;
-    ResultField* taxDeduction_;
+    ResultField* taxDeduction_ = nullptr;
 };

@@ -4,6 +4,7 @@ namespace {
 
 using namespace Described;
 
+// The package fields take amounts to the hundred million.
 constexpr double MoneyMaximum = 99999999.99;
 
 InputDescription Money(std::string name, std::string objectName, std::string caption)
@@ -79,9 +80,18 @@ std::vector<OutputDescription> PackageOutputs(bool grossUp)
     return outputs;
 }
 
+// The cost column's copies of the inputs it shows as they were typed.
+std::vector<OutputDescription> CostColumnCopies(bool grossUp)
+{
+    std::vector<OutputDescription> copies{{"TravelAllowance", 2, "numCCTravAll"}, {"OtherFringe", 2, "numCCOTaxFB"}};
+    if (!grossUp)
+        copies.push_back({"PackageAmount", 2, "numCCNetMonSalReq"});
+    return copies;
+}
+
 CalculatorDescription Describe(const char* name, bool grossUp, PackagePeriod period, const char* summary)
 {
-    return {name, summary, PackageInputs(grossUp, period), PackageOutputs(grossUp)};
+    return {name, summary, PackageInputs(grossUp, period), PackageOutputs(grossUp), CostColumnCopies(grossUp)};
 }
 
 } // namespace

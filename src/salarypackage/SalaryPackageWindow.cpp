@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr double MoneyMaximum = 99999999.99;
-
 // Before the caption of each field in the cost column, for a screen reader.
 const QString CostToCompany = QStringLiteral("Cost to company: ");
 const QString MembersMessage = QStringLiteral("Only a maximum of 2 are allowed i.e. Principal member & first beneficiary");
@@ -60,16 +58,6 @@ KindText TextOf(SalaryPackageKind kind)
         return {"frmMorvelAnn", "Morvel : Annual Calculation", "Total package amount", "Net salary(take-home)"};
     }
     return {};
-}
-
-CentsField* Money(const QString& name)
-{
-    return Named<CentsField>(name, MoneyMaximum);
-}
-
-ResultField* Result(const QString& name)
-{
-    return Named<ResultField>(name, 2);
 }
 
 QString Indexed(const char* name, int index)
@@ -100,7 +88,7 @@ SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent
 {
     setHourglassWhilePrinting(false);
     buildMainArea();
-    setupPanel_ = new SetupPanel(this);
+    setupPanel_ = new SetupPanel(SalaryPackageDescription(isGrossUp(), period()), this);
     setupPanel_->hide();
     raPanel_ = new RaPanel(this);
     raPanel_->hide();
@@ -158,13 +146,13 @@ void SalaryPackageWindow::buildMainArea()
     addRow(QStringLiteral("Taxpayer's age"), age_);
     amount_ = DescribedField<CentsField>(described, "numNetMonSalReq");
     if (!isGrossUp())
-        amountCC_ = Result(QStringLiteral("numCCNetMonSalReq"));
+        amountCC_ = DescribedResult(described, "numCCNetMonSalReq");
     addRow(QLatin1String(text.amountCaption), amount_, amountCC_);
     carValue_ = DescribedField<CentsField>(described, "numCompCar");
     carCostCC_ = DescribedField<CentsField>(described, "numCCCompCar");
     addRow(QStringLiteral("Company car value"), carValue_, carCostCC_);
     travelAllowance_ = DescribedField<CentsField>(described, "numTravAll");
-    travelAllowanceCC_ = Result(QStringLiteral("numCCTravAll"));
+    travelAllowanceCC_ = DescribedResult(described, "numCCTravAll");
     addRow(QStringLiteral("Travel allowance"), travelAllowance_, travelAllowanceCC_);
     medAidEmployee_ = DescribedField<CentsField>(described, "numMedAidCont");
     medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
@@ -174,13 +162,13 @@ void SalaryPackageWindow::buildMainArea()
     extraMembers_ = DescribedField(described, "numAddBens");
     note(addRow(QStringLiteral("Number of additional beneficiaries "), extraMembers_), QStringLiteral("(R410pm each)"));
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
-    otherFringeCC_ = Result(QStringLiteral("numCCOTaxFB"));
+    otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
     addRow(QStringLiteral("Other taxable f/benefits"), otherFringe_, otherFringeCC_);
-    pensionDeducted_ = Result(QStringLiteral("numPenDeduct"));
-    employerPensionCC_ = Result(QStringLiteral("numCCPenDeduct"));
+    pensionDeducted_ = DescribedResult(described, "numPenDeduct");
+    employerPensionCC_ = DescribedResult(described, "numCCPenDeduct");
     addRow(QStringLiteral("Pension deducted"), pensionDeducted_, employerPensionCC_);
-    providentDeducted_ = Result(QStringLiteral("numProvFund"));
-    employerProvidentCC_ = Result(QStringLiteral("numCCProvFund"));
+    providentDeducted_ = DescribedResult(described, "numProvFund");
+    employerProvidentCC_ = DescribedResult(described, "numCCProvFund");
     addRow(QStringLiteral("Provident fund"), providentDeducted_, employerProvidentCC_);
 
     raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
@@ -198,18 +186,20 @@ void SalaryPackageWindow::buildMainArea()
 
     medDeductions_ = DescribedField<CentsField>(described, "numMedDeduct");
     addRow(QStringLiteral("Medical deductions"), medDeductions_);
-    uifEmployee_ = Result(QStringLiteral("numUIFCont"));
-    uifEmployerCC_ = Result(QStringLiteral("numCCUIFCont"));
+    uifEmployee_ = DescribedResult(described, "numUIFCont");
+    uifEmployerCC_ = DescribedResult(described, "numCCUIFCont");
     addRow(QStringLiteral("UIF contribution"), uifEmployee_, uifEmployerCC_);
-    skillsLevyCC_ = Result(QStringLiteral("numCCSkillLev"));
+    skillsLevyCC_ = DescribedResult(described, "numCCSkillLev");
     addRow(QStringLiteral("Skills levy"), nullptr, skillsLevyCC_);
-    taxDeducted_ = Result(QStringLiteral("numTaxDeduct"));
+    taxDeducted_ = DescribedResult(described, "numTaxDeduct");
     addRow(QStringLiteral("Tax deduction"), taxDeducted_);
     addRow(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
-        auto* description = Named<TextField>(Indexed("txtOtherDet", i), 255);
+        auto* description = DescribedField<TextField>(described, Indexed("txtOtherDet", i).toLatin1().constData());
         otherAmount_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
-        otherAmountCC_[i] = Money(Indexed("numOtherDetCC", i));
+        // The cost column's copy of the expense takes what the expense takes.
+        otherAmountCC_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
+        otherAmountCC_[i]->setObjectName(Indexed("numOtherDetCC", i));
         grid->addWidget(description, row, 0);
         grid->addWidget(otherAmount_[i], row, 1);
         grid->addWidget(otherAmountCC_[i], row, CostColumn);
@@ -221,13 +211,13 @@ void SalaryPackageWindow::buildMainArea()
     }
     Q_ASSERT(row - 1 == lastCostRow);
     row = lastCostRow + 2;
-    grossSalary_ = Result(QStringLiteral("numGrossSal"));
+    grossSalary_ = DescribedResult(described, "numGrossSal");
     addRow(QLatin1String(text.totalCaption), grossSalary_);
-    totalCost_ = Result(QStringLiteral("numTotCostComp"));
+    totalCost_ = DescribedResult(described, "numTotCostComp");
     addRow(QStringLiteral("Total cost to company R"), totalCost_);
 
     onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
-    onceOff_ = Result(QStringLiteral("numOnceOff"));
+    onceOff_ = DescribedResult(described, "numOnceOff");
     onceOff_->setMinimumWidth(amount_->sizeHint().width());
     NameField(onceOff_, QStringLiteral("Once-off cost"));
     onceOffAfter_ = new QLabel(QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));

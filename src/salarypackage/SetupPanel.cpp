@@ -1,7 +1,7 @@
 #include "SetupPanel.h"
 
 #include "widgets/AccessibleName.h"
-#include "widgets/EntryFields.h"
+#include "widgets/DescribedField.h"
 #include "widgets/KeyboardPanel.h"
 
 #include <QGridLayout>
@@ -13,25 +13,20 @@ namespace {
 struct SetupRow {
     SetupField setting;
     const char* name;
-    const char* caption;
     bool rand;  // the UIF limit: rand before the field instead of a percentage after it
 };
 
-// Top to bottom, as the panel shows them.
+// Top to bottom, as the panel shows them; captions and limits are the description's.
 constexpr SetupRow Rows[] = {
-    {SetupField::PensionCont, "numPenContPerc", "Employee pension contribution", false},
-    {SetupField::EmployerPenCont, "numPenPercentage", "Employer's pension contribution", false},
-    {SetupField::EmployeeUIF, "numEmpEUIF", "Employee UIF portion", false},
-    {SetupField::EmployerUIF, "numEmpRUIF", "Employer UIF portion", false},
-    {SetupField::UIFLimit, "numUIFLimit", "UIF monthly limit", true},
-    {SetupField::SkillLevy, "numSkillPercent", "Skills levy", false},
-    {SetupField::ProvCont, "numProvContPerc", "Employee provident contribution", false},
-    {SetupField::EmployerProvCont, "numCCProvContPerc", "Employer's provident contribution", false},
+    {SetupField::PensionCont, "numPenContPerc", false},   {SetupField::EmployerPenCont, "numPenPercentage", false},
+    {SetupField::EmployeeUIF, "numEmpEUIF", false},       {SetupField::EmployerUIF, "numEmpRUIF", false},
+    {SetupField::UIFLimit, "numUIFLimit", true},          {SetupField::SkillLevy, "numSkillPercent", false},
+    {SetupField::ProvCont, "numProvContPerc", false},     {SetupField::EmployerProvCont, "numCCProvContPerc", false},
 };
 
 } // namespace
 
-SetupPanel::SetupPanel(QWidget* parent) : QFrame(parent)
+SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("setupPanel"));
     setFrameShape(QFrame::Box);
@@ -48,9 +43,8 @@ SetupPanel::SetupPanel(QWidget* parent) : QFrame(parent)
     layout->addWidget(title, 0, 0, 1, 4);
     int row = 1;
     for (const SetupRow& setupRow : Rows) {
-        NumberField* field = setupRow.rand ? static_cast<NumberField*>(new LimitField) : new RateField;
-        field->setObjectName(QLatin1String(setupRow.name));
-        auto* caption = new QLabel(QLatin1String(setupRow.caption));
+        NumberField* field = DescribedField(description, setupRow.name);
+        auto* caption = new QLabel(QString::fromStdString(FindInputByObjectName(description.inputs, setupRow.name)->caption));
         caption->setBuddy(field);
         NameField(field, caption->text());
         layout->addWidget(caption, row, 0);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMap>
 
+struct CalculatorDescription;
 class NumberField;
 class QLabel;
 class QPushButton;
@@ -14,7 +15,8 @@ class QPushButton;
 class SetupPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit SetupPanel(QWidget* parent = nullptr);
+    // The rates of the package calculators, as their description gives them.
+    explicit SetupPanel(const CalculatorDescription& description, QWidget* parent = nullptr);
 
     NumberField* field(SetupField setting) const { return fields_.value(setting); }
     QPushButton* okButton() const { return ok_; }

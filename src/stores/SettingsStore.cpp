@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "taxyear/CalculatorDescription.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -63,10 +65,15 @@ QString DriverText(const QSqlError& error)
     return text.isEmpty() ? error.text() : text;
 }
 
+double MaximumOf(SetupField field)
+{
+    return field == SetupField::UIFLimit ? Limits::UifLimitMaximum : Limits::RateMaximum;
+}
+
 // The limits of the Setup panel's fields: a value the panel could not hold is not used.
 bool InRange(SetupField field, double value)
 {
-    return value >= 0 && value <= (field == SetupField::UIFLimit ? 999999 : 100);
+    return value >= 0 && value <= MaximumOf(field);
 }
 
 } // namespace
@@ -148,7 +155,7 @@ SettingsReadResult SettingsStore::read(const QList<SetupField>& fields) const
         else if (!InRange(fields.at(i), number))
             unreadable << QStringLiteral("field %1 holds %2, outside %3")
                               .arg(names.at(i), QString::number(number),
-                                   fields.at(i) == SetupField::UIFLimit ? QStringLiteral("0 to 999999") : QStringLiteral("0 to 100"));
+                                   QStringLiteral("0 to %1").arg(MaximumOf(fields.at(i))));
         else
             SetupValue(result.record, fields.at(i)) = number;
     }

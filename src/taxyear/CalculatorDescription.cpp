@@ -55,14 +55,14 @@ InputDescription Date(std::string name, std::string objectName, std::string capt
 
 InputDescription Rate(std::string name, std::string objectName, std::string caption)
 {
-    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), 0, 100, 3);
+    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), 0, Limits::RateMaximum, 3);
     input.fromSettings = true;
     return input;
 }
 
 InputDescription UifLimit(std::string objectName)
 {
-    InputDescription input = Number("UifMonthlyLimit", std::move(objectName), "UIF monthly limit", 0, 999999, 0);
+    InputDescription input = Number("UifMonthlyLimit", std::move(objectName), "UIF monthly limit", 0, Limits::UifLimitMaximum, 0);
     input.fromSettings = true;
     return input;
 }
@@ -99,5 +99,18 @@ const InputDescription* FindInputByObjectName(const std::vector<InputDescription
     for (const InputDescription& input : inputs)
         if (!input.objectName.empty() && input.objectName == objectName)
             return &input;
+    return nullptr;
+}
+
+const OutputDescription* FindShownFigure(const CalculatorDescription& description, std::string_view objectName)
+{
+    for (const std::vector<OutputDescription>* figures : {&description.outputs, &description.windowFigures})
+        for (const OutputDescription& figure : *figures) {
+            if (!figure.objectName.empty() && figure.objectName == objectName)
+                return &figure;
+            for (const std::string& other : figure.alsoShownIn)
+                if (other == objectName)
+                    return &figure;
+        }
     return nullptr;
 }

@@ -34,6 +34,7 @@ struct OutputDescription {
     std::string name;
     int decimals = 2;        // as the window shows it: 0 whole rand, 1 one decimal, 2 cents
     std::string objectName;  // the window's result field; empty where the window has none
+    std::vector<std::string> alsoShownIn = {};  // further fields showing the same figure
 };
 
 struct CalculatorDescription {
@@ -41,14 +42,26 @@ struct CalculatorDescription {
     std::string summary;
     std::vector<InputDescription> inputs;
     std::vector<OutputDescription> outputs;
+    // Figures the window shows that the command line leaves out: the cost column's copies of
+    // inputs, the days of the fixed-cost fraction.
+    std::vector<OutputDescription> windowFigures = {};
 };
+
+// The limits of the field kinds, where a window's field has none smaller.
+namespace Limits {
+inline constexpr double WholeRandMaximum = 99999999;
+inline constexpr double CentsMaximum = 9999999.99;
+inline constexpr double RateMaximum = 100;  // a percentage
+inline constexpr double UifLimitMaximum = 999999;
+inline constexpr int EmployeeNameLength = 50;  // the name on a printout
+} // namespace Limits
 
 // The field kinds of the windows, with their limits; a window's smaller limit is passed in.
 namespace Described {
 InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum,
                         int decimals, double defaultValue = 0);
-InputDescription WholeRand(std::string name, std::string objectName, std::string caption, double maximum = 99999999);
-InputDescription Cents(std::string name, std::string objectName, std::string caption, double maximum = 9999999.99);
+InputDescription WholeRand(std::string name, std::string objectName, std::string caption, double maximum = Limits::WholeRandMaximum);
+InputDescription Cents(std::string name, std::string objectName, std::string caption, double maximum = Limits::CentsMaximum);
 InputDescription Count(std::string name, std::string objectName, std::string caption, double maximum, double defaultValue = 0);
 InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue,
                         std::string meaning);
@@ -62,3 +75,5 @@ InputDescription Directive(std::string name, std::string caption, std::string me
 
 const InputDescription* FindInput(const std::vector<InputDescription>& inputs, std::string_view name);
 const InputDescription* FindInputByObjectName(const std::vector<InputDescription>& inputs, std::string_view objectName);
+// The output or window figure shown in the field of that name.
+const OutputDescription* FindShownFigure(const CalculatorDescription& description, std::string_view objectName);

@@ -17,3 +17,30 @@ Field* DescribedField(const CalculatorDescription& description, const char* obje
     field->setObjectName(QLatin1String(objectName));
     return field;
 }
+
+// The figure the description shows in the field of that name.
+inline const OutputDescription& DescribedFigure(const CalculatorDescription& description, const char* objectName)
+{
+    const OutputDescription* figure = FindShownFigure(description, objectName);
+    if (!figure)
+        throw std::logic_error(std::string(objectName) + " shows no figure of " + description.name);
+    return *figure;
+}
+
+// A new result field carrying its given name, showing the figure the description puts there
+// with the decimals it gives: a figure's shown precision is written once, in the description.
+inline ResultField* DescribedResult(const CalculatorDescription& description, const char* objectName)
+{
+    auto* field = new ResultField(DescribedFigure(description, objectName).decimals);
+    field->setObjectName(QLatin1String(objectName));
+    return field;
+}
+
+// A worked-out figure the user may type over until the next calculation: shown with the
+// description's decimals, typed from 0 to the maximum.
+inline NumberField* DescribedTypableFigure(const CalculatorDescription& description, const char* objectName, double maximum)
+{
+    auto* field = new NumberField(DescribedFigure(description, objectName).decimals, 0, maximum);
+    field->setObjectName(QLatin1String(objectName));
+    return field;
+}

@@ -12,10 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int MaxNameLength = 50;
-}
-
 PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFrame(parent)
 {
     setObjectName(options.frameName);
@@ -30,9 +26,9 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
 
     auto* caption = new QLabel(options.nameCaption, this);
     caption->setObjectName(QStringLiteral("lblName"));
-    auto* hint = new QLabel(QStringLiteral("(max.50 chrs.)"), this);
+    auto* hint = new QLabel(QStringLiteral("(max.%1 chrs.)").arg(Limits::EmployeeNameLength), this);
     hint->setObjectName(QStringLiteral("lblNameHint"));
-    nameBox_ = new TextField(MaxNameLength, this);
+    nameBox_ = new TextField(Limits::EmployeeNameLength, this);
     nameBox_->setObjectName(options.nameBoxName);
     nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 40);
     caption->setBuddy(nameBox_);

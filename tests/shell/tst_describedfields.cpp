@@ -94,19 +94,29 @@ private slots:
         }
         QVERIFY(fieldsChecked >= 2);  // the company car has the fewest described fields
 
-        // The command line prints each figure the window shows with the window's decimals.
-        for (const OutputDescription& output : description->outputs) {
-            if (output.objectName.empty())
-                continue;
-            const QString name = QString::fromStdString(output.objectName);
-            const auto* field = window->findChild<NumberField*>(name);
-            QVERIFY2(field, qPrintable(name + QStringLiteral(": no field of that name")));
-            QVERIFY2(field->decimals() == output.decimals,
-                     qPrintable(QStringLiteral("%1 (%2) shows %3 decimals, the description says %4")
-                                    .arg(name, QString::fromStdString(output.name))
-                                    .arg(field->decimals())
-                                    .arg(output.decimals)));
-        }
+        // The command line prints each figure the window shows with the window's decimals, and
+        // every field showing a figure shows it with the description's.
+        for (const std::vector<OutputDescription>* figures : {&description->outputs, &description->windowFigures})
+            for (const OutputDescription& output : *figures) {
+                std::vector<std::string> shownIn = output.alsoShownIn;
+                if (!output.objectName.empty())
+                    shownIn.push_back(output.objectName);
+                for (const std::string& objectName : shownIn) {
+                    const QString name = QString::fromStdString(objectName);
+                    const auto* field = window->findChild<NumberField*>(name);
+                    QVERIFY2(field, qPrintable(name + QStringLiteral(": no field of that name")));
+                    QVERIFY2(field->decimals() == output.decimals,
+                             qPrintable(QStringLiteral("%1 (%2) shows %3 decimals, the description says %4")
+                                            .arg(name, QString::fromStdString(output.name))
+                                            .arg(field->decimals())
+                                            .arg(output.decimals)));
+                }
+            }
+
+        // No result field shows a figure the description does not know.
+        for (const ResultField* result : window->findChildren<ResultField*>())
+            QVERIFY2(FindShownFigure(*description, result->objectName().toStdString()),
+                     qPrintable(result->objectName() + QStringLiteral(" shows a figure the description does not name")));
     }
 };
 

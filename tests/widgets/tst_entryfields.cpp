@@ -42,13 +42,13 @@ private slots:
         auto* layout = new QVBoxLayout(&window);
         NumberField* field = nullptr;
         switch (kind) {
-        case 0: field = new CentsField; break;
-        case 1: field = new RateField; break;
-        case 2: field = new WholeRandField; break;
-        case 3: field = new AgeField; break;
-        case 4: field = new DayCountField; break;
-        case 5: field = new CountField(2); break;
-        default: field = new LimitField; break;
+        case 0: field = new NumberField(Described::Cents("Amount", "amount", "Amount")); break;
+        case 1: field = new NumberField(Described::Rate("Rate", "rate", "Rate")); break;
+        case 2: field = new NumberField(Described::WholeRand("Amount", "amount", "Amount")); break;
+        case 3: field = new NumberField(Described::Age("age")); break;
+        case 4: field = new NumberField(Described::Count("Days", "days", "Days", 7)); break;
+        case 5: field = new NumberField(Described::Count("Members", "members", "Members", 2)); break;
+        default: field = new NumberField(Described::UifLimit("limit")); break;
         }
         auto* other = new QLineEdit;
         layout->addWidget(field);
@@ -70,7 +70,7 @@ private slots:
     {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        auto* field = new CentsField;
+        auto* field = new NumberField(Described::Cents("Amount", "amount", "Amount"));
         auto* other = new QLineEdit;
         layout->addWidget(field);
         layout->addWidget(other);
@@ -172,7 +172,8 @@ private slots:
             QObject::connect(date, &DateField::outOfRange, &window, refusal);
             field = date;
         } else {
-            number = kind == 0 ? static_cast<NumberField*>(new CountField(12)) : new CentsField;
+            number = kind == 0 ? new NumberField(Described::Count("Months", "months", "Months", 12))
+                              : new NumberField(Described::Cents("Amount", "amount", "Amount"));
             number->setValue(start);
             if (kind == 0)
                 QObject::connect(number, &NumberField::outOfRange, &window, refusal);
@@ -216,7 +217,7 @@ private slots:
     {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        auto* months = new CountField(12);
+        auto* months = new NumberField(Described::Count("Months", "months", "Months", 12));
         auto* calculate = new QPushButton(QStringLiteral("&Calculate"));
         layout->addWidget(months);
         layout->addWidget(calculate);
@@ -244,7 +245,7 @@ private slots:
     {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        auto* field = new CentsField;
+        auto* field = new NumberField(Described::Cents("Amount", "amount", "Amount"));
         auto* calculate = new QPushButton(QStringLiteral("&Calculate"));
         layout->addWidget(field);
         layout->addWidget(calculate);

@@ -13,7 +13,7 @@ namespace {
 // it was and a button that forgets it.
 struct EscapeWindow {
     QWidget window;
-    WholeRandField* amount = new WholeRandField;
+    NumberField* amount = new NumberField(Described::WholeRand("Amount", "amount", "Amount"));
     DateField* date = new DateField;
     QLineEdit* text = new QLineEdit;
     QCheckBox* box = new QCheckBox(QStringLiteral("&Box"));

@@ -15,11 +15,11 @@ namespace {
 // its own field and "&OK".
 struct PanelWindow {
     QWidget window;
-    CentsField* field = new CentsField;
+    NumberField* field = new NumberField(Described::Cents("Amount", "amount", "Amount"));
     QPushButton* ok = new QPushButton(QStringLiteral("&OK"));
     QPushButton* calculate = new QPushButton(QStringLiteral("&Calculate"));
     QFrame* panel = new QFrame(&window);
-    RateField* panelField = new RateField;
+    NumberField* panelField = new NumberField(Described::Rate("Rate", "rate", "Rate"));
     QPushButton* panelOk = new QPushButton(QStringLiteral("&OK"));
     QSignalSpy okPresses{ok, &QPushButton::clicked};
     QSignalSpy calculatePresses{calculate, &QPushButton::clicked};

@@ -1,21 +1,15 @@
 #include "BenefitDescriptions.h"
 
+#include "TravelSlotRows.h"
+
 namespace {
 
 using namespace Described;
 
-struct SlotAmount {
-    const char* name;
-    const char* caption;
-};
-constexpr SlotAmount SlotAmounts[] = {
-    {"VehicleValue", "Original value of vehicle"}, {"Allowance", "Allowance received"},
-    {"CloseKm", "Close km reading"},               {"OpenKm", "Open km reading"},
-    {"BusinessKm", "Business km"},                 {"FuelOil", "Fuel/Oil"},
-    {"RepairsMaintenance", "Repairs/Miantenance"}, {"InsuranceLicence", "Insurance/Licence"},
-    {"OtherExpenses", "Other expenses"},           {"WearAndTear", "Wear and tear"},
-    {"LeasePayments", "Lease payments"},
-};
+std::string Trimmed(std::string_view caption)
+{
+    return std::string(caption.substr(0, caption.find_last_not_of(' ') + 1));
+}
 
 // The inputs of a travel slot: the travel window numbers its amount fields from silgEdit1, the
 // comparison window from silgEdit8.
@@ -23,8 +17,8 @@ std::vector<InputDescription> TravelSlotInputs(double maximum, int firstFieldNum
 {
     std::vector<InputDescription> inputs;
     int number = firstFieldNumber;
-    for (const SlotAmount& amount : SlotAmounts)
-        inputs.push_back(WholeRand(amount.name, "silgEdit" + std::to_string(number++), amount.caption, maximum));
+    for (const TravelSlotRow& row : TravelSlotRows)
+        inputs.push_back(WholeRand(row.name, "silgEdit" + std::to_string(number++), Trimmed(row.travelCaption), maximum));
     inputs.push_back(Choice("AccurateRecord", "Accurate record kept", 0, 1, 0, "1: an accurate record of kilometres kept, actual costs"));
     inputs.push_back(Choice("IncludeFuel", "Include Fuel Costs", 0, 1, 1, "1: fuel costs included"));
     inputs.push_back(Choice("IncludeMaintenance", "Include Maintenance Costs", 0, 1, 1, "1: maintenance costs included"));

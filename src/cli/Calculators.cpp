@@ -7,6 +7,7 @@
 #include "benefits/ShownBenefitFigures.h"
 #include "benefits/SinglePayment.h"
 #include "benefits/TravelEngine.h"
+#include "benefits/TravelSlotRows.h"
 #include "payperiod/AnnualTax.h"
 #include "payperiod/MonthlyTax.h"
 #include "payperiod/PayPeriodChecks.h"
@@ -180,17 +181,8 @@ Calculator Daily()
 std::string FillTravelStore(const CalculatorArgs& a, TravelStore& store, int number)
 {
     TravelSlot& slot = store.slot(number);
-    slot.VehicleValue = a("VehicleValue");
-    slot.Allowance = a("Allowance");
-    slot.CloseKm = a("CloseKm");
-    slot.OpenKm = a("OpenKm");
-    slot.BusinessKm = a("BusinessKm");
-    slot.FuelOil = a("FuelOil");
-    slot.RepairsMaintenance = a("RepairsMaintenance");
-    slot.InsuranceLicence = a("InsuranceLicence");
-    slot.OtherExpenses = a("OtherExpenses");
-    slot.WearAndTear = a("WearAndTear");
-    slot.LeasePayments = a("LeasePayments");
+    for (const TravelSlotRow& row : TravelSlotRows)
+        slot.*row.member = a(row.name);
     slot.AccurateRecord = static_cast<std::int16_t>(a("AccurateRecord"));
     store.IncludeFuel = static_cast<std::int16_t>(a("IncludeFuel"));
     store.IncludeMaintenance = static_cast<std::int16_t>(a("IncludeMaintenance"));

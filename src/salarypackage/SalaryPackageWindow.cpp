@@ -36,12 +36,12 @@ namespace {
 
 // Before the caption of each field in the cost column, for a screen reader.
 const QString CostToCompany = QStringLiteral("Cost to company: ");
-const QString MembersMessage = QStringLiteral("Only a maximum of 2 are allowed i.e. Principal member & first beneficiary");
+const QString MembersMessage = QStringLiteral("Only a maximum of %1 are allowed i.e. Principal member & first beneficiary")
+                                   .arg(TaxYear::MedCapMainMaxMembers);
 
 struct KindText {
     const char* name;
     const char* caption;
-    const char* amountCaption;
     const char* totalCaption;
 };
 
@@ -49,15 +49,21 @@ KindText TextOf(SalaryPackageKind kind)
 {
     switch (kind) {
     case SalaryPackageKind::TavrinMon:
-        return {"frmTavrinMon", "Tavrin : Monthly Calculation", "Net monthly salary required", "Gross salary"};
+        return {"frmTavrinMon", "Tavrin : Monthly Calculation", "Gross salary"};
     case SalaryPackageKind::TavrinAnn:
-        return {"frmTavrinAnn", "Tavrin : Annual Calculation", "Net annual salary required", "Gross salary"};
+        return {"frmTavrinAnn", "Tavrin : Annual Calculation", "Gross salary"};
     case SalaryPackageKind::MorvelMon:
-        return {"frmMorvelMon", "Morvel : Monthly Calculation", "Total package amount", "Net salary(take-home)"};
+        return {"frmMorvelMon", "Morvel : Monthly Calculation", "Net salary(take-home)"};
     case SalaryPackageKind::MorvelAnn:
-        return {"frmMorvelAnn", "Morvel : Annual Calculation", "Total package amount", "Net salary(take-home)"};
+        return {"frmMorvelAnn", "Morvel : Annual Calculation", "Net salary(take-home)"};
     }
     return {};
+}
+
+// The medical scheme's monthly cap per member beside the member counts.
+QString PerMemberNote(double monthlyCap)
+{
+    return QStringLiteral("(R%1pm each)").arg(monthlyCap);
 }
 
 QString Indexed(const char* name, int index)
@@ -147,23 +153,23 @@ void SalaryPackageWindow::buildMainArea()
     amount_ = DescribedField<CentsField>(described, "numNetMonSalReq");
     if (!isGrossUp())
         amountCC_ = DescribedResult(described, "numCCNetMonSalReq");
-    addRow(QLatin1String(text.amountCaption), amount_, amountCC_);
+    addRow(DescribedCaption(described, "numNetMonSalReq"), amount_, amountCC_);
     carValue_ = DescribedField<CentsField>(described, "numCompCar");
     carCostCC_ = DescribedField<CentsField>(described, "numCCCompCar");
-    addRow(QStringLiteral("Company car value"), carValue_, carCostCC_);
+    addRow(DescribedCaption(described, "numCompCar"), carValue_, carCostCC_);
     travelAllowance_ = DescribedField<CentsField>(described, "numTravAll");
     travelAllowanceCC_ = DescribedResult(described, "numCCTravAll");
-    addRow(QStringLiteral("Travel allowance"), travelAllowance_, travelAllowanceCC_);
+    addRow(DescribedCaption(described, "numTravAll"), travelAllowance_, travelAllowanceCC_);
     medAidEmployee_ = DescribedField<CentsField>(described, "numMedAidCont");
     medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
-    addRow(QStringLiteral("Medical aid contributions"), medAidEmployee_, medAidEmployerCC_);
+    addRow(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
     mainMembers_ = DescribedField(described, "numPMems");
-    note(addRow(QStringLiteral("Principal member && first beneficiary"), mainMembers_), QStringLiteral("(R670pm each)"));
+    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(TaxYear::MedCapMain));
     extraMembers_ = DescribedField(described, "numAddBens");
-    note(addRow(QStringLiteral("Number of additional beneficiaries "), extraMembers_), QStringLiteral("(R410pm each)"));
+    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(TaxYear::MedCapExtra));
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
-    addRow(QStringLiteral("Other taxable f/benefits"), otherFringe_, otherFringeCC_);
+    addRow(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
     pensionDeducted_ = DescribedResult(described, "numPenDeduct");
     employerPensionCC_ = DescribedResult(described, "numCCPenDeduct");
     addRow(QStringLiteral("Pension deducted"), pensionDeducted_, employerPensionCC_);
@@ -172,7 +178,7 @@ void SalaryPackageWindow::buildMainArea()
     addRow(QStringLiteral("Provident fund"), providentDeducted_, employerProvidentCC_);
 
     raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
-    const int raRow = addRow(QStringLiteral("R/A ded. (directive?)"), raDeduction_);
+    const int raRow = addRow(DescribedCaption(described, "numRADeduct"), raDeduction_);
     directiveNo_ = Named<QRadioButton>(QStringLiteral("Option3(1)"), QStringLiteral("&No"));
     directiveYes_ = Named<QRadioButton>(QStringLiteral("Option3(0)"), QStringLiteral("&Yes"));
     auto* directive = new QHBoxLayout;
@@ -185,7 +191,7 @@ void SalaryPackageWindow::buildMainArea()
     directiveNo_->setChecked(true);
 
     medDeductions_ = DescribedField<CentsField>(described, "numMedDeduct");
-    addRow(QStringLiteral("Medical deductions"), medDeductions_);
+    addRow(DescribedCaption(described, "numMedDeduct"), medDeductions_);
     uifEmployee_ = DescribedResult(described, "numUIFCont");
     uifEmployerCC_ = DescribedResult(described, "numCCUIFCont");
     addRow(QStringLiteral("UIF contribution"), uifEmployee_, uifEmployerCC_);

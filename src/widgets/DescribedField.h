@@ -18,6 +18,15 @@ Field* DescribedField(const CalculatorDescription& description, const char* obje
     return field;
 }
 
+// The caption the description gives the input of that name, as a label's text ("&" shown as itself).
+inline QString DescribedCaption(const CalculatorDescription& description, const char* objectName)
+{
+    const InputDescription* input = FindInputByObjectName(description.inputs, objectName);
+    if (!input)
+        throw std::logic_error(std::string(objectName) + " is not an input of " + description.name);
+    return QString::fromStdString(input->caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 // The figure the description shows in the field of that name.
 inline const OutputDescription& DescribedFigure(const CalculatorDescription& description, const char* objectName)
 {

@@ -89,9 +89,7 @@ QString ReportTargetProblem(const QString& pdfPath)
 {
     if (pdfPath == QLatin1String("-"))
         return {};
-    const auto problem = [&](const QString& what) {
-        return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, what);
-    };
+    const auto problem = [&](const QString& what) { return ReportNotWritten(pdfPath, what); };
     const QFileInfo target(pdfPath);
     if (target.isDir())
         return problem(QStringLiteral("it is a folder"));

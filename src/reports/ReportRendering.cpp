@@ -46,8 +46,13 @@ QString WriteReportPdf(const QString& html, const QString& title, const QString&
         return {};
     }
     if (const QString problem = SaveFileWhole(pdfPath, pdf.data()); !problem.isEmpty())
-        return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, problem);
+        return ReportNotWritten(pdfPath, problem);
     return {};
+}
+
+QString ReportNotWritten(const QString& pdfPath, const QString& reason)
+{
+    return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, reason);
 }
 
 QString SaveFileWhole(const QString& path, const QByteArray& bytes)

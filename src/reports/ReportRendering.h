@@ -22,6 +22,8 @@ QString ExportReportPdf(const QString& templatePath, const ReportRecord& record,
 // over pdfPath, so that a failed write leaves the old file whole; "-" writes to standard output.
 // Returns an empty text on success, else the message.
 QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath);
+// The message for a report that could not be written to pdfPath, for the reason given.
+QString ReportNotWritten(const QString& pdfPath, const QString& reason);
 
 // Writes the bytes to a temporary file beside path and renames it over path once every byte is
 // on disk; otherwise the old file stays as it was. Returns the problem, or an empty text.

@@ -83,9 +83,9 @@ const CalculatorDescription& CompanyCarDescription()
     static const CalculatorDescription description{
         "company-car",
         "the taxable value of an employer's car",
-        {WholeRand("CarValue", "silgEdit1", "Car value", 9999999),
-         Choice("FuelPaidBy", "Fuel paid by", 1, 2, 1, "1 employer, 2 employee"),
-         Choice("MaintenancePaidBy", "Maintenance paid by", 1, 2, 1, "1 employer, 2 employee"),
+        {WholeRand("CarValue", "silgEdit1", "Car value                      R", 9999999),
+         Choice("FuelPaidBy", "Fuel costs (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
+         Choice("MaintenancePaidBy", "Maintenance (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
          Count("MonthsOfUse", "silgEdit3", "Period of use", 12)},
         {{"TaxableFirstCar", 0, "sidbEdit1(0)"}, {"TaxableSecondCar", 0, "sidbEdit1(1)"}}};
     return description;
@@ -96,12 +96,12 @@ const CalculatorDescription& CompanyHouseDescription()
     static const CalculatorDescription description{
         "company-house",
         "the taxable value of housing from the employer",
-        {WholeRand("Salary", "silgEdit1", "Salary", 999999),
+        {WholeRand("Salary", "silgEdit1", "Salary                           R", 999999),
          Choice("Accommodation", "Accommodation", 1, 2, 1, "1 unfurnished, 2 furnished"),
          Choice("PowerPaidBy", "Fuel/Power paid for by ...", 1, 2, 1, "1 self, 2 employer"),
          Count("Rooms", "silgEdit2", "Number of rooms", 99),
-         WholeRand("RentPaid", "silgEdit3", "Rent paid (if any)", 999999),
-         Count("MonthsOccupied", "silgEdit4", "Period occupied", 12)},
+         WholeRand("RentPaid", "silgEdit3", "Rent paid (if any)           R", 999999),
+         Count("MonthsOccupied", "silgEdit4", "Period occupied            ", 12)},
         {{"RateFactor", 2, {}}, {"TaxableAmount", 0, "sidbEdit1"}}};
     return description;
 }

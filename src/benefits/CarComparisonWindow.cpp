@@ -90,10 +90,10 @@ QWidget* CarComparisonWindow::buildCompanyCarHalf()
     for (int number = 1; number <= 7; ++number)
         left_.append(AmountField(number));
     int row = 0;
-    AddAmountRow(grid, row++, QStringLiteral("Present taxable income"), true, left_[TaxableIncomeField]);
+    AddAmountRow(grid, row++, DescribedCaption(CarComparisonDescription(), "silgEdit1"), true, left_[TaxableIncomeField]);
     AddAmountRow(grid, row++, QStringLiteral("Present tax commitment"), true, left_[PresentTaxField]);
     grid->addWidget(Heading(QStringLiteral("Use of Company car")), row++, 0, 1, 3);
-    AddAmountRow(grid, row++, QStringLiteral("Car value"), true, left_[CarValueField]);
+    AddAmountRow(grid, row++, DescribedCaption(CarComparisonDescription(), "silgEdit3"), true, left_[CarValueField]);
     AddAmountRow(grid, row++, QStringLiteral("The  taxable amount is"), true, left_[FirstCarField]);
     AddAmountRow(grid, row++, QStringLiteral("(and for car 2)"), true, left_[SecondCarField]);
     grid->addWidget(new QLabel(QStringLiteral("Assuming fuel and \nmaintenance paid\nby employer.")), row++, 0, 1, 3);

@@ -47,14 +47,15 @@ void CompanyCarWindow::buildControls()
         field->setFixedWidth(100);
     period_->setFixedWidth(40);
 
+    const CalculatorDescription& described = CompanyCarDescription();
     auto* grid = new QGridLayout;
-    addFieldRow(grid, 0, QStringLiteral("Car value                      R"), carValue_);
-    fuelPair_ = addEitherOrRow(grid, 1, QStringLiteral("Fuel costs (Paid by)"), {"Check1", "&Employer", PaidByEmployer},
+    addFieldRow(grid, 0, DescribedCaption(described, "silgEdit1"), carValue_);
+    fuelPair_ = addEitherOrRow(grid, 1, DescribedCaption(described, "FuelPaidBy"), {"Check1", "&Employer", PaidByEmployer},
                                {"Check2", "E&mployee", PaidByEmployee}, [this](double paidBy) { data_.FuelPaidBy = paidBy; });
-    maintenancePair_ = addEitherOrRow(grid, 2, QStringLiteral("Maintenance (Paid by)"), {"Check3", "Emp&loyer", PaidByEmployer},
-                                      {"Check4", "Emplo&yee", PaidByEmployee},
+    maintenancePair_ = addEitherOrRow(grid, 2, DescribedCaption(described, "MaintenancePaidBy"),
+                                      {"Check3", "Emp&loyer", PaidByEmployer}, {"Check4", "Emplo&yee", PaidByEmployee},
                                       [this](double paidBy) { data_.MaintenancePaidBy = paidBy; });
-    addFieldRow(grid, 3, QStringLiteral("Period of use"), period_, QStringLiteral("months"));
+    addFieldRow(grid, 3, DescribedCaption(described, "silgEdit3"), period_, QStringLiteral("months"));
     addFieldRow(grid, 4, QStringLiteral("The taxable amount is    R"), firstCar_);
     addFieldRow(grid, 5, QStringLiteral("and for the second car   R  "), secondCar_);
     layOutGrid(grid);

@@ -42,16 +42,17 @@ void CompanyHouseWindow::buildControls()
     for (NumberField* field : {rooms_, period_})
         field->setFixedWidth(40);
 
+    const CalculatorDescription& described = CompanyHouseDescription();
     auto* grid = new QGridLayout;
-    addFieldRow(grid, 0, QStringLiteral("Salary                           R"), salary_, QStringLiteral("p.a."));
-    accommodationPair_ = addEitherOrRow(grid, 1, QStringLiteral("Accommodation"), {"Check1", "&Unfurnished", Unfurnished},
+    addFieldRow(grid, 0, DescribedCaption(described, "silgEdit1"), salary_, QStringLiteral("p.a."));
+    accommodationPair_ = addEitherOrRow(grid, 1, DescribedCaption(described, "Accommodation"), {"Check1", "&Unfurnished", Unfurnished},
                                         {"Check2", "&Furnished", Furnished},
                                         [this](double choice) { data_.Accommodation = choice; });
-    powerPair_ = addEitherOrRow(grid, 2, QStringLiteral("Fuel/Power paid for by ..."), {"Check3", "&Self", PowerPaidBySelf},
+    powerPair_ = addEitherOrRow(grid, 2, DescribedCaption(described, "PowerPaidBy"), {"Check3", "&Self", PowerPaidBySelf},
                                 {"Check4", "E&mployer", PowerPaidByEmployer}, [this](double choice) { data_.PowerPaidBy = choice; });
-    addFieldRow(grid, 3, QStringLiteral("Number of rooms"), rooms_);
-    addFieldRow(grid, 4, QStringLiteral("Rent paid (if any)           R"), rent_, QStringLiteral("p.a."));
-    addFieldRow(grid, 5, QStringLiteral("Period occupied            "), period_, QStringLiteral("months."));
+    addFieldRow(grid, 3, DescribedCaption(described, "silgEdit2"), rooms_);
+    addFieldRow(grid, 4, DescribedCaption(described, "silgEdit3"), rent_, QStringLiteral("p.a."));
+    addFieldRow(grid, 5, DescribedCaption(described, "silgEdit4"), period_, QStringLiteral("months."));
     addFieldRow(grid, 6, QStringLiteral("The taxable amount is    R"), amount_);
     layOutGrid(grid);
 

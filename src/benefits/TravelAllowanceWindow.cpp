@@ -141,7 +141,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     int row = 0;
 
     carName_ = DescribedField<TextField>(TravelDescription(), "Text1");
-    grid->addWidget(Caption(QStringLiteral("Car :"), carName_), row, 0);
+    grid->addWidget(Caption(DescribedCaption(TravelDescription(), "Text1"), carName_), row, 0);
     grid->addWidget(carName_, row++, 1, 1, 3);
 
     QWidget* options = AccurateRecordOptions(noRecord_, yesRecord_);
@@ -182,12 +182,12 @@ QWidget* TravelAllowanceWindow::buildInputs()
 
     startDateField_ = new DateField;
     startDateField_->setObjectName(QStringLiteral("dtCarAlStartDate"));
-    startDateLabel_ = Caption(QStringLiteral("Start Date"), startDateField_);
+    startDateLabel_ = Caption(DescribedCaption(TravelDescription(), "dtCarAlStartDate"), startDateField_);
     grid->addWidget(startDateLabel_, row, 0);
     grid->addWidget(startDateField_, row++, 2);
     endDateField_ = new DateField;
     endDateField_->setObjectName(QStringLiteral("dtCarAlEndDate"));
-    endDateLabel_ = Caption(QStringLiteral("End Date"), endDateField_);
+    endDateLabel_ = Caption(DescribedCaption(TravelDescription(), "dtCarAlEndDate"), endDateField_);
     grid->addWidget(endDateLabel_, row, 0);
     grid->addWidget(endDateField_, row++, 2);
 

@@ -18,10 +18,13 @@ Field* DescribedField(const CalculatorDescription& description, const char* obje
     return field;
 }
 
-// The caption the description gives the input of that name, as a label's text ("&" shown as itself).
+// The caption the description gives the input shown in the field of that name, or failing
+// that the input of that name (a choice of option buttons), as a label's text ("&" shown as itself).
 inline QString DescribedCaption(const CalculatorDescription& description, const char* objectName)
 {
     const InputDescription* input = FindInputByObjectName(description.inputs, objectName);
+    if (!input)
+        input = FindInput(description.inputs, objectName);
     if (!input)
         throw std::logic_error(std::string(objectName) + " is not an input of " + description.name);
     return QString::fromStdString(input->caption).replace(QLatin1Char('&'), QLatin1String("&&"));

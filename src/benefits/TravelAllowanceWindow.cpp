@@ -173,7 +173,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
             costLabels_ << caption << rand;
         }
         if (i == BusinessKmIndex) {
-            QLabel* ifKept = addLabel2(QStringLiteral(" (if kept)"));  // shown with the deemed figures only
+            QLabel* ifKept = addDeemedLabel(QStringLiteral(" (if kept)"));  // shown with the deemed figures only
             KeepPlaceWhenHidden(ifKept);
             grid->addWidget(ifKept, row, 3);
         }
@@ -204,11 +204,11 @@ QWidget* TravelAllowanceWindow::buildInputs()
     return panel;
 }
 
-QLabel* TravelAllowanceWindow::addLabel2(const QString& caption)
+QLabel* TravelAllowanceWindow::addDeemedLabel(const QString& caption)
 {
     auto* label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("Label2(%1)").arg(label2_.size()));
-    label2_.append(label);
+    label->setObjectName(QStringLiteral("Label2(%1)").arg(deemedLabels_.size()));
+    deemedLabels_.append(label);
     return label;
 }
 
@@ -224,10 +224,10 @@ QWidget* TravelAllowanceWindow::buildDeemedSet()
     int row = 0;
     auto line = [&](const QString& caption, ResultField* figure, const QString& unit) {
         NameField(figure, caption);
-        grid->addWidget(addLabel2(caption), row, 0);
+        grid->addWidget(addDeemedLabel(caption), row, 0);
         grid->addWidget(figure, row, 1);
         if (!unit.isEmpty())
-            grid->addWidget(addLabel2(unit), row, 2);
+            grid->addWidget(addDeemedLabel(unit), row, 2);
         ++row;
     };
     const QString kms = QStringLiteral("Kms.");
@@ -238,19 +238,19 @@ QWidget* TravelAllowanceWindow::buildDeemedSet()
     grid->addWidget(Rule(QFrame::HLine), row++, 0, 1, 3);
 
     // Fixed cost: R fixed cost over the total distance, times the period's days over 365.
-    grid->addWidget(addLabel2(QStringLiteral("Fixed cost")), row, 0);
+    grid->addWidget(addDeemedLabel(QStringLiteral("Fixed cost")), row, 0);
     auto* fraction = new QGridLayout;
-    fraction->addWidget(addLabel2(QStringLiteral("R")), 0, 0);
+    fraction->addWidget(addDeemedLabel(QStringLiteral("R")), 0, 0);
     fraction->addWidget(deemed_[3], 0, 1);
     fraction->addWidget(Rule(QFrame::HLine), 1, 0, 1, 3);
     fraction->addWidget(deemed_[5], 2, 1);
-    fraction->addWidget(addLabel2(kms), 2, 2);
-    fraction->addWidget(addLabel2(QStringLiteral("X")), 1, 3);
+    fraction->addWidget(addDeemedLabel(kms), 2, 2);
+    fraction->addWidget(addDeemedLabel(QStringLiteral("X")), 1, 3);
     fraction->addWidget(deemed_[4], 0, 4);
-    fraction->addWidget(addLabel2(QStringLiteral("days")), 0, 5);
+    fraction->addWidget(addDeemedLabel(QStringLiteral("days")), 0, 5);
     fraction->addWidget(Rule(QFrame::HLine), 1, 4, 1, 2);
     fraction->addWidget(deemed_[6], 2, 4);
-    fraction->addWidget(addLabel2(QStringLiteral("days")), 2, 5);
+    fraction->addWidget(addDeemedLabel(QStringLiteral("days")), 2, 5);
     grid->addLayout(fraction, row++, 1, 1, 2);
     NameField(deemed_[3], QStringLiteral("Fixed cost amount"));
     NameField(deemed_[4], QStringLiteral("Fixed cost period days"));
@@ -382,7 +382,7 @@ void TravelAllowanceWindow::layOutMode(bool actual)
     for (QWidget* widget : {static_cast<QWidget*>(startDateField_), static_cast<QWidget*>(endDateField_),
                             static_cast<QWidget*>(startDateLabel_), static_cast<QWidget*>(endDateLabel_)})
         widget->setEnabled(!actual);
-    for (QLabel* label : label2_)
+    for (QLabel* label : deemedLabels_)
         label->setVisible(!actual);
     deemedSet_->setVisible(!actual);
     actualSet_->setVisible(actual);

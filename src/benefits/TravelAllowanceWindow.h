@@ -39,7 +39,7 @@ private:
     QWidget* buildInputs();
     QWidget* buildDeemedSet();
     QWidget* buildActualSet();
-    QLabel* addLabel2(const QString& caption);
+    QLabel* addDeemedLabel(const QString& caption);
     void connectInputs();
     void loadFromStore();
     void applyMode();
@@ -71,7 +71,7 @@ private:
     QLabel* periodLabel_;
     NumberField* period_;
     QLineEdit* periodCover_;        // silgEdit14
-    QList<QLabel*> label2_;
+    QList<QLabel*> deemedLabels_;
     QList<ResultField*> deemed_;    // the twelve deemed-cost figures
     QList<ResultField*> actual_;    // the seven actual-cost figures
     QWidget* deemedSet_;

@@ -14,11 +14,11 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
                                          QWidget* parent)
     : QFrame(parent),
       settings_(settings),
-      numEmpEUIF_(DescribedField(description, "numEmpEUIF")),
-      numEmpRUIF_(DescribedField(description, "numEmpRUIF")),
-      numUIFLimit_(DescribedField(description, "numUIFLimit")),
-      numSkillPercent_(DescribedField(description, "numSkillPercent")),
-      cmdSetupOK_(new QPushButton(QStringLiteral("O&K"))),
+      employeeUif_(DescribedField(description, "numEmpEUIF")),
+      employerUif_(DescribedField(description, "numEmpRUIF")),
+      uifLimit_(DescribedField(description, "numUIFLimit")),
+      skillsLevy_(DescribedField(description, "numSkillPercent")),
+      okButton_(new QPushButton(QStringLiteral("O&K"))),
       readFailure_(new QLabel)
 {
     setObjectName(QStringLiteral("Frame3"));
@@ -28,7 +28,7 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
     orange.setColor(QPalette::Window, QColor(255, 200, 120));
     setPalette(orange);
 
-    cmdSetupOK_->setObjectName(QStringLiteral("cmdSetupOK"));
+    okButton_->setObjectName(QStringLiteral("cmdSetupOK"));
 
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(QStringLiteral("Setup"));
@@ -48,31 +48,31 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
         if (!rightUnit.isEmpty())
             grid->addWidget(new QLabel(rightUnit), row, 3);
     };
-    addRow(0, numEmpEUIF_, {}, QStringLiteral("%"));
-    addRow(1, numEmpRUIF_, {}, QStringLiteral("%"));
-    addRow(2, numUIFLimit_, QStringLiteral("R"), {});
-    addRow(3, numSkillPercent_, {}, QStringLiteral("%"));
+    addRow(0, employeeUif_, {}, QStringLiteral("%"));
+    addRow(1, employerUif_, {}, QStringLiteral("%"));
+    addRow(2, uifLimit_, QStringLiteral("R"), {});
+    addRow(3, skillsLevy_, {}, QStringLiteral("%"));
     layout->addLayout(grid);
     readFailure_->setWordWrap(true);
     readFailure_->hide();
     layout->addWidget(readFailure_);
-    layout->addWidget(cmdSetupOK_, 0, Qt::AlignRight);
+    layout->addWidget(okButton_, 0, Qt::AlignRight);
 
-    connect(numEmpEUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployeeUif = value; });
-    connect(numEmpRUIF_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployerUif = value; });
-    connect(numUIFLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
-    connect(numSkillPercent_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
+    connect(employeeUif_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployeeUif = value; });
+    connect(employerUif_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployerUif = value; });
+    connect(uifLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
+    connect(skillsLevy_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
     MakeKeyboardPanel(this);
     for (NumberField* field : fields())
         connect(field, &QLineEdit::textEdited, this, [this, field] {
             if (untyped_.removeOne(field) && untyped_.isEmpty())
-                cmdSetupOK_->setEnabled(true);
+                okButton_->setEnabled(true);
         });
 }
 
 QList<NumberField*> PayPeriodSetupPanel::fields() const
 {
-    return {numEmpEUIF_, numEmpRUIF_, numUIFLimit_, numSkillPercent_};
+    return {employeeUif_, employerUif_, uifLimit_, skillsLevy_};
 }
 
 void PayPeriodSetupPanel::setReadFailure(const QString& failure)
@@ -80,25 +80,25 @@ void PayPeriodSetupPanel::setReadFailure(const QString& failure)
     readFailure_->setText(failure);
     readFailure_->setVisible(!failure.isEmpty());
     untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields();
-    cmdSetupOK_->setEnabled(failure.isEmpty());
+    okButton_->setEnabled(failure.isEmpty());
 }
 
 void PayPeriodSetupPanel::showSettings()
 {
     // Copies first: each setValue writes its field's value back into the stored rates.
     const PayPeriodSettings stored = settings_;
-    numEmpEUIF_->setValue(stored.EmployeeUif);
-    numEmpRUIF_->setValue(stored.EmployerUif);
-    numUIFLimit_->setValue(stored.UifMonthlyLimit);
-    numSkillPercent_->setValue(stored.SkillsLevy);
+    employeeUif_->setValue(stored.EmployeeUif);
+    employerUif_->setValue(stored.EmployerUif);
+    uifLimit_->setValue(stored.UifMonthlyLimit);
+    skillsLevy_->setValue(stored.SkillsLevy);
 }
 
 double PayPeriodSetupPanel::uifLimitShown() const
 {
-    return numUIFLimit_->value();
+    return uifLimit_->value();
 }
 
 void PayPeriodSetupPanel::focusFirstField()
 {
-    numEmpEUIF_->setFocus(Qt::OtherFocusReason);
+    employeeUif_->setFocus(Qt::OtherFocusReason);
 }

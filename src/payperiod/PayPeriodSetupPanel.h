@@ -22,7 +22,7 @@ public:
     void showSettings();
     double uifLimitShown() const;
     void focusFirstField();
-    QPushButton* okButton() const { return cmdSetupOK_; }
+    QPushButton* okButton() const { return okButton_; }
     // The store's message when the rates could not be read (empty when they were): the panel
     // shows it and refuses O&K until every rate has been typed, so that zeros standing in for
     // unread rates are never saved over the user's rates.
@@ -32,11 +32,11 @@ private:
     QList<NumberField*> fields() const;
 
     PayPeriodSettings& settings_;
-    NumberField* numEmpEUIF_;
-    NumberField* numEmpRUIF_;
-    NumberField* numUIFLimit_;
-    NumberField* numSkillPercent_;
-    QPushButton* cmdSetupOK_;
+    NumberField* employeeUif_;
+    NumberField* employerUif_;
+    NumberField* uifLimit_;
+    NumberField* skillsLevy_;
+    QPushButton* okButton_;
     QLabel* readFailure_;
     QList<NumberField*> untyped_;  // after a read failure: the fields not typed yet
 };

@@ -6,19 +6,16 @@ namespace {
 
 using namespace Described;
 
-std::string Trimmed(std::string_view caption)
-{
-    return std::string(caption.substr(0, caption.find_last_not_of(' ') + 1));
-}
-
 // The inputs of a travel slot: the travel window numbers its amount fields from silgEdit1, the
-// comparison window from silgEdit8.
-std::vector<InputDescription> TravelSlotInputs(double maximum, int firstFieldNumber)
+// comparison window from silgEdit8; each window has its own spelling of the captions.
+enum class SlotWindow { Travel, Comparison };
+std::vector<InputDescription> TravelSlotInputs(double maximum, SlotWindow window)
 {
     std::vector<InputDescription> inputs;
-    int number = firstFieldNumber;
+    int number = window == SlotWindow::Travel ? 1 : 8;
     for (const TravelSlotRow& row : TravelSlotRows)
-        inputs.push_back(WholeRand(row.name, "silgEdit" + std::to_string(number++), Trimmed(row.travelCaption), maximum));
+        inputs.push_back(WholeRand(row.name, "silgEdit" + std::to_string(number++),
+                                   window == SlotWindow::Travel ? row.travelCaption : row.comparisonCaption, maximum));
     inputs.push_back(Choice("AccurateRecord", "Accurate record kept", 0, 1, 0, "1: an accurate record of kilometres kept, actual costs"));
     inputs.push_back(Choice("IncludeFuel", "Include Fuel Costs", 0, 1, 1, "1: fuel costs included"));
     inputs.push_back(Choice("IncludeMaintenance", "Include Maintenance Costs", 0, 1, 1, "1: maintenance costs included"));
@@ -30,7 +27,7 @@ std::vector<InputDescription> TravelSlotInputs(double maximum, int firstFieldNum
 const CalculatorDescription& TravelDescription()
 {
     static const CalculatorDescription description = [] {
-        std::vector<InputDescription> inputs = TravelSlotInputs(9999999, 1);
+        std::vector<InputDescription> inputs = TravelSlotInputs(9999999, SlotWindow::Travel);
         inputs.push_back(Text("CarName", "Text1", "Car :", 25, "the printout's \"Car :\""));
         inputs.push_back(Date("StartDate", "dtCarAlStartDate", "Start Date", TaxYear::YearStart));
         inputs.push_back(Date("EndDate", "dtCarAlEndDate", "End Date", TaxYear::YearEnd));
@@ -62,18 +59,18 @@ const CalculatorDescription& CarComparisonDescription()
     static const CalculatorDescription description = [] {
         std::vector<InputDescription> inputs{WholeRand("TaxableIncome", "silgEdit1", "Present taxable income"),
                                              WholeRand("CarValue", "silgEdit3", "Car value")};
-        for (InputDescription& input : TravelSlotInputs(99999999, 8))
+        for (InputDescription& input : TravelSlotInputs(99999999, SlotWindow::Comparison))
             inputs.push_back(input);
         return CalculatorDescription{"car-comparison",
                                      "a company car beside a travel allowance",
                                      inputs,
-                                     {{"PresentTax", 0, "silgEdit2"},
-                                      {"TaxableFirstCar", 0, "silgEdit4"},
-                                      {"TaxableSecondCar", 0, "silgEdit5"},
-                                      {"TaxFirstCar", 0, "silgEdit6"},
-                                      {"TaxSecondCar", 0, "silgEdit7"},
+                                     {{"PresentTax", 0, "silgEdit2", {}, "Present tax commitment"},
+                                      {"TaxableFirstCar", 0, "silgEdit4", {}, "The  taxable amount is"},
+                                      {"TaxableSecondCar", 0, "silgEdit5", {}, "(and for car 2)"},
+                                      {"TaxFirstCar", 0, "silgEdit6", {}, "Tax commitment (1st)"},
+                                      {"TaxSecondCar", 0, "silgEdit7", {}, "Tax commitment (2nd)"},
                                       {"DeductionClaim", 2, {}},
-                                      {"TaxWithAllowance", 0, "silgEdit19"}}};
+                                      {"TaxWithAllowance", 0, "silgEdit19", {}, "Tax commitment"}}};
     }();
     return description;
 }
@@ -87,7 +84,8 @@ const CalculatorDescription& CompanyCarDescription()
          Choice("FuelPaidBy", "Fuel costs (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
          Choice("MaintenancePaidBy", "Maintenance (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
          Count("MonthsOfUse", "silgEdit3", "Period of use", 12)},
-        {{"TaxableFirstCar", 0, "sidbEdit1(0)"}, {"TaxableSecondCar", 0, "sidbEdit1(1)"}}};
+        {{"TaxableFirstCar", 0, "sidbEdit1(0)", {}, "The taxable amount is    R"},
+         {"TaxableSecondCar", 0, "sidbEdit1(1)", {}, "and for the second car   R  "}}};
     return description;
 }
 
@@ -102,6 +100,6 @@ const CalculatorDescription& CompanyHouseDescription()
          Count("Rooms", "silgEdit2", "Number of rooms", 99),
          WholeRand("RentPaid", "silgEdit3", "Rent paid (if any)           R", 999999),
          Count("MonthsOccupied", "silgEdit4", "Period occupied            ", 12)},
-        {{"RateFactor", 2, {}}, {"TaxableAmount", 0, "sidbEdit1"}}};
+        {{"RateFactor", 2, {}}, {"TaxableAmount", 0, "sidbEdit1", {}, "The taxable amount is    R"}}};
     return description;
 }

@@ -33,7 +33,9 @@ void BenefitWindow::layOutGrid(QGridLayout* grid)
 
 void BenefitWindow::addFieldRow(QGridLayout* grid, int row, const QString& caption, NumberField* field, const QString& unit)
 {
-    grid->addWidget(new QLabel(caption), row, 0);
+    auto* label = new QLabel(caption);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
     NameField(field, caption);
     auto* line = new QHBoxLayout;
     line->addWidget(field);

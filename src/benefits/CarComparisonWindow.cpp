@@ -34,6 +34,12 @@ NumberField* AmountField(int number)
     return DescribedTypableFigure(CarComparisonDescription(), name.c_str(), Limits::WholeRandMaximum);
 }
 
+// The comparison's caption for the figure the field shows.
+QString FigureCaption(const NumberField* field)
+{
+    return DescribedFigureCaption(CarComparisonDescription(), field->objectName().toLatin1().constData());
+}
+
 QLabel* Heading(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -91,14 +97,14 @@ QWidget* CarComparisonWindow::buildCompanyCarHalf()
         left_.append(AmountField(number));
     int row = 0;
     AddAmountRow(grid, row++, DescribedCaption(CarComparisonDescription(), "silgEdit1"), true, left_[TaxableIncomeField]);
-    AddAmountRow(grid, row++, QStringLiteral("Present tax commitment"), true, left_[PresentTaxField]);
+    AddAmountRow(grid, row++, FigureCaption(left_[PresentTaxField]), true, left_[PresentTaxField]);
     grid->addWidget(Heading(QStringLiteral("Use of Company car")), row++, 0, 1, 3);
     AddAmountRow(grid, row++, DescribedCaption(CarComparisonDescription(), "silgEdit3"), true, left_[CarValueField]);
-    AddAmountRow(grid, row++, QStringLiteral("The  taxable amount is"), true, left_[FirstCarField]);
-    AddAmountRow(grid, row++, QStringLiteral("(and for car 2)"), true, left_[SecondCarField]);
+    AddAmountRow(grid, row++, FigureCaption(left_[FirstCarField]), true, left_[FirstCarField]);
+    AddAmountRow(grid, row++, FigureCaption(left_[SecondCarField]), true, left_[SecondCarField]);
     grid->addWidget(new QLabel(QStringLiteral("Assuming fuel and \nmaintenance paid\nby employer.")), row++, 0, 1, 3);
-    AddAmountRow(grid, row++, QStringLiteral("Tax commitment (1st)"), true, left_[TaxFirstField]);
-    AddAmountRow(grid, row++, QStringLiteral("Tax commitment (2nd)"), true, left_[TaxSecondField]);
+    AddAmountRow(grid, row++, FigureCaption(left_[TaxFirstField]), true, left_[TaxFirstField]);
+    AddAmountRow(grid, row++, FigureCaption(left_[TaxSecondField]), true, left_[TaxSecondField]);
     return half;
 }
 
@@ -116,13 +122,14 @@ QWidget* CarComparisonWindow::buildTravelHalf()
 
     for (int i = 0; i < int(std::size(TravelSlotRows)); ++i) {
         travel_.append(AmountField(8 + i));
-        AddAmountRow(grid, row, QLatin1String(TravelSlotRows[i].comparisonCaption), TravelSlotRows[i].rand, travel_[i]);
+        AddAmountRow(grid, row, DescribedCaption(CarComparisonDescription(), ("silgEdit" + std::to_string(8 + i)).c_str()),
+                     TravelSlotRows[i].rand, travel_[i]);
         if (i == BusinessKmIndex)
             grid->addWidget(new QLabel(QStringLiteral(" (if kept)")), row, 3);
         ++row;
     }
     taxWithAllowance_ = AmountField(19);
-    AddAmountRow(grid, row++, QStringLiteral("Tax commitment"), true, taxWithAllowance_);
+    AddAmountRow(grid, row++, FigureCaption(taxWithAllowance_), true, taxWithAllowance_);
     return half;
 }
 

@@ -56,8 +56,8 @@ void CompanyCarWindow::buildControls()
                                       {"Check3", "Emp&loyer", PaidByEmployer}, {"Check4", "Emplo&yee", PaidByEmployee},
                                       [this](double paidBy) { data_.MaintenancePaidBy = paidBy; });
     addFieldRow(grid, 3, DescribedCaption(described, "silgEdit3"), period_, QStringLiteral("months"));
-    addFieldRow(grid, 4, QStringLiteral("The taxable amount is    R"), firstCar_);
-    addFieldRow(grid, 5, QStringLiteral("and for the second car   R  "), secondCar_);
+    addFieldRow(grid, 4, DescribedFigureCaption(described, "sidbEdit1(0)"), firstCar_);
+    addFieldRow(grid, 5, DescribedFigureCaption(described, "sidbEdit1(1)"), secondCar_);
     layOutGrid(grid);
 
     setTabOrderBeforeButtons({carValue_, fuelPair_->first(), fuelPair_->second(), maintenancePair_->first(),

@@ -53,7 +53,7 @@ void CompanyHouseWindow::buildControls()
     addFieldRow(grid, 3, DescribedCaption(described, "silgEdit2"), rooms_);
     addFieldRow(grid, 4, DescribedCaption(described, "silgEdit3"), rent_, QStringLiteral("p.a."));
     addFieldRow(grid, 5, DescribedCaption(described, "silgEdit4"), period_, QStringLiteral("months."));
-    addFieldRow(grid, 6, QStringLiteral("The taxable amount is    R"), amount_);
+    addFieldRow(grid, 6, DescribedFigureCaption(described, "sidbEdit1"), amount_);
     layOutGrid(grid);
 
     setTabOrderBeforeButtons({salary_, accommodationPair_->first(), accommodationPair_->second(), powerPair_->first(),

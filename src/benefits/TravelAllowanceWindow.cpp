@@ -156,9 +156,10 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(includeMaintenance_, row++, 0, 1, 4);
 
     for (int i = 0; i < int(std::size(TravelSlotRows)); ++i) {
-        auto* field = DescribedField(TravelDescription(), ("silgEdit" + std::to_string(i + 1)).c_str());
+        const std::string name = "silgEdit" + std::to_string(i + 1);
+        auto* field = DescribedField(TravelDescription(), name.c_str());
         amounts_.append(field);
-        QLabel* caption = Caption(QLatin1String(TravelSlotRows[i].travelCaption), field);
+        QLabel* caption = Caption(DescribedCaption(TravelDescription(), name.c_str()), field);
         grid->addWidget(caption, row, 0);
         QLabel* rand = nullptr;
         if (TravelSlotRows[i].rand) {

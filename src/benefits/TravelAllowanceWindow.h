@@ -71,7 +71,7 @@ private:
     QLabel* periodLabel_;
     NumberField* period_;
     QLineEdit* periodCover_;        // silgEdit14
-    QList<QLabel*> deemedLabels_;
+    QList<QLabel*> deemedLabels_;  // the Label2 array: captions shown with the deemed figures only
     QList<ResultField*> deemed_;    // the twelve deemed-cost figures
     QList<ResultField*> actual_;    // the seven actual-cost figures
     QWidget* deemedSet_;

@@ -16,9 +16,8 @@ AnnualWindow::AnnualWindow(QWidget* parent)
     addPayRows(values_.In);
     addDescribedRow(startDate_);
     addDescribedRow(endDate_);
-    const char* resultLabels[] = {"SITE", "PAYE", "Total"};
     for (int i = 0; i < 3; ++i)
-        taxResults_[i] = addResultRow(QLatin1String(resultLabels[i]), ("numAns(" + std::to_string(i) + ")").c_str());
+        taxResults_[i] = addResultRow(("numAns(" + std::to_string(i) + ")").c_str());
     finishWindow(values_.In.EmployeeName);
 
     bind(startDate_, values_.StartDate);

@@ -11,7 +11,7 @@ DailyWindow::DailyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), DailyDescription(), Rates::FromSettingsStore, parent)
 {
     addPayRows(values_.In);
-    taxDeduction_ = addResultRow(QStringLiteral("Tax deduction"), "sidbEdit2");
+    taxDeduction_ = addResultRow("sidbEdit2");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 

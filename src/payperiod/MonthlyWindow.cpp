@@ -17,10 +17,11 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
       taxableTravel_(DescribedResult(MonthlyDescription(), "numMTAAns"))
 {
     addPayRows(values_.In, taxableTravel_);
+    // Beside the travel allowance, with no label of its own: named for a screen reader only.
     NameField(taxableTravel_, QStringLiteral("Taxable portion of travel allowance"));
     addDescribedRow(startDate_);
     addDescribedRow(endDate_);
-    taxDeduction_ = addResultRow(QStringLiteral("Tax deduction"), "numMAns");
+    taxDeduction_ = addResultRow("numMAns");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 

@@ -39,7 +39,10 @@ std::vector<InputDescription> WithRates(std::vector<InputDescription> inputs)
 
 std::vector<OutputDescription> TaxAndContributions(const char* taxField)
 {
-    return {{"Tax", 2, taxField}, {"UifEmployee", 2, "numMAns1"}, {"UifEmployer", 2, "numMAns2"}, {"Sdl", 2, "numMAns3"}};
+    return {{"Tax", 2, taxField, {}, "Tax deduction"},
+            {"UifEmployee", 2, "numMAns1", {}, "UIF contribution Employee"},
+            {"UifEmployer", 2, "numMAns2", {}, "UIF contribution Employer"},
+            {"Sdl", 2, "numMAns3", {}, "S.D.L."}};
 }
 
 } // namespace
@@ -53,7 +56,7 @@ const CalculatorDescription& AnnualDescription()
         inputs.push_back(Date("StartDate", "dtStartDate", "Start date", TaxYear::YearStart));
         inputs.push_back(Date("EndDate", "dtEndDate", "End date", TaxYear::YearEnd));
         return CalculatorDescription{"annual", "SITE and PAYE for a period of the tax year", inputs,
-                                     {{"SITE", 2, "numAns(0)"}, {"PAYE", 2, "numAns(1)"}, {"Total", 2, "numAns(2)"}}};
+                                     {{"SITE", 2, "numAns(0)", {}, "SITE"}, {"PAYE", 2, "numAns(1)", {}, "PAYE"}, {"Total", 2, "numAns(2)", {}, "Total"}}};
     }();
     return description;
 }

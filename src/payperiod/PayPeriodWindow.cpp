@@ -63,7 +63,9 @@ PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, co
 
 void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QString& unit)
 {
-    form_->addWidget(new QLabel(label), row_, 0);
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    form_->addWidget(caption, row_, 0);
     if (unit == QLatin1String("R"))
         form_->addWidget(new QLabel(unit), row_, 1, Qt::AlignRight);
     form_->addWidget(field, row_, 2);
@@ -102,10 +104,10 @@ void PayPeriodWindow::addDescribedRow(QWidget* field)
     addInputRow(QString::fromStdString(input->caption), field);
 }
 
-ResultField* PayPeriodWindow::addResultRow(const QString& label, const char* objectName)
+ResultField* PayPeriodWindow::addResultRow(const char* objectName)
 {
     ResultField* field = DescribedResult(description_, objectName);
-    addInputRow(label, field, QStringLiteral("R"));
+    addInputRow(DescribedFigureCaption(description_, objectName), field, QStringLiteral("R"));
     return field;
 }
 
@@ -116,9 +118,8 @@ void PayPeriodWindow::addBesideLastRow(QWidget* field)
 
 void PayPeriodWindow::addContributionRows()
 {
-    const char* labels[] = {"UIF contribution Employee", "UIF contribution Employer", "S.D.L."};
     for (int i = 0; i < 3; ++i)
-        contributionFields_[i] = addResultRow(QString::fromLatin1(labels[i]), ("numMAns" + std::to_string(i + 1)).c_str());
+        contributionFields_[i] = addResultRow(("numMAns" + std::to_string(i + 1)).c_str());
 }
 
 void PayPeriodWindow::showContributions(const ShownPeriodFigures& shown)

@@ -39,8 +39,9 @@ protected:
     void addPayRows(PayPeriodInputs& in, QWidget* besideTravel = nullptr);
     // A row for a field the description names, under the description's caption.
     void addDescribedRow(QWidget* field);
-    // A new result row showing the figure the description puts in the field of that name.
-    ResultField* addResultRow(const QString& label, const char* objectName);
+    // A new result row showing the figure the description puts in the field of that name,
+    // under the description's caption.
+    ResultField* addResultRow(const char* objectName);
     // Puts an extra result beside the last row's field.
     void addBesideLastRow(QWidget* field);
     // numMAns1 to numMAns3: UIF of the employee and the employer, and the skills levy.

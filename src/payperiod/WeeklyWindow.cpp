@@ -15,7 +15,7 @@ WeeklyWindow::WeeklyWindow(QWidget* parent)
     auto* normalWorkWeek = DescribedField(WeeklyDescription(), "silgEdit21");
     addDescribedRow(normalWorkWeek);
     addDescribedRow(thisWorkWeek_);
-    taxDeduction_ = addResultRow(QStringLiteral("Tax deduction"), "sidbEdit1");
+    taxDeduction_ = addResultRow("sidbEdit1");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 

@@ -22,7 +22,7 @@ std::vector<InputDescription> PackageInputs(bool grossUp, PackagePeriod period)
     const char* amountCaption = !grossUp                           ? "Total package amount"
                                 : period == PackagePeriod::Monthly ? "Net monthly salary required"
                                                                    : "Net annual salary required";
-    std::vector<InputDescription> inputs{Age("numAge"),
+    std::vector<InputDescription> inputs{Age("numAge", "Taxpayer's age"),
                                          Money(grossUp ? "NetRequired" : "PackageAmount", "numNetMonSalReq", amountCaption),
                                          Money("CarValue", "numCompCar", "Company car value"),
                                          Money("CarCostCC", "numCCCompCar", "Company car value (cost to company)"),
@@ -57,15 +57,15 @@ std::vector<OutputDescription> PackageOutputs(bool grossUp)
 {
     // The R/A and medical deductions as the calculation used them: named apart from the inputs,
     // so that no two columns of a batch's output share a name.
-    std::vector<OutputDescription> outputs{{"PensionDeducted", 2, "numPenDeduct"},
+    std::vector<OutputDescription> outputs{{"PensionDeducted", 2, "numPenDeduct", {}, "Pension deducted"},
                                            {"EmployerPension", 2, "numCCPenDeduct"},
-                                           {"ProvidentDeducted", 2, "numProvFund"},
+                                           {"ProvidentDeducted", 2, "numProvFund", {}, "Provident fund"},
                                            {"EmployerProvident", 2, "numCCProvFund"},
                                            {"RaDeductionAllowed", 2, "numRADeduct"},
-                                           {"UifEmployee", 2, "numUIFCont"},
+                                           {"UifEmployee", 2, "numUIFCont", {}, "UIF contribution"},
                                            {"UifEmployer", 2, "numCCUIFCont"},
-                                           {"SkillsLevy", 2, "numCCSkillLev"},
-                                           {"TaxDeducted", 2, "numTaxDeduct"},
+                                           {"SkillsLevy", 2, "numCCSkillLev", {}, "Skills levy"},
+                                           {"TaxDeducted", 2, "numTaxDeduct", {}, "Tax deduction"},
                                            {"MedDeductionsUsed", 2, "numMedDeduct"},
                                            {"MedExcess", 2, {}},
                                            {"TaxFreeMed", 2, {}},
@@ -74,8 +74,8 @@ std::vector<OutputDescription> PackageOutputs(bool grossUp)
                                            {"CalcFailed", 0, {}}};
     if (grossUp)
         outputs.push_back({"GrossSearch", 2, {}});
-    outputs.push_back({"GrossSal", 2, "numGrossSal"});
-    outputs.push_back({"TotCostComp", 2, "numTotCostComp"});
+    outputs.push_back({"GrossSal", 2, "numGrossSal", {}, grossUp ? "Gross salary" : "Net salary(take-home)"});
+    outputs.push_back({"TotCostComp", 2, "numTotCostComp", {}, "Total cost to company R"});
     outputs.push_back({"OnceOff", 2, "numOnceOff"});
     return outputs;
 }

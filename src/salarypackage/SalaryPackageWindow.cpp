@@ -42,20 +42,19 @@ const QString MembersMessage = QStringLiteral("Only a maximum of %1 are allowed 
 struct KindText {
     const char* name;
     const char* caption;
-    const char* totalCaption;
 };
 
 KindText TextOf(SalaryPackageKind kind)
 {
     switch (kind) {
     case SalaryPackageKind::TavrinMon:
-        return {"frmTavrinMon", "Tavrin : Monthly Calculation", "Gross salary"};
+        return {"frmTavrinMon", "Tavrin : Monthly Calculation"};
     case SalaryPackageKind::TavrinAnn:
-        return {"frmTavrinAnn", "Tavrin : Annual Calculation", "Gross salary"};
+        return {"frmTavrinAnn", "Tavrin : Annual Calculation"};
     case SalaryPackageKind::MorvelMon:
-        return {"frmMorvelMon", "Morvel : Monthly Calculation", "Net salary(take-home)"};
+        return {"frmMorvelMon", "Morvel : Monthly Calculation"};
     case SalaryPackageKind::MorvelAnn:
-        return {"frmMorvelAnn", "Morvel : Annual Calculation", "Net salary(take-home)"};
+        return {"frmMorvelAnn", "Morvel : Annual Calculation"};
     }
     return {};
 }
@@ -117,7 +116,6 @@ PackagePeriod SalaryPackageWindow::period() const
 
 void SalaryPackageWindow::buildMainArea()
 {
-    const KindText text = TextOf(kind_);
     const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(3);
@@ -149,7 +147,7 @@ void SalaryPackageWindow::buildMainArea()
     auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
 
     age_ = DescribedField(described, "numAge");
-    addRow(QStringLiteral("Taxpayer's age"), age_);
+    addRow(DescribedCaption(described, "numAge"), age_);
     amount_ = DescribedField<CentsField>(described, "numNetMonSalReq");
     if (!isGrossUp())
         amountCC_ = DescribedResult(described, "numCCNetMonSalReq");
@@ -172,10 +170,10 @@ void SalaryPackageWindow::buildMainArea()
     addRow(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
     pensionDeducted_ = DescribedResult(described, "numPenDeduct");
     employerPensionCC_ = DescribedResult(described, "numCCPenDeduct");
-    addRow(QStringLiteral("Pension deducted"), pensionDeducted_, employerPensionCC_);
+    addRow(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted_, employerPensionCC_);
     providentDeducted_ = DescribedResult(described, "numProvFund");
     employerProvidentCC_ = DescribedResult(described, "numCCProvFund");
-    addRow(QStringLiteral("Provident fund"), providentDeducted_, employerProvidentCC_);
+    addRow(DescribedFigureCaption(described, "numProvFund"), providentDeducted_, employerProvidentCC_);
 
     raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
     const int raRow = addRow(DescribedCaption(described, "numRADeduct"), raDeduction_);
@@ -194,11 +192,11 @@ void SalaryPackageWindow::buildMainArea()
     addRow(DescribedCaption(described, "numMedDeduct"), medDeductions_);
     uifEmployee_ = DescribedResult(described, "numUIFCont");
     uifEmployerCC_ = DescribedResult(described, "numCCUIFCont");
-    addRow(QStringLiteral("UIF contribution"), uifEmployee_, uifEmployerCC_);
+    addRow(DescribedFigureCaption(described, "numUIFCont"), uifEmployee_, uifEmployerCC_);
     skillsLevyCC_ = DescribedResult(described, "numCCSkillLev");
-    addRow(QStringLiteral("Skills levy"), nullptr, skillsLevyCC_);
+    addRow(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC_);
     taxDeducted_ = DescribedResult(described, "numTaxDeduct");
-    addRow(QStringLiteral("Tax deduction"), taxDeducted_);
+    addRow(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted_);
     addRow(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
         auto* description = DescribedField<TextField>(described, Indexed("txtOtherDet", i).toLatin1().constData());
@@ -218,9 +216,9 @@ void SalaryPackageWindow::buildMainArea()
     Q_ASSERT(row - 1 == lastCostRow);
     row = lastCostRow + 2;
     grossSalary_ = DescribedResult(described, "numGrossSal");
-    addRow(QLatin1String(text.totalCaption), grossSalary_);
+    addRow(DescribedFigureCaption(described, "numGrossSal"), grossSalary_);
     totalCost_ = DescribedResult(described, "numTotCostComp");
-    addRow(QStringLiteral("Total cost to company R"), totalCost_);
+    addRow(DescribedFigureCaption(described, "numTotCostComp"), totalCost_);
 
     onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
     onceOff_ = DescribedResult(described, "numOnceOff");

@@ -40,9 +40,9 @@ InputDescription Choice(std::string name, std::string caption, double first, dou
     return input;
 }
 
-InputDescription Age(std::string objectName)
+InputDescription Age(std::string objectName, std::string caption)
 {
-    return Count("Age", std::move(objectName), "Age", 999);
+    return Count("Age", std::move(objectName), std::move(caption), 999);
 }
 
 InputDescription Date(std::string name, std::string objectName, std::string caption, int defaultSerial)

@@ -35,6 +35,7 @@ struct OutputDescription {
     int decimals = 2;        // as the window shows it: 0 whole rand, 1 one decimal, 2 cents
     std::string objectName;  // the window's result field; empty where the window has none
     std::vector<std::string> alsoShownIn = {};  // further fields showing the same figure
+    std::string caption = {};                   // the window's label for it, where it has one of its own
 };
 
 struct CalculatorDescription {
@@ -65,7 +66,7 @@ InputDescription Cents(std::string name, std::string objectName, std::string cap
 InputDescription Count(std::string name, std::string objectName, std::string caption, double maximum, double defaultValue = 0);
 InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue,
                         std::string meaning);
-InputDescription Age(std::string objectName);
+InputDescription Age(std::string objectName, std::string caption = "Age");
 InputDescription Date(std::string name, std::string objectName, std::string caption, int defaultSerial);
 InputDescription Rate(std::string name, std::string objectName, std::string caption);
 InputDescription UifLimit(std::string objectName);

@@ -39,6 +39,15 @@ inline const OutputDescription& DescribedFigure(const CalculatorDescription& des
     return *figure;
 }
 
+// The window's label for the figure shown in the field of that name.
+inline QString DescribedFigureCaption(const CalculatorDescription& description, const char* objectName)
+{
+    const OutputDescription& figure = DescribedFigure(description, objectName);
+    if (figure.caption.empty())
+        throw std::logic_error(std::string(objectName) + " has no caption in " + description.name);
+    return QString::fromStdString(figure.caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 // A new result field carrying its given name, showing the figure the description puts there
 // with the decimals it gives: a figure's shown precision is written once, in the description.
 inline ResultField* DescribedResult(const CalculatorDescription& description, const char* objectName)

@@ -15,9 +15,11 @@
 #include "widgets/DateField.h"
 #include "widgets/NumberField.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -112,6 +114,26 @@ private slots:
                                             .arg(output.decimals)));
                 }
             }
+
+        // The window labels its fields with the description's captions.
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        const auto labelText = [](const std::string& caption) {
+            return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+        };
+        for (const InputDescription& input : description->inputs) {
+            if (input.objectName.empty())
+                continue;
+            const QWidget* field = window->findChild<QWidget*>(QString::fromStdString(input.objectName));
+            for (const QLabel* label : labels)
+                if (label->buddy() == field)
+                    QCOMPARE(label->text(), labelText(input.caption));
+        }
+        for (const std::vector<OutputDescription>* figures : {&description->outputs, &description->windowFigures})
+            for (const OutputDescription& output : *figures)
+                if (!output.caption.empty())
+                    QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                                         [&](const QLabel* label) { return label->text() == labelText(output.caption); }),
+                             qPrintable(QString::fromStdString(output.name + ": no label \"" + output.caption + "\"")));
 
         // No result field shows a figure the description does not know.
         for (const ResultField* result : window->findChildren<ResultField*>())

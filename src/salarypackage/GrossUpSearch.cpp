@@ -25,7 +25,8 @@
 // - computed(b) <= computed(a) + 2 noise + max(slopeHigh, 0) (b - a), and
 //   computed(b) >= computed(a) - 2 noise + slopeLow (b - a);
 // - when slopeLow > 2 noise the computed take-home pay rises with every rand, and the first
-//   salary above the net is found by halving;
+//   salary above the net is found by narrowing the stretch around it (halving, helped by where
+//   the straight line through its ends meets the net);
 // - when slopeHigh < -2 noise it falls with every rand.
 // A stretch of salaries whose upper bound is not above the net holds no stopping salary and is
 // skipped whole; any other stretch is halved, and a short one is tried rand by rand, with the
@@ -128,7 +129,7 @@ private:
         if (bound <= net_ || slopeHigh_ < -2 * noise_)
             return 0;
         if (slopeLow_ > 2 * noise_)
-            return atHigh > net_ ? firstByHalving(low, high) : 0;
+            return atHigh > net_ ? firstWhereRising(low, atLow, high, atHigh) : 0;
         if (width <= ShortStretch) {
             for (double salary = low + 1; salary <= high; salary = salary + 1)
                 if (takeHome(salary) > net_)
@@ -142,12 +143,39 @@ private:
         return found != 0 ? found : firstIn(middle + 1, atNext, high, atHigh);
     }
 
-    // The take-home pay rises with every rand; low is not above the net, high is.
-    double firstByHalving(double low, double high)
+    // The take-home pay rises with every rand; low is not above the net, high is (atLow and
+    // atHigh their take-home pays). Made of straight pieces, it is usually found where the line
+    // through the two ends meets the net, and the rand after; a try that does not at least halve
+    // the stretch is followed by a halving, so that it never takes much more than twice the
+    // passes of halving alone. Every try keeps low not above the net and high above it, so the
+    // answer is the halving's.
+    double firstWhereRising(double low, double atLow, double high, double atHigh)
     {
+        const auto tryAt = [&](double salary) {
+            const double at = takeHome(salary);
+            if (at > net_) {
+                high = salary;
+                atHigh = at;
+            } else {
+                low = salary;
+                atLow = at;
+            }
+        };
+        bool onTheLine = true;
         while (high - low > 1) {
-            const double middle = std::floor((low + high) / 2);
-            (takeHome(middle) > net_ ? high : low) = middle;
+            const double width = high - low;
+            if (onTheLine) {
+                const double guess = low + std::floor((net_ - atLow) / (atHigh - atLow) * width);
+                if (guess > low && guess < high) {
+                    tryAt(guess);
+                    if (low == guess && high - low > 1)
+                        tryAt(guess + 1);
+                }
+                onTheLine = (high - low) * 2 <= width;
+            } else {
+                tryAt(std::floor((low + high) / 2));
+                onTheLine = true;
+            }
         }
         return high;
     }

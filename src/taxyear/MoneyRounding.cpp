@@ -1,6 +1,7 @@
 #include "MoneyRounding.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -11,8 +12,13 @@ namespace {
 constexpr double RelativeTolerance = 1e-13;
 constexpr double AbsoluteTolerance = 1e-9;
 
+// Powers of ten to 10^15 are exact doubles: a table gives the same values as pow, sooner.
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 double Scale(int decimals)
 {
+    if (decimals >= 0 && decimals < static_cast<int>(std::size(PowersOfTen)))
+        return PowersOfTen[decimals];
     return std::pow(10.0, decimals);
 }
 

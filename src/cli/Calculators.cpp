@@ -283,7 +283,7 @@ std::string JoinNames(const std::vector<InputDescription>& inputs)
 
 } // namespace
 
-double CalculatorArgs::operator()(std::string_view name) const
+std::size_t CalculatorArgs::indexOf(std::string_view name) const
 {
     // Asked for every input of every row of a batch, always by the same literal names: the
     // place of a name is remembered by where its text lies, and found by name only once.
@@ -294,23 +294,28 @@ double CalculatorArgs::operator()(std::string_view name) const
     };
     thread_local Remembered remembered[128];
     Remembered& slot = remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 2) % std::size(remembered)];
-    if (slot.rules == rules_.data() && slot.name == name.data() && slot.index < values_.size() && rules_[slot.index].name == name)
-        return values_[slot.index];
+    if (slot.rules == rules_.data() && slot.name == name.data() && slot.index < rules_.size() && rules_[slot.index].name == name)
+        return slot.index;
     for (std::size_t i = 0; i < rules_.size(); ++i)
         if (rules_[i].name == name) {
             slot = {rules_.data(), name.data(), i};
-            return values_[i];
+            return i;
         }
-    return 0;  // not reached: every calculator asks only for its own inputs
+    return rules_.size();  // not reached: every calculator asks only for its own inputs
+}
+
+double CalculatorArgs::operator()(std::string_view name) const
+{
+    const std::size_t index = indexOf(name);
+    return index < values_.size() ? values_[index] : 0;
 }
 
 std::string CalculatorArgs::text(std::string_view name) const
 {
-    if (texts_)
-        for (std::size_t i = 0; i < rules_.size() && i < texts_->size(); ++i)
-            if (rules_[i].name == name)
-                return (*texts_)[i];
-    return {};
+    if (!texts_)
+        return {};
+    const std::size_t index = indexOf(name);
+    return index < texts_->size() ? (*texts_)[index] : std::string();
 }
 
 const std::vector<Calculator>& Calculators()

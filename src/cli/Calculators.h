@@ -29,6 +29,8 @@ public:
     std::string text(std::string_view name) const;  // empty when not given
 
 private:
+    std::size_t indexOf(std::string_view name) const;  // rules_.size() for a name not there
+
     const std::vector<InputDescription>& rules_;
     const std::vector<double>& values_;
     const std::vector<std::string>* texts_;

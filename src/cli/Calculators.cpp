@@ -95,19 +95,17 @@ PayPeriodInputs PayIn(const CalculatorArgs& a)
 {
     PayPeriodInputs in;
     in.Age = static_cast<std::int16_t>(a("Age"));
-    in.Salary = a("Salary");
-    in.Commissions = a("Commissions");
-    in.Bonus = a("Bonus");
-    in.TravelAllowance = a("TravelAllowance");
-    in.Medical = a("MedicalAid");
-    in.Pension = a("Pension");
-    in.RetirementAnnuity = a("RetirementAnnuity");
+    for (const PayAmountInput& amount : PayAmountInputs)
+        in.*amount.member = a(amount.name);
     return in;
 }
 
 PayPeriodSettings PayRates(const CalculatorArgs& a)
 {
-    return {a("EmployeeUifRate"), a("EmployerUifRate"), a("SkillsLevyRate"), a("UifMonthlyLimit")};
+    PayPeriodSettings rates;
+    for (const PayRateInput& rate : PayRateInputs)
+        rates.*rate.member = a(rate.name);
+    return rates;
 }
 
 std::vector<double> TaxAndContributions(const ShownPeriodFigures& shown)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PayPeriodValues.h"
 #include "taxyear/CalculatorDescription.h"
 
 // The annual, monthly, weekly and daily calculators: their inputs with the fields' given
@@ -8,3 +9,32 @@ const CalculatorDescription& AnnualDescription();
 const CalculatorDescription& MonthlyDescription();
 const CalculatorDescription& WeeklyDescription();
 const CalculatorDescription& DailyDescription();
+
+// The pay amounts after the age, top to bottom as the windows show them: the input's name and
+// the member of PayPeriodInputs it fills.
+struct PayAmountInput {
+    const char* name;
+    double PayPeriodInputs::*member;
+};
+inline constexpr PayAmountInput PayAmountInputs[] = {
+    {"Salary", &PayPeriodInputs::Salary},
+    {"Commissions", &PayPeriodInputs::Commissions},
+    {"Bonus", &PayPeriodInputs::Bonus},
+    {"TravelAllowance", &PayPeriodInputs::TravelAllowance},
+    {"MedicalAid", &PayPeriodInputs::Medical},
+    {"Pension", &PayPeriodInputs::Pension},
+    {"RetirementAnnuity", &PayPeriodInputs::RetirementAnnuity},
+};
+
+// The rates of the monthly, weekly and daily calculators, top to bottom as the Setup panel
+// shows them: the input's name and the member of PayPeriodSettings it fills.
+struct PayRateInput {
+    const char* name;
+    double PayPeriodSettings::*member;
+};
+inline constexpr PayRateInput PayRateInputs[] = {
+    {"EmployeeUifRate", &PayPeriodSettings::EmployeeUif},
+    {"EmployerUifRate", &PayPeriodSettings::EmployerUif},
+    {"UifMonthlyLimit", &PayPeriodSettings::UifMonthlyLimit},
+    {"SkillsLevyRate", &PayPeriodSettings::SkillsLevy},
+};

@@ -1,5 +1,6 @@
 #include "PayPeriodSetupPanel.h"
 
+#include "PayPeriodDescriptions.h"
 #include "PayPeriodValues.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DescribedField.h"
@@ -10,16 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <stdexcept>
+
 PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& description, PayPeriodSettings& settings,
                                          QWidget* parent)
-    : QFrame(parent),
-      settings_(settings),
-      employeeUif_(DescribedField(description, "numEmpEUIF")),
-      employerUif_(DescribedField(description, "numEmpRUIF")),
-      uifLimit_(DescribedField(description, "numUIFLimit")),
-      skillsLevy_(DescribedField(description, "numSkillPercent")),
-      okButton_(new QPushButton(QStringLiteral("O&K"))),
-      readFailure_(new QLabel)
+    : QFrame(parent), settings_(settings), okButton_(new QPushButton(QStringLiteral("O&K"))), readFailure_(new QLabel)
 {
     setObjectName(QStringLiteral("Frame3"));
     setFrameShape(QFrame::Box);
@@ -37,49 +34,43 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
     caption->setFont(bold);
     layout->addWidget(caption);
     auto* grid = new QGridLayout;
-    const auto addRow = [grid, &description](int row, QWidget* field, const QString& leftUnit, const QString& rightUnit) {
-        const QString label = QString::fromStdString(
-            FindInputByObjectName(description.inputs, field->objectName().toStdString())->caption);
-        grid->addWidget(new QLabel(label), row, 0);
-        if (!leftUnit.isEmpty())
-            grid->addWidget(new QLabel(leftUnit), row, 1);
+    int row = 0;
+    for (const PayRateInput& rate : PayRateInputs) {
+        const InputDescription* input = FindInput(description.inputs, rate.name);
+        if (!input)
+            throw std::logic_error(std::string(rate.name) + " is not an input of " + description.name);
+        NumberField* field = DescribedField(description, input->objectName.c_str());
+        const QString label = DescribedCaption(description, input->objectName.c_str());
+        auto* labelWidget = new QLabel(label);
+        labelWidget->setBuddy(field);
+        grid->addWidget(labelWidget, row, 0);
+        // The limit is in rand, before its field; the rates are percentages, after theirs.
+        const bool rand = rate.member == &PayPeriodSettings::UifMonthlyLimit;
+        grid->addWidget(new QLabel(rand ? QStringLiteral("R") : QStringLiteral("%")), row, rand ? 1 : 3);
         grid->addWidget(field, row, 2);
         NameField(field, label);
-        if (!rightUnit.isEmpty())
-            grid->addWidget(new QLabel(rightUnit), row, 3);
-    };
-    addRow(0, employeeUif_, {}, QStringLiteral("%"));
-    addRow(1, employerUif_, {}, QStringLiteral("%"));
-    addRow(2, uifLimit_, QStringLiteral("R"), {});
-    addRow(3, skillsLevy_, {}, QStringLiteral("%"));
+        const auto member = rate.member;
+        connect(field, &NumberField::valueChanged, this, [this, member](double value) { settings_.*member = value; });
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (untyped_.removeOne(field) && untyped_.isEmpty())
+                okButton_->setEnabled(true);
+        });
+        fields_.append(field);
+        ++row;
+    }
     layout->addLayout(grid);
     readFailure_->setWordWrap(true);
     readFailure_->hide();
     layout->addWidget(readFailure_);
     layout->addWidget(okButton_, 0, Qt::AlignRight);
-
-    connect(employeeUif_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployeeUif = value; });
-    connect(employerUif_, &NumberField::valueChanged, this, [this](double value) { settings_.EmployerUif = value; });
-    connect(uifLimit_, &NumberField::valueChanged, this, [this](double value) { settings_.UifMonthlyLimit = value; });
-    connect(skillsLevy_, &NumberField::valueChanged, this, [this](double value) { settings_.SkillsLevy = value; });
     MakeKeyboardPanel(this);
-    for (NumberField* field : fields())
-        connect(field, &QLineEdit::textEdited, this, [this, field] {
-            if (untyped_.removeOne(field) && untyped_.isEmpty())
-                okButton_->setEnabled(true);
-        });
-}
-
-QList<NumberField*> PayPeriodSetupPanel::fields() const
-{
-    return {employeeUif_, employerUif_, uifLimit_, skillsLevy_};
 }
 
 void PayPeriodSetupPanel::setReadFailure(const QString& failure)
 {
     readFailure_->setText(failure);
     readFailure_->setVisible(!failure.isEmpty());
-    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields();
+    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields_;
     okButton_->setEnabled(failure.isEmpty());
 }
 
@@ -87,18 +78,19 @@ void PayPeriodSetupPanel::showSettings()
 {
     // Copies first: each setValue writes its field's value back into the stored rates.
     const PayPeriodSettings stored = settings_;
-    employeeUif_->setValue(stored.EmployeeUif);
-    employerUif_->setValue(stored.EmployerUif);
-    uifLimit_->setValue(stored.UifMonthlyLimit);
-    skillsLevy_->setValue(stored.SkillsLevy);
+    for (std::size_t i = 0; i < std::size(PayRateInputs); ++i)
+        fields_[static_cast<qsizetype>(i)]->setValue(stored.*PayRateInputs[i].member);
 }
 
 double PayPeriodSetupPanel::uifLimitShown() const
 {
-    return uifLimit_->value();
+    for (std::size_t i = 0; i < std::size(PayRateInputs); ++i)
+        if (PayRateInputs[i].member == &PayPeriodSettings::UifMonthlyLimit)
+            return fields_[static_cast<qsizetype>(i)]->value();
+    return 0;
 }
 
 void PayPeriodSetupPanel::focusFirstField()
 {
-    employeeUif_->setFocus(Qt::OtherFocusReason);
+    fields_.front()->setFocus(Qt::OtherFocusReason);
 }

@@ -29,13 +29,8 @@ public:
     void setReadFailure(const QString& failure);
 
 private:
-    QList<NumberField*> fields() const;
-
     PayPeriodSettings& settings_;
-    NumberField* employeeUif_;
-    NumberField* employerUif_;
-    NumberField* uifLimit_;
-    NumberField* skillsLevy_;
+    QList<NumberField*> fields_;  // in the order of the rates' table
     QPushButton* okButton_;
     QLabel* readFailure_;
     QList<NumberField*> untyped_;  // after a read failure: the fields not typed yet

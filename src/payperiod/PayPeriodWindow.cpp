@@ -2,6 +2,7 @@
 
 #include "widgets/ChildWindow.h"
 
+#include "PayPeriodDescriptions.h"
 #include "PayPeriodSetupPanel.h"
 #include "PayPeriodValues.h"
 #include "ShownPayPeriodFigures.h"
@@ -25,21 +26,6 @@
 #include <stdexcept>
 
 namespace {
-// The pay amounts after the age, top to bottom: the input each row shows and the member it fills.
-struct PayRow {
-    const char* inputName;
-    double PayPeriodInputs::*member;
-};
-constexpr PayRow PayRows[] = {
-    {"Salary", &PayPeriodInputs::Salary},
-    {"Commissions", &PayPeriodInputs::Commissions},
-    {"Bonus", &PayPeriodInputs::Bonus},
-    {"TravelAllowance", &PayPeriodInputs::TravelAllowance},
-    {"MedicalAid", &PayPeriodInputs::Medical},
-    {"Pension", &PayPeriodInputs::Pension},
-    {"RetirementAnnuity", &PayPeriodInputs::RetirementAnnuity},
-};
-
 const InputDescription& Input(const CalculatorDescription& description, const char* name)
 {
     const InputDescription* input = FindInput(description.inputs, name);
@@ -82,8 +68,8 @@ void PayPeriodWindow::addPayRows(PayPeriodInputs& in, QWidget* besideTravel)
     auto* age = DescribedField<AgeField>(description, ageInput.objectName.c_str());
     addInputRow(QString::fromStdString(ageInput.caption), age);
     bind(age, in.Age);
-    for (const PayRow& row : PayRows) {
-        const InputDescription& input = Input(description, row.inputName);
+    for (const PayAmountInput& row : PayAmountInputs) {
+        const InputDescription& input = Input(description, row.name);
         auto* field = DescribedField(description, input.objectName.c_str());
         const QString caption = QString::fromStdString(input.caption);
         // An "R" before each amount, unless the caption already ends in one.

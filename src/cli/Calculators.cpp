@@ -34,16 +34,10 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     SalaryPackageValues v;
     v.Age = static_cast<std::int16_t>(a("Age"));
     (grossUp ? v.NetRequired : v.PackageAmount) = a(grossUp ? "NetRequired" : "PackageAmount");
-    v.CarValue = a("CarValue");
-    v.CarCostCC = a("CarCostCC");
-    v.TravelAllowance = a("TravelAllowance");
-    v.MedAidEmployee = a("MedAidEmployee");
-    v.MedAidEmployer = a("MedAidEmployer");
+    for (const PackageAmountInput& amount : PackageAmountInputs)
+        v.*amount.member = a(amount.name);
     v.MainMembers = static_cast<int>(a("MainMembers"));
     v.ExtraMembers = static_cast<int>(a("ExtraMembers"));
-    v.OtherFringe = a("OtherFringe");
-    v.RaDeduction = a("RaDeduction");
-    v.MedDeductions = a("MedDeductions");
     v.Directive = a("Directive") == 1 ? 'y' : 'n';
     static const char* const otherNames[] = {"OtherAmount0", "OtherAmount1", "OtherAmount2", "OtherAmount3"};
     static const char* const otherTexts[] = {"OtherName0", "OtherName1", "OtherName2", "OtherName3"};
@@ -53,14 +47,6 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
         v.OtherAmountCC[i] = v.OtherAmount[i];
     }
     UpdateOtherTotal(v);
-    v.PensionRate = a("PensionRate");
-    v.EmployerPensionRate = a("EmployerPensionRate");
-    v.ProvidentRate = a("ProvidentRate");
-    v.EmployerProvidentRate = a("EmployerProvidentRate");
-    v.EmployeeUifRate = a("EmployeeUifRate");
-    v.EmployerUifRate = a("EmployerUifRate");
-    v.SkillsLevyRate = a("SkillsLevyRate");
-    v.UifMonthlyLimit = a("UifMonthlyLimit");
 
     CalculatorOutcome outcome;
     if (grossUp)

@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace {
 
 // Before the caption of each field in the cost column, for a screen reader.
@@ -261,17 +263,11 @@ void SalaryPackageWindow::connectInputs()
     connect(age_, &NumberField::valueChanged, this, [this](double typed) { values_.Age = static_cast<std::int16_t>(typed); });
     store(amount_, isGrossUp() ? &SalaryPackageValues::NetRequired : &SalaryPackageValues::PackageAmount);
     mirror(amount_, amountCC_);
-    store(carValue_, &SalaryPackageValues::CarValue);
-    store(travelAllowance_, &SalaryPackageValues::TravelAllowance);
     mirror(travelAllowance_, travelAllowanceCC_);
-    store(medAidEmployee_, &SalaryPackageValues::MedAidEmployee);
     connect(mainMembers_, &NumberField::valueChanged, this, [this](double typed) { values_.MainMembers = static_cast<int>(typed); });
     connect(extraMembers_, &NumberField::valueChanged, this, [this](double typed) { values_.ExtraMembers = static_cast<int>(typed); });
-    store(otherFringe_, &SalaryPackageValues::OtherFringe);
     mirror(otherFringe_, otherFringeCC_);
-    store(raDeduction_, &SalaryPackageValues::RaDeduction);
     connect(directiveNo_, &QRadioButton::toggled, this, [this](bool no) { values_.Directive = no ? 'n' : 'y'; });
-    store(medDeductions_, &SalaryPackageValues::MedDeductions);
     for (int i = 0; i < 4; ++i) {
         auto* description = findChild<TextField*>(Indexed("txtOtherDet", i));
         connect(description, &QLineEdit::textChanged, this,
@@ -283,11 +279,15 @@ void SalaryPackageWindow::connectInputs()
         mirror(otherAmount_[i], otherAmountCC_[i]);
         connect(otherAmountCC_[i], &NumberField::valueChanged, this, [this, i](double typed) { values_.OtherAmountCC[i] = typed; });
     }
-    store(carCostCC_, &SalaryPackageValues::CarCostCC);
-    store(medAidEmployerCC_, &SalaryPackageValues::MedAidEmployer);
-    for (SetupField setting : AllSetupFields())
-        connect(setupPanel_->field(setting), &NumberField::valueChanged, this,
-                [this, setting](double typed) { RateOf(values_, setting) = typed; });
+    // The amounts and the Setup panel's rates, each into its member as typed.
+    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
+    for (const PackageAmountInput& amount : PackageAmountInputs) {
+        const InputDescription* input = FindInput(described.inputs, amount.name);
+        auto* field = input ? findChild<NumberField*>(QString::fromStdString(input->objectName)) : nullptr;
+        if (!field)
+            throw std::logic_error(std::string(amount.name) + " has no field in " + described.name);
+        store(field, amount.member);
+    }
 
     connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
     connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);

@@ -10,12 +10,8 @@ const CalculatorDescription& MonthlyDescription();
 const CalculatorDescription& WeeklyDescription();
 const CalculatorDescription& DailyDescription();
 
-// The pay amounts after the age, top to bottom as the windows show them: the input's name and
-// the member of PayPeriodInputs it fills.
-struct PayAmountInput {
-    const char* name;
-    double PayPeriodInputs::*member;
-};
+// The pay amounts after the age, top to bottom as the windows show them.
+using PayAmountInput = MemberInput<PayPeriodInputs>;
 inline constexpr PayAmountInput PayAmountInputs[] = {
     {"Salary", &PayPeriodInputs::Salary},
     {"Commissions", &PayPeriodInputs::Commissions},
@@ -27,11 +23,8 @@ inline constexpr PayAmountInput PayAmountInputs[] = {
 };
 
 // The rates of the monthly, weekly and daily calculators, top to bottom as the Setup panel
-// shows them: the input's name and the member of PayPeriodSettings it fills.
-struct PayRateInput {
-    const char* name;
-    double PayPeriodSettings::*member;
-};
+// shows them.
+using PayRateInput = MemberInput<PayPeriodSettings>;
 inline constexpr PayRateInput PayRateInputs[] = {
     {"EmployeeUifRate", &PayPeriodSettings::EmployeeUif},
     {"EmployerUifRate", &PayPeriodSettings::EmployerUif},

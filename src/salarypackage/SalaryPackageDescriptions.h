@@ -7,12 +7,9 @@
 // it) and the forward calculation (a package into its deductions), monthly or annual.
 const CalculatorDescription& SalaryPackageDescription(bool grossUp, PackagePeriod period);
 
-// The inputs that fill an amount or rate of SalaryPackageValues as typed, with the member each
-// fills (the package amount, counts, texts and the directive are read on their own).
-struct PackageAmountInput {
-    const char* name;
-    double SalaryPackageValues::*member;
-};
+// The inputs that fill an amount or rate of SalaryPackageValues as typed (the package amount,
+// the counts, texts and the directive are read on their own).
+using PackageAmountInput = MemberInput<SalaryPackageValues>;
 inline constexpr PackageAmountInput PackageAmountInputs[] = {
     {"CarValue", &SalaryPackageValues::CarValue},
     {"CarCostCC", &SalaryPackageValues::CarCostCC},

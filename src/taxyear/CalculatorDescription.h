@@ -74,6 +74,14 @@ InputDescription Text(std::string name, std::string objectName, std::string capt
 InputDescription Directive(std::string name, std::string caption, std::string meaning);
 } // namespace Described
 
+// An input that fills one amount of a calculator's values struct as typed: the windows and
+// tavrin-cli fill the struct from one table of these.
+template <typename Values>
+struct MemberInput {
+    const char* name;
+    double Values::*member;
+};
+
 const InputDescription* FindInput(const std::vector<InputDescription>& inputs, std::string_view name);
 const InputDescription* FindInputByObjectName(const std::vector<InputDescription>& inputs, std::string_view objectName);
 // The output or window figure shown in the field of that name.

@@ -122,7 +122,7 @@ QWidget* CarComparisonWindow::buildTravelHalf()
 
     for (int i = 0; i < int(std::size(TravelSlotRows)); ++i) {
         travel_.append(AmountField(8 + i));
-        AddAmountRow(grid, row, DescribedCaption(CarComparisonDescription(), ("silgEdit" + std::to_string(8 + i)).c_str()),
+        AddAmountRow(grid, row, DescribedCaption(CarComparisonDescription(), travel_[i]->objectName().toLatin1().constData()),
                      TravelSlotRows[i].rand, travel_[i]);
         if (i == BusinessKmIndex)
             grid->addWidget(new QLabel(QStringLiteral(" (if kept)")), row, 3);

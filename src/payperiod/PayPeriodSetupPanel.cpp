@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include <iterator>
-#include <stdexcept>
 
 PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& description, PayPeriodSettings& settings,
                                          QWidget* parent)
@@ -36,11 +35,9 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
     auto* grid = new QGridLayout;
     int row = 0;
     for (const PayRateInput& rate : PayRateInputs) {
-        const InputDescription* input = FindInput(description.inputs, rate.name);
-        if (!input)
-            throw std::logic_error(std::string(rate.name) + " is not an input of " + description.name);
-        NumberField* field = DescribedField(description, input->objectName.c_str());
-        const QString label = DescribedCaption(description, input->objectName.c_str());
+        const char* objectName = DescribedInput(description, rate.name).objectName.c_str();
+        NumberField* field = DescribedField(description, objectName);
+        const QString label = DescribedCaption(description, objectName);
         auto* labelWidget = new QLabel(label);
         labelWidget->setBuddy(field);
         grid->addWidget(labelWidget, row, 0);

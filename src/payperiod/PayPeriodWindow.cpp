@@ -23,17 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <stdexcept>
-
 namespace {
-const InputDescription& Input(const CalculatorDescription& description, const char* name)
-{
-    const InputDescription* input = FindInput(description.inputs, name);
-    if (!input)
-        throw std::logic_error(std::string(name) + " is not an input of " + description.name);
-    return *input;
-}
-
 const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
                                              SetupField::UIFLimit};
 } // namespace
@@ -64,12 +54,12 @@ void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QS
 void PayPeriodWindow::addPayRows(PayPeriodInputs& in, QWidget* besideTravel)
 {
     const CalculatorDescription& description = description_;
-    const InputDescription& ageInput = Input(description, "Age");
+    const InputDescription& ageInput = DescribedInput(description, "Age");
     auto* age = DescribedField<AgeField>(description, ageInput.objectName.c_str());
     addInputRow(QString::fromStdString(ageInput.caption), age);
     bind(age, in.Age);
     for (const PayAmountInput& row : PayAmountInputs) {
-        const InputDescription& input = Input(description, row.name);
+        const InputDescription& input = DescribedInput(description, row.name);
         auto* field = DescribedField(description, input.objectName.c_str());
         const QString caption = QString::fromStdString(input.caption);
         // An "R" before each amount, unless the caption already ends in one.
@@ -84,10 +74,7 @@ void PayPeriodWindow::addPayRows(PayPeriodInputs& in, QWidget* besideTravel)
 
 void PayPeriodWindow::addDescribedRow(QWidget* field)
 {
-    const InputDescription* input = FindInputByObjectName(description_.inputs, field->objectName().toStdString());
-    if (!input)
-        throw std::logic_error(field->objectName().toStdString() + " is not an input of " + description_.name);
-    addInputRow(QString::fromStdString(input->caption), field);
+    addInputRow(DescribedCaption(description_, field->objectName().toLatin1().constData()), field);
 }
 
 ResultField* PayPeriodWindow::addResultRow(const char* objectName)

@@ -72,21 +72,6 @@ QString Indexed(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-double& RateOf(SalaryPackageValues& values, SetupField setting)
-{
-    switch (setting) {
-    case SetupField::PensionCont: return values.PensionRate;
-    case SetupField::EmployerPenCont: return values.EmployerPensionRate;
-    case SetupField::EmployeeUIF: return values.EmployeeUifRate;
-    case SetupField::EmployerUIF: return values.EmployerUifRate;
-    case SetupField::SkillLevy: return values.SkillsLevyRate;
-    case SetupField::ProvCont: return values.ProvidentRate;
-    case SetupField::EmployerProvCont: return values.EmployerProvidentRate;
-    case SetupField::UIFLimit: return values.UifMonthlyLimit;
-    }
-    return values.UifMonthlyLimit;
-}
-
 } // namespace
 
 SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent)
@@ -282,8 +267,7 @@ void SalaryPackageWindow::connectInputs()
     // The amounts and the Setup panel's rates, each into its member as typed.
     const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
     for (const PackageAmountInput& amount : PackageAmountInputs) {
-        const InputDescription* input = FindInput(described.inputs, amount.name);
-        auto* field = input ? findChild<NumberField*>(QString::fromStdString(input->objectName)) : nullptr;
+        auto* field = findChild<NumberField*>(QString::fromStdString(DescribedInput(described, amount.name).objectName));
         if (!field)
             throw std::logic_error(std::string(amount.name) + " has no field in " + described.name);
         store(field, amount.member);
@@ -301,10 +285,9 @@ void SalaryPackageWindow::readSettings()
     if (!settings.ok())
         Messages::Show(QApplication::activeWindow(), QMessageBox::Critical, Messages::ProgramTitle, settings.error);
     SetupRecord record = settings.record;
-    for (SetupField setting : AllSetupFields()) {
-        RateOf(values_, setting) = SetupValue(record, setting);
+    // Each rate reaches values_ through its field's binding.
+    for (SetupField setting : AllSetupFields())
         setupPanel_->field(setting)->setValue(SetupValue(record, setting));
-    }
     setupPanel_->setReadFailure(settings.error);
     ClearWorkingValues(values_);
 }
@@ -398,7 +381,7 @@ void SalaryPackageWindow::saveSetup()
         return;
     QList<QPair<SetupField, double>> settings;
     for (SetupField setting : AllSetupFields())
-        settings.append({setting, RateOf(values_, setting)});
+        settings.append({setting, setupPanel_->field(setting)->value()});
     const QString problem = SettingsStore(SettingsDbPath()).write(settings);
     if (!problem.isEmpty()) {
         // The panel stays, so that nothing typed in it is lost.

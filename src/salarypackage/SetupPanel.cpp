@@ -44,7 +44,7 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     int row = 1;
     for (const SetupRow& setupRow : Rows) {
         NumberField* field = DescribedField(description, setupRow.name);
-        auto* caption = new QLabel(QString::fromStdString(FindInputByObjectName(description.inputs, setupRow.name)->caption));
+        auto* caption = new QLabel(DescribedCaption(description, setupRow.name));
         caption->setBuddy(field);
         NameField(field, caption->text());
         layout->addWidget(caption, row, 0);

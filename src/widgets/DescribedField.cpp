@@ -10,6 +10,14 @@ QString LabelText(const std::string& caption)
 
 } // namespace
 
+const InputDescription& DescribedInput(const CalculatorDescription& description, const char* name)
+{
+    const InputDescription* input = FindInput(description.inputs, name);
+    if (!input)
+        throw std::logic_error(std::string(name) + " is not an input of " + description.name);
+    return *input;
+}
+
 QString DescribedCaption(const CalculatorDescription& description, const char* objectName)
 {
     const InputDescription* input = FindInputByObjectName(description.inputs, objectName);

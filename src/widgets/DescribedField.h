@@ -18,6 +18,10 @@ Field* DescribedField(const CalculatorDescription& description, const char* obje
     return field;
 }
 
+// The input of that name (as the command line names it); a name the description lacks is a
+// programming error and throws.
+const InputDescription& DescribedInput(const CalculatorDescription& description, const char* name);
+
 // The caption the description gives the input shown in the field of that name, or failing
 // that the input of that name (a choice of option buttons), as a label's text ("&" shown as itself).
 QString DescribedCaption(const CalculatorDescription& description, const char* objectName);

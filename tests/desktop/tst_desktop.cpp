@@ -537,6 +537,23 @@ private slots:
                  qPrintable(QStringLiteral("nothing came out in ") + output.path()));
         QCOMPARE(printed.size(), 1);
         const QString path = output.filePath(printed.first());
+        // The printer writes the file in place: it is whole once it ends with its end-of-file
+        // mark and stops growing (a half-written one reads as a page with its first line only).
+        qint64 lastSize = -1;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         QFile file(path);
+                         if (!file.open(QIODevice::ReadOnly))
+                             return false;
+                         const qint64 size = file.size();
+                         file.seek(qMax<qint64>(0, size - 64));
+                         const bool ended = file.readAll().contains("%%EOF");
+                         const bool settled = ended && size == lastSize;
+                         lastSize = size;
+                         return settled;
+                     },
+                     30000),
+                 qPrintable(QStringLiteral("the printer did not finish writing ") + path));
         // The virtual printer writes through Ghostscript, which also measures what is on the
         // page (its text cannot be read back) and draws it for the person looking.
         auto ghostscript = [&path](const QStringList& device) {
@@ -547,7 +564,7 @@ private slots:
             return QString::fromUtf8(gs.readAllStandardError());
         };
         QRect marked;
-        const bool measured = QTest::qWaitFor([&] {  // the printer may still be writing it
+        const bool measured = QTest::qWaitFor([&] {
             const QRegularExpression box(QStringLiteral("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)"));
             const QRegularExpressionMatch match = box.match(ghostscript({QStringLiteral("-sDEVICE=bbox")}));
             if (match.hasMatch())
@@ -557,10 +574,12 @@ private slots:
         });
         ghostscript({QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r60"),
                      QStringLiteral("-sOutputFile=") + QDir(ScreensFolder()).filePath(shotName(QStringLiteral("printout")) + ".png")});
+        const bool marksPage = measured && marked.width() > 300 && marked.height() > 300;
+        if (!marksPage)  // kept for the person looking into it
+            QFile::copy(path, QDir(ScreensFolder()).filePath(shotName(QStringLiteral("printout")) + ".pdf"));
         QFile::remove(path);
         // A blank page has no marks; the printout covers most of an A4 page (595 x 842 points).
-        QVERIFY2(measured && marked.width() > 300 && marked.height() > 300,
-                 qPrintable(QStringLiteral("the printed page is blank or nearly so: %1x%2").arg(marked.width()).arg(marked.height())));
+        QVERIFY2(marksPage, qPrintable(QStringLiteral("the printed page is blank or nearly so: %1x%2").arg(marked.width()).arg(marked.height())));
         QVERIFY(pressOk(window));
     }
 

@@ -563,18 +563,14 @@ private slots:
             gs.waitForFinished(30000);
             return QString::fromUtf8(gs.readAllStandardError());
         };
-        QRect marked;
-        const bool measured = QTest::qWaitFor([&] {
-            const QRegularExpression box(QStringLiteral("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)"));
-            const QRegularExpressionMatch match = box.match(ghostscript({QStringLiteral("-sDEVICE=bbox")}));
-            if (match.hasMatch())
-                marked = QRect(QPoint(match.captured(1).toInt(), match.captured(2).toInt()),
-                               QPoint(match.captured(3).toInt(), match.captured(4).toInt()));
-            return marked.width() > 1 && marked.height() > 1;
-        });
+        const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)"))
+                                                .match(ghostscript({QStringLiteral("-sDEVICE=bbox")}));
+        const QRect marked = box.hasMatch() ? QRect(QPoint(box.captured(1).toInt(), box.captured(2).toInt()),
+                                                    QPoint(box.captured(3).toInt(), box.captured(4).toInt()))
+                                            : QRect();
         ghostscript({QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r60"),
                      QStringLiteral("-sOutputFile=") + QDir(ScreensFolder()).filePath(shotName(QStringLiteral("printout")) + ".png")});
-        const bool marksPage = measured && marked.width() > 300 && marked.height() > 300;
+        const bool marksPage = marked.width() > 300 && marked.height() > 300;
         if (!marksPage)  // kept for the person looking into it
             QFile::copy(path, QDir(ScreensFolder()).filePath(shotName(QStringLiteral("printout")) + ".pdf"));
         QFile::remove(path);

@@ -135,6 +135,9 @@ private slots:
         QTest::newRow("monthly half of April") << "monthly"
                                                << QStringList{"Age=40", "Salary=5000", "StartDate=01/04/2010", "EndDate=15/04/2010"}
                                                << "Tax" << "472.50";
+        QTest::newRow("monthly, the year's last day") << "monthly"
+                                                     << QStringList{"Age=40", "Salary=10000", "StartDate=01/02/2011", "EndDate=28/02/2011"}
+                                                     << "Tax" << "945.00";
         QTest::newRow("monthly travel shown in rand") << "monthly" << QStringList{"Age=40", "Salary=10000", "TravelAllowance=2000"}
                                                       << "TravelTaxable" << "1600";
         QTest::newRow("monthly UIF") << "monthly" << QStringList{"Age=40", "Salary=10000", "Bonus=5000"} << "UifEmployee" << "120.00";
@@ -293,6 +296,8 @@ private slots:
         QTest::newRow("choice") << "company-house" << "Accommodation" << "3" << "Accommodation: 1 or 2";
         QTest::newRow("date outside the year") << "annual" << "StartDate" << "28/02/2010"
                                                << "StartDate: a date dd/mm/yyyy from 01/03/2010 to 28/02/2011";
+        QTest::newRow("date after the year") << "monthly" << "EndDate" << "01/03/2011"
+                                             << "EndDate: a date dd/mm/yyyy from 01/03/2010 to 28/02/2011";
         QTest::newRow("not a date") << "travel" << "EndDate" << "31/02/2011" << "EndDate: a date dd/mm/yyyy";
         QTest::newRow("end before start") << "annual" << "EndDate" << "01/03/2010" << "";
         QTest::newRow("directive") << "grossup-annual" << "Directive" << "maybe" << "Directive: n or y";

@@ -266,6 +266,52 @@ private slots:
         QCOMPARE(in.Medical, medical);
     }
 
+    // Each UIF rate goes to its own side and the levy has its own: distinct rates, as a user may set.
+    void contributionRatesKeptApart_data()
+    {
+        QTest::addColumn<int>("period");  // 0 monthly, 1 weekly, 2 daily
+        QTest::addColumn<double>("salary");
+        QTest::newRow("monthly") << 0 << 10000.0;
+        QTest::newRow("weekly") << 1 << 2000.0;
+        QTest::newRow("daily") << 2 << 400.0;
+    }
+    void contributionRatesKeptApart()
+    {
+        QFETCH(int, period);
+        QFETCH(double, salary);
+        const PayPeriodSettings rates{1, 2, 0.5, 12000};
+        ContributionResults contributions;
+        if (period == 0) {
+            MonthlyValues values;
+            values.StartDate = March1;
+            values.EndDate = March31;
+            values.In.Salary = salary;
+            values.Settings = rates;
+            CalcMonthlyTax(values);
+            CalcUifSdl(values);
+            contributions = values.Contributions;
+        } else if (period == 1) {
+            WeeklyValues values;
+            values.NormalWorkWeek = 5;
+            values.ThisWorkWeek = 5;
+            values.In.Salary = salary;
+            values.Settings = rates;
+            CalcWeeklyTax(values);
+            CalcUifSdl(values);
+            contributions = values.Contributions;
+        } else {
+            DailyValues values;
+            values.In.Salary = salary;
+            values.Settings = rates;
+            CalcDailyTax(values);
+            CalcUifSdl(values);
+            contributions = values.Contributions;
+        }
+        QCOMPARE(Cents(contributions.EmployeeUifContribution), Cents(salary / 100));
+        QCOMPARE(Cents(contributions.EmployerUifContribution), Cents(salary * 2 / 100));
+        QCOMPARE(Cents(contributions.SkillsDevelopmentLevy), Cents(salary * 0.5 / 100));
+    }
+
     // The medical amount typed under 65 is not used, but it is kept: turning 65 and calculating
     // again uses it.
     void medicalAmountKeptUntil65()

@@ -53,6 +53,9 @@ private slots:
         values.CarValue = 100000;
         values.PensionRate = 5;
         values.EmployerPensionRate = 10;
+        // Rates of their own, so that each lands on its own side.
+        values.EmployerUifRate = 2;
+        values.SkillsLevyRate = 0.5;
         CalcForward(values, PackagePeriod::Annual);
         // Salary 96 000; car benefit 100 000 x 2.5 % x 12 = 30 000.
         QCOMPARE(values.PensionDeducted, 4800.0);
@@ -64,7 +67,8 @@ private slots:
         QCOMPARE(values.TaxDeducted, 15040.0);
         // UIF on at most 12 x 12 000.
         QCOMPARE(values.UifEmployee, 1440.0);
-        QCOMPARE(values.SkillsLevy, (145200.0 - 4800) / 100);
+        QCOMPARE(values.UifEmployer, 2880.0);
+        QCOMPARE(values.SkillsLevy, (145200.0 - 4800) * 0.5 / 100);
     }
 
     void medicalAid_data()

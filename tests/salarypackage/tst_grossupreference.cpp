@@ -175,6 +175,27 @@ private slots:
         QVERIFY(failed > 50);
     }
 
+    // High provident rates make the take-home pay rise and fall in small steps near small nets:
+    // the search then reaches stretches short enough to walk rand by rand.
+    void generatedShortStretches()
+    {
+        Draw draw(20110228);
+        for (int index = 0; index < 300; ++index) {
+            SalaryPackageValues values;
+            values.Age = 40;
+            values.NetRequired = 200 + draw.cents(4800);
+            values.ProvidentRate = 50 + draw.rate(15);
+            values.EmployeeUifRate = 1;
+            values.EmployerUifRate = 1;
+            values.SkillsLevyRate = 1;
+            values.UifMonthlyLimit = 12000;
+            values.Directive = 'n';
+            CompareRuns(values, PackagePeriod::Monthly, 700000, index);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void workedCases_data()
     {
         QTest::addColumn<PackagePeriod>("period");
@@ -195,6 +216,8 @@ private slots:
         // and then falls: the first salary above R57 000 lies on the rise.
         QTest::newRow("take-home pay rises and falls") << PackagePeriod::Annual << 57000.0 << 0.0 << 62.0 << 0.0 << 'n';
         QTest::newRow("take-home pay stalls") << PackagePeriod::Annual << 250000.0 << 0.0 << 60.0 << 0.0 << 'n';
+        // The take-home pay neither rises nor falls steadily near R2 565: the search steps rand by rand.
+        QTest::newRow("provident 60 %, found rand by rand") << PackagePeriod::Monthly << 1000.0 << 0.0 << 60.0 << 0.0 << 'n';
     }
     void workedCases()
     {

@@ -54,6 +54,28 @@ private slots:
         QCOMPARE(record.SkillLevy, 1.0);
     }
 
+    // The store takes back every value the Setup panels accept, the limits included.
+    void valuesAtTheEdgesReadBack_data()
+    {
+        QTest::addColumn<SetupField>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("rate 0") << SetupField::PensionCont << 0.0;
+        QTest::newRow("rate 100") << SetupField::EmployerUIF << 100.0;
+        QTest::newRow("UIF limit 0") << SetupField::UIFLimit << 0.0;
+        QTest::newRow("UIF limit 999 999") << SetupField::UIFLimit << 999999.0;
+    }
+    void valuesAtTheEdgesReadBack()
+    {
+        QFETCH(SetupField, field);
+        QFETCH(double, value);
+        TempDataFolder folder;
+        const SettingsStore store(SettingsDbPath());
+        QVERIFY(store.write({{field, value}}).isEmpty());
+        SettingsReadResult result = store.read();
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(SetupValue(result.record, field), value);
+    }
+
     void partialReadLeavesOtherFieldsZero()
     {
         TempDataFolder folder;

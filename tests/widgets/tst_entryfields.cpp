@@ -124,6 +124,7 @@ private slots:
         QTest::addColumn<int>("defaultPresses");
         const int tab = Qt::Key_Tab;
         const int enter = Qt::Key_Return;
+        const int popup = 0;  // not a key: a popup takes the focus
         // "1" was a period on the way to 13: it is never taken.
         QTest::newRow("13 months, Tab") << 0 << 6.0 << false << "13" << tab << 6.0 << "6" << 13.0 << 0;
         QTest::newRow("13 months, Enter: no Calculate") << 0 << 6.0 << false << "13" << enter << 6.0 << "6" << 13.0 << 0;
@@ -135,6 +136,9 @@ private slots:
         QTest::newRow("date after the maximum") << 1 << 40602.0 << false << "01032011" << tab << 40602.0 << "28/02/2011" << 40603.0 << 0;
         QTest::newRow("date within, Enter") << 1 << 40602.0 << true << "15062010" << enter << 40344.0 << "15/06/2010" << 0.0 << 1;
         QTest::newRow("incomplete date goes back") << 1 << 40602.0 << false << "3102" << tab << 40602.0 << "28/02/2011" << 0.0 << 0;
+        // A context menu takes the focus for a moment: the field is not left, nothing is taken.
+        QTest::newRow("7 months, context menu") << 0 << 6.0 << false << "7" << popup << 6.0 << "7" << 0.0 << 0;
+        QTest::newRow("13 months, context menu") << 0 << 6.0 << false << "13" << popup << 6.0 << "13" << 0.0 << 0;
         QTest::newRow("cents emptied") << 2 << 250.75 << false << "" << tab << 0.0 << "0.00" << 0.0 << 0;
         QTest::newRow("cents, Enter") << 2 << 250.75 << false << "99.5" << enter << 99.5 << "99.50" << 0.0 << 1;
     }
@@ -196,7 +200,12 @@ private slots:
             QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, keys);
         QCOMPARE(value(), start);  // nothing is taken while typing
-        QTest::keyClick(field, Qt::Key(leavingKey));
+        if (leavingKey == 0) {
+            QFocusEvent popupOpens(QEvent::FocusOut, Qt::PopupFocusReason);
+            QApplication::sendEvent(field, &popupOpens);
+        } else {
+            QTest::keyClick(field, Qt::Key(leavingKey));
+        }
         QCOMPARE(value(), stored);
         QCOMPARE(field->text(), shown);
         QVERIFY(refusals.isEmpty());  // never while the key is being handled

@@ -2,6 +2,7 @@
 #include "cli/CsvBatch.h"
 #include "cli/NumberText.h"
 #include "cli/Output.h"
+#include "taxyear/MoneyRounding.h"
 
 #include <QtTest>
 

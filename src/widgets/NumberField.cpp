@@ -84,6 +84,8 @@ void NumberField::reportRefusal()
         emit outOfRange(refused_);
         return;
     }
+    if (!isVisible())
+        return;  // its window was closed meanwhile: what was typed goes with it
     const std::string name = FieldName(input_.caption);
     Messages::Show(window(), QMessageBox::Warning, Messages::ProgramTitle,
                    QString::fromStdString(RefusalText(name.empty() ? "This field" : name, input_, refusedText_.toStdString())));

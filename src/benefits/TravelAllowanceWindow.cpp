@@ -192,8 +192,10 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(endDateLabel_, row, 0);
     grid->addWidget(endDateField_, row++, 2);
 
+    const QString periodCaption = QStringLiteral("Period (number of days)");
     period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", TaxYear::DaysInYear);
-    periodLabel_ = Caption(QStringLiteral("Period (number of days)"), period_);
+    period_->setCaption(periodCaption.toStdString());
+    periodLabel_ = Caption(periodCaption, period_);
     // The blank box that covers the period in the actual-cost mode.
     periodCover_ = new QLineEdit;
     periodCover_->setObjectName(QStringLiteral("silgEdit14"));

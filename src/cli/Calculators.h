@@ -1,10 +1,10 @@
 #pragma once
 
-#include "InputRules.h"
 #include "benefits/CarComparison.h"
 #include "benefits/SharedRecords.h"
 #include "payperiod/PayPeriodValues.h"
 #include "salarypackage/SalaryPackageValues.h"
+#include "taxyear/InputRules.h"
 
 #include <functional>
 #include <optional>

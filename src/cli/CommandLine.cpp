@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "taxyear/CalculatorDescription.h"
+#include "taxyear/TextCharacters.h"
 
 #include <QCommandLineParser>
 
@@ -112,8 +113,8 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
         const QString name = parser.value(QStringLiteral("name"));
         if (name.size() > MaxNameLength)
             return Refusal("name", "at most " + std::to_string(MaxNameLength) + " characters, as the print panel's name box, not " + std::to_string(name.size()));
-        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-            return Refusal("name", "a name without line breaks or other control characters");
+        if (const std::optional<std::string> why = RefusedCharacters(name.toStdString()))
+            return Refusal("name", "a name without line breaks, other control characters or text-direction characters; " + *why);
         commandLine.name = name.toStdString();
     }
     if (commandLine.help)

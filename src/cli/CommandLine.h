@@ -23,5 +23,5 @@ struct CommandLine {
 
 // Reads the arguments (without the program's name). Returns the refusal line, or nothing.
 // An option's value is never another option, an option is given once, and --name holds what
-// the print panel's name box would: at most 50 characters, no control characters.
+// the print panel's name box would: at most 50 characters, no control or text-direction characters.
 std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLine);

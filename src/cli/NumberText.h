@@ -9,5 +9,3 @@ std::string ShortestText(double value);
 // cents, the usual figures of a batch, take a short way there.
 char* WriteShortest(char* at, double value);
 
-// A figure as a window shows it: fixed decimals, a minus sign when negative.
-std::string FixedText(double value, int decimals);

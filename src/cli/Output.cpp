@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "NumberText.h"
+#include "taxyear/MoneyRounding.h"
 
 #include <algorithm>
 

@@ -51,7 +51,7 @@ Options (each at most once; an option's value never begins with -, except - itse
                    to FILE as a PDF (- for standard output, with no other output); FILE is
                    replaced only once the whole PDF is written
   --name TEXT      the name on the printout (the print panel's name box: at most 50
-                   characters, no control characters)
+                   characters, no control or text-direction characters)
   --language L     en (the default) or af: the pay-period printouts' language
   --data-dir DIR   the folder of Settings.db and Crysprin.db, else TAVRIN_DATA_DIR, else
                    the desktop program's data folder. A folder named either way must exist

@@ -1,6 +1,7 @@
 #include "MoneyRounding.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -62,4 +63,16 @@ double RoundedHalfEven(double value, int decimals)
     else if (scaled - below > 0.5)
         rounded = below + 1;
     return rounded == 0 ? 0.0 : std::copysign(rounded / scale, value);
+}
+
+std::string FixedText(double value, int decimals)
+{
+    if (value == 0)
+        value = 0;  // no "-0.00"
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, RoundedHalfUp(value, decimals));
+    std::string text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
+        text.erase(0, 1);  // a tiny negative rounds to "0.00", not "-0.00"
+    return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Rounding decided on the decimal value a person would write down, not on the last bit of a
 // double: a value within a tiny tolerance of a boundary (a whole cent, a tenth, a half cent)
 // counts as lying on it. So 10 993.425, held as 10 993.42499999…, rounds half up to 10 993.43,
@@ -22,3 +24,6 @@ inline double FlooredAtZero(double amount)
 {
     return amount < 0 ? 0 : amount;
 }
+
+// A figure as a window shows it: fixed decimals, a minus sign when negative (never "-0.00").
+std::string FixedText(double value, int decimals);

@@ -29,15 +29,14 @@ EntryField::Typed DateField::takeTypedText()
     if (text() == QString::fromStdString(FormatDaySerial(value_)))
         return Typed::Taken;  // nothing typed
     const auto serial = ParseDaySerial(text().toStdString());
-    if (serial && (*serial < minimum_ || *serial > maximum_)) {
-        refused_ = *serial;
+    if (!serial || *serial < minimum_ || *serial > maximum_) {
+        refused_ = serial.value_or(0);
         showValue();
         return Typed::Refused;
     }
     // Shown first, so that a window acting on the change sees the field as it now is.
-    const bool changed = serial && *serial != value_;
-    if (changed)
-        value_ = *serial;
+    const bool changed = *serial != value_;
+    value_ = *serial;
     showValue();
     if (changed)
         emit valueChanged(value_);

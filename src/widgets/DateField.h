@@ -6,9 +6,10 @@
 // (the tax year unless the window says otherwise).
 //
 // What is typed becomes the date when the field is left or Enter is pressed; valueChanged
-// then says so. A whole date outside the bounds is not taken: the field goes back to its
-// date and signals outOfRange with the date typed once that event is over, so the window can
-// say why. An incomplete date just goes back to the field's date.
+// then says so. A date outside the bounds, and a text that is no calendar date (31/06/2010,
+// an incomplete or emptied date), is not taken: the field goes back to its date and signals
+// outOfRange once that event is over (with the date typed, or 0 for no date), so the window
+// says why as it does for any date it cannot take, and keeps the focus there.
 class DateField : public EntryField {
     Q_OBJECT
 public:

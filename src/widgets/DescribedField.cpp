@@ -53,7 +53,9 @@ ResultField* DescribedResult(const CalculatorDescription& description, const cha
 
 NumberField* DescribedTypableFigure(const CalculatorDescription& description, const char* objectName, double maximum)
 {
-    auto* field = new NumberField(DescribedFigure(description, objectName).decimals, 0, maximum);
+    const OutputDescription& figure = DescribedFigure(description, objectName);
+    auto* field = new NumberField(figure.decimals, 0, maximum);
+    field->setCaption(figure.caption.empty() ? figure.name : figure.caption);
     field->setObjectName(QLatin1String(objectName));
     return field;
 }

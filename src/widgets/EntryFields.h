@@ -1,8 +1,7 @@
 #pragma once
 
 #include "NumberField.h"
-
-#include <QLineEdit>
+#include "TextField.h"
 
 // The entry fields the calculator windows use beyond a plain NumberField. Their limits and
 // decimals come from the calculator's description of the input.
@@ -20,12 +19,4 @@ class AgeField : public NumberField {
 public:
     explicit AgeField(const InputDescription& input, QWidget* parent = nullptr) : NumberField(input, parent) {}
     qint16 age() const { return static_cast<qint16>(value()); }
-};
-
-// Free text of limited length.
-class TextField : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit TextField(int maxLength, QWidget* parent = nullptr) : QLineEdit(parent) { setMaxLength(maxLength); }
-    explicit TextField(const InputDescription& input, QWidget* parent = nullptr) : TextField(input.maxLength, parent) {}
 };

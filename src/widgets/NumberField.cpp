@@ -1,59 +1,21 @@
 #include "NumberField.h"
 
+#include "Messages.h"
+#include "taxyear/InputRules.h"
 #include "taxyear/MoneyRounding.h"
 
 #include <QMetaMethod>
-#include <QRegularExpression>
-#include <QValidator>
 
-#include <cmath>
 #include <limits>
 
-namespace {
-
-int IntegerDigits(double maximum)
+NumberField::NumberField(int decimals, double minimum, double maximum, QWidget* parent)
+    : NumberField(Described::Number({}, {}, {}, minimum, maximum, decimals), parent)
 {
-    if (!std::isfinite(maximum))
-        return 15;
-    int digits = 1;
-    for (double bound = 10; bound <= std::floor(maximum); bound *= 10)
-        ++digits;
-    return digits;
 }
 
-// Digits, with at most the field's decimals after the point; no sign, no spaces.
-class NumberValidator : public QValidator {
-public:
-    explicit NumberValidator(NumberField* field) : QValidator(field), field_(field) {}
-
-    State validate(QString& input, int&) const override
-    {
-        if (input.isEmpty())
-            return Acceptable;
-        const int decimals = field_->decimals();
-        const QString pattern = decimals > 0
-                                    ? QStringLiteral("^\\d{0,%1}(\\.\\d{0,%2})?$").arg(IntegerDigits(field_->maximum())).arg(decimals)
-                                    : QStringLiteral("^\\d{0,%1}$").arg(IntegerDigits(field_->maximum()));
-        if (!QRegularExpression(pattern).match(input).hasMatch())
-            return Invalid;
-        const double value = input == QLatin1String(".") ? 0.0 : input.toDouble();
-        if (value > field_->maximum()) {
-            return field_->reportsOutOfRange() ? Intermediate : Invalid;
-        }
-        return value < field_->minimum() ? Intermediate : Acceptable;
-    }
-
-private:
-    NumberField* field_;
-};
-
-} // namespace
-
-NumberField::NumberField(int decimals, double minimum, double maximum, QWidget* parent)
-    : EntryField(parent), decimals_(decimals), minimum_(minimum), maximum_(maximum)
+NumberField::NumberField(const InputDescription& input, QWidget* parent) : EntryField(parent), input_(input)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new NumberValidator(this));
     showValue();
 }
 
@@ -79,24 +41,30 @@ bool NumberField::reportsOutOfRange() const
     return isSignalConnected(QMetaMethod::fromSignal(&NumberField::outOfRange));
 }
 
-void NumberField::setRange(double minimum, double maximum)
-{
-    minimum_ = minimum;
-    maximum_ = maximum;
-}
-
 void NumberField::showValue()
 {
-    setText(format(value_, decimals_));
+    setText(format(value_, input_.decimals));
 }
 
 EntryField::Typed NumberField::takeTypedText()
 {
     const QString typedText = text();
-    if (typedText == format(value_, decimals_))
+    if (typedText == format(value_, input_.decimals))
         return Typed::Taken;  // nothing typed: the value keeps its full precision
-    const double typed = typedText.isEmpty() || typedText == QLatin1String(".") ? 0.0 : typedText.toDouble();
-    if (typed < minimum_ || typed > maximum_) {
+    refusedText_.clear();
+    double typed = 0;  // an emptied field is 0
+    if (!typedText.isEmpty()) {
+        const std::optional<double> read = ReadNumber(input_, typedText.toStdString());
+        if (!read) {
+            refusedText_ = typedText;
+            showValue();
+            return Typed::Refused;
+        }
+        typed = *read;
+    }
+    if (!InRange(input_, typed)) {
+        if (!reportsOutOfRange())
+            refusedText_ = typedText;
         refused_ = typed;
         showValue();
         return Typed::Refused;
@@ -112,7 +80,17 @@ EntryField::Typed NumberField::takeTypedText()
 
 void NumberField::reportRefusal()
 {
-    emit outOfRange(refused_);
+    if (refusedText_.isEmpty() && reportsOutOfRange()) {
+        emit outOfRange(refused_);
+        return;
+    }
+    if (!isVisible())
+        return;  // its window was closed meanwhile: what was typed goes with it
+    const std::string name = FieldName(input_.caption);
+    Messages::Show(window(), QMessageBox::Warning, Messages::ProgramTitle,
+                   QString::fromStdString(RefusalText(name.empty() ? "This field" : name, input_, refusedText_.toStdString())));
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 ResultField::ResultField(int decimals, QWidget* parent)

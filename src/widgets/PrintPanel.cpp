@@ -28,7 +28,9 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
     caption->setObjectName(QStringLiteral("lblName"));
     auto* hint = new QLabel(QStringLiteral("(max.%1 chrs.)").arg(Limits::EmployeeNameLength), this);
     hint->setObjectName(QStringLiteral("lblNameHint"));
-    nameBox_ = new TextField(Limits::EmployeeNameLength, this);
+    nameBox_ = new TextField(Described::Text("Name", options.nameBoxName.toStdString(), options.nameCaption.toStdString(),
+                                               Limits::EmployeeNameLength, {}),
+                             this);
     nameBox_->setObjectName(options.nameBoxName);
     nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 40);
     caption->setBuddy(nameBox_);

@@ -2,6 +2,7 @@
 #include "cli/CsvBatch.h"
 #include "cli/NumberText.h"
 #include "cli/Output.h"
+#include "taxyear/MoneyRounding.h"
 
 #include <QtTest>
 
@@ -317,6 +318,43 @@ private slots:
         QVERIFY2(QString::fromStdString(parsed.refusal).startsWith(refusal) && !parsed.refusal.empty(), parsed.refusal.c_str());
     }
 
+    // The texts the windows' fields are tested with read the same here: taken as the same
+    // number, or refused.
+    void typedTextsReadAsInTheWindows_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("reading");  // -1: refused
+        QTest::newRow("cents in whole rand") << "monthly" << "Salary" << "12345.67" << -1.0;
+        QTest::newRow("zero cents in whole rand") << "monthly" << "Salary" << "10000.00" << 10000.0;
+        QTest::newRow("past the field") << "monthly" << "Salary" << "100000000" << -1.0;
+        QTest::newRow("decimal comma") << "weekly" << "Salary" << "1234,56" << 1234.56;
+        QTest::newRow("thousands comma") << "weekly" << "Salary" << "1,000" << -1.0;
+        QTest::newRow("age with a point") << "monthly" << "Age" << "12.5" << -1.0;
+        QTest::newRow("UIF limit with a point") << "monthly" << "UifMonthlyLimit" << "12000.5" << -1.0;
+        QTest::newRow("rate, decimal comma") << "weekly" << "SkillsLevyRate" << "0,875" << 0.875;
+        QTest::newRow("vehicle value, zero cents") << "travel" << "VehicleValue" << "150000.00" << 150000.0;
+    }
+    void typedTextsReadAsInTheWindows()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(double, reading);
+        const Calculator& described = *FindCalculator(calculator.toStdString());
+        const ParsedInputs parsed = ParseInputs(described, {{name.toStdString(), value.toStdString()}});
+        if (reading < 0) {
+            QVERIFY2(QString::fromStdString(parsed.refusal).startsWith(name + QStringLiteral(": a ")), parsed.refusal.c_str());
+            QVERIFY(parsed.refusal.find("not \"" + value.toStdString() + '"') != std::string::npos);
+            return;
+        }
+        QVERIFY2(parsed.refusal.empty(), parsed.refusal.c_str());
+        const auto input = std::find_if(described.inputs.begin(), described.inputs.end(),
+                                        [&](const InputDescription& i) { return i.name == name.toStdString(); });
+        QCOMPARE(parsed.values.at(static_cast<std::size_t>(input - described.inputs.begin())), reading);
+    }
+
     void jsonNumbersReadBack()
     {
         const Calculator& calculator = *FindCalculator("grossup-annual");
@@ -381,6 +419,11 @@ private slots:
         QTest::newRow("car of 26 letters") << "travel" << "CarName" << QString(26, u'x') << false;
         QTest::newRow("line break") << "grossup-annual" << "OtherName0" << "a\nb" << false;
         QTest::newRow("escape") << "travel" << "CarName" << "a\x1b[2Jb" << false;
+        QTest::newRow("tab") << "travel" << "CarName" << "a\tb" << false;
+        QTest::newRow("C1 control") << "grossup-annual" << "OtherName0" << QStringLiteral("a\u0085b") << false;
+        QTest::newRow("right-to-left override") << "forward-monthly" << "OtherName1" << QStringLiteral("\u202Eevil") << false;
+        QTest::newRow("isolate") << "travel" << "CarName" << QStringLiteral("a\u2066b") << false;
+        QTest::newRow("left-to-right mark") << "travel" << "CarName" << QStringLiteral("a\u200Eb") << true;
     }
     void textInputs()
     {

@@ -431,6 +431,54 @@ private slots:
         }
     }
 
+    // An amount with cents typed into a whole-rand field is neither used as typed nor turned
+    // into another amount: Tab brings the message and the focus back with the old salary, and
+    // Calculate works on the old salary.
+    void monthlySalaryWithCentsIsRefused()
+    {
+        QVERIFY(choose("mnuTaxCalc", "mnuMonthly"));
+        QTRY_VERIFY(frameOf("frmMonthly") && frameOf("frmMonthly")->isVisible());
+        QWidget* window = frameOf("frmMonthly")->widget();
+        MessageRecorder messages;
+        QString focusAtMessage;
+        messages.onShow = [&](const ShownMessage&) { focusAtMessage = QApplication::focusWidget()->objectName(); };
+        type(window, {{"silgEdit10", "20000"}});
+        auto* calculate = Child<QPushButton>(*window, QStringLiteral("cmdCalculate"));
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        auto* tax = Child<NumberField>(*window, QStringLiteral("numMAns"));
+        QCOMPARE(tax->text(), QStringLiteral("3407.50"));
+
+        auto* salary = Child<QLineEdit>(*window, QStringLiteral("silgEdit10"));
+        QTest::mouseClick(salary, Qt::LeftButton);
+        QTest::keyClick(salary, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(salary, QStringLiteral("12345.67"));
+        QCOMPARE(salary->text(), QStringLiteral("12345.67"));
+        QTest::keyClick(salary, Qt::Key_Tab);
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(messages.messages[0].title, QStringLiteral("Tavrin 2011"));
+        QCOMPARE(messages.lastText(), QStringLiteral("Remuneration/salary: a whole number from 0 to 99999999, not \"12345.67\""));
+        QCOMPARE(focusAtMessage, QStringLiteral("silgEdit11"));  // said once Tab had moved on
+        QTRY_VERIFY(salary->hasFocus());
+        QCOMPARE(salary->text(), QStringLiteral("20000"));
+        saveMain(QStringLiteral("frmMonthly-salary-with-cents"));
+
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QCOMPARE(tax->text(), QStringLiteral("3407.50"));
+        QCOMPARE(salary->text(), QStringLiteral("20000"));
+        QCOMPARE(messages.messages.size(), 1);
+
+        // Typed and Calculate clicked at once: the refusal is all that happens.
+        QTest::keyClick(salary, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(salary, QStringLiteral("12345.67"));
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QTRY_COMPARE(messages.messages.size(), 2);
+        QTRY_VERIFY(salary->hasFocus());
+        QCOMPARE(salary->text(), QStringLiteral("20000"));
+        QCOMPARE(tax->text(), QStringLiteral("3407.50"));
+        QVERIFY(pressOk(window));
+    }
+
     // Opened with "&Yes" kept from the last visit, then switched to "&No": nothing squeezed.
     void travelWindowKeepsItsLayoutAcrossModes()
     {

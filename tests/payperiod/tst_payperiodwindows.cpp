@@ -5,6 +5,7 @@
 #include "stores/SettingsStore.h"
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
+#include "widgets/Messages.h"
 
 #include <QAction>
 #include <QFile>
@@ -244,6 +245,94 @@ private slots:
         QCOMPARE(recorder.lastText(), QStringLiteral("The date entered is not correct please enter a date between "
                                                      "15/04/2010 and 28/02/2011"));
         QCOMPARE(FocusName(), QStringLiteral("dtMEndDate"));
+    }
+
+    // Each text typed into a real field with the keyboard, then the field left (Tab, or a click
+    // on Calculate): a text tavrin-cli takes is the value used, one it refuses brings a message
+    // and the focus back to the field, and the value from before stays the one used.
+    void typedTextsAreReadAsTheCommandLineReadsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("leaveByCalculate");
+        QTest::addColumn<QString>("refusal");  // empty: taken without a message
+        QTest::addColumn<QString>("shown");    // the field after leaving
+        QTest::addColumn<QString>("result");   // field=text after Calculate (or the Setup panel's O&K)
+        // Every row starts from a salary of 20 000 calculated: tax 3 407.50, UIF 124.78.
+        const QString salary = QStringLiteral("Remuneration/salary: a whole number from 0 to 99999999, not \"%1\"");
+        const QString startDate = QStringLiteral("The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011");
+        QTest::newRow("monthly salary, cents") << "frmMonthly" << "silgEdit10" << "12345.67" << false << salary.arg("12345.67")
+                                               << "20000" << "numMAns=3407.50";
+        QTest::newRow("monthly salary, cents, Calculate") << "frmMonthly" << "silgEdit10" << "12345.67" << true
+                                                          << salary.arg("12345.67") << "20000" << "numMAns=3407.50";
+        QTest::newRow("monthly salary, zero cents") << "frmMonthly" << "silgEdit10" << "10000.00" << false << ""
+                                                    << "10000" << "numMAns=945.00";
+        QTest::newRow("monthly salary, zero cents, Calculate") << "frmMonthly" << "silgEdit10" << "10000.00" << true << ""
+                                                               << "10000" << "numMAns=945.00";
+        QTest::newRow("monthly salary, a digit too many") << "frmMonthly" << "silgEdit10" << "100000000" << false
+                                                          << salary.arg("100000000") << "20000" << "numMAns=3407.50";
+        QTest::newRow("age, a point") << "frmMonthly" << "silgEdit9" << "12.5" << false
+                                      << "Age: a whole number from 0 to 999, not \"12.5\"" << "0" << "numMAns=3407.50";
+        QTest::newRow("UIF monthly limit, a point") << "frmMonthly" << "numUIFLimit" << "12000.5" << false
+                                                    << "UIF monthly limit: a whole number from 0 to 999999, not \"12000.5\""
+                                                    << "12478" << "numMAns1=124.78";
+        QTest::newRow("UIF monthly limit, whole") << "frmMonthly" << "numUIFLimit" << "12000" << false << "" << "12000"
+                                                  << "numMAns1=120.00";
+        QTest::newRow("weekly salary, decimal comma") << "frmWeekly" << "sidbEdit2" << "1234,56" << false << ""
+                                                      << "1234.56" << "numMAns1=12.35";
+        QTest::newRow("weekly skills levy, a fourth decimal") << "frmWeekly" << "numSkillPercent" << "1.2345" << false
+                                                              << "Skills levy: a number from 0.000 to 100.000 with at most 3 decimals, not \"1.2345\""
+                                                              << "1.000" << "numMAns3=200.00";
+        QTest::newRow("31 June") << "frmMonthly" << "dtMStartDate" << "31062010" << false << startDate << "01/03/2010"
+                                 << "numMAns=3407.50";
+        QTest::newRow("29 February 2011, Calculate") << "frmMonthly" << "dtMEndDate" << "29022011" << true
+                                                     << startDate << "31/03/2010" << "numMAns=3407.50";
+        QTest::newRow("no separators") << "frmMonthly" << "dtMStartDate" << "31022011" << false << startDate << "01/03/2010"
+                                       << "numMAns=3407.50";
+        QTest::newRow("a one-digit month") << "frmMonthly" << "dtMStartDate" << "15/3/2010" << false << startDate
+                                           << "01/03/2010" << "numMAns=3407.50";
+    }
+    void typedTextsAreReadAsTheCommandLineReadsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(bool, leaveByCalculate);
+        QFETCH(QString, refusal);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        MessageRecorder recorder;
+        const auto window = MakePayPeriodWindow(name);
+        QVERIFY(ShowActive(*window));
+        Type(*window, name == QLatin1String("frmWeekly") ? "sidbEdit2" : "silgEdit10", "20000");
+        Click(*window, "cmdCalculate");
+        const bool setup = field.startsWith(QLatin1String("num"));
+        if (setup)
+            Click(*window, "cmdSettings");
+
+        Type(*window, field, keys);
+        const bool date = field.startsWith(QLatin1String("dt"));
+        if (!date)
+            QCOMPARE(Shown(*window, field), keys);  // taken as typed, no keystroke dropped
+        if (leaveByCalculate)
+            Click(*window, "cmdCalculate");
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (refusal.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(recorder.messages.isEmpty());
+        } else {
+            QTRY_COMPARE(recorder.messages.size(), 1);
+            QCOMPARE(recorder.messages[0].icon, date ? QMessageBox::Critical : QMessageBox::Warning);
+            QCOMPARE(recorder.messages[0].title, date ? QStringLiteral("Incorrect Date") : Messages::ProgramTitle);
+            QCOMPARE(recorder.messages[0].text, refusal);
+            QTRY_COMPARE(FocusName(), field);
+        }
+        QCOMPARE(Shown(*window, field), shown);
+        Click(*window, setup ? "cmdSetupOK" : "cmdCalculate");
+        QCOMPARE(recorder.messages.size(), refusal.isEmpty() ? 0 : 1);
+        QCOMPARE(Shown(*window, result.section(u'=', 0, 0)), result.section(u'=', 1));
     }
 
     void keyboardOnTheSetupPanel()

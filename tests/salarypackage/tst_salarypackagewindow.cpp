@@ -5,6 +5,7 @@
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -162,6 +163,49 @@ private slots:
         TypeAndLeave(window, "numAge", "66");
         QCOMPARE(window.values().Age, std::int16_t(66));
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A description or name pasted with a tab, a line break or a direction override is not
+    // taken: the message names the field, and what was there stays (and is what is stored).
+    void descriptionsTakeTheCommandLinesCharacters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("refusal");
+        const QString takes = QStringLiteral(": a text of at most %1 characters, no control or text-direction characters; ");
+        QTest::newRow("description, line break") << "txtOtherDet(0)" << "Cell\nphone"
+                                                 << "Other expense 1 details" + takes.arg(255) + "it holds a control character";
+        QTest::newRow("description, override") << "txtOtherDet(2)" << QStringLiteral("\u202Elive")
+                                               << "Other expense 3 details" + takes.arg(255)
+                                                      + "it holds a character that changes the direction of the text";
+        QTest::newRow("name, tab") << "Text1" << "J\tSmith" << "Taxpayer's name" + takes.arg(50) + "it holds a control character";
+    }
+    void descriptionsTakeTheCommandLinesCharacters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
+        QVERIFY(ShowActive(window));
+        if (field == QLatin1String("Text1")) {
+            TypeAndLeave(window, "numNetMonSalReq", "20000");
+            Click(window, "cmdPrint");
+        }
+        auto* text = Child<QLineEdit>(window, field);
+        QTRY_VERIFY(text->isVisible());
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("Ok "));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(messages.messages[0].title, Messages::ProgramTitle);
+        QTEST(messages.lastText(), "refusal");
+        QCOMPARE(QApplication::focusWidget(), text);
+        QCOMPARE(text->text(), QStringLiteral("Ok "));
+        if (field.startsWith(QLatin1String("txtOtherDet")))
+            QCOMPARE(window.values().OtherText[field.mid(12, 1).toInt()], std::string("Ok "));
     }
 
     void keyboardStaysOnTheSetupPanel()

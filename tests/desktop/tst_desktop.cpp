@@ -469,6 +469,7 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
 
         // Typed and Calculate clicked at once: the refusal is all that happens.
+        QTest::mouseClick(salary, Qt::LeftButton);
         QTest::keyClick(salary, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(salary, QStringLiteral("12345.67"));
         QTest::mouseClick(calculate, Qt::LeftButton);

@@ -59,6 +59,47 @@ RaLimits RaLimitsAt(const SalaryPackageValues& v, const GrossUpSetup& s, double 
     return limits;
 }
 
+// The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
+// many times without a working.
+[[gnu::cold, gnu::noinline]] void RecordPass(Working& working, const SalaryPackageValues& v, const GrossUpSetup& s,
+                                            const RaLimits& limits, double taxable)
+{
+    const double salary = v.GrossSearch;
+    working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
+    PackageWorking::RecordBenefits(working, v, s.period, s.carBenefit, MedicalCap(v, s.period));
+    PackageWorking::RecordFunds(working, v, salary);
+    RuleSum otherIncome(Rand(s.carBenefit));
+    otherIncome.plus(Rand(v.TravelAllowance)).plus(Rand(v.OtherFringe)).plus(Rand(v.MedExcess)).plus(Rand(v.OtherTotal));
+    if (!s.fundMember)
+        otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
+    PackageWorking::RecordRaLimits(working, v, s.period,
+                                   {limits.limitA, s.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), s.raTyped});
+    RuleSum taxableRule(Rand(salary));
+    taxableRule.plus(Rand(s.carBenefit))
+        .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * v.TravelAllowance)))
+        .plus(Rand(v.OtherFringe))
+        .plus(Rand(v.OtherTotal));
+    if (s.underSeniorAge)
+        taxableRule.plus(Rand(v.MedAidEmployee)).plus(Rand(v.MedAidEmployer)).minus(Rand(s.medAllowed));
+    taxableRule.minus(Rand(v.PensionDeducted)).minus(Rand(v.RaDeduction)).minus(Rand(v.MedDeductions));
+    working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
+                 taxableRule.text(), taxable);
+}
+
+[[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& v, double takeHome)
+{
+    working.add(WorkingSection::Result, {"Take-home pay", "Netto salaris"},
+                RuleSum(Rand(v.GrossSearch))
+                    .plus(Rand(v.TravelAllowance))
+                    .minus(Rand(v.PensionDeducted))
+                    .minus(Rand(v.MedDeductions))
+                    .minus(Rand(v.TaxDeducted))
+                    .minus(Rand(v.UifEmployee))
+                    .minus(Rand(v.ProvidentDeducted))
+                    .text(),
+                takeHome);
+}
+
 } // namespace
 
 double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
@@ -93,27 +134,8 @@ double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s, Working* worki
         taxable = taxable + v.MedAidEmployee + v.MedAidEmployer - s.medAllowed;
         income = income + v.MedAidEmployee + v.MedAidEmployer - s.medAllowed;
     }
-    if (working) {
-        working->add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
-        PackageWorking::RecordBenefits(*working, v, s.period, s.carBenefit, MedicalCap(v, s.period));
-        PackageWorking::RecordFunds(*working, v, salary);
-        RuleSum otherIncome(Rand(s.carBenefit));
-        otherIncome.plus(Rand(v.TravelAllowance)).plus(Rand(v.OtherFringe)).plus(Rand(v.MedExcess)).plus(Rand(v.OtherTotal));
-        if (!s.fundMember)
-            otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
-        PackageWorking::RecordRaLimits(*working, v, s.period,
-                                       {limits.limitA, s.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), s.raTyped});
-        RuleSum taxableRule(Rand(salary));
-        taxableRule.plus(Rand(s.carBenefit))
-            .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * v.TravelAllowance)))
-            .plus(Rand(v.OtherFringe))
-            .plus(Rand(v.OtherTotal));
-        if (s.underSeniorAge)
-            taxableRule.plus(Rand(v.MedAidEmployee)).plus(Rand(v.MedAidEmployer)).minus(Rand(s.medAllowed));
-        taxableRule.minus(Rand(v.PensionDeducted)).minus(Rand(v.RaDeduction)).minus(Rand(v.MedDeductions));
-        working->add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
-                     taxableRule.text(), static_cast<double>(taxable));
-    }
+    if (working)
+        RecordPass(*working, v, s, limits, static_cast<double>(taxable));
     v.TaxDeducted = TaxForPeriod(taxable, s.rebate, s.period, working, v.Age);
     if (working)
         PackageWorking::RecordTaxDeducted(*working, v.TaxDeducted);
@@ -129,16 +151,7 @@ double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s, Working* worki
     const double takeHome = static_cast<double>(LD(salary) + v.TravelAllowance - v.PensionDeducted - v.MedDeductions - v.TaxDeducted
                                                 - v.UifEmployee - v.ProvidentDeducted);
     if (working)
-        working->add(WorkingSection::Result, {"Take-home pay", "Netto salaris"},
-                     RuleSum(Rand(salary))
-                         .plus(Rand(v.TravelAllowance))
-                         .minus(Rand(v.PensionDeducted))
-                         .minus(Rand(v.MedDeductions))
-                         .minus(Rand(v.TaxDeducted))
-                         .minus(Rand(v.UifEmployee))
-                         .minus(Rand(v.ProvidentDeducted))
-                         .text(),
-                     takeHome);
+        RecordTakeHome(*working, v, takeHome);
     return takeHome;
 }
 

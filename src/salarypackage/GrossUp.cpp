@@ -88,7 +88,7 @@ RaLimits RaLimitsAt(const SalaryPackageValues& v, const GrossUpSetup& s, double 
 
 [[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& v, double takeHome)
 {
-    working.add(WorkingSection::Result, {"Take-home pay", "Netto salaris"},
+    working.result({"Take-home pay", "Netto salaris"},
                 RuleSum(Rand(v.GrossSearch))
                     .plus(Rand(v.TravelAllowance))
                     .minus(Rand(v.PensionDeducted))
@@ -97,7 +97,7 @@ RaLimits RaLimitsAt(const SalaryPackageValues& v, const GrossUpSetup& s, double 
                     .minus(Rand(v.UifEmployee))
                     .minus(Rand(v.ProvidentDeducted))
                     .text(),
-                takeHome);
+                takeHome, "", 2);
 }
 
 } // namespace

@@ -95,7 +95,8 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         SalaryPackageValues fast;
         GrossUpOutcome fastOutcome;
-        const double fastSeconds = SecondsPerRun(CalcGrossUp, c, fast, fastOutcome);
+        const auto grossUp = [](SalaryPackageValues& v, PackagePeriod p, double limit) { return CalcGrossUp(v, p, limit); };
+        const double fastSeconds = SecondsPerRun(grossUp, c, fast, fastOutcome);
         if (c.slowReference && !all) {
             std::printf("%-26s %-21s %13.0f %14s %12.3f us %9s\n", c.name, OutcomeName(fastOutcome), fast.GrossSearch,
                         "(--all)", fastSeconds * 1e6, "");

@@ -2,6 +2,8 @@
 
 #include "SharedRecords.h"
 
+class Working;
+
 // Yearly tax payable on an annual taxable amount: income tax less the primary rebate, never
 // below 0. No age rebate and no medical credit. A negative amount gives 0.
 double CalcTaxAfterRebate(double taxable);
@@ -18,5 +20,6 @@ struct ComparisonFigures {
 
 // The tax with a company car beside the tax with a travel allowance (slot 3 of the store).
 // With no taxable income nothing is computed and false is returned. The actual-cost case
-// clears slot 3's vehicle value in the store before it runs.
-bool CalcCarComparison(const ComparisonData& data, TravelStore& store, ComparisonFigures& figures);
+// clears slot 3's vehicle value in the store before it runs. Records its steps into `working`
+// when given one.
+bool CalcCarComparison(const ComparisonData& data, TravelStore& store, ComparisonFigures& figures, Working* working = nullptr);

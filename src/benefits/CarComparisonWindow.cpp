@@ -186,9 +186,10 @@ void CarComparisonWindow::activated()
 
 bool CarComparisonWindow::calculate()
 {
-    if (!CalcCarComparison(data_, store_, figures_))
+    Working* steps = freshWorking();
+    if (!CalcCarComparison(data_, store_, figures_, steps))
         return false;
-    showFigures();
+    showFigures(steps);
     return true;
 }
 
@@ -199,10 +200,10 @@ void CarComparisonWindow::showFigure(NumberField* field, double value)
     showing_ = false;
 }
 
-void CarComparisonWindow::showFigures()
+void CarComparisonWindow::showFigures(Working* steps)
 {
     // Shown in whole rand; the figures themselves stay unrounded.
-    const ShownComparisonFigures shown = ShowComparisonFigures(figures_, store_.Result.DeductionClaim);
+    const ShownComparisonFigures shown = ShowComparisonFigures(figures_, store_.Result.DeductionClaim, steps);
     showFigure(left_[PresentTaxField], shown.PresentTax);
     showFigure(left_[FirstCarField], shown.TaxableFirstCar);
     showFigure(left_[SecondCarField], shown.TaxableSecondCar);

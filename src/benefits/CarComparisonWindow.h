@@ -29,7 +29,7 @@ private:
     QWidget* buildTravelHalf();
     void connectInputs();
     void activated();
-    void showFigures();
+    void showFigures(Working* steps = nullptr);
     void showFigure(NumberField* field, double value);
 
     ComparisonData& data_;

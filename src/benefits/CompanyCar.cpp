@@ -1,6 +1,7 @@
 #include "CompanyCar.h"
 
 #include "taxyear/TaxYear.h"
+#include "taxyear/Working.h"
 
 namespace {
 
@@ -16,10 +17,33 @@ double MonthlyBenefit(const CompanyCarData& data, double rate)
     return monthly;
 }
 
+void RecordCar(Working& working, const CompanyCarData& data, double rate, double monthly, double taxable, Words what, Words total)
+{
+    RuleSum rule(PercentOf(rate));
+    rule.then({" of {}", " van {}"}, {Rand(data.CarValue)});
+    if (data.FuelPaidBy == double(PaidByEmployee))
+        rule.then({" − {} of {} (the employee pays the fuel)", " − {} van {} (die werknemer betaal die brandstof)"},
+                  {PercentOf(TaxYear::CarFuelReduction), Rand(data.CarValue)});
+    if (data.MaintenancePaidBy == double(PaidByEmployee))
+        rule.then({" − {} of {} (the employee pays the maintenance)", " − {} van {} (die werknemer betaal die onderhoud)"},
+                  {PercentOf(TaxYear::CarMaintReduction), Rand(data.CarValue)});
+    working.add(WorkingSection::Income, what, rule.text(), monthly);
+    working.add(WorkingSection::Income, total, {"{} × {} months", "{} × {} maande"}, {Rand(monthly), Plain(data.MonthsOfUse)}, taxable);
+}
+
 } // namespace
 
-void FBCCCALC(CompanyCarData& data)
+void FBCCCALC(CompanyCarData& data, Working* working)
 {
-    data.TaxableFirstCar = MonthlyBenefit(data, TaxYear::CarBenefitRate) * data.MonthsOfUse;
-    data.TaxableSecondCar = MonthlyBenefit(data, TaxYear::SecondCarBenefitRate) * data.MonthsOfUse;
+    const double first = MonthlyBenefit(data, TaxYear::CarBenefitRate);
+    const double second = MonthlyBenefit(data, TaxYear::SecondCarBenefitRate);
+    data.TaxableFirstCar = first * data.MonthsOfUse;
+    data.TaxableSecondCar = second * data.MonthsOfUse;
+    if (!working)
+        return;
+    RecordCar(*working, data, TaxYear::CarBenefitRate, first, data.TaxableFirstCar,
+              {"Monthly benefit, first car", "Maandelikse voordeel, eerste motor"}, {"Taxable value, first car", "Belasbare waarde, eerste motor"});
+    RecordCar(*working, data, TaxYear::SecondCarBenefitRate, second, data.TaxableSecondCar,
+              {"Monthly benefit, second car", "Maandelikse voordeel, tweede motor"},
+              {"Taxable value, second car", "Belasbare waarde, tweede motor"});
 }

@@ -70,8 +70,9 @@ void CompanyCarWindow::buildControls()
 
 bool CompanyCarWindow::calculate()
 {
-    FBCCCALC(data_);
-    const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data_);
+    Working* steps = freshWorking();
+    FBCCCALC(data_, steps);
+    const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data_, steps);
     firstCar_->setValue(shown.TaxableFirstCar);
     secondCar_->setValue(shown.TaxableSecondCar);
     return true;

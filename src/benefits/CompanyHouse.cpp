@@ -1,8 +1,9 @@
 #include "CompanyHouse.h"
 
 #include "taxyear/TaxYear.h"
+#include "taxyear/Working.h"
 
-void RACCCALC(CompanyHouseData& data)
+void RACCCALC(CompanyHouseData& data, Working* working)
 {
     const bool furnished = data.Accommodation == double(Furnished);
     const bool powerByEmployer = data.PowerPaidBy == double(PowerPaidByEmployer);
@@ -15,4 +16,19 @@ void RACCCALC(CompanyHouseData& data)
 
     // The rent comes off in full, whatever the months occupied.
     data.TaxableAmount = (data.Salary - TaxYear::HouseSalaryExemption) * data.RateFactor * (data.MonthsOccupied / 12) - data.RentPaid;
+    if (!working)
+        return;
+    const WorkingText because =
+        furnished && powerByEmployer
+            ? FormatRule({"furnished, with power supplied by the employer", "gemeubileer, met krag deur die werkgewer voorsien"}, {})
+        : data.RateFactor == TaxYear::HouseRateLarger
+            ? FormatRule({"more than {} rooms, furnished or with power supplied", "meer as {} kamers, gemeubileer of met krag voorsien"},
+                         {Plain(TaxYear::HouseLargerAboveRooms)})
+            : FormatRule({"the basic rate", "die basiese koers"}, {});
+    working->result({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
+    working->add(WorkingSection::Income, {"Taxable value of the accommodation", "Belasbare waarde van die verblyf"},
+                 {"({} − {}) × {} × {} months ÷ 12 − rent {}", "({} − {}) × {} × {} maande ÷ 12 − huur {}"},
+                 {Rand(data.Salary), Rand(TaxYear::HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied),
+                  Rand(data.RentPaid)},
+                 data.TaxableAmount);
 }

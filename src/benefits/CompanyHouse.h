@@ -2,7 +2,10 @@
 
 #include "SharedRecords.h"
 
+class Working;
+
 // The taxable value of accommodation provided by the employer: reads Salary, Accommodation,
 // PowerPaidBy, Rooms, RentPaid and MonthsOccupied, writes RateFactor and TaxableAmount.
 // The amount keeps its sign (a salary below R 20 000 or a large rent makes it negative).
-void RACCCALC(CompanyHouseData& data);
+// Records its steps into `working` when given one.
+void RACCCALC(CompanyHouseData& data, Working* working = nullptr);

@@ -68,8 +68,9 @@ void CompanyHouseWindow::buildControls()
 
 bool CompanyHouseWindow::calculate()
 {
-    RACCCALC(data_);
-    amount_->setValue(ShowCompanyHouseFigures(data_).TaxableAmount);
+    Working* steps = freshWorking();
+    RACCCALC(data_, steps);
+    amount_->setValue(ShowCompanyHouseFigures(data_, steps).TaxableAmount);
     return true;
 }
 

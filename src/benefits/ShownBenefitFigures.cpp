@@ -2,19 +2,39 @@
 
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
+#include "taxyear/Working.h"
 
-ShownCompanyCarFigures ShowCompanyCarFigures(const CompanyCarData& data)
+namespace {
+
+constexpr Words Nearest{"{} to the nearest rand", "{} tot die naaste rand"};
+constexpr Words Down{"{} down to the rand", "{} afgerond na die rand onder"};
+
+} // namespace
+
+ShownCompanyCarFigures ShowCompanyCarFigures(const CompanyCarData& data, Working* working)
 {
-    return {RoundedHalfUp(data.TaxableFirstCar, 0), RoundedHalfUp(data.TaxableSecondCar, 0)};
+    const ShownCompanyCarFigures shown{RoundedHalfUp(data.TaxableFirstCar, 0), RoundedHalfUp(data.TaxableSecondCar, 0)};
+    if (working) {
+        working->result({"The taxable amount", "Die belasbare bedrag"}, Nearest, {Rand(data.TaxableFirstCar)}, shown.TaxableFirstCar,
+                        "TaxableFirstCar", 0);
+        working->result({"The taxable amount for the second car", "Die belasbare bedrag vir die tweede motor"}, Nearest,
+                        {Rand(data.TaxableSecondCar)}, shown.TaxableSecondCar, "TaxableSecondCar", 0);
+    }
+    return shown;
 }
 
-ShownCompanyHouseFigures ShowCompanyHouseFigures(const CompanyHouseData& data)
+ShownCompanyHouseFigures ShowCompanyHouseFigures(const CompanyHouseData& data, Working* working)
 {
     // The amount itself keeps its sign; what is shown and printed is never below 0.
-    return {data.RateFactor, RoundedHalfUp(FlooredAtZero(data.TaxableAmount), 0)};
+    const ShownCompanyHouseFigures shown{data.RateFactor, RoundedHalfUp(FlooredAtZero(data.TaxableAmount), 0)};
+    if (working)
+        working->result({"The taxable amount", "Die belasbare bedrag"},
+                        {"{}, not below 0, to the nearest rand", "{}, nie onder 0 nie, tot die naaste rand"},
+                        {Rand(data.TaxableAmount)}, shown.TaxableAmount, "TaxableAmount", 0);
+    return shown;
 }
 
-ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim)
+ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim, Working* working)
 {
     ShownComparisonFigures shown;
     shown.PresentTax = RoundedDown(figures.PresentTax, 0);
@@ -24,19 +44,45 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
     shown.TaxSecondCar = RoundedDown(figures.TaxSecondCar, 0);
     shown.DeductionClaim = deductionClaim;
     shown.TaxWithAllowance = RoundedHalfEven(figures.TaxWithAllowance, 0);
+    if (working) {
+        working->result({"Present tax commitment", "Huidige belastingverpligting"}, Down, {Rand(figures.PresentTax)}, shown.PresentTax,
+                        "PresentTax", 0);
+        working->result({"Taxable amount, first car", "Belasbare bedrag, eerste motor"}, Down, {Rand(figures.TaxableFirstCar)},
+                        shown.TaxableFirstCar, "TaxableFirstCar", 0);
+        working->result({"Taxable amount, second car", "Belasbare bedrag, tweede motor"}, Down, {Rand(figures.TaxableSecondCar)},
+                        shown.TaxableSecondCar, "TaxableSecondCar", 0);
+        working->result({"Tax commitment, first car", "Belastingverpligting, eerste motor"}, Down, {Rand(figures.TaxFirstCar)},
+                        shown.TaxFirstCar, "TaxFirstCar", 0);
+        working->result({"Tax commitment, second car", "Belastingverpligting, tweede motor"}, Down, {Rand(figures.TaxSecondCar)},
+                        shown.TaxSecondCar, "TaxSecondCar", 0);
+        working->result({"Tax commitment with the travel allowance", "Belastingverpligting met die reistoelae"},
+                        {"{} to the nearest rand, a half to the even rand", "{} tot die naaste rand, 'n halwe na die ewe rand"},
+                        {Rand(figures.TaxWithAllowance)}, shown.TaxWithAllowance, "TaxWithAllowance", 0);
+    }
     return shown;
 }
 
-ShownTravelFigures ShowTravelFigures(const TravelStore& store)
+ShownTravelFigures ShowTravelFigures(const TravelStore& store, Working* steps)
 {
     constexpr int TravelWindowSlot = 1;
     TravelStore working = store;
     ShownTravelFigures shown;
-    shown.Method = CalcTravelAllowance(working, TravelWindowSlot);
+    shown.Method = CalcTravelAllowance(working, TravelWindowSlot, steps);
     if (shown.Method == TravelFigures::None)
         return shown;
 
     const TravelResult& r = working.Result;
+    if (steps) {
+        if (shown.Method == TravelFigures::Deemed)
+            steps->result({"Rate, cents a km, as shown", "Koers, sent per km, soos gewys"},
+                          {"to one decimal, a half to the even tenth", "tot een desimaal, 'n halwe na die ewe tiende"}, {}, r.TotalRate,
+                          "TotalRate", 1);
+        else
+            steps->result({"Private use", "Privaat gebruik"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(r.PrivateUse)},
+                          r.PrivateUse, "PrivateUse", 0);
+        steps->result({"Deduction claim", "Aftrekkingseis"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(r.DeductionClaim)},
+                      r.DeductionClaim, "DeductionClaim", 0);
+    }
     shown.BusinessDistance = r.BusinessDistance;
     shown.PrivateDistance = r.PrivateDistance;
     shown.TotalDistance = r.TotalDistance;

@@ -4,6 +4,10 @@
 #include "SharedRecords.h"
 #include "TravelEngine.h"
 
+class Working;
+
+// Each records the figures it shows as results into `working` when given one.
+
 // The figures the vehicle and housing windows show after Calculate, as their printouts print
 // them and tavrin-cli reports them. A figure shown in whole rand is rounded here by its rule
 // (to the nearest rand unless the rule says down or to the even rand) and clipped where the
@@ -13,13 +17,13 @@ struct ShownCompanyCarFigures {
     double TaxableFirstCar = 0;   // whole rand
     double TaxableSecondCar = 0;  // whole rand
 };
-ShownCompanyCarFigures ShowCompanyCarFigures(const CompanyCarData& data);
+ShownCompanyCarFigures ShowCompanyCarFigures(const CompanyCarData& data, Working* working = nullptr);
 
 struct ShownCompanyHouseFigures {
     double RateFactor = 0;
     double TaxableAmount = 0;  // whole rand, 0 when the rent exceeds the benefit
 };
-ShownCompanyHouseFigures ShowCompanyHouseFigures(const CompanyHouseData& data);
+ShownCompanyHouseFigures ShowCompanyHouseFigures(const CompanyHouseData& data, Working* working = nullptr);
 
 struct ShownComparisonFigures {
     double PresentTax = 0;        // whole rand, rounded down
@@ -30,7 +34,8 @@ struct ShownComparisonFigures {
     double DeductionClaim = 0;    // of the travel allowance case, as computed
     double TaxWithAllowance = 0;  // whole rand, a half to the even rand
 };
-ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim);
+ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim,
+                                             Working* working = nullptr);
 
 // The travel allowance window's figures for vehicle slot 1: those of the method its answer to
 // "Accurate record kept" picks, worked afresh from the slot's inputs (never what another
@@ -54,4 +59,5 @@ struct ShownTravelFigures {
     double MaintenanceRate = 0;  // cents per km, 0 when maintenance is not included
     double TotalRate = 0;        // cents per km, one decimal
 };
-ShownTravelFigures ShowTravelFigures(const TravelStore& store);
+// The travel calculation's steps too.
+ShownTravelFigures ShowTravelFigures(const TravelStore& store, Working* working = nullptr);

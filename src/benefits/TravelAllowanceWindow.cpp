@@ -398,7 +398,7 @@ bool TravelAllowanceWindow::calculate()
     period_->setValue(slot.Days);
 
     CalcTravelAllowance(store_, TravelSlotNumber);
-    const ShownTravelFigures shown = ShowTravelFigures(store_);
+    const ShownTravelFigures shown = ShowTravelFigures(store_, freshWorking());
     // The deemed figures show 0 unless the deemed cost could be worked out, whatever the method.
     if (shown.Method == TravelFigures::Deemed || !HasDeemedInputs(slot))
         showDeemed(shown);

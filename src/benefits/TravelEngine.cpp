@@ -2,6 +2,7 @@
 
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
+#include "taxyear/Working.h"
 
 namespace {
 
@@ -36,28 +37,19 @@ void SplitAtBusinessCap(double total, double days, TravelResult& result)
     result.PrivateDistance = RoundedDown(total - result.BusinessDistance, 2);
 }
 
-void CapClaim(TravelResult& result, double allowance)
+void CapClaim(TravelResult& result, double allowance, Working* working)
 {
     const double limit = allowance != 0 ? allowance : NoAllowanceClaimLimit;
-    if (result.DeductionClaim > limit)
+    if (result.DeductionClaim > limit) {
+        if (working)
+            working->add(WorkingSection::Deductions, {"Claim, at most the allowance", "Eis, hoogstens die toelae"},
+                         {"{} capped at {}", "{} beperk tot {}"}, {Rand(result.DeductionClaim), Rand(limit)}, limit);
         result.DeductionClaim = limit;
-}
-
-} // namespace
-
-void LookupDeemedCost(TravelResult& result, double vehicleValue)
-{
-    for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
-        if (vehicleValue <= row.UpperEdge) {
-            result.FixedCost = row.FixedCost;
-            result.FuelRate = row.FuelRate;
-            result.MaintenanceRate = row.MaintenanceRate;
-            return;
-        }
     }
 }
 
-void SplitDistance(const TravelSlot& slot, TravelResult& result)
+// The split itself; SplitDistance records it.
+void SplitKm(const TravelSlot& slot, TravelResult& result)
 {
     const double total = slot.CloseKm - slot.OpenKm;
     const double days = slot.Days;
@@ -91,7 +83,56 @@ void SplitDistance(const TravelSlot& slot, TravelResult& result)
     }
 }
 
-void CalcTravelActual(TravelStore& store, int slotNumber)
+constexpr WorkingSection Travel = WorkingSection::Deductions;
+constexpr Words BusinessWhat{"Business distance", "Besigheidsafstand"};
+constexpr Words PrivateWhat{"Private distance", "Privaat afstand"};
+
+// How the distance was split, once it has been.
+void RecordSplit(Working& working, const TravelSlot& slot, const TravelResult& result)
+{
+    const double total = result.TotalDistance;
+    working.add(Travel, {"Distance travelled", "Afstand afgelê"}, {"{} km − {} km", "{} km − {} km"},
+                {Plain(slot.CloseKm), Plain(slot.OpenKm)}, total);
+    const double days = slot.Days;
+    if (slot.BusinessKm > 0) {
+        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance);
+    } else if (result.BusinessDistance == 0) {
+        working.add(Travel, BusinessWhat, {"none: {} km or less counts as private ({} km a year over {} days)",
+                                           "geen: {} km of minder tel as privaat ({} km per jaar oor {} dae)"},
+                    {Plain(result.PrivateDistance), Plain(TaxYear::PrivateKmPerYear), Plain(days)}, 0);
+    } else {
+        working.add(Travel, BusinessWhat,
+                    {"no record kept: {} km a year count as private and at most {} km a year as business, over {} of {} days",
+                     "geen rekord gehou nie: {} km per jaar tel as privaat en hoogstens {} km per jaar as besigheid, oor {} van {} dae"},
+                    {Plain(TaxYear::PrivateKmPerYear), Plain(TaxYear::BusinessKmCapPerYear), Plain(days), Plain(YearDays)},
+                    result.BusinessDistance);
+    }
+    working.add(Travel, PrivateWhat, {"{} km − {} km", "{} km − {} km"}, {Plain(total), Plain(result.BusinessDistance)},
+                result.PrivateDistance);
+}
+
+} // namespace
+
+void LookupDeemedCost(TravelResult& result, double vehicleValue)
+{
+    for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
+        if (vehicleValue <= row.UpperEdge) {
+            result.FixedCost = row.FixedCost;
+            result.FuelRate = row.FuelRate;
+            result.MaintenanceRate = row.MaintenanceRate;
+            return;
+        }
+    }
+}
+
+void SplitDistance(const TravelSlot& slot, TravelResult& result, Working* working)
+{
+    SplitKm(slot, result);
+    if (working)
+        RecordSplit(*working, slot, result);
+}
+
+void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
 {
     const TravelSlot slot = SelectSlot(store, slotNumber);
     TravelResult& result = store.Result;
@@ -99,7 +140,17 @@ void CalcTravelActual(TravelStore& store, int slotNumber)
 
     result.TotalCosts = slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses
                         + slot.WearAndTear + slot.LeasePayments;
-    SplitDistance(slot, result);
+    SplitDistance(slot, result, working);
+    if (working)
+        working->add(Travel, {"Total costs", "Totale koste"},
+                        RuleSum(Rand(slot.FuelOil))
+                            .plus(Rand(slot.RepairsMaintenance))
+                            .plus(Rand(slot.InsuranceLicence))
+                            .plus(Rand(slot.OtherExpenses))
+                            .plus(Rand(slot.WearAndTear))
+                            .plus(Rand(slot.LeasePayments))
+                            .text(),
+                        result.TotalCosts);
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
         if (slot.CloseKm - slot.OpenKm > 1)
@@ -107,7 +158,14 @@ void CalcTravelActual(TravelStore& store, int slotNumber)
         else
             result.DeductionClaim = 0;
         result.PrivateUse = result.TotalCosts - result.DeductionClaim;
-        CapClaim(result, slot.Allowance);
+        if (working) {
+            working->add(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"},
+                         {"{} × {} km ÷ {} km", "{} × {} km ÷ {} km"},
+                         {Rand(result.TotalCosts), Plain(result.BusinessDistance), Plain(result.TotalDistance)}, result.DeductionClaim);
+            working->add(Travel, {"Private use", "Privaat gebruik"}, {"{} − {}", "{} − {}"},
+                         {Rand(result.TotalCosts), Rand(result.DeductionClaim)}, result.PrivateUse);
+        }
+        CapClaim(result, slot.Allowance, working);
         return;
     }
 
@@ -122,18 +180,40 @@ void CalcTravelActual(TravelStore& store, int slotNumber)
     }
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
     result.DeductionClaim = FlooredAtZero(result.TotalCosts - privateUse);
+    if (working) {
+        working->add(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"},
+                        {"{} of {} × {} × {} ÷ {} days, less any reductions; 0 when above the costs",
+                         "{} van {} × {} × {} ÷ {} dae, min enige verminderings; 0 as dit bo die koste is"},
+                        {PercentOf(TaxYear::CarBenefitRate), Rand(value), Plain(TaxYear::MonthsInYear), Plain(days), Plain(YearDays)},
+                        result.PrivateUse);
+        working->add(Travel, {"Claim", "Eis"}, {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"},
+                     {Rand(result.TotalCosts), Rand(privateUse)}, result.DeductionClaim);
+    }
     if (slot.Allowance != 0 && result.DeductionClaim > slot.Allowance)
-        result.DeductionClaim = slot.Allowance;
+        CapClaim(result, slot.Allowance, working);
 }
 
-void CalcTravelDeemed(TravelStore& store, int slotNumber)
+void CalcTravelDeemed(TravelStore& store, int slotNumber, Working* working)
 {
     const TravelSlot slot = SelectSlot(store, slotNumber);
     TravelResult& result = store.Result;
     const double days = slot.Days;
 
-    SplitDistance(slot, result);
+    SplitDistance(slot, result, working);
     LookupDeemedCost(result, slot.VehicleValue);
+    if (working) {
+        double rowFrom = 0;
+        for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
+            if (slot.VehicleValue <= row.UpperEdge)
+                break;
+            rowFrom = row.UpperEdge;
+        }
+        working->add(Travel, {"Fixed cost (deemed cost table)", "Vaste koste (geagte koste-tabel)"},
+                        {"vehicle value {}: the row above {}: fixed cost a year, fuel {} and maintenance {} a km",
+                         "voertuigwaarde {}: die ry bo {}: vaste koste per jaar, brandstof {} en onderhoud {} per km"},
+                        {Rand(slot.VehicleValue), Rand(rowFrom), Rand(result.FuelRate), Rand(result.MaintenanceRate)},
+                        result.FixedCost);
+    }
     if (store.IncludeFuel == 0)
         result.FuelRate = 0;
     if (store.IncludeMaintenance == 0)
@@ -151,8 +231,32 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber)
 
     // The claim uses the unrounded rate; the rate is rounded only for showing and printing.
     result.DeductionClaim = result.BusinessDistance * result.TotalRate / 100;
+    const double unroundedRate = result.TotalRate;
     result.TotalRate = RoundedHalfEven(result.TotalRate, 1);
-    CapClaim(result, slot.Allowance);
+    if (working) {
+        const WorkingText perKm =
+            days > 0 && days < YearDays
+                ? FormatRule({"{} ÷ {} km × {} ÷ {} days, down to six decimals of a rand, in cents",
+                              "{} ÷ {} km × {} ÷ {} dae, afgerond na ses desimale van 'n rand onder, in sent"},
+                             {Rand(result.FixedCost), Plain(result.TotalDistance), Plain(days), Plain(YearDays)})
+                : FormatRule({"{} ÷ {} km, down to six decimals of a rand, in cents",
+                              "{} ÷ {} km, afgerond na ses desimale van 'n rand onder, in sent"},
+                             {Rand(result.FixedCost), Plain(result.TotalDistance)});
+        working->add(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"}, perKm, result.FixedCostPerKm);
+        working->add(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
+                        store.IncludeFuel == 0 ? FormatRule({"fuel not included", "brandstof nie ingesluit nie"}, {})
+                                               : FormatRule({"the table's rate × 100", "die tabel se koers × 100"}, {}),
+                        result.FuelRate);
+        working->add(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
+                        store.IncludeMaintenance == 0 ? FormatRule({"maintenance not included", "onderhoud nie ingesluit nie"}, {})
+                                                      : FormatRule({"the table's rate × 100", "die tabel se koers × 100"}, {}),
+                        result.MaintenanceRate);
+        working->add(Travel, {"Rate, cents a km", "Koers, sent per km"}, {"{} + {} + {}", "{} + {} + {}"},
+                     {Plain(result.FixedCostPerKm), Plain(result.FuelRate), Plain(result.MaintenanceRate)}, unroundedRate);
+        working->add(Travel, {"Claim", "Eis"}, {"{} km × {} cents ÷ 100", "{} km × {} sent ÷ 100"},
+                     {Plain(result.BusinessDistance), Plain(unroundedRate)}, result.DeductionClaim);
+    }
+    CapClaim(result, slot.Allowance, working);
 }
 
 bool HasDeemedInputs(const TravelSlot& slot)
@@ -160,15 +264,15 @@ bool HasDeemedInputs(const TravelSlot& slot)
     return slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0;
 }
 
-TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber)
+TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber, Working* working)
 {
     const TravelSlot& slot = store.slot(slotNumber);
     if (slot.AccurateRecord == 1) {
-        CalcTravelActual(store, slotNumber);
+        CalcTravelActual(store, slotNumber, working);
         return TravelFigures::Actual;
     }
     if (HasDeemedInputs(slot)) {
-        CalcTravelDeemed(store, slotNumber);
+        CalcTravelDeemed(store, slotNumber, working);
         return TravelFigures::Deemed;
     }
     return TravelFigures::None;

@@ -50,12 +50,12 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
 
     CalculatorOutcome outcome;
     if (grossUp)
-        outcome.failure = GrossUpMessage(CalcGrossUp(v, period));
+        outcome.failure = GrossUpMessage(CalcGrossUp(v, period, GrossSearchLimit, a.working()));
     else
-        CalcForward(v, period);
+        CalcForward(v, period, a.working());
     if (v.CalcFailed && outcome.failure.empty())
         outcome.failure = NothingToCalculateText(grossUp);
-    const bool onceOff = CompleteTotals(v, period, grossUp) == OnceOffNote::Shown;
+    const bool onceOff = CompleteTotals(v, period, grossUp, a.working()) == OnceOffNote::Shown;
 
     const ShownPackageFigures shown = ShowPackageFigures(v, onceOff ? v.CarValue : 0.0);
     outcome.outputs = {shown.PensionDeducted, shown.EmployerPension, shown.ProvidentDeducted, shown.EmployerProvident,
@@ -106,7 +106,7 @@ Calculator Annual()
                 v.In = PayIn(a);
                 v.StartDate = static_cast<int>(a("StartDate"));
                 v.EndDate = static_cast<int>(a("EndDate"));
-                CalcAnnualTax(v);
+                CalcAnnualTax(v, a.working());
                 const ShownAnnualFigures shown = ShowAnnualFigures(v);
                 return CalculatorOutcome{{shown.Site, shown.Paye, shown.Total}, {}, {}, v};
             }};
@@ -122,9 +122,9 @@ Calculator Monthly()
                 v.Settings = PayRates(a);
                 if (const auto failure = CheckMonthlyDates(v.StartDate, v.EndDate))
                     return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcMonthlyTax(v);
-                CalcUifSdl(v);
-                const ShownPeriodFigures shown = ShowMonthlyFigures(v);
+                CalcMonthlyTax(v, a.working());
+                CalcUifSdl(v, a.working());
+                const ShownPeriodFigures shown = ShowMonthlyFigures(v, a.working());
                 return CalculatorOutcome{
                     {shown.Tax, shown.TaxableTravelWholeRand, shown.EmployeeUif, shown.EmployerUif, shown.SkillsLevy}, {}, {}, v};
             }};
@@ -140,8 +140,8 @@ Calculator Weekly()
                 v.Settings = PayRates(a);
                 if (const auto failure = CheckWorkDays(v.NormalWorkWeek, v.ThisWorkWeek))
                     return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcWeeklyTax(v);
-                CalcUifSdl(v);
+                CalcWeeklyTax(v, a.working());
+                CalcUifSdl(v, a.working());
                 return CalculatorOutcome{TaxAndContributions(ShowWeeklyFigures(v)), {}, {}, v};
             }};
 }
@@ -152,8 +152,8 @@ Calculator Daily()
                 DailyValues v;
                 v.In = PayIn(a);
                 v.Settings = PayRates(a);
-                CalcDailyTax(v);
-                CalcUifSdl(v);
+                CalcDailyTax(v, a.working());
+                CalcUifSdl(v, a.working());
                 return CalculatorOutcome{TaxAndContributions(ShowDailyFigures(v)), {}, {}, v};
             }};
 }
@@ -186,7 +186,7 @@ Calculator Travel()
                 store.CarName = a.text("CarName");
                 TravelSlot& slot = store.slot(TravelWindowSlot);
                 slot.Days = a("EndDate") - a("StartDate") + 1;
-                const ShownTravelFigures shown = ShowTravelFigures(store);
+                const ShownTravelFigures shown = ShowTravelFigures(store, a.working());
                 if (shown.Method == TravelFigures::None) {
                     // The window shows zeros; printing them as results would claim a calculation.
                     outcome.failure = "The deemed cost needs VehicleValue and BusinessKm: the travel window shows no figures without them.";
@@ -216,8 +216,8 @@ Calculator Comparison()
                     return outcome;
                 }
                 ComparisonFigures f;
-                CalcCarComparison(data, store, f);
-                const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim);
+                CalcCarComparison(data, store, f, a.working());
+                const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim, a.working());
                 outcome.outputs = {shown.PresentTax,  shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
                                    shown.TaxSecondCar, shown.DeductionClaim,  shown.TaxWithAllowance};
                 outcome.values = ComparisonState{data, store, f};
@@ -234,8 +234,8 @@ Calculator CompanyCar()
                 data.FuelPaidBy = a("FuelPaidBy");
                 data.MaintenancePaidBy = a("MaintenancePaidBy");
                 data.MonthsOfUse = a("MonthsOfUse");
-                FBCCCALC(data);
-                const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data);
+                FBCCCALC(data, a.working());
+                const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
                 return CalculatorOutcome{{shown.TaxableFirstCar, shown.TaxableSecondCar}, {}, {}, data};
             }};
 }
@@ -251,8 +251,8 @@ Calculator CompanyHouse()
                 data.Rooms = a("Rooms");
                 data.RentPaid = a("RentPaid");
                 data.MonthsOccupied = a("MonthsOccupied");
-                RACCCALC(data);
-                const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data);
+                RACCCALC(data, a.working());
+                const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data, a.working());
                 return CalculatorOutcome{{shown.RateFactor, shown.TaxableAmount}, {}, {}, data};
             }};
 }

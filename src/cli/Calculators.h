@@ -5,6 +5,7 @@
 #include "payperiod/PayPeriodValues.h"
 #include "salarypackage/SalaryPackageValues.h"
 #include "taxyear/InputRules.h"
+#include "taxyear/Working.h"
 
 #include <functional>
 #include <optional>
@@ -17,16 +18,18 @@
 // and calculation from the subsystem's own code and returns the figures its window shows.
 
 // The values of one call, in the order of the calculator's inputs (every input present:
-// defaults and settings already filled in); the texts of the Text inputs beside them.
+// defaults and settings already filled in); the texts of the Text inputs beside them; where
+// the calculation records its working, if anywhere.
 class CalculatorArgs {
 public:
     CalculatorArgs(const std::vector<InputDescription>& rules, const std::vector<double>& values,
-                   const std::vector<std::string>* texts = nullptr)
-        : rules_(rules), values_(values), texts_(texts)
+                   const std::vector<std::string>* texts = nullptr, Working* working = nullptr)
+        : rules_(rules), values_(values), texts_(texts), working_(working)
     {
     }
     double operator()(std::string_view name) const;
     std::string text(std::string_view name) const;  // empty when not given
+    Working* working() const { return working_; }
 
 private:
     std::size_t indexOf(std::string_view name) const;  // rules_.size() for a name not there
@@ -34,6 +37,7 @@ private:
     const std::vector<InputDescription>& rules_;
     const std::vector<double>& values_;
     const std::vector<std::string>* texts_;
+    Working* working_;
 };
 
 // What a calculation leaves behind for its printout: the values its window would print from.

@@ -47,6 +47,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("json")));
+    parser.addOption(QCommandLineOption(QStringLiteral("explain")));
     for (const ValueOption& value : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(value.name), QString(), QStringLiteral("value")));
 
@@ -88,6 +89,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
 
     commandLine.help = parser.isSet(QStringLiteral("help"));
     commandLine.json = parser.isSet(QStringLiteral("json"));
+    commandLine.explain = parser.isSet(QStringLiteral("explain"));
     if (parser.isSet(QStringLiteral("csv")))
         commandLine.csv = parser.value(QStringLiteral("csv"));
     if (parser.isSet(QStringLiteral("report")))
@@ -131,13 +133,17 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
             return argument + ": an input is given as NAME=VALUE";
         commandLine.inputs.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
     }
+    if (commandLine.csv && commandLine.explain)
+        return "--explain shows the working of one calculation: not with --csv";
     if (commandLine.csv && (!commandLine.inputs.empty() || commandLine.report || commandLine.json))
         return "--csv takes its inputs from the file and writes CSV: no NAME=VALUE, --json or --report with it";
     if (!commandLine.keep.empty() && !commandLine.csv)
         return "--keep goes with --csv";
-    if (!commandLine.report && (parser.isSet(QStringLiteral("name")) || parser.isSet(QStringLiteral("language"))))
-        return "--name and --language go with --report";
-    if (commandLine.report && *commandLine.report == QLatin1String("-") && commandLine.json)
-        return "--report - writes the PDF to standard output: no --json with it";
+    if (!commandLine.report && parser.isSet(QStringLiteral("name")))
+        return "--name goes with --report";
+    if (!commandLine.report && !commandLine.explain && parser.isSet(QStringLiteral("language")))
+        return "--language goes with --report or --explain";
+    if (commandLine.report && *commandLine.report == QLatin1String("-") && (commandLine.json || commandLine.explain))
+        return "--report - writes the PDF to standard output: no --json or --explain with it";
     return {};
 }

@@ -13,6 +13,7 @@ struct CommandLine {
     std::vector<std::pair<std::string, std::string>> inputs;  // NAME=VALUE, as given
     bool help = false;
     bool json = false;
+    bool explain = false;  // the working after the results
     std::optional<QString> csv;
     std::vector<std::string> keep;
     std::optional<QString> report;

@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "NumberText.h"
+#include "WorkingOutput.h"
 #include "taxyear/MoneyRounding.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& o
     return text;
 }
 
-std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome)
+std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working, bool afrikaans)
 {
     std::string text = "{";
     for (std::size_t i = 0; i < calculator.outputs.size() && i < outcome.outputs.size(); ++i) {
@@ -28,5 +29,7 @@ std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& ou
         // Output names are plain identifiers: nothing to escape.
         text += '"' + calculator.outputs[i].name + "\":" + ShortestText(outcome.outputs[i]);
     }
+    if (working)
+        text += ",\"working\":" + FormatWorkingJson(*working, afrikaans);
     return text + "}\n";
 }

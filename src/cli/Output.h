@@ -8,5 +8,6 @@
 std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& outcome);
 
 // One JSON object of the outputs, every number the shortest text that reads back as the
-// same double.
-std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome);
+// same double; with a working, its steps as the array "working".
+std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working = nullptr,
+                       bool afrikaans = false);

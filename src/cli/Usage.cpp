@@ -31,7 +31,7 @@ std::string Wrapped(const std::string& words, std::size_t indent)
 std::string UsageText()
 {
     std::string text = R"(Usage:
-  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json] [--data-dir DIR]
+  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json] [--explain [--language en|af]] [--data-dir DIR]
   tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--data-dir DIR]
   tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
 
@@ -39,7 +39,11 @@ Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 Februa
 with the same calculation, checks and printouts as its window.
 
 Options (each at most once; an option's value never begins with -, except - itself):
-  --json           one JSON object of the outputs, every number at full precision
+  --json           one JSON object of the outputs, every number at full precision, with
+                   the working: "working", an array of {"section", "step", "rule",
+                   "amount"} objects (a result step also names its "output")
+  --explain        the working after the results: each step of the calculation, the rule
+                   it applied with its figures and its amount (not with --csv)
   --csv FILE|-     one employee per record of FILE (- for standard input), RFC 4180 (quoted
                    commas and line breaks, CRLF or LF, a UTF-8 byte order mark); the header
                    names inputs; writes the input columns, the outputs and an Error column.
@@ -52,7 +56,8 @@ Options (each at most once; an option's value never begins with -, except - itse
                    replaced only once the whole PDF is written
   --name TEXT      the name on the printout (the print panel's name box: at most 50
                    characters, no control or text-direction characters)
-  --language L     en (the default) or af: the pay-period printouts' language
+  --language L     en (the default) or af: the pay-period printouts' language, and the
+                   working's
   --data-dir DIR   the folder of Settings.db and Crysprin.db, else TAVRIN_DATA_DIR, else
                    the desktop program's data folder. A folder named either way must exist
                    and hold Settings.db.

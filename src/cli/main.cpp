@@ -5,6 +5,7 @@
 #include "ReportOutput.h"
 #include "SettingsRates.h"
 #include "Usage.h"
+#include "WorkingOutput.h"
 #include "stores/ProgramPaths.h"
 
 #include <QCoreApplication>
@@ -147,7 +148,11 @@ int main(int argc, char* argv[])
     if (!parsed.missingSettings.empty())
         if (const std::string error = rates.fill(*calculator, parsed.values, parsed.missingSettings); !error.empty())
             return Fail(error);
-    const CalculatorOutcome outcome = calculator->run(CalculatorArgs(calculator->inputs, parsed.values, &parsed.texts));
+    // The working is recorded only when it is shown.
+    Working working;
+    const bool recordWorking = commandLine.json || commandLine.explain;
+    const CalculatorOutcome outcome =
+        calculator->run(CalculatorArgs(calculator->inputs, parsed.values, &parsed.texts, recordWorking ? &working : nullptr));
     if (!outcome.checkMessage.empty())
         return Refuse(outcome.checkMessage);
     if (!outcome.failure.empty())
@@ -157,13 +162,16 @@ int main(int argc, char* argv[])
 
     // With --report - the PDF is the output: nothing else goes to standard output.
     const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
+    const bool afrikaans = commandLine.language == "af";
     if (!pdfToStandardOutput) {
-        std::cout << (commandLine.json ? FormatJson(*calculator, outcome) : FormatTable(*calculator, outcome));
+        std::cout << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans) : FormatTable(*calculator, outcome));
+        if (commandLine.explain && !commandLine.json)
+            std::cout << '\n' << FormatWorkingText(working, afrikaans);
         if (OutputWritten(Done) != Done)
             return Failed;
     }
     if (commandLine.report) {
-        const ReportLanguage language = commandLine.language == "af" ? ReportLanguage::Afrikaans : ReportLanguage::English;
+        const ReportLanguage language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
         const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report);
         if (!error.isEmpty())
             return Fail(error.toStdString());

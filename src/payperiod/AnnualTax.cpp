@@ -2,8 +2,29 @@
 
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"
+#include "taxyear/TaxWorking.h"
+#include "taxyear/Working.h"
 
-void CalcAnnualTax(AnnualValues& values)
+namespace {
+
+// An amount of the period made yearly, term by term.
+WorkingText YearlyRule(RuleSum sum, bool fullYear, double days)
+{
+    if (!fullYear)
+        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(TaxYear::DaysInYear), Plain(days)});
+    return sum.text();
+}
+
+RuleSum SalaryTerms(const PayPeriodInputs& in, double medical)
+{
+    RuleSum sum(Rand(in.Salary));
+    sum.minus(Rand(medical)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity));
+    return sum;
+}
+
+} // namespace
+
+void CalcAnnualTax(AnnualValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     values.Site = 0;
@@ -30,11 +51,52 @@ void CalcAnnualTax(AnnualValues& values)
         // With a travel allowance or commissions both yearly taxes are rounded down to the rand.
         taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year + bonus) - rebate, 0));
         taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax((year + bonus) - bonus) - rebate, 0));
+        if (working) {
+            const double salaryYear = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
+            working->add(WorkingSection::Income, {"Yearly salary, for SITE", "Jaarlikse salaris, vir SITE"},
+                         YearlyRule(SalaryTerms(in, medical), fullYear, days), salaryYear);
+            RecordIncomeTax(*working, {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
+                            CalcIncomeTax(salaryYear));
+            RecordRebate(*working, in.Age, rebate);
+            working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
+                         {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
+                         {Rand(CalcIncomeTax(salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
+            working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
+                         YearlyRule(SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * TaxYear::TravelTaxableShare)),
+                                    fullYear, days),
+                         year);
+            RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(year));
+            working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
+                         {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
+                         {Rand(CalcIncomeTax(year)), Rand(rebate)}, taxWithout);
+            if (bonus != 0) {
+                RecordIncomeTax(*working, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
+                                CalcIncomeTax(year + bonus));
+                working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
+                             {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
+                             {Rand(CalcIncomeTax(year + bonus)), Rand(rebate)}, taxWith);
+            }
+        }
     } else {
         const double year = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
         taxWith = FlooredAtZero(CalcIncomeTax(year + bonus) - rebate);
         taxWithout = FlooredAtZero(CalcIncomeTax((year + bonus) - bonus) - rebate);
         siteBase = taxWithout;
+        if (working) {
+            working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
+                         YearlyRule(SalaryTerms(in, medical), fullYear, days), year);
+            RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(year));
+            RecordRebate(*working, in.Age, rebate);
+            working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
+                         {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year)), Rand(rebate)}, taxWithout);
+            if (bonus != 0) {
+                RecordIncomeTax(*working, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
+                                CalcIncomeTax(year + bonus));
+                working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
+                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year + bonus)), Rand(rebate)},
+                             taxWith);
+            }
+        }
     }
 
     const double bonusTax = taxWith - taxWithout;
@@ -72,4 +134,26 @@ void CalcAnnualTax(AnnualValues& values)
         site = values.Total;
     values.Site = site;
     values.Paye = FlooredAtZero(values.Total - site);
+    if (!working)
+        return;
+    if (bonus != 0)
+        working->add(WorkingSection::Tax, {"Tax on the bonus", "Belasting op die bonus"}, {"{} − {}", "{} − {}"},
+                     {Rand(taxWith), Rand(taxWithout)}, bonusTax);
+    if (fullYear)
+        working->result({"Total tax", "Totale belasting"},
+                        RuleSum(Rand(taxWithout)).plus(Rand(bonusTax)).then({", not below 0", ", nie onder 0 nie"}).text(),
+                        values.Total, "Total", 2);
+    else
+        working->result({"Total tax", "Totale belasting"},
+                        RuleSum(Rand(taxWithout))
+                            .then({" × {} days ÷ {}", " × {} dae ÷ {}"}, {Plain(days), Plain(TaxYear::DaysInYear)})
+                            .plus(Rand(bonusTax))
+                            .then({", not below 0", ", nie onder 0 nie"})
+                            .text(),
+                        values.Total, "Total", 2);
+    working->result({"SITE", "SITE"},
+                    {"the tax up to the SITE ceiling of the period {} (age under 65: {} a year), at most the total tax",
+                     "die belasting tot die SITE-plafon van die tydperk {} (onder 65: {} per jaar), hoogstens die totale belasting"},
+                    {Rand(siteLimit), Rand(TaxYear::SiteCeiling)}, values.Site, "SITE", 2);
+    working->result({"PAYE", "LBS"}, {"{} − {}", "{} − {}"}, {Rand(values.Total), Rand(values.Site)}, values.Paye, "PAYE", 2);
 }

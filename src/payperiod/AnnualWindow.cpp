@@ -38,7 +38,7 @@ bool AnnualWindow::calculate()
         showFailure(*failure);
         return false;
     }
-    CalcAnnualTax(values_);
+    CalcAnnualTax(values_, freshWorking());
     const ShownAnnualFigures shown = ShowAnnualFigures(values_);
     taxResults_[0]->setValue(shown.Site);
     taxResults_[1]->setValue(shown.Paye);

@@ -21,8 +21,9 @@ DailyWindow::DailyWindow(QWidget* parent)
 
 bool DailyWindow::calculate()
 {
-    CalcDailyTax(values_);
-    CalcUifSdl(values_);
+    Working* steps = freshWorking();
+    CalcDailyTax(values_, steps);
+    CalcUifSdl(values_, steps);
     const ShownPeriodFigures shown = ShowDailyFigures(values_);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);

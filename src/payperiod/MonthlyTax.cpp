@@ -3,6 +3,8 @@
 #include "taxyear/DaySerial.h"
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"
+#include "taxyear/TaxWorking.h"
+#include "taxyear/Working.h"
 
 int DaysOfMonth(int month)
 {
@@ -13,7 +15,39 @@ int DaysOfMonth(int month)
     }
 }
 
-void CalcMonthlyTax(MonthlyValues& values)
+void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medical, double periodIncome)
+{
+    const double taxableTravel = in.TravelAllowance * TaxYear::TravelTaxableShare;
+    if (in.TravelAllowance != 0)
+        working.add(WorkingSection::Income, {"Taxed share of the travel allowance", "Belaste deel van die reistoelae"},
+                    {"{} of {}", "{} van {}"}, {PercentOf(TaxYear::TravelTaxableShare), Rand(in.TravelAllowance)},
+                    taxableTravel);
+    if (medical != 0)
+        working.add(WorkingSection::Deductions, {"Medical aid contributions (age 65 or older)", "Mediese fondsbydraes (65 jaar of ouer)"},
+                    {"{} as typed", "{} soos ingetik"}, {Rand(medical)}, medical);
+    working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
+                RuleSum(Rand(in.Salary))
+                    .plus(Rand(in.Commissions))
+                    .plus(Rand(taxableTravel))
+                    .minus(Rand(medical))
+                    .minus(Rand(in.Pension))
+                    .minus(Rand(in.RetirementAnnuity))
+                    .text(),
+                periodIncome);
+}
+
+void RecordBonusTax(Working& working, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
+                    double bonusTax)
+{
+    RecordIncomeTax(working, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
+    if (rebate != 0)
+        working.add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
+                    {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithBefore), Rand(rebate)}, taxWith);
+    working.add(WorkingSection::Tax, {"Tax on the bonus", "Belasting op die bonus"},
+                {"{} − {}", "{} − {}"}, {Rand(taxWith), Rand(taxWithout)}, bonusTax);
+}
+
+void CalcMonthlyTax(MonthlyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     values.Tax = 0;
@@ -28,27 +62,68 @@ void CalcMonthlyTax(MonthlyValues& values)
     const double rebate = RebateForAge(in.Age);
 
     const double bonus = in.Bonus;
-    const double taxWith = FlooredAtZero(CalcIncomeTax(year + bonus) - rebate);
-    const double taxWithout = FlooredAtZero(CalcIncomeTax((year + bonus) - bonus) - rebate);
+    const double taxWithBefore = CalcIncomeTax(year + bonus);
+    const double taxWithoutBefore = CalcIncomeTax((year + bonus) - bonus);
+    const double taxWith = FlooredAtZero(taxWithBefore - rebate);
+    const double taxWithout = FlooredAtZero(taxWithoutBefore - rebate);
     // The bonus is taxed whole in this payment; the rest is the month's share of the year.
     const double bonusTax = taxWith - taxWithout;
     const double periodTax = ((taxWithout / TaxYear::MonthsInYear) * days) / monthDays;
     values.Tax = FlooredAtZero(bonusTax + periodTax);
+    if (!working)
+        return;
+    RecordPeriodIncome(*working, in, medical, periodIncome);
+    if (days == monthDays)
+        working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"}, {"{} × {}", "{} × {}"},
+                     {Rand(periodIncome), Plain(TaxYear::MonthsInYear)}, year);
+    else
+        working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
+                     {"{} × {} days in the month ÷ {} days paid × {}", "{} × {} dae in die maand ÷ {} dae betaal × {}"},
+                     {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(TaxYear::MonthsInYear)}, year);
+    RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (year + bonus) - bonus,
+                    taxWithoutBefore);
+    RecordRebate(*working, in.Age, rebate);
+    working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
+                 {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithoutBefore), Rand(rebate)}, taxWithout);
+    if (bonus != 0)
+        RecordBonusTax(*working, year + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
+    WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(TaxYear::MonthsInYear)})
+                                         : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month",
+                                                       "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},
+                                                      {Rand(taxWithout), Plain(TaxYear::MonthsInYear), Plain(days), Plain(monthDays)});
+    working->add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"}, rule,
+                 periodTax);
+    RecordPeriodTaxResult(*working, periodTax, bonusTax, values.Tax);
 }
 
-void CalcUifSdl(MonthlyValues& values)
+void RecordPeriodTaxResult(Working& working, double periodTax, double bonusTax, double tax)
+{
+    working.result({"Tax deduction", "Belastingaftrekking"},
+                   RuleSum(Rand(periodTax)).plus(Rand(bonusTax)).then({", not below 0", ", nie onder 0 nie"}).text(), tax, "Tax", 2);
+}
+
+void CalcUifSdl(MonthlyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
-    values.Contributions = PayPeriodContributions(in, values.Settings, values.Settings.UifMonthlyLimit);
+    values.Contributions = PayPeriodContributions(in, values.Settings, values.Settings.UifMonthlyLimit, working);
 }
 
-ContributionResults PayPeriodContributions(const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit)
+ContributionResults PayPeriodContributions(const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit,
+                                           Working* working)
 {
     // Salary, bonus and the taxed share of the travel allowance; commissions count for the levy only.
     const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * TaxYear::TravelTaxableShare;
+    const double levyBase = remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions;
+    if (working) {
+        working->add(WorkingSection::Contributions, {"Remuneration", "Besoldiging"},
+                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * TaxYear::TravelTaxableShare)).text(),
+                     remuneration);
+        working->add(WorkingSection::Contributions, {"Remuneration for the skills levy", "Besoldiging vir die heffing"},
+                     RuleSum(Rand(remuneration)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity)).plus(Rand(in.Commissions)).text(),
+                     levyBase);
+    }
     const UifAndLevy shares =
-        UifAndSkillsLevy(remuneration, periodLimit, remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions,
-                         rates.EmployeeUif, rates.EmployerUif, rates.SkillsLevy);
+        UifAndSkillsLevy(remuneration, periodLimit, levyBase, rates.EmployeeUif, rates.EmployerUif, rates.SkillsLevy, working, "Sdl");
     return {shares.employeeUif, shares.employerUif, shares.skillsLevy};
 }
 

@@ -41,9 +41,10 @@ bool MonthlyWindow::calculate()
         showFailure(*failure);
         return false;
     }
-    CalcMonthlyTax(values_);
-    CalcUifSdl(values_);
-    const ShownPeriodFigures shown = ShowMonthlyFigures(values_);
+    Working* steps = freshWorking();
+    CalcMonthlyTax(values_, steps);
+    CalcUifSdl(values_, steps);
+    const ShownPeriodFigures shown = ShowMonthlyFigures(values_, steps);
     taxableTravel_->setValue(shown.TaxableTravelWholeRand);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);

@@ -2,6 +2,7 @@
 
 #include "MonthlyTax.h"
 #include "taxyear/TaxRules.h"
+#include "taxyear/Working.h"
 
 namespace {
 
@@ -23,10 +24,14 @@ ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values)
     return {values.Site, values.Paye, values.Total, MedicalCounted(values.In.Age, values.In.Medical)};
 }
 
-ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values)
+ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values, Working* working)
 {
     ShownPeriodFigures shown = PeriodFigures(values.Tax, values.Contributions, values.In);
     shown.TaxableTravelWholeRand = WholeRandTaxableTravel(values.TaxableTravel);
+    if (working && values.In.TravelAllowance != 0)
+        working->result({"Taxed share of the travel allowance, in rand", "Belaste deel van die reistoelae, in rand"},
+                        {"{} to the nearest rand, a half to the even rand", "{} tot die naaste rand, 'n halwe na die ewe rand"},
+                        {Rand(values.TaxableTravel)}, shown.TaxableTravelWholeRand, "TravelTaxable", 0);
     return shown;
 }
 

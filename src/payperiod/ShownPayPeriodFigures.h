@@ -2,6 +2,8 @@
 
 #include "PayPeriodValues.h"
 
+class Working;
+
 // The figures a pay-period window shows after Calculate, as its printout prints them and
 // tavrin-cli reports them. Amounts keep their cents (the fields show two decimals); a figure
 // shown in whole rand is rounded here, by its own rule.
@@ -24,6 +26,7 @@ struct ShownPeriodFigures {
 };
 
 ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values);
-ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values);
+// Records the taxed share of a travel allowance in whole rand into `working` when given one.
+ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values, Working* working = nullptr);
 ShownPeriodFigures ShowWeeklyFigures(const WeeklyValues& values);
 ShownPeriodFigures ShowDailyFigures(const DailyValues& values);

@@ -3,6 +3,8 @@
 #include "MonthlyTax.h"
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"
+#include "taxyear/TaxWorking.h"
+#include "taxyear/Working.h"
 
 namespace {
 
@@ -14,9 +16,24 @@ double TaxableIncome(const PayPeriodInputs& in)
            - in.RetirementAnnuity;
 }
 
+// The steps from the yearly amount on, once the tax is known: periodShare is the share of the
+// yearly tax after rebates the period takes.
+void RecordYearlyTax(Working& working, const PayPeriodInputs& in, double year, double taxWith, double taxWithout,
+                     const WorkingText& shareRule, double periodTax, double tax)
+{
+    const double rebate = RebateForAge(in.Age);
+    RecordIncomeTax(working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (year + in.Bonus) - in.Bonus, taxWithout);
+    RecordRebate(working, in.Age, rebate);
+    if (in.Bonus != 0)
+        RecordBonusTax(working, year + in.Bonus, taxWith, 0, taxWith, taxWithout, taxWith - taxWithout);
+    working.add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"},
+                shareRule, periodTax);
+    RecordPeriodTaxResult(working, periodTax, taxWith - taxWithout, tax);
+}
+
 } // namespace
 
-void CalcWeeklyTax(WeeklyValues& values)
+void CalcWeeklyTax(WeeklyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     const double normal = values.NormalWorkWeek;
@@ -27,28 +44,58 @@ void CalcWeeklyTax(WeeklyValues& values)
     const double taxWithout = CalcIncomeTax((year + bonus) - bonus);
     // Unlike the monthly tax, the yearly tax without the bonus is not floored before it is
     // scaled down: an unused share of the rebate comes off the tax on the bonus.
-    values.Tax = FlooredAtZero(((taxWithout - RebateForAge(in.Age)) / TaxYear::WeeksInYear * worked) / normal
-                               + (taxWith - taxWithout));
+    const double periodTax = ((taxWithout - RebateForAge(in.Age)) / TaxYear::WeeksInYear * worked) / normal;
+    values.Tax = FlooredAtZero(periodTax + (taxWith - taxWithout));
+    if (!working)
+        return;
+    const double income = TaxableIncome(in);
+    RecordPeriodIncome(*working, in, MedicalCounted(in.Age, in.Medical), income);
+    working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
+                 {"{} × {} weeks × {} days a week ÷ {} days worked", "{} × {} weke × {} dae per week ÷ {} dae gewerk"},
+                 {Rand(income), Plain(TaxYear::WeeksInYear), Plain(normal), Plain(worked)}, year);
+    RecordYearlyTax(*working, in, year, taxWith, taxWithout,
+                    FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week, the rebate not limited to the tax",
+                                "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week, die korting nie tot die belasting beperk nie"},
+                               {Rand(taxWithout), Rand(RebateForAge(in.Age)), Plain(TaxYear::WeeksInYear), Plain(worked),
+                                Plain(normal)}),
+                    periodTax, values.Tax);
 }
 
-void CalcDailyTax(DailyValues& values)
+void CalcDailyTax(DailyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     const double year = TaxableIncome(in) * TaxYear::WorkDaysInYear;
     const double bonus = in.Bonus;
     const double taxWith = CalcIncomeTax(year + bonus);
     const double taxWithout = CalcIncomeTax((year + bonus) - bonus);
-    values.Tax = FlooredAtZero((taxWithout - RebateForAge(in.Age)) / TaxYear::WorkDaysInYear + (taxWith - taxWithout));
+    const double periodTax = (taxWithout - RebateForAge(in.Age)) / TaxYear::WorkDaysInYear;
+    values.Tax = FlooredAtZero(periodTax + (taxWith - taxWithout));
+    if (!working)
+        return;
+    const double income = TaxableIncome(in);
+    RecordPeriodIncome(*working, in, MedicalCounted(in.Age, in.Medical), income);
+    working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
+                 {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(TaxYear::WorkDaysInYear)}, year);
+    RecordYearlyTax(*working, in, year, taxWith, taxWithout,
+                    FormatRule({"({} − {}) ÷ {}, the rebate not limited to the tax", "({} − {}) ÷ {}, die korting nie tot die belasting beperk nie"},
+                               {Rand(taxWithout), Rand(RebateForAge(in.Age)), Plain(TaxYear::WorkDaysInYear)}),
+                    periodTax, values.Tax);
 }
 
-void CalcUifSdl(WeeklyValues& values)
+void CalcUifSdl(WeeklyValues& values, Working* working)
 {
-    values.Contributions = PayPeriodContributions(
-        values.In, values.Settings, values.Settings.UifMonthlyLimit * TaxYear::MonthsInYear / TaxYear::WeeksInYear);
+    const double limit = values.Settings.UifMonthlyLimit * TaxYear::MonthsInYear / TaxYear::WeeksInYear;
+    if (working)
+        working->add(WorkingSection::Contributions, {"UIF limit of the week", "WVF-grens van die week"}, {"{} × {} ÷ {}", "{} × {} ÷ {}"},
+                     {Rand(values.Settings.UifMonthlyLimit), Plain(TaxYear::MonthsInYear), Plain(TaxYear::WeeksInYear)}, limit);
+    values.Contributions = PayPeriodContributions(values.In, values.Settings, limit, working);
 }
 
-void CalcUifSdl(DailyValues& values)
+void CalcUifSdl(DailyValues& values, Working* working)
 {
-    values.Contributions = PayPeriodContributions(
-        values.In, values.Settings, values.Settings.UifMonthlyLimit * TaxYear::MonthsInYear / TaxYear::UifDaysInYear);
+    const double limit = values.Settings.UifMonthlyLimit * TaxYear::MonthsInYear / TaxYear::UifDaysInYear;
+    if (working)
+        working->add(WorkingSection::Contributions, {"UIF limit of the day", "WVF-grens van die dag"}, {"{} × {} ÷ {} days", "{} × {} ÷ {} dae"},
+                     {Rand(values.Settings.UifMonthlyLimit), Plain(TaxYear::MonthsInYear), Plain(TaxYear::UifDaysInYear)}, limit);
+    values.Contributions = PayPeriodContributions(values.In, values.Settings, limit, working);
 }

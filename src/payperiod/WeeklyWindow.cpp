@@ -34,8 +34,9 @@ bool WeeklyWindow::calculate()
         showFailure(*failure);
         return false;
     }
-    CalcWeeklyTax(values_);
-    CalcUifSdl(values_);
+    Working* steps = freshWorking();
+    CalcWeeklyTax(values_, steps);
+    CalcUifSdl(values_, steps);
     const ShownPeriodFigures shown = ShowWeeklyFigures(values_);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);

@@ -1,11 +1,13 @@
 #include "Forward.h"
 
 #include "PackageRules.h"
+#include "PackageWorking.h"
+#include "taxyear/Working.h"
 
 using namespace PackageRules;
 
 // Sums are formed in extended precision and stored as doubles.
-void CalcForward(SalaryPackageValues& v, PackagePeriod period)
+void CalcForward(SalaryPackageValues& v, PackagePeriod period, Working* working)
 {
     using LD = long double;
     v.TaxFreeMed = 0;
@@ -35,14 +37,28 @@ void CalcForward(SalaryPackageValues& v, PackagePeriod period)
     v.EmployerProvident = static_cast<double>(LD(v.EmployerProvidentRate) / 100 * salary);
 
     v.LimitA = LimitA(v.PensionDeducted, period);
-    v.LimitC = IsFundMember(v) ? static_cast<double>(LD(TaxYear::RaLimitRate)
-                                                     * (LD(carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess))
-                               : static_cast<double>(LD(TaxYear::RaLimitRate) * v.PackageAmount);
+    const LD limitCBase = IsFundMember(v) ? LD(carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess : LD(v.PackageAmount);
+    v.LimitC = static_cast<double>(LD(TaxYear::RaLimitRate) * limitCBase);
     const double limit = Greatest(v.LimitA, LimitB(period), v.LimitC);
     if (v.Directive == 'n')
         v.RaDeduction = raTyped > limit ? limit : raTyped;
     else
         v.RaDeduction = raTyped;
+    if (working) {
+        working->add(WorkingSection::Income, {"Total package", "Totale pakket"}, {"{}", "{}"}, {Rand(v.PackageAmount)}, v.PackageAmount);
+        working->add(WorkingSection::Income, {"Salary", "Salaris"},
+                     RuleSum(Rand(v.PackageAmount)).minus(Rand(v.TravelAllowance)).minus(Rand(v.OtherFringe)).minus(Rand(v.MedAidEmployer)).text(),
+                     salary);
+        PackageWorking::RecordBenefits(*working, v, period, carBenefit, cap);
+        PackageWorking::RecordFunds(*working, v, salary);
+        RuleSum limitCTerms(Rand(IsFundMember(v) ? carBenefit : v.PackageAmount));
+        if (IsFundMember(v))
+            limitCTerms.plus(Rand(v.TravelAllowance)).plus(Rand(v.OtherFringe)).plus(Rand(v.MedExcess));
+        else
+            limitCTerms.then({" (no retirement fund: the whole package)", " (geen uittreefonds nie: die hele pakket)"});
+        PackageWorking::RecordRaLimits(*working, v, period,
+                                       {v.LimitA, LimitB(period), v.LimitC, static_cast<double>(limitCBase), limitCTerms.text(), raTyped});
+    }
 
     const LD income = LD(v.PackageAmount) - v.TravelAllowance - v.MedAidEmployer;
     LD taxable = income - v.MedAidEmployee + LD(TaxYear::TravelTaxableShare) * v.TravelAllowance + carBenefit
@@ -51,7 +67,23 @@ void CalcForward(SalaryPackageValues& v, PackagePeriod period)
         taxable = taxable - v.MedDeductions;
     else if (contributions >= cap)
         taxable = taxable + (LD(contributions) - cap);
-    v.TaxDeducted = TaxForPeriod(taxable, rebate, period);
+    if (working) {
+        RuleSum terms(Rand(static_cast<double>(income)));
+        terms.minus(Rand(v.MedAidEmployee))
+            .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * v.TravelAllowance)))
+            .plus(Rand(carBenefit))
+            .minus(Rand(v.PensionDeducted))
+            .minus(Rand(v.RaDeduction));
+        if (!underSeniorAge)
+            terms.minus(Rand(v.MedDeductions));
+        else if (contributions >= cap)
+            terms.plus(Rand(static_cast<double>(LD(contributions) - cap)));
+        working->add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"}, terms.text(),
+                     static_cast<double>(taxable));
+    }
+    v.TaxDeducted = TaxForPeriod(taxable, rebate, period, working, v.Age);
+    if (working)
+        PackageWorking::RecordTaxDeducted(*working, v.TaxDeducted);
 
     LD remuneration = income + LD(TaxYear::TravelTaxableShare) * v.TravelAllowance + carBenefit;
     const bool employerBelowCap = v.MedAidEmployer < cap && v.MedAidEmployer > 0 && cap > 0;
@@ -61,7 +93,7 @@ void CalcForward(SalaryPackageValues& v, PackagePeriod period)
     const UifAndLevy shares = UifAndSkillsLevy(
         remunerationForUif, UifLimit(v, period),
         static_cast<double>(LD(remunerationForUif) - (LD(v.PensionDeducted) + v.RaDeduction)), v.EmployeeUifRate,
-        v.EmployerUifRate, v.SkillsLevyRate);
+        v.EmployerUifRate, v.SkillsLevyRate, working);
     v.UifEmployee = shares.employeeUif;
     v.UifEmployer = shares.employerUif;
     v.SkillsLevy = shares.skillsLevy;

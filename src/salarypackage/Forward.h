@@ -2,7 +2,10 @@
 
 #include "SalaryPackageValues.h"
 
+class Working;
+
 // The forward calculation: from the total package amount, in one pass, to the deductions
 // and the employer's costs. Sets CalcFailed; with no package amount the results keep what
-// the last run left, except TaxFreeMed, which becomes 0.
-void CalcForward(SalaryPackageValues& values, PackagePeriod period);
+// the last run left, except TaxFreeMed, which becomes 0. Records its steps into `working` when
+// given one.
+void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* working = nullptr);

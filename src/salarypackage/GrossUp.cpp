@@ -2,6 +2,8 @@
 
 #include "GrossUpSearch.h"
 #include "PackageRules.h"
+#include "PackageWorking.h"
+#include "taxyear/Working.h"
 
 using namespace PackageRules;
 
@@ -40,6 +42,7 @@ double PensionAt(const SalaryPackageValues& v, double salary)
 struct RaLimits {
     double limitA;
     double limitC;
+    double limitCBase;  // the income limit C is taken on
     double limit;
 };
 
@@ -50,9 +53,51 @@ RaLimits RaLimitsAt(const SalaryPackageValues& v, const GrossUpSetup& s, double 
     LD otherIncome = LD(s.carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess + v.OtherTotal;
     if (!s.fundMember)
         otherIncome += salary;
+    limits.limitCBase = static_cast<double>(otherIncome);
     limits.limitC = static_cast<double>(LD(TaxYear::RaLimitRate) * otherIncome);
     limits.limit = Greatest(limits.limitA, s.limitB, limits.limitC);
     return limits;
+}
+
+// The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
+// many times without a working.
+[[gnu::cold, gnu::noinline]] void RecordPass(Working& working, const SalaryPackageValues& v, const GrossUpSetup& s,
+                                            const RaLimits& limits, double taxable)
+{
+    const double salary = v.GrossSearch;
+    working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
+    PackageWorking::RecordBenefits(working, v, s.period, s.carBenefit, MedicalCap(v, s.period));
+    PackageWorking::RecordFunds(working, v, salary);
+    RuleSum otherIncome(Rand(s.carBenefit));
+    otherIncome.plus(Rand(v.TravelAllowance)).plus(Rand(v.OtherFringe)).plus(Rand(v.MedExcess)).plus(Rand(v.OtherTotal));
+    if (!s.fundMember)
+        otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
+    PackageWorking::RecordRaLimits(working, v, s.period,
+                                   {limits.limitA, s.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), s.raTyped});
+    RuleSum taxableRule(Rand(salary));
+    taxableRule.plus(Rand(s.carBenefit))
+        .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * v.TravelAllowance)))
+        .plus(Rand(v.OtherFringe))
+        .plus(Rand(v.OtherTotal));
+    if (s.underSeniorAge)
+        taxableRule.plus(Rand(v.MedAidEmployee)).plus(Rand(v.MedAidEmployer)).minus(Rand(s.medAllowed));
+    taxableRule.minus(Rand(v.PensionDeducted)).minus(Rand(v.RaDeduction)).minus(Rand(v.MedDeductions));
+    working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
+                 taxableRule.text(), taxable);
+}
+
+[[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& v, double takeHome)
+{
+    working.result({"Take-home pay", "Netto salaris"},
+                RuleSum(Rand(v.GrossSearch))
+                    .plus(Rand(v.TravelAllowance))
+                    .minus(Rand(v.PensionDeducted))
+                    .minus(Rand(v.MedDeductions))
+                    .minus(Rand(v.TaxDeducted))
+                    .minus(Rand(v.UifEmployee))
+                    .minus(Rand(v.ProvidentDeducted))
+                    .text(),
+                takeHome, "", 2);
 }
 
 } // namespace
@@ -63,7 +108,7 @@ double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, d
 }
 
 // Sums are formed in extended precision and stored as doubles.
-double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s)
+double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s, Working* working)
 {
     const double salary = v.GrossSearch;
 
@@ -89,18 +134,25 @@ double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s)
         taxable = taxable + v.MedAidEmployee + v.MedAidEmployer - s.medAllowed;
         income = income + v.MedAidEmployee + v.MedAidEmployer - s.medAllowed;
     }
-    v.TaxDeducted = TaxForPeriod(taxable, s.rebate, s.period);
+    if (working)
+        RecordPass(*working, v, s, limits, static_cast<double>(taxable));
+    v.TaxDeducted = TaxForPeriod(taxable, s.rebate, s.period, working, v.Age);
+    if (working)
+        PackageWorking::RecordTaxDeducted(*working, v.TaxDeducted);
 
     const double remuneration = static_cast<double>(income);
     const UifAndLevy shares =
         UifAndSkillsLevy(remuneration, s.uifLimit, static_cast<double>(LD(remuneration) - (LD(v.PensionDeducted) + v.RaDeduction)),
-                         v.EmployeeUifRate, v.EmployerUifRate, v.SkillsLevyRate);
+                         v.EmployeeUifRate, v.EmployerUifRate, v.SkillsLevyRate, working);
     v.UifEmployee = shares.employeeUif;
     v.UifEmployer = shares.employerUif;
     v.SkillsLevy = shares.skillsLevy;
 
-    return static_cast<double>(LD(salary) + v.TravelAllowance - v.PensionDeducted - v.MedDeductions - v.TaxDeducted
-                               - v.UifEmployee - v.ProvidentDeducted);
+    const double takeHome = static_cast<double>(LD(salary) + v.TravelAllowance - v.PensionDeducted - v.MedDeductions - v.TaxDeducted
+                                                - v.UifEmployee - v.ProvidentDeducted);
+    if (working)
+        RecordTakeHome(*working, v, takeHome);
+    return takeHome;
 }
 
 std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
@@ -118,7 +170,7 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
     return std::nullopt;
 }
 
-GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit)
+GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit, Working* working)
 {
     if (const auto refusal = RefuseGrossUp(values))
         return *refusal;
@@ -126,7 +178,7 @@ GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, do
     // Worked on a copy so that a run that finds nothing leaves the results alone.
     SalaryPackageValues work = values;
     const GrossUpSetup setup = PrepareGrossUp(work, period);
-    if (!FindGrossSalary(work, setup, searchLimit)) {
+    if (!FindGrossSalary(work, setup, searchLimit, working)) {
         values.CalcFailed = true;
         return GrossUpOutcome::SearchLimitReached;
     }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class Working;
+
 // The gross-up: the first whole rand of salary whose take-home pay exceeds the net required.
 
 enum class GrossUpOutcome {
@@ -40,8 +42,8 @@ double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, d
 
 // One pass of the search for the salary in values.GrossSearch: the contributions, the R/A
 // limit and deduction (carried over from the previous pass), the tax, UIF and skills levy.
-// Returns the take-home pay of that salary.
-double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup);
+// Returns the take-home pay of that salary. Records the pass's steps into `working` when given one.
+double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Working* working = nullptr);
 
 // The checks before any salary is tried: TaxFreeMed becomes 0, and a run with no net required
 // or with benefits above it fails (CalcFailed true) with the outcome returned.
@@ -51,5 +53,7 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values);
 // whose take-home pay exceeds the net required, with exactly the results that raising the
 // salary one rand at a time gives (see GrossUpSearch.h), without trying every rand. Sets
 // CalcFailed; when the run fails the results keep what the last run left, except TaxFreeMed,
-// which becomes 0.
-GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit);
+// which becomes 0. Given a `working`, records the salary found, the take-home pay of one rand
+// less, and the last pass in full (never the passes of the search).
+GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit,
+                           Working* working = nullptr);

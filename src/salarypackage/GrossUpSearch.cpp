@@ -1,6 +1,7 @@
 #include "GrossUpSearch.h"
 
 #include "taxyear/TaxYear.h"
+#include "taxyear/Working.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -76,11 +77,11 @@ public:
     }
 
     // The search's pass at `salary`, on `values`.
-    double passAt(SalaryPackageValues& values, double salary) const
+    double passAt(SalaryPackageValues& values, double salary, Working* working = nullptr) const
     {
         values.GrossSearch = salary;
         values.RaDeduction = raBeforePass(salary);
-        return GrossUpPass(values, setup_);
+        return GrossUpPass(values, setup_, working);
     }
 
 private:
@@ -193,7 +194,7 @@ private:
 
 } // namespace
 
-bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit)
+bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit, Working* working)
 {
     // The search tries 1, 2, ... while the salary before is below the limit.
     const double lastSalary = searchLimit > 0 ? std::ceil(searchLimit) : 0;
@@ -201,6 +202,21 @@ bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, d
     const double salary = search.first();
     if (salary == 0)
         return false;
-    search.passAt(prepared, salary);
+    if (working) {
+        const WorkingText found = FormatRule(
+            {"the first whole rand of salary whose take-home pay is above the net salary required, {}",
+             "die eerste heel rand salaris waarvan die netto salaris bo die netto salaris benodig, {}, is"},
+            {Rand(prepared.NetRequired)});
+        working->result({"Gross salary found", "Bruto salaris gevind"}, found, salary, "", 0);
+        if (salary > 1) {
+            SalaryPackageValues lessOne = prepared;
+            const double takeHome = search.passAt(lessOne, salary - 1);
+            working->result({"Take-home pay of one rand less", "Netto salaris van een rand minder"},
+                         FormatRule({"on {}: not above {}, so {} is not enough", "op {}: nie bo {} nie, dus is {} nie genoeg nie"},
+                                    {Rand(salary - 1), Rand(prepared.NetRequired), Rand(salary - 1)}),
+                         takeHome, "", 2);
+        }
+    }
+    search.passAt(prepared, salary, working);
     return true;
 }

@@ -16,5 +16,6 @@
 //
 // On `prepared` (the values after PrepareGrossUp) finds the first whole rand up to searchLimit
 // whose take-home pay exceeds NetRequired. If there is one, leaves `prepared` as the search's
-// last pass leaves it and returns true; otherwise returns false.
-bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit);
+// last pass leaves it and returns true; otherwise returns false. Given a `working`, records why
+// the salary found is the answer (and one rand less is not) and the last pass's steps.
+bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit, Working* working = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PackageWorking.h"
 #include "SalaryPackageValues.h"
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"
@@ -52,13 +53,18 @@ inline bool IsFundMember(const SalaryPackageValues& values)
            || values.EmployerProvidentRate > 0;
 }
 
-// Employees' tax for the period on the period's taxable amount (not yet clamped at 0).
-inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeriod period)
+// Employees' tax for the period on the period's taxable amount (not yet clamped at 0). Records
+// its steps into `working` when given one (age: the rebate's).
+inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeriod period, Working* working = nullptr,
+                           int age = 0)
 {
     const double taxable = FlooredAtZero(static_cast<double>(periodTaxable * PeriodsPerYear(period)));
-    double tax = FlooredAtZero(CalcIncomeTax(taxable) - rebate);
+    const double before = CalcIncomeTax(taxable);
+    double tax = FlooredAtZero(before - rebate);
     if (period == PackagePeriod::Monthly)
         tax = tax / TaxYear::MonthsInYear;
+    if (working)
+        PackageWorking::RecordTax(*working, periodTaxable, taxable, before, rebate, age, tax, period);
     return tax;
 }
 

@@ -1,5 +1,7 @@
 #include "PackageTotals.h"
 
+#include "taxyear/Working.h"
+
 using LD = long double;
 
 double GrossSalary(const SalaryPackageValues& v, PackagePeriod period)
@@ -40,10 +42,65 @@ OnceOffNote OnceOffRule(const SalaryPackageValues& v)
     return OnceOffNote::Unchanged;
 }
 
-OnceOffNote CompleteTotals(SalaryPackageValues& v, PackagePeriod period, bool grossUp)
+namespace {
+
+void RecordTotals(Working& working, const SalaryPackageValues& v, PackagePeriod period, bool grossUp)
+{
+    if (grossUp) {
+        RuleSum gross(Rand(v.NetRequired));
+        gross.plus(Rand(v.PensionDeducted))
+            .plus(Rand(v.MedDeductions))
+            .plus(Rand(v.UifEmployee))
+            .plus(Rand(v.TaxDeducted))
+            .plus(Rand(v.OtherTotal))
+            .plus(Rand(v.ProvidentDeducted));
+        if (period == PackagePeriod::Monthly)
+            gross.plus(Rand(v.MedAidEmployee));
+        working.result({"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
+                       gross.text(), v.GrossSalary, "GrossSal", 2);
+        working.result({"Total cost to company", "Totale koste vir die maatskappy"},
+                       RuleSum(Rand(v.GrossSalary))
+                           .plus(Rand(v.MedAidEmployer))
+                           .plus(Rand(v.EmployerPension))
+                           .plus(Rand(v.UifEmployer))
+                           .plus(Rand(v.SkillsLevy))
+                           .plus(Rand(v.CarCostCC))
+                           .plus(Rand(v.EmployerProvident))
+                           .text(),
+                       v.TotalCostToCompany, "TotCostComp", 2);
+        return;
+    }
+    working.result({"Take-home pay", "Netto salaris"},
+                   RuleSum(Rand(v.PackageAmount))
+                       .minus(Rand(v.MedAidEmployee))
+                       .minus(Rand(v.OtherFringe))
+                       .minus(Rand(v.PensionDeducted))
+                       .minus(Rand(v.ProvidentDeducted))
+                       .minus(Rand(v.MedDeductions))
+                       .minus(Rand(v.UifEmployee))
+                       .minus(Rand(v.TaxDeducted))
+                       .minus(Rand(v.MedAidEmployer))
+                       .text(),
+                   v.GrossSalary, "GrossSal", 2);
+    working.result({"Total cost to company", "Totale koste vir die maatskappy"},
+                   RuleSum(Rand(v.PackageAmount))
+                       .plus(Rand(v.EmployerPension))
+                       .plus(Rand(v.EmployerProvident))
+                       .plus(Rand(v.UifEmployer))
+                       .plus(Rand(v.SkillsLevy))
+                       .plus(Rand(v.CarCostCC))
+                       .text(),
+                   v.TotalCostToCompany, "TotCostComp", 2);
+}
+
+} // namespace
+
+OnceOffNote CompleteTotals(SalaryPackageValues& v, PackagePeriod period, bool grossUp, Working* working)
 {
     v.GrossSalary = grossUp ? GrossSalary(v, period) : TakeHomePay(v);
     const OnceOffNote note = OnceOffRule(v);
     v.TotalCostToCompany = grossUp ? GrossUpCostToCompany(v) : ForwardCostToCompany(v);
+    if (working && !v.CalcFailed)
+        RecordTotals(*working, v, period, grossUp);
     return note;
 }

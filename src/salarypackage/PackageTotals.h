@@ -2,6 +2,8 @@
 
 #include "SalaryPackageValues.h"
 
+class Working;
+
 // The totals shown under the results, from the amounts as the last Calculate left them.
 
 // Gross-up: the gross salary; the monthly figure includes the employee's medical aid.
@@ -17,5 +19,6 @@ enum class OnceOffNote { Unchanged, Hidden, Shown };
 OnceOffNote OnceOffRule(const SalaryPackageValues& values);
 
 // The window's last steps of Calculate: sets GrossSalary (the gross salary or the take-home
-// pay) and TotalCostToCompany, and says what becomes of the once-off note.
-OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp);
+// pay) and TotalCostToCompany, and says what becomes of the once-off note. Records the two as
+// results into `working` when given one and the run did not fail.
+OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working = nullptr);

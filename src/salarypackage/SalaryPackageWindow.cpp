@@ -305,28 +305,29 @@ bool SalaryPackageWindow::calculate()
     setOnceOffNoteVisible(false);
     onceOff_->setValue(0);
 
-    const bool calculated = runCalculation();
-    showResults();
+    Working* steps = freshWorking();
+    const bool calculated = runCalculation(steps);
+    showResults(steps);
     return calculated;
 }
 
-bool SalaryPackageWindow::runCalculation()
+bool SalaryPackageWindow::runCalculation(Working* steps)
 {
     if (!isGrossUp()) {
-        CalcForward(values_, period());
+        CalcForward(values_, period(), steps);
         return true;
     }
-    const std::string message = GrossUpMessage(CalcGrossUp(values_, period()));
+    const std::string message = GrossUpMessage(CalcGrossUp(values_, period(), GrossSearchLimit, steps));
     if (message.empty())
         return true;
     Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
     return false;
 }
 
-void SalaryPackageWindow::showResults()
+void SalaryPackageWindow::showResults(Working* steps)
 {
     // The fields hold these values at full precision, so the totals come from the values.
-    const OnceOffNote onceOff = CompleteTotals(values_, period(), isGrossUp());
+    const OnceOffNote onceOff = CompleteTotals(values_, period(), isGrossUp(), steps);
     switch (onceOff) {
     case OnceOffNote::Shown:
         onceOff_->setValue(values_.CarValue);

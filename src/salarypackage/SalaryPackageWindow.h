@@ -43,8 +43,9 @@ private:
     void buildMainArea();
     void connectInputs();
     void readSettings();
-    bool runCalculation();
-    void showResults();
+    // Each records its steps into `steps`.
+    bool runCalculation(Working* steps);
+    void showResults(Working* steps);
     void setOnceOffNoteVisible(bool visible);
     void setButtonsEnabled(bool enabled, bool printEnabled);
     void showSetup();

@@ -9,10 +9,12 @@
 #include "benefits/ResetAll.h"
 #include "printing/SharedPrinter.h"
 #include "stores/ProgramPaths.h"
+#include "widgets/CalculatorWindow.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/KeyboardPanel.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/WorkingWindow.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -26,6 +28,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,11 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(mdiArea_);
     createActions();
     qApp->installEventFilter(this);
+    // The Working window shows the working of whichever calculator window is active.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (auto* calculator = sub ? qobject_cast<CalculatorWindow*>(sub->widget()) : nullptr; calculator && workingWindow_)
+            workingWindow_->follow(calculator);
+    });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
@@ -120,6 +129,33 @@ void MainWindow::createActions()
     on("mnuMSCalculator", &MainWindow::startCalculator);
     on("mnuContents", &MainWindow::showHelpContents);
     on("mnuAbout", &MainWindow::showAbout);
+    on("mnuWorking", &MainWindow::showWorking);
+    QAction* working = findChild<QAction*>(QStringLiteral("mnuWorking"));
+    working->setShortcut(QKeySequence(Qt::Key_F2));
+    working->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+void MainWindow::showWorking()
+{
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    auto* calculator = active ? qobject_cast<CalculatorWindow*>(active->widget()) : nullptr;
+    if (!workingWindow_) {
+        workingWindow_ = new WorkingWindow;
+        workingWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* sub = mdiArea_->addSubWindow(workingWindow_);
+        CloseFrameWithWindow(sub);
+        sub->setWindowIcon(windowIcon());
+        // Inside the main window, whatever its size.
+        const QSize room = mdiArea_->viewport()->size();
+        const QSize wanted = sub->sizeHint().expandedTo(QSize(Twips(11400), Twips(6600)));
+        sub->resize(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()));
+        sub->move(room.width() - sub->width(), room.height() - sub->height());
+    }
+    if (calculator)
+        workingWindow_->follow(calculator);
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(workingWindow_->parentWidget());
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
 }
 
 void MainWindow::registerCalculator(const QString& windowName, WindowFactory factory)

@@ -14,6 +14,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QTime;
 class HelpViewer;
+class WorkingWindow;
 
 // MDIForm1: the frame every calculator window lives in, with the menus and start-up.
 class MainWindow : public QMainWindow {
@@ -39,6 +40,8 @@ public:
     void showHelpContents();
     void showHelpTopic(const QString& topic);
     void startCalculator();
+    // The Working window (F2), following the active calculator window.
+    void showWorking();
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     QString helpFilePath() const { return helpFilePath_; }
@@ -73,5 +76,6 @@ private:
     QString helpFilePath_;
     QStringList calculatorCandidates_;
     QPointer<HelpViewer> helpViewer_;
+    QPointer<WorkingWindow> workingWindow_;
     bool awaitingFrame_ = false;  // shown, but the window manager has not framed it yet
 };

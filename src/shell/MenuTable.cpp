@@ -28,6 +28,7 @@ const QList<MenuRow>& MainMenuRows()
         {MenuRow::TopLevelItem, "mnuMSCalculator", "&MS-Calculator", {}, false},
         {MenuRow::Heading, "mnuHelp", "&Help", {}, false},
         {MenuRow::Item, "mnuContents", "C&ontents", {}, false},
+        {MenuRow::Item, "mnuWorking", "Show the &Working", {}, false},
         {MenuRow::Separator, "Space3", "-", {}, false},
         {MenuRow::Item, "mnuAbout", "&About Tavrin2011...", {}, false},
     };

@@ -1,11 +1,18 @@
 #include "TaxYear.h"
 
-double CalcIncomeTax(double taxable)
+std::size_t IncomeTaxBandOf(double taxable)
 {
     const auto& bands = TaxYear::IncomeTaxBands;
     std::size_t band = 0;
     while (band + 1 < bands.size() && taxable > bands[band].upperBound)
         ++band;
+    return band;
+}
+
+double CalcIncomeTax(double taxable)
+{
+    const auto& bands = TaxYear::IncomeTaxBands;
+    const std::size_t band = IncomeTaxBandOf(taxable);
     // Worked in extended precision and rounded to a double once, at the end.
     const long double above = static_cast<long double>(taxable) - bands[band].lowerBound;
     const long double tax = bands[band].baseTax + above * bands[band].ratePercent / 100.0L;

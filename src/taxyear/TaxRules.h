@@ -2,6 +2,8 @@
 
 #include "TaxYear.h"
 
+class Working;
+
 // The small rules of the tax year that several calculators share.
 
 // From 65 the secondary rebate and the medical rules for the aged apply.
@@ -32,11 +34,13 @@ struct MedicalSplit {
 MedicalSplit SplitMedical(double contributions, double cap);
 
 // UIF on the remuneration up to the period's limit, and the skills levy on its own base.
-// Rates are percentages.
+// Rates are percentages. Records its steps into `working` when given one, the three amounts as
+// the results UifEmployee, UifEmployer and `levyOutput`.
 struct UifAndLevy {
     double employeeUif = 0;
     double employerUif = 0;
     double skillsLevy = 0;
 };
 UifAndLevy UifAndSkillsLevy(double remuneration, double uifLimit, double levyBase, double employeeUifRate,
-                            double employerUifRate, double skillsLevyRate);
+                            double employerUifRate, double skillsLevyRate, Working* working = nullptr,
+                            const char* levyOutput = "SkillsLevy");

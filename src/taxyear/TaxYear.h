@@ -96,3 +96,6 @@ struct TaxYear {
 
 // Annual income tax before rebates on an annual taxable amount. Never rounds.
 double CalcIncomeTax(double taxable);
+
+// The index in IncomeTaxBands of the band an annual taxable amount falls in.
+std::size_t IncomeTaxBandOf(double taxable);

@@ -46,6 +46,14 @@ CalculatorWindow::CalculatorWindow(const QString& name, const QString& caption, 
     });
 }
 
+Working* CalculatorWindow::freshWorking()
+{
+    working_.clear();
+    // Told once the calculation, which records as it goes, has finished.
+    QMetaObject::invokeMethod(this, &CalculatorWindow::workingChanged, Qt::QueuedConnection);
+    return &working_;
+}
+
 void CalculatorWindow::makePrintPanel(const PrintPanelOptions& options)
 {
     printPanel_ = new PrintPanel(options, this);

@@ -2,6 +2,7 @@
 
 #include "Named.h"
 #include "reports/ReportTypes.h"
+#include "taxyear/Working.h"
 
 #include <QWidget>
 
@@ -26,7 +27,13 @@ public:
     // to show (a check has said why, or nothingToPrint will).
     virtual bool calculate() = 0;
 
+    // The steps of the last calculation, as it recorded them.
+    const Working& working() const { return working_; }
+
 signals:
+    // A calculation has recorded its working (sent once it has finished).
+    void workingChanged();
+
     // Print was pressed and its calculation showed figures; the print panel shows.
     void printRequested();
 
@@ -40,6 +47,9 @@ protected:
     QPushButton* calculateButton() const { return calculateButton_; }
     QPushButton* printButton() const { return printButton_; }
     PrintPanel* printPanel() const { return printPanel_; }
+
+    // An empty working for the calculation that is starting to record into.
+    Working* freshWorking();
 
     // The print panel of this window; call once, before the window is laid out.
     void makePrintPanel(const PrintPanelOptions& options);
@@ -81,4 +91,5 @@ private:
     PrintPanel* printPanel_ = nullptr;
     EscapeRestore* escapeRestore_ = nullptr;
     bool hourglassWhilePrinting_ = true;
+    Working working_;
 };

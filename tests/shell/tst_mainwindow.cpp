@@ -94,7 +94,7 @@ private slots:
             "  mnuAnnual=&Annual", "  mnuMonthly=&Monthly", "  mnuWeekly=&Weekly", "  mnuDaily=&Daily",
             "mnuCarCalcs=&Car Calculations", "  mnuCompCar=&Company car", "  mnuCarAll1=Car Allowance",
             "  mnuCarComparison=Car Comparison", "mnuCompHouse=Co&mpany House", "mnuMSCalculator=&MS-Calculator",
-            "mnuHelp=&Help", "  mnuContents=C&ontents", "  Space3=-", "  mnuAbout=&About Tavrin2011..."};
+            "mnuHelp=&Help", "  mnuContents=C&ontents", "  mnuWorking=Show the &Working", "  Space3=-", "  mnuAbout=&About Tavrin2011..."};
         QCOMPARE(rows, expected);
         QCOMPARE(main.windowTitle(), QStringLiteral("Tavrin 2011"));
         QCOMPARE(main.objectName(), QStringLiteral("MDIForm1"));

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PackageWorking.h"
+
+#include "PackageRules.h"
+#include "taxyear/TaxWorking.h"
+
+namespace PackageWorking {
+
+namespace {
+
+bool Monthly(PackagePeriod period)
+{
+    return period == PackagePeriod::Monthly;
+}
+
+} // namespace
+
+void RecordBenefits(Working& working, const SalaryPackageValues& v, PackagePeriod period, double carBenefit, double cap)
+{
+    if (v.CarValue != 0) {
+        if (Monthly(period))
+            working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"}, {"{} of {}", "{} van {}"},
+                        {PercentOf(TaxYear::CarBenefitRate), Rand(v.CarValue)}, carBenefit);
+        else
+            working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"},
+                        {"{} of {} × {}", "{} van {} × {}"},
+                        {PercentOf(TaxYear::CarBenefitRate), Rand(v.CarValue), Plain(TaxYear::MonthsInYear)}, carBenefit);
+    }
+    if (v.MedAidEmployee + v.MedAidEmployer == 0)
+        return;
+    const WorkingText capRule =
+        Monthly(period) ? FormatRule({"{} members × {} + {} beneficiaries × {}", "{} lede × {} + {} begunstigdes × {}"},
+                                     {Plain(v.MainMembers), Rand(TaxYear::MedCapMain), Plain(v.ExtraMembers), Rand(TaxYear::MedCapExtra)})
+                        : FormatRule({"({} members × {} + {} beneficiaries × {}) × {}", "({} lede × {} + {} begunstigdes × {}) × {}"},
+                                     {Plain(v.MainMembers), Rand(TaxYear::MedCapMain), Plain(v.ExtraMembers),
+                                      Rand(TaxYear::MedCapExtra), Plain(TaxYear::MonthsInYear)});
+    working.add(WorkingSection::Deductions, {"Medical aid cap", "Mediese fonds se perk"}, capRule, cap);
+    working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
+                RuleSum(Rand(v.MedAidEmployee)).plus(Rand(v.MedAidEmployer)).text(), v.MedAidEmployee + v.MedAidEmployer);
+    working.add(WorkingSection::Deductions, {"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"},
+                {"the contributions less the cap {}, all of them when below it", "die bydraes min die perk {}, almal as dit onder is"},
+                {Rand(cap)}, v.MedExcess);
+}
+
+void RecordFunds(Working& working, const SalaryPackageValues& v, double salary)
+{
+    const struct {
+        Words what;
+        double rate;
+        double amount;
+        const char* output;
+    } funds[] = {
+        {{"Pension fund, employee", "Pensioenfonds, werknemer"}, v.PensionRate, v.PensionDeducted, "PensionDeducted"},
+        {{"Pension fund, employer", "Pensioenfonds, werkgewer"}, v.EmployerPensionRate, v.EmployerPension, "EmployerPension"},
+        {{"Provident fund, employee", "Voorsorgfonds, werknemer"}, v.ProvidentRate, v.ProvidentDeducted, "ProvidentDeducted"},
+        {{"Provident fund, employer", "Voorsorgfonds, werkgewer"}, v.EmployerProvidentRate, v.EmployerProvident, "EmployerProvident"},
+    };
+    for (const auto& fund : funds)
+        if (fund.rate != 0)
+            working.result(fund.what, {"{} of {}", "{} van {}"}, {Percent(fund.rate), Rand(salary)}, fund.amount, fund.output, 2);
+}
+
+void RecordRaLimits(Working& working, const SalaryPackageValues& v, PackagePeriod period, const RaLimitFigures& f)
+{
+    const WorkingSection section = WorkingSection::Deductions;
+    if (Monthly(period)) {
+        working.add(section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
+                    {Rand(TaxYear::RaLimitA), Rand(v.PensionDeducted), Plain(TaxYear::MonthsInYear), Plain(TaxYear::MonthsInYear)},
+                    f.limitA);
+        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
+                    {Rand(TaxYear::RaLimitB), Plain(TaxYear::MonthsInYear)}, f.limitB);
+    } else {
+        working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"}, {Rand(TaxYear::RaLimitA), Rand(v.PensionDeducted)},
+                    f.limitA);
+        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(TaxYear::RaLimitB)}, f.limitB);
+    }
+    working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
+    working.add(section, {"R/A limit C", "L/A-perk C"}, {"{} of {}", "{} van {}"},
+                {PercentOf(TaxYear::RaLimitRate), Rand(f.limitCBase)}, f.limitC);
+    const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
+    if (v.Directive != 'n')
+        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
+                       {"{} as typed: a tax directive allows it", "{} soos ingetik: 'n belastingvoorskrif laat dit toe"},
+                       {Rand(f.raTyped)}, v.RaDeduction, "RaDeductionAllowed", 2);
+    else if (f.raTyped > greatest)
+        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
+                       {"{} typed, cut to the greatest of limits A, B and C, {}",
+                        "{} ingetik, beperk tot die grootste van perke A, B en C, {}"},
+                       {Rand(f.raTyped), Rand(greatest)}, v.RaDeduction, "RaDeductionAllowed", 2);
+    else if (v.RaDeduction == f.raTyped)
+        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
+                       {"{} typed, not above the greatest of limits A, B and C, {}",
+                        "{} ingetik, nie bo die grootste van perke A, B en C nie, {}"},
+                       {Rand(f.raTyped), Rand(greatest)}, v.RaDeduction, "RaDeductionAllowed", 2);
+    else
+        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
+                       {"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
+                       {Rand(f.raTyped), Rand(v.RaDeduction)}, v.RaDeduction, "RaDeductionAllowed", 2);
+}
+
+void RecordTax(Working& working, long double periodTaxable, double yearTaxable, double taxBefore, double rebate, int age,
+               double tax, PackagePeriod period)
+{
+    if (Monthly(period))
+        working.add(WorkingSection::Income, {"Yearly taxable amount", "Jaarlikse belasbare bedrag"},
+                    {"{} × {}, not below 0", "{} × {}, nie onder 0 nie"},
+                    {Rand(static_cast<double>(periodTaxable)), Plain(TaxYear::MonthsInYear)}, yearTaxable);
+    RecordIncomeTax(working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearTaxable, taxBefore);
+    RecordRebate(working, age, rebate);
+    if (Monthly(period))
+        working.add(WorkingSection::Tax, {"Tax for the month", "Belasting vir die maand"},
+                    {"({} − {}) ÷ {}, not below 0", "({} − {}) ÷ {}, nie onder 0 nie"},
+                    {Rand(taxBefore), Rand(rebate), Plain(TaxYear::MonthsInYear)}, tax);
+    else
+        working.add(WorkingSection::Tax, {"Tax for the year", "Belasting vir die jaar"},
+                    {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxBefore), Rand(rebate)}, tax);
+}
+
+void RecordTaxDeducted(Working& working, double tax)
+{
+    working.result({"Tax deduction", "Belastingaftrekking"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(tax)}, tax,
+                   "TaxDeducted", 2);
+}
+
+} // namespace PackageWorking

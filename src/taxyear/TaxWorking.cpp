@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TaxWorking.h"
+
+#include "TaxRules.h"
+#include "TaxYear.h"
+
+void RecordIncomeTax(Working& working, Words what, double taxable, double tax)
+{
+    const IncomeTaxBand& band = TaxYear::IncomeTaxBands[IncomeTaxBandOf(taxable)];
+    if (band.lowerBound == 0) {
+        working.add(WorkingSection::Tax, what,
+                    {"{} of {} (the band up to {})", "{} van {} (die skaal tot {})"},
+                    {Percent(band.ratePercent), Rand(taxable), Rand(band.upperBound)}, tax);
+    } else if (band.upperBound == 0) {
+        working.add(WorkingSection::Tax, what,
+                    {"{} + {} of ({} − {}) (the band above {})", "{} + {} van ({} − {}) (die skaal bo {})"},
+                    {Rand(band.baseTax), Percent(band.ratePercent), Rand(taxable), Rand(band.lowerBound),
+                     Rand(band.lowerBound)},
+                    tax);
+    } else {
+        working.add(WorkingSection::Tax, what,
+                    {"{} + {} of ({} − {}) (the band above {} up to {})",
+                     "{} + {} van ({} − {}) (die skaal bo {} tot {})"},
+                    {Rand(band.baseTax), Percent(band.ratePercent), Rand(taxable), Rand(band.lowerBound),
+                     Rand(band.lowerBound), Rand(band.upperBound)},
+                    tax);
+    }
+}
+
+void RecordRebate(Working& working, int age, double rebate)
+{
+    if (IsSenior(age))
+        working.add(WorkingSection::Rebates, {"Rebates (age 65 or older)", "Kortings (65 jaar of ouer)"},
+                    {"the primary rebate {} + the secondary rebate {}", "die primêre korting {} + die sekondêre korting {}"},
+                    {Rand(TaxYear::PrimaryRebate), Rand(TaxYear::SecondaryRebate)}, rebate);
+    else
+        working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"},
+                    {"the primary rebate {}", "die primêre korting {}"}, {Rand(TaxYear::PrimaryRebate)}, rebate);
+}

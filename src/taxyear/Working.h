@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// The working of a calculation: each step it took, with the rule it applied and the figures
+// that rule used, in English and Afrikaans. A calculation records into a Working it is given
+// and records nothing (formats nothing) when given none.
+
+enum class WorkingSection { Income, Tax, Rebates, Deductions, Contributions, Result };
+
+// "income", "tax", ... (English) or "inkomste", "belasting", ... (Afrikaans).
+const char* SectionName(WorkingSection section, bool afrikaans = false);
+
+struct WorkingText {
+    std::string english;
+    std::string afrikaans;
+    const std::string& in(bool afrikaans) const { return afrikaans ? this->afrikaans : english; }
+};
+
+struct WorkingStep {
+    WorkingSection section = WorkingSection::Income;
+    WorkingText what;
+    WorkingText rule;
+    double amount = 0;
+    std::string output;  // a result step: the name of the output it is, as the command line names it
+    int decimals = -1;   // a result step: the decimals its field shows; -1 as many as it has
+};
+
+// A figure a rule names: formatted in the step's language where the rule's "{}" stands.
+struct WorkingFigure {
+    enum Kind { Rand, Number, Percent };
+    double value;
+    Kind kind;
+};
+inline WorkingFigure Rand(double value) { return {value, WorkingFigure::Rand}; }
+inline WorkingFigure Plain(double value) { return {value, WorkingFigure::Number}; }
+// A rate held as a percentage (7.5 means 7.5 %).
+inline WorkingFigure Percent(double value) { return {value, WorkingFigure::Percent}; }
+// A rate held as a fraction (0.18 means 18 %).
+inline WorkingFigure PercentOf(double fraction) { return {fraction * 100, WorkingFigure::Percent}; }
+
+// Two literal texts: English and Afrikaans.
+struct Words {
+    const char* english;
+    const char* afrikaans;
+};
+
+class Working {
+public:
+    void add(WorkingSection section, Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount);
+    // A rule whose text is built by the calculation (a sum of the terms that are there).
+    void add(WorkingSection section, Words what, const WorkingText& rule, double amount);
+    // The figure a window shows: the result step of output `output` (empty: a result no field
+    // shows), shown to `decimals` places.
+    void result(Words what, const WorkingText& rule, double amount, const char* output, int decimals);
+    void result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount, const char* output,
+                int decimals);
+
+    const std::vector<WorkingStep>& steps() const { return steps_; }
+    bool empty() const { return steps_.empty(); }
+    void clear() { steps_.clear(); }
+
+private:
+    std::vector<WorkingStep> steps_;
+};
+
+// A rule with its figures in both languages.
+WorkingText FormatRule(Words rule, std::initializer_list<WorkingFigure> figures);
+
+// A sum of terms, "R 10 000 + R 1 500 − R 800", leaving out the terms that are 0 (the first is
+// always there). Each term: its sign and its figure, or a text of its own (in both languages).
+class RuleSum {
+public:
+    explicit RuleSum(WorkingFigure first);
+    RuleSum& plus(WorkingFigure figure);
+    RuleSum& minus(WorkingFigure figure);
+    // Any text after the sum, with its figures ("× 12", ", not below 0").
+    RuleSum& then(Words text, std::initializer_list<WorkingFigure> figures = {});
+    const WorkingText& text() const { return text_; }
+
+private:
+    RuleSum& term(const char* sign, WorkingFigure figure);
+    WorkingText text_;
+};
+
+// A figure as a rule shows it: spaces between thousands, a decimal point (English) or comma
+// (Afrikaans), a whole amount without decimals, otherwise at least two and at most six.
+std::string FormatFigure(WorkingFigure figure, bool afrikaans);
+// An amount to `decimals` places (-1: as FormatFigure does), without "R".
+std::string FormatAmount(double amount, int decimals, bool afrikaans);

@@ -14,6 +14,7 @@ struct CommandLine {
     bool help = false;
     bool json = false;
     std::optional<QString> csv;
+    std::optional<QString> xlsx;
     std::vector<std::string> keep;
     std::optional<QString> report;
     std::string name;

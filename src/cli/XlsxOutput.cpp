@@ -116,10 +116,18 @@ struct XlsxOutput::Workbook {
     lxw_row_t row = 0;  // the next row of the present sheet
     lxw_row_t rowsPerSheet = LXW_ROW_MAX;
 
+    std::vector<std::pair<int, lxw_format*>> numberFormats;
+
+    // One format for each count of decimals: a second format equal to the first would be
+    // looked up again for every cell written with it.
     lxw_format* numberFormat(int decimals)
     {
+        for (const auto& [known, format] : numberFormats)
+            if (known == decimals)
+                return format;
         lxw_format* format = workbook_add_format(book);
         format_set_num_format(format, DecimalsFormat(decimals).c_str());
+        numberFormats.emplace_back(decimals, format);
         return format;
     }
 

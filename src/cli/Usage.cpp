@@ -31,8 +31,8 @@ std::string Wrapped(const std::string& words, std::size_t indent)
 std::string UsageText()
 {
     std::string text = R"(Usage:
-  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE.xlsx] [--data-dir DIR]
-  tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE.xlsx] [--data-dir DIR]
+  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--data-dir DIR]
+  tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE] [--data-dir DIR]
   tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
 
 Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 February 2011,

@@ -2,7 +2,9 @@
 # Times tavrin-cli --csv on monthly rows and on monthly gross-up rows, and in the same run one
 # awk pass that reads every line of the same files, on a temporary data folder; prints rows
 # per second and each batch's time as a ratio to the awk pass (goals on 1 000 000 rows:
-# monthly within 2x, gross-up within 10x).
+# monthly within 2x, gross-up within 10x). Then the monthly rows to a workbook (--xlsx) beside
+# the same batch to CSV, each with its peak resident memory from GNU time (Debian package
+# time; goals: within 5x the CSV's time, under 200 MB).
 #   bench/cli_batch.sh [build/bin/tavrin-cli] [rows]
 set -eu
 cli=$(readlink -f "${1:-build/bin/tavrin-cli}")
@@ -50,3 +52,20 @@ run() {
 
 run monthly "$work/monthly.csv"
 run grossup-monthly "$work/grossup.csv"
+
+# The same monthly batch to CSV and to a workbook: elapsed seconds and peak resident memory.
+measure() {
+    /usr/bin/time -f '%e %M' -o "$work/time" "$cli" monthly --csv "$work/monthly.csv" --data-dir "$work" "$@" > "$work/out.csv" || true
+    cat "$work/time"
+}
+if [ -x /usr/bin/time ]; then
+    csv=$(measure)
+    xlsx=$(measure --xlsx "$work/out.xlsx")
+    awk -v c="$csv" -v x="$xlsx" -v r="$rows" -v size="$(wc -c < "$work/out.xlsx")" 'BEGIN {
+        split(c, a, " "); split(x, b, " ");
+        printf "monthly to CSV   %8d rows in %7.2f s, peak %6.1f MB resident\n", r, a[1], a[2] / 1024;
+        printf "monthly to xlsx  %8d rows in %7.2f s, peak %6.1f MB resident, %.1f MB file; ratio to CSV %.2f\n",
+               r, b[1], b[2] / 1024, size / 1048576, b[1] / a[1] }'
+else
+    echo "monthly to xlsx: /usr/bin/time (Debian package time) is needed to measure it"
+fi

@@ -16,6 +16,7 @@ struct ValueOption {
 
 constexpr ValueOption ValueOptions[] = {
     {"csv", "a file name, or - for standard input"},
+    {"xlsx", "the name of the workbook file to write"},
     {"keep", "the names of the columns to pass through, NAME[,NAME...]"},
     {"report", "the name of the PDF file to write, or - for standard output"},
     {"name", "the name to print"},
@@ -92,6 +93,11 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     commandLine.explain = parser.isSet(QStringLiteral("explain"));
     if (parser.isSet(QStringLiteral("csv")))
         commandLine.csv = parser.value(QStringLiteral("csv"));
+    if (parser.isSet(QStringLiteral("xlsx"))) {
+        commandLine.xlsx = parser.value(QStringLiteral("xlsx"));
+        if (*commandLine.xlsx == QLatin1String("-"))
+            return Refusal("xlsx", Takes("xlsx") + "; a workbook does not go to standard output");
+    }
     if (parser.isSet(QStringLiteral("report")))
         commandLine.report = parser.value(QStringLiteral("report"));
     if (parser.isSet(QStringLiteral("data-dir")))
@@ -135,8 +141,12 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     }
     if (commandLine.csv && commandLine.explain)
         return "--explain shows the working of one calculation: not with --csv";
+    if (commandLine.xlsx && commandLine.explain)
+        return "--explain writes the working to standard output: not with --xlsx";
     if (commandLine.csv && (!commandLine.inputs.empty() || commandLine.report || commandLine.json))
         return "--csv takes its inputs from the file and writes CSV: no NAME=VALUE, --json or --report with it";
+    if (commandLine.xlsx && commandLine.json)
+        return "--xlsx writes the results to the workbook instead of standard output: no --json with it";
     if (!commandLine.keep.empty() && !commandLine.csv)
         return "--keep goes with --csv";
     if (!commandLine.report && parser.isSet(QStringLiteral("name")))

@@ -15,6 +15,7 @@ struct CommandLine {
     bool json = false;
     bool explain = false;  // the working after the results
     std::optional<QString> csv;
+    std::optional<QString> xlsx;
     std::vector<std::string> keep;
     std::optional<QString> report;
     std::string name;

@@ -12,9 +12,10 @@
 #include <ostream>
 #include <thread>
 
-std::string CsvCell(std::string_view text)
+std::string CsvCell(std::string_view text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos)
         return std::string(text);
     std::string cell = "\"";
     for (const char c : text) {
@@ -27,13 +28,16 @@ std::string CsvCell(std::string_view text)
 
 namespace {
 
+constexpr std::size_t NotAnInput = BatchColumns::NotAnInput;
+
 // Appends a cell as written, without a temporary string for the usual plain cell.
-void AppendCell(std::string& text, std::string_view cell)
+void AppendCell(std::string& text, std::string_view cell, char separator = ',')
 {
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos)
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (cell.find_first_of(special) == std::string_view::npos)
         text.append(cell);
     else
-        text.append(CsvCell(cell));
+        text.append(CsvCell(cell, separator));
 }
 
 // Records as the parser hands them over, their cells kept in one piece of memory.
@@ -45,7 +49,7 @@ struct RecordBlock {
         bool quoteNotClosed = false;
         bool plain = true;  // no cell needs quotes: the record is written back as it lies in `bytes`
     };
-    std::string bytes;  // each cell followed by a comma
+    std::string bytes;  // each cell followed by the separator
     std::vector<std::pair<std::size_t, std::size_t>> cells;  // offset and length in `bytes`
     std::vector<Record> records;
 
@@ -54,7 +58,7 @@ struct RecordBlock {
         const auto& [offset, length] = cells[record.firstCell + column];
         return std::string_view(bytes).substr(offset, length);
     }
-    // The record's cells with a comma after each, as written back.
+    // The record's cells with the separator after each, as written back.
     std::string_view plainCells(const Record& record) const
     {
         const std::size_t first = cells[record.firstCell].first;
@@ -83,26 +87,21 @@ public:
 
     void feed(const char* bytes, std::size_t size)
     {
-        if (startOfInput_) {
-            // A spreadsheet's UTF-8 file begins with a byte order mark: not part of the header.
-            constexpr std::string_view Bom = "\xEF\xBB\xBF";
-            const std::size_t take = std::min(Bom.size() - bomSeen_, size);
-            if (std::string_view(bytes, take) == Bom.substr(bomSeen_, take)) {
-                bomSeen_ += take;
-                bytes += take;
-                size -= take;
-                if (bomSeen_ < Bom.size())
-                    return;
-            } else if (bomSeen_ > 0) {
-                csv_parse(&parser_, Bom.data(), bomSeen_, OnCell, OnRecordEnd, this);
-            }
-            startOfInput_ = false;
+        if (!dialectKnown_) {
+            // The header line decides how the cells are separated: held back until it is whole.
+            header_.append(bytes, size);
+            if (header_.find('\n') == std::string::npos)
+                return;
+            startParsing();
+            return;
         }
         csv_parse(&parser_, bytes, size, OnCell, OnRecordEnd, this);
     }
 
     void finish()
     {
+        if (!dialectKnown_)
+            startParsing();
         // The parser keeps a field whose quote never closed; it is still answered, with its Error.
         constexpr int FieldBegun = 2;  // libcsv's state inside a field
         const bool quoteOpen = parser_.quoted && parser_.pstate == FieldBegun;
@@ -110,6 +109,8 @@ public:
         if (quoteOpen && !block_->records.empty())
             block_->records.back().quoteNotClosed = true;
     }
+
+    CsvDialect dialect() const { return dialect_; }
 
     // Goes on in `next` (an empty block): the cells of a record not yet ended move there, and
     // the records of the present block stay as they are for the rows to be calculated.
@@ -132,10 +133,10 @@ private:
         const auto* text = static_cast<const char*>(cell);
         block.cells.emplace_back(block.bytes.size(), size);
         block.bytes.append(text, size);
-        block.bytes += ',';
+        block.bytes += self->dialect_.separator;
         if (self->plain_)
             for (std::size_t i = 0; i < size; ++i)
-                if (text[i] == ',' || text[i] == '"' || text[i] == '\r' || text[i] == '\n') {
+                if (text[i] == self->dialect_.separator || text[i] == '"' || text[i] == '\r' || text[i] == '\n') {
                     self->plain_ = false;
                     break;
                 }
@@ -155,24 +156,37 @@ private:
         self->plain_ = true;
     }
 
+    // Decides the dialect from the header line held back so far and parses it.
+    void startParsing()
+    {
+        dialectKnown_ = true;
+        // A spreadsheet's UTF-8 file begins with a byte order mark: not part of the header.
+        constexpr std::string_view Bom = "\xEF\xBB\xBF";
+        std::string_view held = header_;
+        if (held.substr(0, Bom.size()) == Bom)
+            held.remove_prefix(Bom.size());
+        const std::string_view line = held.substr(0, held.find('\n'));
+        if (line.find(';') != std::string_view::npos && line.find(',') == std::string_view::npos) {
+            dialect_ = {';', ','};
+            csv_set_delim(&parser_, ';');
+        }
+        csv_parse(&parser_, held.data(), held.size(), OnCell, OnRecordEnd, this);
+        header_.clear();
+        header_.shrink_to_fit();
+    }
+
     csv_parser parser_{};
     RecordBlock* block_;
     std::size_t cellStart_ = 0;
     bool plain_ = true;
     int lastTerminator_ = 0;
-    bool startOfInput_ = true;
-    std::size_t bomSeen_ = 0;
+    bool dialectKnown_ = false;
+    std::string header_;
+    CsvDialect dialect_;
 };
-
-constexpr std::size_t NotAnInput = static_cast<std::size_t>(-1);
 
 // What each column of the file is: the index of its input, or NotAnInput for a kept column.
-struct Columns {
-    std::vector<std::size_t> input;
-    std::string header;  // the output's header line
-};
-
-std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, const BatchOptions& options, Columns& columns)
+std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, const BatchOptions& options, BatchColumns& columns)
 {
     if (block.records.empty() || block.records.front().blank || block.records.front().quoteNotClosed)
         return "the CSV has no header line of input names";
@@ -189,6 +203,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
         if (std::find(names.begin(), names.end(), kept) == names.end())
             return "--keep: the CSV has no column " + kept;
     }
+    columns.calculator = &calculator;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i])
             != names.begin() + static_cast<std::ptrdiff_t>(i))
@@ -201,12 +216,8 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
             // Let the call's own check say it, with the list of inputs.
             return ParseInputs(calculator, {{names[i], ""}}).refusal + "; a column to pass through is named with --keep";
         }
-        AppendCell(columns.header, names[i]);
-        columns.header += ',';
     }
-    for (const OutputDescription& output : calculator.outputs)
-        columns.header += output.name + ',';
-    columns.header += "Error\n";
+    columns.names = std::move(names);
     return {};
 }
 
@@ -244,11 +255,24 @@ private:
     std::string error_;
 };
 
-// Calculates records [first, last) of a block into `text`; returns whether any row failed.
+// A number cell written with a decimal comma, as the plain number it stands for: nothing when
+// it cannot be one (a decimal point there would be a thousands separator, never read as one).
+bool DecimalCommaNumber(std::string_view cell, std::string& number)
+{
+    if (cell.find('.') != std::string_view::npos)
+        return false;
+    number.assign(cell);
+    std::replace(number.begin(), number.end(), ',', '.');
+    return true;
+}
+
+// Calculates records [first, last) of a block and hands them to the output's encoding into
+// `text`; returns whether any row failed.
 class RowWorker {
 public:
-    RowWorker(const Calculator& calculator, const Columns& columns, SettingsCache& settings)
-        : calculator_(calculator), columns_(columns), settings_(settings), given_(calculator.inputs.size())
+    RowWorker(const Calculator& calculator, const BatchColumns& columns, SettingsCache& settings, const BatchOutput& output)
+        : calculator_(calculator), columns_(columns), settings_(settings), output_(output), given_(calculator.inputs.size()),
+          numbers_(calculator.inputs.size())
     {
     }
 
@@ -276,16 +300,22 @@ private:
             said = "the row has " + std::to_string(record.cellCount) + " cells, the header " + std::to_string(width);
         } else {
             std::fill(given_.begin(), given_.end(), std::nullopt);
-            for (std::size_t column = 0; column < width; ++column) {
+            for (std::size_t column = 0; column < width && said.empty(); ++column) {
                 const std::string_view cell = block.cell(record, column);
-                if (columns_.input[column] != NotAnInput && !cell.empty())  // an empty cell leaves the input at its default
-                    given_[columns_.input[column]] = cell;
+                const std::size_t input = columns_.input[column];
+                if (input == NotAnInput || cell.empty())  // an empty cell leaves the input at its default
+                    continue;
+                given_[input] = cell;
+                if (columns_.dialect.decimal == ',' && calculator_.inputs[input].kind == InputKind::Number)
+                    said = ReadDecimalComma(input, cell);
             }
-            ParseIndexedInputs(calculator_, given_, parsed_);
-            if (!parsed_.refusal.empty())
-                error = &parsed_.refusal;
-            else if (!parsed_.missingSettings.empty())
-                said = settings_.fill(parsed_.values, parsed_.missingSettings);
+            if (said.empty()) {
+                ParseIndexedInputs(calculator_, given_, parsed_);
+                if (!parsed_.refusal.empty())
+                    error = &parsed_.refusal;
+                else if (!parsed_.missingSettings.empty())
+                    said = settings_.fill(parsed_.values, parsed_.missingSettings);
+            }
             if (error->empty() && said.empty()) {
                 outcome_ = calculator_.run(CalculatorArgs(calculator_.inputs, parsed_.values, &parsed_.texts));
                 if (!outcome_.checkMessage.empty())
@@ -300,32 +330,34 @@ private:
         if (!said.empty())
             error = &said;
 
-        if (record.plain && record.cellCount == width && width > 0) {
-            text.append(block.plainCells(record));
-        } else {
-            for (std::size_t column = 0; column < width; ++column) {
-                if (column < record.cellCount)
-                    AppendCell(text, block.cell(record, column));
-                text += ',';
-            }
-        }
-        if (calculated) {
-            // The figures go into one piece of memory first: one append for the lot.
-            std::vector<char>& figures = figures_;
-            figures.resize(outcome_.outputs.size() * 33);
-            char* at = figures.data();
-            for (const double value : outcome_.outputs) {
-                at = WriteShortest(at, value);
-                *at++ = ',';
-            }
-            text.append(figures.data(), at);
-        } else {
-            text.append(calculator_.outputs.size(), ',');
-        }
-        if (!error->empty())
-            AppendCell(text, *error);
-        text += '\n';
+        cells_.clear();
+        for (std::size_t column = 0; column < record.cellCount; ++column)
+            cells_.push_back(block.cell(record, column));
+        BatchRow answered;
+        answered.cells = &cells_;
+        if (record.plain && record.cellCount == width && width > 0)
+            answered.plainCells = block.plainCells(record);
+        if (calculated)
+            answered.outputs = &outcome_.outputs;
+        answered.error = *error;
+        output_.encode(answered, text);
         return error->empty();
+    }
+
+    // Points the input at the cell read with its decimal comma; the refusal, in the file's
+    // own notation, when it is not a number so written.
+    std::string ReadDecimalComma(std::size_t input, std::string_view cell)
+    {
+        const InputDescription& rule = calculator_.inputs[input];
+        std::string& number = numbers_[input];
+        if (DecimalCommaNumber(cell, number) && std::holds_alternative<double>(ParseInput(rule, number))) {
+            given_[input] = number;
+            return {};
+        }
+        std::string accepted = Accepted(rule);
+        std::replace(accepted.begin(), accepted.end(), '.', ',');
+        return rule.name + ": " + accepted + " (a decimal comma: the file is separated by semicolons), not \"" + std::string(cell)
+               + "\"";
     }
 
     std::string NotFinite(const CalculatorOutcome& outcome) const
@@ -337,12 +369,97 @@ private:
     }
 
     const Calculator& calculator_;
-    const Columns& columns_;
+    const BatchColumns& columns_;
     SettingsCache& settings_;
+    const BatchOutput& output_;
     std::vector<std::optional<std::string_view>> given_;
+    std::vector<std::string> numbers_;  // the decimal-comma cells as plain numbers, by input
+    std::vector<std::string_view> cells_;
     ParsedInputs parsed_;
     CalculatorOutcome outcome_;
-    std::vector<char> figures_;
+};
+
+// CSV in the input's dialect.
+class CsvRows final : public BatchOutput {
+public:
+    explicit CsvRows(std::ostream& out) : out_(out) {}
+
+    void begin(const BatchColumns& columns) override
+    {
+        separator_ = columns.dialect.separator;
+        decimal_ = columns.dialect.decimal;
+        outputCount_ = columns.calculator->outputs.size();
+        width_ = columns.input.size();
+        for (std::size_t column = 0; column < columns.input.size(); ++column) {
+            const std::size_t input = columns.input[column];
+            if (input == NotAnInput || columns.calculator->inputs[input].kind == InputKind::Text)
+                textColumns_.push_back(column);
+        }
+        std::string header;
+        for (const std::string& name : columns.names) {
+            AppendCell(header, name, separator_);
+            header += separator_;
+        }
+        for (const OutputDescription& output : columns.calculator->outputs)
+            header += output.name + separator_;
+        header += "Error\n";
+        write(header);
+    }
+
+    void encode(const BatchRow& row, std::string& text) const override
+    {
+        const std::vector<std::string_view>& cells = *row.cells;
+        const bool anyFormula = std::any_of(textColumns_.begin(), textColumns_.end(), [&](std::size_t column) {
+            return column < cells.size() && LooksLikeFormula(cells[column]);
+        });
+        if (!row.plainCells.empty() && !anyFormula) {
+            text.append(row.plainCells);
+        } else {
+            for (std::size_t column = 0; column < width_; ++column) {
+                if (column < cells.size()) {
+                    if (LooksLikeFormula(cells[column])
+                        && std::binary_search(textColumns_.begin(), textColumns_.end(), column))
+                        AppendCell(text, "'" + std::string(cells[column]), separator_);
+                    else
+                        AppendCell(text, cells[column], separator_);
+                }
+                text += separator_;
+            }
+        }
+        if (row.outputs) {
+            // The figures go into one piece of memory first: one append for the lot.
+            char figures[64];
+            for (const double value : *row.outputs) {
+                char* const end = WriteAmount(figures, value);
+                if (decimal_ != '.')
+                    std::replace(figures, end, '.', decimal_);
+                *end = separator_;
+                text.append(figures, end + 1);
+            }
+        } else {
+            text.append(outputCount_, separator_);
+        }
+        if (!row.error.empty())
+            AppendCell(text, row.error, separator_);
+        text += '\n';
+    }
+
+    void write(std::string_view text) override { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
+    bool good() const override { return static_cast<bool>(out_); }
+
+private:
+    // A spreadsheet reads a cell beginning with one of these as a formula.
+    static bool LooksLikeFormula(std::string_view cell)
+    {
+        return !cell.empty() && (cell.front() == '=' || cell.front() == '+' || cell.front() == '-' || cell.front() == '@');
+    }
+
+    std::ostream& out_;
+    char separator_ = ',';
+    char decimal_ = '.';
+    std::size_t outputCount_ = 0;
+    std::size_t width_ = 0;  // the header's columns, whatever a record holds
+    std::vector<std::size_t> textColumns_;  // kept columns and text inputs, in order
 };
 
 // Rows calculated together: enough to keep every core busy, few enough to hold in memory.
@@ -351,7 +468,7 @@ constexpr std::size_t ReadSize = 1 << 20;
 
 } // namespace
 
-BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostream& out, const SettingsFiller& fillSettings,
+BatchResult RunBatch(const Calculator& calculator, std::istream& in, BatchOutput& output, const SettingsFiller& fillSettings,
                      const BatchOptions& options, std::string& message)
 {
     // Two blocks: the next is read, and the last one's rows written, while the rows of the other
@@ -378,19 +495,20 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostrea
         message = "the input could not be read";
         return BatchResult::Unreadable;
     }
-    Columns columns;
+    BatchColumns columns;
+    columns.dialect = reader.dialect();
     if (std::string refusal = ReadColumns(calculator, blocks[reading], options, columns); !refusal.empty()) {
         message = refusal;
         return BatchResult::Refused;
     }
     blocks[reading].records.erase(blocks[reading].records.begin());
-    out << columns.header;
+    output.begin(columns);
 
     const unsigned threads = std::max(1u, options.threads);
     SettingsCache settings(calculator, fillSettings);
     std::vector<RowWorker> workers;
     for (unsigned i = 0; i < threads; ++i)
-        workers.emplace_back(calculator, columns, settings);
+        workers.emplace_back(calculator, columns, settings, output);
     std::vector<std::string> texts[2]{std::vector<std::string>(threads), std::vector<std::string>(threads)};
 
     // Each thread takes one run of a block's rows into the block's texts; the runs are written
@@ -427,7 +545,7 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostrea
         }
         const int finished = calculated;
         calculated = -1;
-        const bool rowsLeft = out && !blocks[reading].records.empty();
+        const bool rowsLeft = output.good() && !blocks[reading].records.empty();
         if (rowsLeft) {
             RecordBlock& next = blocks[1 - reading];
             next.clear();
@@ -438,10 +556,23 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostrea
         }
         if (finished >= 0)
             for (const std::string& text : texts[finished])
-                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                output.write(text);
         if (!rowsLeft)
             break;
     }
-    out.flush();
     return anyFailed ? BatchResult::SomeRowsFailed : BatchResult::AllCalculated;
+}
+
+std::unique_ptr<BatchOutput> CsvOutput(std::ostream& out)
+{
+    return std::make_unique<CsvRows>(out);
+}
+
+BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostream& out, const SettingsFiller& fillSettings,
+                     const BatchOptions& options, std::string& message)
+{
+    CsvRows rows(out);
+    const BatchResult result = RunBatch(calculator, in, rows, fillSettings, options, message);
+    out.flush();
+    return result;
 }

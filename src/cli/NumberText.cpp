@@ -1,47 +1,72 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-std::string ShortestText(double value)
+std::string AmountText(double value)
 {
-    char buffer[32];
-    return std::string(buffer, WriteShortest(buffer, value));
+    char buffer[40];
+    return std::string(buffer, WriteAmount(buffer, value));
 }
 
-char* WriteShortest(char* at, double value)
+namespace {
+
+// The nearest whole number of millionths, a half going away from zero, decided on the decimal
+// value: a fraction within a few units in the last place of a half counts as the half, so
+// 32851.9215075, held as 32851.921507499996, rounds up. (The allowance stays a quarter of a
+// millionth at most, far wider than the noise of the few operations behind a figure.)
+double Millionths(double value)
 {
-    // A value that is exactly what its whole cents read back as: those digits, trailing zeros
-    // left out, are the shortest text. (Below 1e12 doubles lie far closer together than a cent,
-    // so no shorter decimal reads back as the same value.) Like std::to_chars, the exponent
-    // form is taken where it is shorter (1e+05).
-    if (std::fabs(value) < 1e12 && !(value == 0 && std::signbit(value))) {
-        const long long cents = std::llround(value * 100);
-        if (static_cast<double>(cents) / 100 == value) {
-            char* const start = at;
-            const long long whole = cents / 100;
-            const long long part = cents < 0 ? -(cents % 100) : cents % 100;
-            if (cents < 0 && whole == 0)
-                *at++ = '-';
-            at = std::to_chars(at, at + 24, whole).ptr;
-            if (part != 0) {
-                *at++ = '.';
-                *at++ = static_cast<char>('0' + part / 10);
-                if (part % 10 != 0)
-                    *at++ = static_cast<char>('0' + part % 10);
+    const double scaled = std::fabs(value) * 1e6;
+    const double allowance = std::min(0.25, std::max(1e-9, 4e-15 * scaled));
+    double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5 - allowance)
+        whole += 1;
+    return std::copysign(whole, value);
+}
+
+} // namespace
+
+double AmountValue(double value)
+{
+    return std::fabs(value) < 9e9 ? Millionths(value) / 1e6 : value;
+}
+
+char* WriteAmount(char* at, double value)
+{
+    constexpr int Decimals = 6;
+    constexpr unsigned long long Scale = 1000000;
+    // Below 9e9 the millionths are an exact whole number (under 2^53): their digits are
+    // written straight, the usual case of a batch.
+    if (std::fabs(value) < 9e9) {
+        const double millionths = Millionths(value);
+        const unsigned long long magnitude = static_cast<unsigned long long>(std::fabs(millionths));
+        if (millionths < 0)
+            *at++ = '-';
+        at = std::to_chars(at, at + 24, magnitude / Scale).ptr;
+        unsigned long long part = magnitude % Scale;
+        if (part != 0) {
+            *at++ = '.';
+            int digits = Decimals;
+            while (part % 10 == 0) {
+                part /= 10;
+                --digits;
             }
-            long long digits = cents < 0 ? -cents : cents;
-            while (digits != 0 && digits % 10 == 0)
-                digits /= 10;
-            int significant = 0;
-            for (; digits != 0; digits /= 10)
-                ++significant;
-            const long exponentForm = (cents < 0 ? 1 : 0) + significant + (significant > 1 ? 1 : 0) + 4;
-            if (cents == 0 || at - start <= exponentForm)
-                return at;
-            at = start;
+            for (int i = digits - 1; i >= 0; --i, part /= 10)
+                at[i] = static_cast<char>('0' + part % 10);
+            at += digits;
         }
+        return at;
     }
-    return std::to_chars(at, at + 32, value).ptr;
+    // Larger amounts: a double holds fewer decimals there than noise would show in.
+    if (std::isfinite(value) && std::fabs(value) < 1e15) {
+        char* const end = std::to_chars(at, at + 40, value, std::chars_format::fixed, Decimals).ptr;
+        char* last = end;
+        while (last[-1] == '0')
+            --last;
+        return last[-1] == '.' ? last - 1 : last;
+    }
+    return std::to_chars(at, at + 40, value).ptr;
 }

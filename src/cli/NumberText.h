@@ -2,10 +2,15 @@
 
 #include <string>
 
-// The shortest text that reads back as the same double ("0.1", "1234.5", "1e+300").
-std::string ShortestText(double value);
+// Amounts written for a program to read (CSV, JSON): rounded half up on the decimal value to
+// six decimals, trailing zeros left out, never in exponent form ("0.1", "1234.5", "32427.19",
+// "100000"). A millionth of a rand is far below any figure's meaning, and the binary noise of
+// the arithmetic (32427.190000000002) never shows.
+std::string AmountText(double value);
 
-// The same text written at `at` (room for 32 characters); returns its end. Amounts in whole
-// cents, the usual figures of a batch, take a short way there.
-char* WriteShortest(char* at, double value);
+// The double nearest that text: the value a workbook's cell holds.
+double AmountValue(double value);
+
+// The same text written at `at` (room for 40 characters); returns its end.
+char* WriteAmount(char* at, double value);
 

@@ -27,7 +27,7 @@ std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& ou
         if (i > 0)
             text += ',';
         // Output names are plain identifiers: nothing to escape.
-        text += '"' + calculator.outputs[i].name + "\":" + ShortestText(outcome.outputs[i]);
+        text += '"' + calculator.outputs[i].name + "\":" + AmountText(outcome.outputs[i]);
     }
     if (working)
         text += ",\"working\":" + FormatWorkingJson(*working, afrikaans);

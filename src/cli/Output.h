@@ -7,7 +7,7 @@
 // A readable table of the outputs, each figure as its window shows it.
 std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& outcome);
 
-// One JSON object of the outputs, every number the shortest text that reads back as the
-// same double; with a working, its steps as the array "working".
+// One JSON object of the outputs, every number as AmountText writes it; with a working, its
+// steps as the array "working".
 std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working = nullptr,
                        bool afrikaans = false);

@@ -89,21 +89,26 @@ QString ReportTargetProblem(const QString& pdfPath)
 {
     if (pdfPath == QLatin1String("-"))
         return {};
-    const auto problem = [&](const QString& what) { return ReportNotWritten(pdfPath, what); };
-    const QFileInfo target(pdfPath);
+    const QString reason = OutputFileProblem(pdfPath);
+    return reason.isEmpty() ? QString() : ReportNotWritten(pdfPath, reason);
+}
+
+QString OutputFileProblem(const QString& path)
+{
+    const QFileInfo target(path);
     if (target.isDir())
-        return problem(QStringLiteral("it is a folder"));
+        return QStringLiteral("it is a folder");
     // The same file by any name: a link, a relative path, another spelling of the folder.
     std::error_code ignored;
-    const std::filesystem::path path(pdfPath.toStdString());
+    const std::filesystem::path file(path.toStdString());
     for (const QString& database : {SettingsDbPath(), ReportDbPath()})
-        if (std::filesystem::equivalent(path, std::filesystem::path(database.toStdString()), ignored))
-            return problem(QStringLiteral("it is the database %1 of the data folder").arg(QFileInfo(database).fileName()));
+        if (std::filesystem::equivalent(file, std::filesystem::path(database.toStdString()), ignored))
+            return QStringLiteral("it is the database %1 of the data folder").arg(QFileInfo(database).fileName());
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return problem(QStringLiteral("the folder \"%1\" does not exist").arg(QDir::toNativeSeparators(folder.filePath())));
+        return QStringLiteral("the folder \"%1\" does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
-        return problem(QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder.filePath())));
+        return QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder.filePath()));
     return {};
 }
 

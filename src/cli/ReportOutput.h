@@ -14,4 +14,7 @@
 // ("-" is standard output).
 QString ReportTargetProblem(const QString& pdfPath);
 
+// The reason a file the tool writes cannot be put at path (the same checks), or nothing.
+QString OutputFileProblem(const QString& path);
+
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath);

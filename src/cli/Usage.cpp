@@ -31,26 +31,37 @@ std::string Wrapped(const std::string& words, std::size_t indent)
 std::string UsageText()
 {
     std::string text = R"(Usage:
-  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json] [--explain [--language en|af]] [--data-dir DIR]
-  tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--data-dir DIR]
+  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]
+  tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE] [--data-dir DIR]
   tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
 
 Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 February 2011,
 with the same calculation, checks and printouts as its window.
 
 Options (each at most once; an option's value never begins with -, except - itself):
-  --json           one JSON object of the outputs, every number at full precision, with
-                   the working: "working", an array of {"section", "step", "rule",
+  --json           one JSON object of the outputs, every number rounded to 6 decimals,
+                   with the working: "working", an array of {"section", "step", "rule",
                    "amount"} objects (a result step also names its "output")
   --explain        the working after the results: each step of the calculation, the rule
-                   it applied with its figures and its amount (not with --csv)
+                   it applied with its figures and its amount (not with --csv or --xlsx)
   --csv FILE|-     one employee per record of FILE (- for standard input), RFC 4180 (quoted
                    commas and line breaks, CRLF or LF, a UTF-8 byte order mark); the header
-                   names inputs; writes the input columns, the outputs and an Error column.
-                   Output row N answers input record N: a blank or wrong-length record gets
-                   its Error. An empty cell leaves the input at its default.
+                   names inputs; writes the input columns, the outputs (rounded to 6
+                   decimals) and an Error column. Output row N answers input record N: a
+                   blank or wrong-length record gets its Error. An empty cell leaves the
+                   input at its default. A header with ';' and no ',' is a file saved by a
+                   spreadsheet in a decimal-comma locale: cells separated by ';', amounts
+                   written 1234,56 (a '.' in an amount is refused); the output is written
+                   the same way.
   --keep NAMES     columns of the CSV that are not inputs (an employee number, a name),
-                   comma-separated: passed through to the output unchanged
+                   comma-separated: passed through to the output unchanged, except that in
+                   CSV a kept or text cell beginning with =, +, - or @ gets a leading '
+                   so that a spreadsheet shows it as text, not as a formula
+  --xlsx FILE      writes the results to the workbook FILE instead of standard output:
+                   numbers as numeric cells in the window's decimals, dates as dates,
+                   kept columns and messages as text, a bold frozen header; more rows than
+                   a sheet holds go on to the next sheet. FILE is replaced only once the
+                   whole workbook is written
   --report FILE    writes the printout's record to the report database and the printout
                    to FILE as a PDF (- for standard output, with no other output); FILE is
                    replaced only once the whole PDF is written

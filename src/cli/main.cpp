@@ -6,9 +6,11 @@
 #include "SettingsRates.h"
 #include "Usage.h"
 #include "WorkingOutput.h"
+#include "XlsxOutput.h"
 #include "stores/ProgramPaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -59,6 +61,22 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[], bool 
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Why the workbook cannot go where --xlsx names, or nothing.
+std::string WorkbookTargetProblem(const CommandLine& commandLine)
+{
+    if (!commandLine.xlsx)
+        return {};
+    const QString reason = OutputFileProblem(*commandLine.xlsx);
+    if (reason.isEmpty())
+        return {};
+    return "The workbook could not be written to \"" + commandLine.xlsx->toStdString() + "\": " + reason.toStdString() + ".";
+}
+
+std::string WorkbookPath(const CommandLine& commandLine)
+{
+    return QFile::encodeName(*commandLine.xlsx).toStdString();
+}
+
 int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
 {
     const QString& name = *commandLine.csv;
@@ -72,13 +90,20 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
             return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
     std::istream& in = name == QLatin1String("-") ? std::cin : file;
+    std::unique_ptr<XlsxOutput> workbook;
+    if (commandLine.xlsx)
+        workbook = std::make_unique<XlsxOutput>(WorkbookPath(commandLine), true);
+    const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(std::cout);
     std::string message;
     const BatchResult result = RunBatch(
-        calculator, in, std::cout,
+        calculator, in, workbook ? static_cast<BatchOutput&>(*workbook) : *csv,
         [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
             return rates.fill(calculator, values, missing);
         },
         {commandLine.keep, std::max(1u, std::thread::hardware_concurrency())}, message);
+    if (workbook && (result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed))
+        if (const std::string problem = workbook->finish(); !problem.empty())
+            return Fail(problem);
     switch (result) {
     case BatchResult::Refused:
         return Refuse(message);
@@ -100,6 +125,28 @@ std::string NotFiniteOutput(const Calculator& calculator, const CalculatorOutcom
         if (!std::isfinite(outcome.outputs[i]))
             return calculator.outputs[i].name;
     return {};
+}
+
+// A single calculation's workbook: the inputs given, in their order, then the outputs.
+std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome)
+{
+    BatchColumns columns;
+    columns.calculator = &calculator;
+    std::vector<std::string_view> cells;
+    for (const auto& [name, text] : commandLine.inputs) {
+        columns.names.push_back(name);
+        columns.input.push_back(static_cast<std::size_t>(FindInput(calculator.inputs, name) - calculator.inputs.data()));
+        cells.push_back(text);
+    }
+    XlsxOutput workbook(WorkbookPath(commandLine), false);
+    workbook.begin(columns);
+    BatchRow row;
+    row.cells = &cells;
+    row.outputs = &outcome.outputs;
+    std::string encoded;
+    workbook.encode(row, encoded);
+    workbook.write(encoded);
+    return workbook.finish();
 }
 
 } // namespace
@@ -136,6 +183,8 @@ int main(int argc, char* argv[])
         std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
     SettingsRates rates(SettingsDbPath());
 
+    if (const std::string problem = WorkbookTargetProblem(commandLine); !problem.empty())
+        return Fail(problem);
     if (commandLine.csv)
         return RunBatchFile(*calculator, commandLine, rates);
 
@@ -160,10 +209,15 @@ int main(int argc, char* argv[])
     if (const std::string output = NotFiniteOutput(*calculator, outcome); !output.empty())
         return Fail("the calculation gave no figure for " + output);
 
-    // With --report - the PDF is the output: nothing else goes to standard output.
+    if (commandLine.xlsx) {
+        if (const std::string problem = WriteOneRow(*calculator, commandLine, outcome); !problem.empty())
+            return Fail(problem);
+    }
+    // With --report - the PDF is the output, with --xlsx the workbook: nothing else goes to
+    // standard output.
     const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
     const bool afrikaans = commandLine.language == "af";
-    if (!pdfToStandardOutput) {
+    if (!pdfToStandardOutput && !commandLine.xlsx) {
         std::cout << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans) : FormatTable(*calculator, outcome));
         if (commandLine.explain && !commandLine.json)
             std::cout << '\n' << FormatWorkingText(working, afrikaans);

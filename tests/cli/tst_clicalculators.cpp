@@ -2,12 +2,16 @@
 #include "cli/CsvBatch.h"
 #include "cli/NumberText.h"
 #include "cli/Output.h"
+#include "cli/XlsxOutput.h"
 #include "taxyear/MoneyRounding.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <charconv>
-#include <cstring>
 #include <sstream>
 
 namespace {
@@ -372,7 +376,7 @@ private slots:
             const auto result = std::from_chars(start, json.c_str() + json.size(), back);
             QVERIFY(result.ec == std::errc());
             QVERIFY(*result.ptr == ',' || *result.ptr == '}');
-            QVERIFY(std::memcmp(&back, &outcome.outputs[i], sizeof back) == 0);
+            QVERIFY(std::fabs(back - outcome.outputs[i]) <= 5e-7 + std::fabs(outcome.outputs[i]) * 1e-15);
         }
     }
 
@@ -499,6 +503,80 @@ private slots:
                                          "E4,Short,,,,,\"the row has 2 cells, the header 4\"\n"));
     }
 
+    // A spreadsheet's file in a decimal-comma locale is read with its decimal comma and
+    // answered the same way; a decimal comma in a comma-separated file is never half-read.
+    void csvWithDecimalCommas()
+    {
+        const Calculator& weekly = *FindCalculator("weekly");
+        const Batch comma = RunCsv(weekly, "EmployeeNo,Age,Salary\nE1,40,2500.55\nE2,70,\"1234,5\"\n", {"EmployeeNo"});
+        const Batch semicolon = RunCsv(weekly, "\xEF\xBB\xBF" "EmployeeNo;Age;Salary\r\nE1;40;2500,55\r\nE2;70;1.234,5\r\n"
+                                               "E3;40;12,345\r\nE4;40;;\r\nE5;40;1234\r\n", {"EmployeeNo"});
+        QCOMPARE(semicolon.result, BatchResult::SomeRowsFailed);
+        QCOMPARE(semicolon.lines.size(), std::size_t(6));
+        auto asSemicolon = [](std::string line) {
+            for (char& c : line)
+                c = c == ',' ? ';' : c == '.' ? ',' : c;
+            return line;
+        };
+        QCOMPARE(semicolon.lines[0], asSemicolon(comma.lines[0]));
+        QCOMPARE(semicolon.lines[1], asSemicolon(comma.lines[1]));
+        QVERIFY(comma.lines[1].find("2500.55,") != std::string::npos);
+        const std::string refused = "Salary: a number from 0,00 to 9999999,99 with at most 2 decimals (a decimal comma: the file is "
+                                    "separated by semicolons), not ";
+        QCOMPARE(semicolon.lines[2], "E2;70;1.234,5;;;;;\"" + refused + "\"\"1.234,5\"\"\"");
+        QCOMPARE(semicolon.lines[3], "E3;40;12,345;;;;;\"" + refused + "\"\"12,345\"\"\"");
+        QCOMPARE(semicolon.lines[4], std::string("E4;40;;;;;;the row has 4 cells, the header 3"));
+        QVERIFY(semicolon.lines[5].rfind("E5;40;1234;", 0) == 0 && semicolon.lines[5].back() == ';');
+        // In a comma-separated file the cell is a number with a comma: refused, not read as 1234.
+        QVERIFY(comma.lines[2].rfind("E2,70,\"1234,5\",,,,,\"Salary: a number", 0) == 0);
+        const Batch split = RunCsv(weekly, "Salary\n2500,55\n");
+        QCOMPARE(split.lines[1], std::string("2500,,,,,\"the row has 2 cells, the header 1\""));
+    }
+
+    // In CSV a kept cell or a text input that a spreadsheet would run as a formula gets a
+    // leading apostrophe; nothing else changes.
+    void csvKeptFormulasAsText()
+    {
+        const Batch batch = RunCsv(*FindCalculator("forward-monthly"),
+                                   "EmployeeNo,Name,PackageAmount,OtherName0\n=1+1,-5,20000,@SUM(A1)\n+27,\"=A1,B1\",20000,a=b\n",
+                                   {"EmployeeNo", "Name"});
+        QCOMPARE(batch.result, BatchResult::AllCalculated);
+        QVERIFY2(batch.lines[1].rfind("'=1+1,'-5,20000,'@SUM(A1),", 0) == 0, batch.lines[1].c_str());
+        QVERIFY2(batch.lines[2].rfind("'+27,\"'=A1,B1\",20000,a=b,", 0) == 0, batch.lines[2].c_str());
+    }
+
+    // Rows beyond a sheet's go on to the next sheet under the same header, in order.
+    void workbookGoesOnToTheNextSheet()
+    {
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("many.xlsx").toStdString();
+        std::string file = "EmployeeNo,CarValue\n";
+        for (int i = 1; i <= 7; ++i)
+            file += "E" + std::to_string(i) + "," + std::to_string(100000 * i) + "\n";
+        std::istringstream in(file);
+        std::string message;
+        XlsxOutput workbook(path, true, 3);
+        QCOMPARE(RunBatch(*FindCalculator("company-car"), in, workbook, {}, {{"EmployeeNo"}, 1}, message), BatchResult::AllCalculated);
+        QCOMPARE(workbook.finish(), std::string());
+        QProcess python;
+        python.start("/usr/bin/python3", {TAVRIN_SOURCE_DIR "/tests/cli/read_workbook.py", QString::fromStdString(path)});
+        QVERIFY2(python.waitForFinished(60000) && python.exitCode() == 0, python.readAllStandardError().constData());
+        const QJsonArray sheets = QJsonDocument::fromJson(python.readAllStandardOutput())["sheets"].toArray();
+        QCOMPARE(sheets.size(), 4);
+        QStringList names;
+        QStringList employees;
+        for (const QJsonValue& sheet : sheets) {
+            names << sheet["name"].toString();
+            QCOMPARE(sheet["freeze"].toString(), "A2");
+            QCOMPARE(sheet["rows"][0][0]["v"].toString(), "EmployeeNo");
+            QVERIFY(sheet["rows"][0][0]["b"].toBool());
+            for (qsizetype row = 1; row < sheet["rows"].toArray().size(); ++row)
+                employees << sheet["rows"][row][0]["v"].toString();
+        }
+        QCOMPARE(names, (QStringList{"Results", "Results 2", "Results 3", "Results 4"}));
+        QCOMPARE(employees, (QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7"}));
+    }
+
     void csvRefusals_data()
     {
         QTest::addColumn<QString>("file");
@@ -549,17 +627,49 @@ private slots:
         QVERIFY(together.text == alone.text);
     }
 
-    // The short way for whole cents writes exactly what std::to_chars writes.
-    void shortestTextAsToChars()
+    // Six decimals rounded on the decimal value, trailing zeros left out, never an exponent.
+    void amountText_data()
     {
-        std::vector<double> values{0, -0.0, 1, -1, 0.1, 0.5, -0.05, 472.5, 124.78, 1178.7975, 99999999.99, 1e12, 999999999999.99,
-                                   -0.01, 0.07, 1e-300, 1.0 / 3, 12214.922500000001, -624.4583333333334, 2.675, 1e15 + 0.25};
-        for (int i = 0; i < 200000; ++i)
-            values.push_back((i * 7919 % 100000003) / 100.0 - (i % 3 == 0 ? 500000 : 0));
-        for (const double value : values) {
-            char expected[32];
-            const char* end = std::to_chars(expected, expected + sizeof expected, value).ptr;
-            QVERIFY2(ShortestText(value) == std::string(static_cast<const char*>(expected), end), (ShortestText(value) + " " + std::string(static_cast<const char*>(expected), end)).c_str());
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("noise above") << 32427.190000000002 << "32427.19";
+        QTest::newRow("seven decimals held below their half") << 32851.921507499996 << "32851.921508";
+        QTest::newRow("seven decimals held above their half") << 417.39117250000004 << "417.391173";
+        QTest::newRow("five decimals") << 12214.922500000001 << "12214.9225";
+        QTest::newRow("a third") << 1.0 / 3 << "0.333333";
+        QTest::newRow("two thirds") << 2.0 / 3 << "0.666667";
+        QTest::newRow("negative") << -624.4583333333334 << "-624.458333";
+        QTest::newRow("negative cents") << -0.05 << "-0.05";
+        QTest::newRow("half a millionth") << 0.0000005 << "0.000001";
+        QTest::newRow("tiny") << 1e-300 << "0";
+        QTest::newRow("tiny negative") << -1e-9 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("whole") << 100000.0 << "100000";
+        QTest::newRow("largest cents") << 99999999.99 << "99999999.99";
+        QTest::newRow("largest cents and a half millionth") << 99999999.9900005 << "99999999.990001";
+        QTest::newRow("beyond the short way") << 12345678901.5 << "12345678901.5";
+        QTest::newRow("a trillion") << 1e12 << "1000000000000";
+        QTest::newRow("huge") << 1e300 << "1e+300";
+    }
+    void amountText()
+    {
+        QFETCH(double, value);
+        QTEST(QString::fromStdString(AmountText(value)), "text");
+    }
+
+    // The short way for amounts under 9e9 reads back as the nearest millionth, at most six decimals.
+    void amountTextReadsBackRounded()
+    {
+        for (int i = 0; i < 200000; ++i) {
+            const double value = (i * 7919 % 100000003) / 1e4 / 7 - (i % 3 == 0 ? 500000 : 0);
+            const std::string text = AmountText(value);
+            double back = 0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+            QVERIFY(result.ec == std::errc() && result.ptr == text.data() + text.size());
+            QVERIFY2(std::llround(back * 1e6) == std::llround(static_cast<long double>(value) * 1e6L), text.c_str());
+            QVERIFY(back == AmountValue(value));
+            const auto point = text.find('.');
+            QVERIFY2(point == std::string::npos || (text.size() - point - 1 <= 6 && text.back() != '0'), text.c_str());
         }
     }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -67,6 +68,32 @@ void Exec(const QString& path, const QString& sql)
         QVERIFY2(query.exec(sql), qPrintable(sql));
     }
     QSqlDatabase::removeDatabase("fixture");
+}
+
+// A workbook as tests/cli/read_workbook.py reads it with openpyxl.
+QJsonObject ReadWorkbook(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TAVRIN_SOURCE_DIR "/tests/cli/read_workbook.py"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        qFatal("the workbook could not be read: %s", python.readAllStandardError().constData());
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// A cell of the first sheet: row 0 is the header.
+QJsonObject Cell(const QJsonObject& workbook, int row, int column)
+{
+    return workbook["sheets"][0]["rows"][row][column].toObject();
+}
+
+// The column of that header name in the first sheet.
+int Column(const QJsonObject& workbook, const QString& name)
+{
+    const QJsonArray header = workbook["sheets"][0]["rows"][0].toArray();
+    for (qsizetype i = 0; i < header.size(); ++i)
+        if (header[i]["v"].toString() == name)
+            return static_cast<int>(i);
+    qFatal("no column %s", qPrintable(name));
 }
 
 } // namespace
@@ -167,6 +194,9 @@ private slots:
         QTest::newRow("name with a line break") << QStringList{"annual", "--report", "x.pdf", "--name", "A\nB"}
                                                 << "--name: a name without line breaks";
         QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --csv";
+        QTest::newRow("workbook to standard output") << QStringList{"annual", "--xlsx", "-"}
+                                                     << "--xlsx: the name of the workbook file to write; a workbook does not go";
+        QTest::newRow("workbook with json") << QStringList{"annual", "--xlsx", "a.xlsx", "--json"} << "--xlsx writes the results";
         QTest::newRow("report - with json") << QStringList{"annual", "--report", "-", "--json"} << "--report - writes the PDF";
     }
     void refusals()
@@ -454,6 +484,159 @@ private slots:
             QCOMPARE(car.value(0).toString(), "Toyota Corolla");
         }
         QSqlDatabase::removeDatabase("check");
+    }
+
+    // Numbers as numbers in the window's decimals, dates as dates, kept columns and messages as
+    // text (a formula too), under a bold frozen header; nothing on standard output.
+    void workbookOfABatch()
+    {
+        TempDataFolder data;
+        const QString workbook = data.file("results.xlsx");
+        const Run run = RunTool(data, {"monthly", "--csv", "-", "--keep", "EmployeeNo,Name", "--xlsx", workbook},
+                                "EmployeeNo,Name,Age,Salary,Bonus,StartDate,EndDate\n"
+                                "E1,=1+1,40,10000,5000,,\n"
+                                "E2,\"Smith, Johanna\",40,5000,,01/04/2010,15/04/2010\n"
+                                "@x,+27 82,40,12.5,,,\n");
+        QCOMPARE(run.status, 1);  // the third row is refused
+        QVERIFY(run.out.isEmpty());
+        const QJsonObject book = ReadWorkbook(workbook);
+        const QJsonObject sheet = book["sheets"][0].toObject();
+        QCOMPARE(sheet["name"].toString(), "Results");
+        QCOMPARE(sheet["freeze"].toString(), "A2");
+        QCOMPARE(sheet["rows"].toArray().size(), 4);
+        const QStringList header{"EmployeeNo", "Name", "Age", "Salary", "Bonus", "StartDate", "EndDate", "Tax", "TravelTaxable",
+                                 "UifEmployee", "UifEmployer", "Sdl", "Error"};
+        for (int column = 0; column < header.size(); ++column) {
+            QCOMPARE(Cell(book, 0, column)["v"].toString(), header[column]);
+            QVERIFY(Cell(book, 0, column)["b"].toBool());
+            QVERIFY(!Cell(book, 1, column)["b"].toBool());
+        }
+        const auto expect = [&](int row, const QString& column, const QJsonValue& value, const QString& type, const QString& format) {
+            const QJsonObject cell = Cell(book, row, Column(book, column));
+            QVERIFY2(cell["v"] == value && cell["t"].toString() == type && cell["f"].toString() == format,
+                     qPrintable(QStringLiteral("row %1 %2: %3").arg(row).arg(column, QJsonDocument(cell).toJson(QJsonDocument::Compact))));
+        };
+        expect(1, "EmployeeNo", "E1", "s", "General");
+        expect(1, "Name", "=1+1", "s", "General");
+        expect(1, "Age", 40, "n", "0");
+        expect(1, "Salary", 10000, "n", "0");
+        expect(1, "Tax", 1845, "n", "0.00");
+        expect(1, "TravelTaxable", 0, "n", "0");
+        expect(1, "UifEmployee", 124.78, "n", "0.00");
+        expect(1, "Sdl", 150, "n", "0.00");
+        expect(1, "Error", QJsonValue(), "n", "General");
+        expect(2, "Name", "Smith, Johanna", "s", "General");
+        expect(2, "StartDate", "2010-04-01T00:00:00", "d", "dd/mm/yyyy");
+        expect(2, "EndDate", "2010-04-15T00:00:00", "d", "dd/mm/yyyy");
+        expect(2, "Tax", 472.5, "n", "0.00");
+        expect(3, "EmployeeNo", "@x", "s", "General");
+        expect(3, "Name", "+27 82", "s", "General");
+        expect(3, "Salary", 12.5, "n", "General");  // refused, and shown as given rather than rounded by "0"
+        expect(3, "Tax", QJsonValue(), "n", "General");
+        QVERIFY(Cell(book, 3, Column(book, "Error"))["v"].toString().startsWith("Salary: a whole number"));
+        // Each column as wide as its longest text, within a limit.
+        const QJsonArray widths = sheet["widths"].toArray();
+        QVERIFY(widths[Column(book, "Name")].toDouble() >= 14);
+        QVERIFY(widths[Column(book, "Error")].toDouble() > 40 && widths[Column(book, "Error")].toDouble() <= 62);
+        QVERIFY(widths[Column(book, "Age")].toDouble() < 10);
+    }
+
+    void workbookOfOneCalculation()
+    {
+        TempDataFolder data;
+        const QString workbook = data.file("one.xlsx");
+        const Run run = RunTool(data, {"weekly", "Salary=2500.5", "Age=70", "--xlsx", workbook});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty());
+        const QJsonObject book = ReadWorkbook(workbook);
+        const QJsonArray rows = book["sheets"][0]["rows"].toArray();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].toArray().size(), 6);  // the two inputs given and the four outputs: no Error column
+        QCOMPARE(Cell(book, 0, 0)["v"].toString(), "Salary");
+        QCOMPARE(Cell(book, 1, 0)["v"].toDouble(), 2500.5);
+        QCOMPARE(Cell(book, 1, 0)["f"].toString(), "0.00");
+        QCOMPARE(Cell(book, 1, 1)["f"].toString(), "0");
+        for (int column = 2; column < 6; ++column)
+            QVERIFY(Cell(book, 1, column)["t"].toString() == "n" && Cell(book, 1, column)["v"].isDouble());
+    }
+
+    // A workbook never lands on a database or a folder, and a batch that is refused leaves
+    // the old file whole and no temporary file behind.
+    void workbookTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("settings database") << "Settings.db" << "Salary\n1000\n" << 1 << "it is the database Settings.db of the data folder";
+        QTest::newRow("a folder") << "sub" << "Salary\n1000\n" << 1 << "it is a folder";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/x.xlsx" << "Salary\n1000\n" << 1 << "does not exist";
+        QTest::newRow("header refused") << "old.xlsx" << "Salery\n1000\n" << 2 << "Salery: not an input";
+        QTest::newRow("a row fails: written all the same") << "old.xlsx" << "Age\n40\n\"40" << 1 << "";
+    }
+    void workbookTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, input);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        TempDataFolder data;
+        QVERIFY(QDir(data.path()).mkdir("sub"));
+        {
+            QFile old(data.file("old.xlsx"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old workbook");
+        }
+        const QStringList before = QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QByteArray settings = Bytes(data.file("Settings.db"));
+        const Run run = RunTool(data, {"monthly", "--csv", "-", "--xlsx", data.file(target)}, input.toUtf8());
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY(Bytes(data.file("Settings.db")) == settings);
+        if (target == "old.xlsx" && status == 2)
+            QCOMPARE(Bytes(data.file("old.xlsx")), QByteArray("the old workbook"));
+        if (status == 1 && said.isEmpty())  // a row failed: the workbook is still written
+            QCOMPARE(Bytes(data.file("old.xlsx")).left(2), QByteArray("PK"));
+        else
+            QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+
+    // The README's own examples, run from the source folder on the example file.
+    void readmeExamplesOnTheExampleStaff()
+    {
+        QFile readme(QStringLiteral(TAVRIN_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList examples;
+        for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n'))
+            if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff.csv"))
+                examples << line.trimmed();
+        QCOMPARE(examples.size(), 2);
+        TempDataFolder data;
+        QTemporaryDir work;
+        for (const QString& example : examples) {
+            QStringList arguments = example.split(u' ', Qt::SkipEmptyParts).mid(1);
+            Setting setting;
+            setting.workingFolder = QStringLiteral(TAVRIN_SOURCE_DIR);
+            const qsizetype redirect = arguments.indexOf(">");
+            if (redirect >= 0) {
+                setting.standardOutputFile = work.filePath(arguments.at(redirect + 1));
+                arguments = arguments.mid(0, redirect);
+            }
+            const qsizetype workbook = arguments.indexOf("--xlsx");
+            if (workbook >= 0)
+                arguments[workbook + 1] = work.filePath(arguments[workbook + 1]);
+            const Run run = RunTool(data, arguments, {}, setting);
+            QCOMPARE(run.status, 0);
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        }
+        const QStringList lines = QString::fromUtf8(Bytes(work.filePath("results.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 13);
+        QVERIFY(lines[0].startsWith("EmployeeNo,Name,Age,Salary,"));
+        QVERIFY(lines[2].startsWith("E002,\"van der Merwe, Pieter\",52,42000,"));
+        const QJsonObject book = ReadWorkbook(work.filePath("results.xlsx"));
+        QCOMPARE(book["sheets"][0]["rows"].toArray().size(), 13);
+        QCOMPARE(Cell(book, 2, 1)["v"].toString(), "van der Merwe, Pieter");
+        QCOMPARE(Cell(book, 6, Column(book, "StartDate"))["t"].toString(), "d");
     }
 
     void helpListsEveryCalculator()

@@ -14,4 +14,8 @@
 // ("-" is standard output).
 QString ReportTargetProblem(const QString& pdfPath);
 
+// Whether the calculator's printout is made in Afrikaans too (the pay-period printouts); the
+// others are in English only.
+bool PrintsInAfrikaans(const Calculator& calculator);
+
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <new>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
 std::string CsvCell(std::string_view text)
@@ -476,8 +477,13 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, std::ostrea
         for (std::string& text : blockTexts)
             text.clear();
         std::vector<std::thread> running;
-        for (unsigned part = 1; part < used; ++part)
-            running.emplace_back(runPart, part);
+        for (unsigned part = 1; part < used; ++part) {
+            try {
+                running.emplace_back(runPart, part);
+            } catch (const std::system_error&) {
+                runPart(part);  // no thread to be had (memory is short): this one does the part
+            }
+        }
         runPart(0);
         for (std::thread& thread : running)
             thread.join();

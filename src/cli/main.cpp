@@ -24,6 +24,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -217,5 +218,8 @@ int main(int argc, char* argv[])
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
         return Fail("out of memory");
+    } catch (const std::system_error& error) {
+        // A thread that cannot be started: memory or the process's limits have run out.
+        return Fail(std::string("out of memory: a thread could not be started (") + error.what() + ")");
     }
 }

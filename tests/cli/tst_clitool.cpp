@@ -303,6 +303,22 @@ private slots:
         QCOMPARE(run.err.count(u'\n'), 1);
     }
 
+    // Running out of memory (here a kept cell of 200 MB under a 150 MB address space) is said,
+    // with status 1, never an abort.
+    void outOfMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer needs more address space than the limit this test sets");
+#endif
+        TempDataFolder data;
+        const Run run = RunToolAsGiven({"-c", "ulimit -v 150000; { printf 'EmployeeNo,CarValue\\n\"'; head -c 200000000 /dev/zero | tr '\\0' x; "
+                                        "printf '\",1\\n'; } | \"$0\" company-car --csv - --keep EmployeeNo --data-dir \"$1\"; exit ${PIPESTATUS[1]}",
+                                        TAVRIN_CLI, data.path()},
+                                       {}, {}, QStringLiteral("bash"));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, "tavrin-cli: out of memory\n");
+    }
+
     // A reader that stops reading (| head -1) ends the run with status 1, and nothing said.
     void closedPipe()
     {

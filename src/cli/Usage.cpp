@@ -72,7 +72,7 @@ RaDeduction and MedDeductions.
 
 Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
 did), or a store, folder or file could not be used, or the output could not be written
-(a closed pipe included: 1, with nothing said), or memory ran out; 2 an input or option
+(a closed pipe included: 1, quietly), or memory ran out; 2 an input or option
 was refused.
 
 Calculators:

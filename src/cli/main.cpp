@@ -128,8 +128,6 @@ std::string NotFiniteOutput(const Calculator& calculator, const CalculatorOutcom
     return {};
 }
 
-} // namespace
-
 int Run(int argc, char* argv[])
 {
     QStringList arguments;
@@ -208,6 +206,8 @@ int Run(int argc, char* argv[])
     }
     return Done;
 }
+
+} // namespace
 
 int main(int argc, char* argv[])
 {

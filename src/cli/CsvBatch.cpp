@@ -149,7 +149,42 @@ public:
     }
 
 private:
+    // Spaces and tabs after a closing quote ("Smith, J"  ,) are dropped, as the quotes mark the
+    // cell's end: told to keep spaces, libcsv would take them for the quoted cell going on.
+    // The states follow libcsv's on the bytes it is given.
     void parse(const char* bytes, std::size_t size)
+    {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            const bool cellEnd = c == ',' || c == '\r' || c == '\n';
+            switch (quoting_) {
+            case Quoting::CellStart:
+                quoting_ = c == '"' ? Quoting::Inside : cellEnd ? Quoting::CellStart : Quoting::Unquoted;
+                break;
+            case Quoting::Unquoted:
+                if (cellEnd)
+                    quoting_ = Quoting::CellStart;
+                break;
+            case Quoting::Inside:
+                if (c == '"')
+                    quoting_ = Quoting::Closed;
+                break;
+            case Quoting::Closed:
+                if (c == ' ' || c == '\t') {
+                    parseAll(bytes + from, i - from);
+                    from = i + 1;
+                } else {
+                    // "" is a quote inside; anything else goes on inside the quotes, as libcsv has it.
+                    quoting_ = cellEnd ? Quoting::CellStart : Quoting::Inside;
+                }
+                break;
+            }
+        }
+        parseAll(bytes + from, size - from);
+    }
+
+    void parseAll(const char* bytes, std::size_t size)
     {
         // The parser stops where it could not grow its buffer for a cell.
         if (csv_parse(&parser_, bytes, size, OnCell, OnRecordEnd, this) < size && csv_error(&parser_) != CSV_SUCCESS)
@@ -201,6 +236,7 @@ private:
     int lastTerminator_ = 0;
     bool startOfInput_ = true;
     std::size_t bomSeen_ = 0;
+    enum class Quoting { CellStart, Unquoted, Inside, Closed } quoting_ = Quoting::CellStart;
     std::vector<bool> unlimited_;  // empty: the header, not yet known
     std::size_t tooLong_ = RecordBlock::NoColumn;
 };
@@ -399,8 +435,11 @@ constexpr std::size_t ReadSize = 1 << 20;
 std::size_t ReadAtHand(std::istream& in, char* buffer, std::size_t size)
 {
     const std::streamsize atHand = in.readsome(buffer, static_cast<std::streamsize>(size));
-    if (atHand > 0 || !in || in.eof())
-        return static_cast<std::size_t>(std::max<std::streamsize>(atHand, 0));
+    if (atHand > 0)
+        return static_cast<std::size_t>(atHand);
+    if (in.bad())
+        return 0;
+    in.clear();  // a stream that cannot tell what is at hand says end of file: the read below knows
     if (!in.read(buffer, 1))
         return 0;
     return 1 + static_cast<std::size_t>(std::max<std::streamsize>(in.readsome(buffer + 1, static_cast<std::streamsize>(size - 1)), 0));

@@ -496,6 +496,7 @@ private slots:
         QTest::newRow("spaces around kept cells") << "  E1 , Smith  ,200000,12" << "  E1 , Smith  ,200000,12,60000,96000,";
         QTest::newRow("tabs around kept cells") << "\tE2\t,Jones\t\t,200000,12" << "\tE2\t,Jones\t\t,200000,12,60000,96000,";
         QTest::newRow("spaces inside quotes") << "\" E3 \",\"  \",200000,12" << " E3 ,  ,200000,12,60000,96000,";
+        QTest::newRow("spaces after closing quotes") << "\"E3\"  ,\"Say \"\"Hi\"\"\"\t,\"200000\" ,12" << "E3,\"Say \"\"Hi\"\"\",200000,12,60000,96000,";
         QTest::newRow("spaces and tabs around inputs") << "E4,Lee, 200000\t,\t12 " << "E4,Lee, 200000\t,\t12 ,60000,96000,";
         QTest::newRow("an input of spaces only") << "E5,Ngo,200000,   " << "E5,Ngo,200000,   ,0,0,";
     }

@@ -154,10 +154,11 @@ private:
     // The states follow libcsv's on the bytes it is given.
     void parse(const char* bytes, std::size_t size)
     {
+        const char delimiter = static_cast<char>(parser_.delim_char);
         std::size_t from = 0;
         for (std::size_t i = 0; i < size; ++i) {
             const char c = bytes[i];
-            const bool cellEnd = c == ',' || c == '\r' || c == '\n';
+            const bool cellEnd = c == delimiter || c == '\r' || c == '\n';
             switch (quoting_) {
             case Quoting::CellStart:
                 quoting_ = c == '"' ? Quoting::Inside : cellEnd ? Quoting::CellStart : Quoting::Unquoted;

@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustac
   python3 python3-openpyxl
   # reading printed PDFs back in the tests
   poppler-utils
+  # tavrin-cli's locale test makes a decimal-comma locale of its own with localedef
+  locales
   # the desktop test: an X server, a window manager, and a print service with a virtual PDF printer
   xvfb openbox x11-utils cups printer-driver-cups-pdf)
 missing=()

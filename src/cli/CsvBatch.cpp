@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <future>
 #include <istream>
 #include <mutex>
+#include <new>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
 std::string CsvCell(std::string_view text, char separator)
@@ -40,6 +43,15 @@ void AppendCell(std::string& text, std::string_view cell, char separator = ',')
         text.append(CsvCell(cell, separator));
 }
 
+// An input's value without the spaces and tabs around it; kept columns are never trimmed.
+std::string_view Trimmed(std::string_view cell)
+{
+    const std::size_t first = cell.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
+}
+
 // Records as the parser hands them over, their cells kept in one piece of memory.
 struct RecordBlock {
     struct Record {
@@ -48,14 +60,17 @@ struct RecordBlock {
         bool blank = false;
         bool quoteNotClosed = false;
         bool plain = true;  // no cell needs quotes: the record is written back as it lies in `bytes`
+        std::size_t tooLong = NoColumn;  // the column of a cell longer than any input can be, left empty
     };
+    static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
     std::string bytes;  // each cell followed by the separator
     std::vector<std::pair<std::size_t, std::size_t>> cells;  // offset and length in `bytes`
     std::vector<Record> records;
 
-    std::string_view cell(const Record& record, std::size_t column) const
+    std::string_view cell(const Record& record, std::size_t column) const { return cell(record.firstCell + column); }
+    std::string_view cell(std::size_t index) const
     {
-        const auto& [offset, length] = cells[record.firstCell + column];
+        const auto& [offset, length] = cells[index];
         return std::string_view(bytes).substr(offset, length);
     }
     // The record's cells with the separator after each, as written back.
@@ -73,13 +88,18 @@ struct RecordBlock {
     }
 };
 
+// No input's value comes near this; a longer cell of an input column is refused, not held.
+constexpr std::size_t MaxInputCell = 1 << 20;
+
 // libcsv (RFC 4180: quoted commas, quotes and line breaks, CRLF or LF) told to report every
-// line end, so that a blank line stays a record of its own instead of vanishing.
+// line end, so that a blank line stays a record of its own instead of vanishing, and to keep
+// the spaces and tabs around unquoted cells: the cells come as read, only the quoting removed.
 class RecordReader {
 public:
     explicit RecordReader(RecordBlock& block) : block_(&block)
     {
         csv_init(&parser_, CSV_REPALL_NL);
+        csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     }
     ~RecordReader() { csv_free(&parser_); }
     RecordReader(const RecordReader&) = delete;
@@ -95,8 +115,12 @@ public:
             startParsing();
             return;
         }
-        csv_parse(&parser_, bytes, size, OnCell, OnRecordEnd, this);
+        parse(bytes, size);
     }
+
+    // The columns whose cells may be as long as memory allows (the kept columns); the others
+    // are limited to MaxInputCell.
+    void setUnlimitedColumns(std::vector<bool> unlimited) { unlimited_ = std::move(unlimited); }
 
     void finish()
     {
@@ -126,10 +150,59 @@ public:
     }
 
 private:
+    // Spaces and tabs after a closing quote ("Smith, J"  ,) are dropped, as the quotes mark the
+    // cell's end: told to keep spaces, libcsv would take them for the quoted cell going on.
+    // The states follow libcsv's on the bytes it is given.
+    void parse(const char* bytes, std::size_t size)
+    {
+        const char delimiter = static_cast<char>(parser_.delim_char);
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            const bool cellEnd = c == delimiter || c == '\r' || c == '\n';
+            switch (quoting_) {
+            case Quoting::CellStart:
+                quoting_ = c == '"' ? Quoting::Inside : cellEnd ? Quoting::CellStart : Quoting::Unquoted;
+                break;
+            case Quoting::Unquoted:
+                if (cellEnd)
+                    quoting_ = Quoting::CellStart;
+                break;
+            case Quoting::Inside:
+                if (c == '"')
+                    quoting_ = Quoting::Closed;
+                break;
+            case Quoting::Closed:
+                if (c == ' ' || c == '\t') {
+                    parseAll(bytes + from, i - from);
+                    from = i + 1;
+                } else {
+                    // "" is a quote inside; anything else goes on inside the quotes, as libcsv has it.
+                    quoting_ = cellEnd ? Quoting::CellStart : Quoting::Inside;
+                }
+                break;
+            }
+        }
+        parseAll(bytes + from, size - from);
+    }
+
+    void parseAll(const char* bytes, std::size_t size)
+    {
+        // The parser stops where it could not grow its buffer for a cell.
+        if (csv_parse(&parser_, bytes, size, OnCell, OnRecordEnd, this) < size && csv_error(&parser_) != CSV_SUCCESS)
+            throw std::bad_alloc();
+    }
+
     static void OnCell(void* cell, std::size_t size, void* data)
     {
         auto* self = static_cast<RecordReader*>(data);
         RecordBlock& block = *self->block_;
+        const std::size_t column = block.cells.size() - self->cellStart_;
+        if (size > MaxInputCell && !self->unlimited_.empty() && (column >= self->unlimited_.size() || !self->unlimited_[column])) {
+            if (self->tooLong_ == RecordBlock::NoColumn)
+                self->tooLong_ = column;
+            size = 0;
+        }
         const auto* text = static_cast<const char*>(cell);
         block.cells.emplace_back(block.bytes.size(), size);
         block.bytes.append(text, size);
@@ -151,9 +224,11 @@ private:
         self->lastTerminator_ = terminator;
         if (cellCount == 0 && terminator == '\n' && previous == '\r')
             return;  // the second half of a CRLF
-        block.records.push_back({self->cellStart_, cellCount, cellCount == 0, false, self->plain_});
+        const bool blank = cellCount == 0 || (cellCount == 1 && Trimmed(block.cell(self->cellStart_)).empty() && self->plain_);
+        block.records.push_back({self->cellStart_, cellCount, blank, false, self->plain_, self->tooLong_});
         self->cellStart_ = block.cells.size();
         self->plain_ = true;
+        self->tooLong_ = RecordBlock::NoColumn;
     }
 
     // Decides the dialect from the header line held back so far and parses it.
@@ -170,7 +245,7 @@ private:
             dialect_ = {';', ','};
             csv_set_delim(&parser_, ';');
         }
-        csv_parse(&parser_, held.data(), held.size(), OnCell, OnRecordEnd, this);
+        parse(held.data(), held.size());
         header_.clear();
         header_.shrink_to_fit();
     }
@@ -183,6 +258,9 @@ private:
     bool dialectKnown_ = false;
     std::string header_;
     CsvDialect dialect_;
+    enum class Quoting { CellStart, Unquoted, Inside, Closed } quoting_ = Quoting::CellStart;
+    std::vector<bool> unlimited_;  // empty: the header, not yet known
+    std::size_t tooLong_ = RecordBlock::NoColumn;
 };
 
 // What each column of the file is: the index of its input, or NotAnInput for a kept column.
@@ -191,9 +269,10 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
     if (block.records.empty() || block.records.front().blank || block.records.front().quoteNotClosed)
         return "the CSV has no header line of input names";
     const RecordBlock::Record& header = block.records.front();
+    // A name is matched without the spaces around it, and written back as given.
     std::vector<std::string> names;
     for (std::size_t i = 0; i < header.cellCount; ++i)
-        names.emplace_back(block.cell(header, i));
+        names.emplace_back(Trimmed(block.cell(header, i)));
     for (const std::string& kept : options.keep) {
         if (FindInput(calculator.inputs, kept))
             return "--keep: " + kept + " is an input of " + calculator.name + "; an input's column is written anyway";
@@ -298,10 +377,13 @@ private:
             said = "a quote is not closed";
         } else if (record.cellCount != width) {
             said = "the row has " + std::to_string(record.cellCount) + " cells, the header " + std::to_string(width);
+        } else if (record.tooLong != RecordBlock::NoColumn) {
+            said = calculator_.inputs[columns_.input[record.tooLong]].name + ": longer than any value can be (more than "
+                   + std::to_string(MaxInputCell) + " bytes)";
         } else {
             std::fill(given_.begin(), given_.end(), std::nullopt);
             for (std::size_t column = 0; column < width && said.empty(); ++column) {
-                const std::string_view cell = block.cell(record, column);
+                const std::string_view cell = Trimmed(block.cell(record, column));
                 const std::size_t input = columns_.input[column];
                 if (input == NotAnInput || cell.empty())  // an empty cell leaves the input at its default
                     continue;
@@ -446,6 +528,7 @@ public:
 
     void write(std::string_view text) override { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
     bool good() const override { return static_cast<bool>(out_); }
+    void flush() override { out_.flush(); }
 
 private:
     // A spreadsheet reads a cell beginning with one of these as a formula.
@@ -466,6 +549,27 @@ private:
 constexpr std::size_t BlockRecords = 16384;
 constexpr std::size_t ReadSize = 1 << 20;
 
+// What the input holds at hand, up to `size` bytes; when nothing is, waits for the next byte
+// and takes what came with it. 0 at the end of the input (or when it cannot be read).
+std::size_t ReadAtHand(std::istream& in, char* buffer, std::size_t size)
+{
+    const std::streamsize atHand = in.readsome(buffer, static_cast<std::streamsize>(size));
+    if (atHand > 0)
+        return static_cast<std::size_t>(atHand);
+    if (in.bad())
+        return 0;
+    in.clear();  // a stream that cannot tell what is at hand says end of file: the read below knows
+    if (!in.read(buffer, 1))
+        return 0;
+    return 1 + static_cast<std::size_t>(std::max<std::streamsize>(in.readsome(buffer + 1, static_cast<std::streamsize>(size - 1)), 0));
+}
+
+// Whether reading on would wait for the writer: the rows read so far are answered first.
+bool InputPaused(std::istream& in)
+{
+    return in && in.rdbuf()->in_avail() == 0;
+}
+
 } // namespace
 
 BatchResult RunBatch(const Calculator& calculator, std::istream& in, BatchOutput& output, const SettingsFiller& fillSettings,
@@ -479,9 +583,9 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, BatchOutput
     std::vector<char> buffer(ReadSize);
     bool more = true;
     auto readMore = [&] {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        reader.feed(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (in.bad() || !in) {
+        const std::size_t read = ReadAtHand(in, buffer.data(), buffer.size());
+        reader.feed(buffer.data(), read);
+        if (read == 0) {
             more = false;
             if (!in.bad())
                 reader.finish();
@@ -501,6 +605,10 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, BatchOutput
         message = refusal;
         return BatchResult::Refused;
     }
+    std::vector<bool> kept;
+    for (const std::size_t input : columns.input)
+        kept.push_back(input == NotAnInput);
+    reader.setUnlimitedColumns(std::move(kept));
     blocks[reading].records.erase(blocks[reading].records.begin());
     output.begin(columns);
 
@@ -517,26 +625,48 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, BatchOutput
         const std::size_t rows = block.records.size();
         const unsigned used = rows < 256 ? 1 : threads;
         std::vector<char> failed(used, 0);
+        std::vector<std::exception_ptr> thrown(used);  // out of memory, handed to the caller
         auto runPart = [&](unsigned part) {
-            failed[part] = workers[part].run(block, rows * part / used, rows * (part + 1) / used, blockTexts[part]);
+            try {
+                failed[part] = workers[part].run(block, rows * part / used, rows * (part + 1) / used, blockTexts[part]);
+            } catch (...) {
+                thrown[part] = std::current_exception();
+            }
         };
         for (std::string& text : blockTexts)
             text.clear();
         std::vector<std::thread> running;
-        for (unsigned part = 1; part < used; ++part)
-            running.emplace_back(runPart, part);
+        for (unsigned part = 1; part < used; ++part) {
+            try {
+                running.emplace_back(runPart, part);
+            } catch (const std::system_error&) {
+                runPart(part);  // no thread to be had (memory is short): this one does the part
+            }
+        }
         runPart(0);
         for (std::thread& thread : running)
             thread.join();
+        for (const std::exception_ptr& exception : thrown)
+            if (exception)
+                std::rethrow_exception(exception);
         return std::find(failed.begin(), failed.end(), 1) != failed.end();
+    };
+    auto write = [&](int block) {
+        for (const std::string& text : texts[block])
+            output.write(text);
     };
 
     bool anyFailed = false;
     std::future<bool> calculating;
     int calculated = -1;  // the block whose texts wait to be written
     for (;;) {
-        while (more && blocks[reading].records.size() < BlockRecords)
+        bool paused = false;
+        while (more && blocks[reading].records.size() < BlockRecords) {
+            paused = !blocks[reading].records.empty() && InputPaused(in);
+            if (paused)
+                break;
             readMore();
+        }
         if (calculating.valid())
             anyFailed = calculating.get() || anyFailed;
         if (in.bad()) {
@@ -555,10 +685,16 @@ BatchResult RunBatch(const Calculator& calculator, std::istream& in, BatchOutput
             reading = 1 - reading;
         }
         if (finished >= 0)
-            for (const std::string& text : texts[finished])
-                output.write(text);
+            write(finished);
         if (!rowsLeft)
             break;
+        if (paused) {
+            // The writer waits for these answers before it writes more.
+            anyFailed = calculating.get() || anyFailed;
+            write(calculated);
+            calculated = -1;
+            output.flush();
+        }
     }
     return anyFailed ? BatchResult::SomeRowsFailed : BatchResult::AllCalculated;
 }

@@ -55,6 +55,7 @@ public:
     virtual void encode(const BatchRow& row, std::string& text) const = 0;
     virtual void write(std::string_view text) = 0;
     virtual bool good() const = 0;  // the batch stops when it is not
+    virtual void flush() {}  // the rows written so far reach the reader (the input paused)
 };
 
 // CSV to a stream, in the input's dialect: the file's cells as read (a kept cell that begins

@@ -1,6 +1,7 @@
 #include "ReportOutput.h"
 
 #include "benefits/BenefitRecords.h"
+#include "payperiod/PayPeriodDescriptions.h"
 #include "payperiod/PayPeriodRecords.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
@@ -110,6 +111,14 @@ QString OutputFileProblem(const QString& path)
     if (!folder.isWritable())
         return QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder.filePath()));
     return {};
+}
+
+bool PrintsInAfrikaans(const Calculator& calculator)
+{
+    for (const CalculatorDescription* payPeriod : {&AnnualDescription(), &MonthlyDescription(), &WeeklyDescription(), &DailyDescription()})
+        if (calculator.name == payPeriod->name)
+            return true;
+    return false;
 }
 
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath)

@@ -17,4 +17,8 @@ QString ReportTargetProblem(const QString& pdfPath);
 // The reason a file the tool writes cannot be put at path (the same checks), or nothing.
 QString OutputFileProblem(const QString& path);
 
+// Whether the calculator's printout is made in Afrikaans too (the pay-period printouts); the
+// others are in English only.
+bool PrintsInAfrikaans(const Calculator& calculator);
+
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath);

@@ -49,14 +49,16 @@ Options (each at most once; an option's value never begins with -, except - itse
                    names inputs; writes the input columns, the outputs (rounded to 6
                    decimals) and an Error column. Output row N answers input record N: a
                    blank or wrong-length record gets its Error. An empty cell leaves the
-                   input at its default. A header with ';' and no ',' is a file saved by a
-                   spreadsheet in a decimal-comma locale: cells separated by ';', amounts
-                   written 1234,56 (a '.' in an amount is refused); the output is written
-                   the same way.
+                   input at its default; spaces and tabs around an input's value are
+                   ignored; a cell of more than 1 MiB in an input's column is its row's
+                   Error. Each block of rows is written as soon as the input pauses. A
+                   header with ';' and no ',' is a file saved by a spreadsheet in a
+                   decimal-comma locale: cells separated by ';', amounts written 1234,56
+                   (a '.' in an amount is refused); the output is written the same way.
   --keep NAMES     columns of the CSV that are not inputs (an employee number, a name),
-                   comma-separated: passed through to the output unchanged, except that in
-                   CSV a kept or text cell beginning with =, +, - or @ gets a leading '
-                   so that a spreadsheet shows it as text, not as a formula
+                   comma-separated: passed through to the output byte for byte, except
+                   that in CSV a kept or text cell beginning with =, +, - or @ gets a
+                   leading ' so that a spreadsheet shows it as text, not as a formula
   --xlsx FILE      writes the results to the workbook FILE instead of standard output:
                    numbers as numeric cells in the window's decimals, dates as dates,
                    kept columns and messages as text, a bold frozen header; more rows than
@@ -67,11 +69,13 @@ Options (each at most once; an option's value never begins with -, except - itse
                    replaced only once the whole PDF is written
   --name TEXT      the name on the printout (the print panel's name box: at most 50
                    characters, no control or text-direction characters)
-  --language L     en (the default) or af: the pay-period printouts' language, and the
-                   working's
+  --language L     en (the default) or af: the language of the working, and of the
+                   pay-period printouts (annual, monthly, weekly, daily); the other
+                   printouts are in English only, and af is refused for them
   --data-dir DIR   the folder of Settings.db and Crysprin.db, else TAVRIN_DATA_DIR, else
                    the desktop program's data folder. A folder named either way must exist
-                   and hold Settings.db.
+                   and hold Settings.db; a calculation only reads it, and --report makes
+                   its Crysprin.db when it has none.
   --help           this text
 
 Every input is optional and 0 when left out unless said; a rate left out is read from the
@@ -81,8 +85,9 @@ MedDeductionsUsed (the medical deductions used; 0 under 65) beside their inputs
 RaDeduction and MedDeductions.
 
 Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
-did), or a store, folder or file could not be used, or the output could not be written;
-2 an input or option was refused.
+did), or a store, folder or file could not be used, or the output could not be written
+(a closed pipe included: 1, quietly), or memory ran out; 2 an input or option
+was refused.
 
 Calculators:
 )";

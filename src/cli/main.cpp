@@ -4,6 +4,7 @@
 #include "Output.h"
 #include "ReportOutput.h"
 #include "SettingsRates.h"
+#include "StandardOutput.h"
 #include "Usage.h"
 #include "WorkingOutput.h"
 #include "XlsxOutput.h"
@@ -13,14 +14,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,22 +49,42 @@ int Fail(const std::string& line)
 // A full disk or a closed pipe must not pass for a finished run.
 int OutputWritten(int status)
 {
-    errno = 0;
-    std::cout.flush();
-    if (std::cout)
+    std::ostream& out = StandardOutput();
+    out.flush();
+    if (out)
         return status;
-    const int error = errno;
-    return Fail(std::string("the results could not be written to standard output") + (error ? ": " + std::string(std::strerror(error)) : ""));
+    const int error = StandardOutputError();
+    // The reader has gone (| head): it wants no more, and a message would only clutter its
+    // terminal.
+    if (error == EPIPE)
+        return Failed;
+    return Fail("the results could not be written to standard output: " + std::string(std::strerror(error)));
 }
 
+struct Application {
+    std::unique_ptr<QTemporaryDir> runtimeFolder;  // outlives the application
+    std::unique_ptr<QCoreApplication> application;
+};
+
 // A printout is drawn off screen whatever display the environment names: a stale DISPLAY of a
-// cron job or an old remote login must not stop it.
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[], bool report)
+// cron job or an old remote login must not stop it. Qt's GUI start-up looks into the user's
+// runtime folder, which cron and ssh sessions often lack (Qt would fall back to a shared one,
+// with a warning): the run then has a private one of its own.
+Application MakeApplication(int& argc, char* argv[], bool report)
 {
-    if (!report)
-        return std::make_unique<QCoreApplication>(argc, argv);
+    Application made;
+    if (!report) {
+        made.application = std::make_unique<QCoreApplication>(argc, argv);
+        return made;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        made.runtimeFolder = std::make_unique<QTemporaryDir>();
+        if (made.runtimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(made.runtimeFolder->path()));
+    }
+    made.application = std::make_unique<QGuiApplication>(argc, argv);
+    return made;
 }
 
 // Why the workbook cannot go where --xlsx names, or nothing.
@@ -93,7 +119,7 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     std::unique_ptr<XlsxOutput> workbook;
     if (commandLine.xlsx)
         workbook = std::make_unique<XlsxOutput>(WorkbookPath(commandLine), true);
-    const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(std::cout);
+    const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(StandardOutput());
     std::string message;
     const BatchResult result = RunBatch(
         calculator, in, workbook ? static_cast<BatchOutput&>(*workbook) : *csv,
@@ -108,7 +134,7 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     case BatchResult::Refused:
         return Refuse(message);
     case BatchResult::Unreadable:
-        std::cout.flush();
+        StandardOutput().flush();
         return Fail((name == QLatin1String("-") ? std::string("standard input") : name.toStdString()) + ": " + message);
     case BatchResult::SomeRowsFailed:
         return OutputWritten(Failed);
@@ -149,18 +175,15 @@ std::string WriteOneRow(const Calculator& calculator, const CommandLine& command
     return workbook.finish();
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
-    std::ios::sync_with_stdio(false);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine commandLine;
     const std::string problem = ReadCommandLine(arguments, commandLine);
     if (commandLine.help && problem.empty()) {
-        std::cout << UsageText();
+        StandardOutput() << UsageText();
         return OutputWritten(Done);
     }
     if (!problem.empty())
@@ -172,15 +195,27 @@ int main(int argc, char* argv[])
             names += (names.empty() ? "" : ", ") + known.name;
         return Refuse(commandLine.calculator + ": not a calculator (the calculators: " + names + ")");
     }
+    if (commandLine.report && commandLine.language == "af" && !PrintsInAfrikaans(*calculator))
+        return Refuse("--language af: the printout of " + calculator->name + " is in English only; the pay-period printouts "
+                      "(annual, monthly, weekly, daily) are in Afrikaans too");
 
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, commandLine.report.has_value());
+    const Application app = MakeApplication(argc, argv, commandLine.report.has_value());
+    // The application takes the environment's locale; the table's figures are written with a
+    // point, as the inputs are read, whatever LC_NUMERIC says.
+    std::setlocale(LC_NUMERIC, "C");
     IdentifyApplication();
     const QString programFolder = QCoreApplication::applicationDirPath();
     const DataFolderChoice dataFolder = ChooseDataFolder(commandLine.dataDir, programFolder);
     if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty())
         return Fail(refusal.toStdString());
-    for (const QString& line : SetUpDataFolder(dataFolder, programFolder))
-        std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
+    // A folder the user named is only read by a calculation; a printout makes the report
+    // database it lacks there. The program's and the per-user folder are set up whatever runs.
+    if (dataFolder.namedBy.isEmpty() || commandLine.report) {
+        for (const QString& line : SetUpDataFolder(dataFolder, programFolder))
+            std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
+    } else {
+        SetProgramPaths(programFolder, dataFolder.folder);
+    }
     SettingsRates rates(SettingsDbPath());
 
     if (const std::string problem = WorkbookTargetProblem(commandLine); !problem.empty())
@@ -218,9 +253,9 @@ int main(int argc, char* argv[])
     const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
     const bool afrikaans = commandLine.language == "af";
     if (!pdfToStandardOutput && !commandLine.xlsx) {
-        std::cout << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans) : FormatTable(*calculator, outcome));
+        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans) : FormatTable(*calculator, outcome));
         if (commandLine.explain && !commandLine.json)
-            std::cout << '\n' << FormatWorkingText(working, afrikaans);
+            StandardOutput() << '\n' << FormatWorkingText(working, afrikaans);
         if (OutputWritten(Done) != Done)
             return Failed;
     }
@@ -231,4 +266,21 @@ int main(int argc, char* argv[])
             return Fail(error.toStdString());
     }
     return Done;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    // A closed pipe shows as a failed write (EPIPE), answered with exit status 1.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory");
+    } catch (const std::system_error& error) {
+        // A thread that cannot be started: memory or the process's limits have run out.
+        return Fail(std::string("out of memory: a thread could not be started (") + error.what() + ")");
+    }
 }

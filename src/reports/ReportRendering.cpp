@@ -58,11 +58,19 @@ QString ReportNotWritten(const QString& pdfPath, const QString& reason)
 QString SaveFileWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that each write reaches the file at once: a write cut short (a full disk)
+    // sets no error, and only writing the rest brings out the system's reason. QSaveFile::commit
+    // alone would rename the cut-off file over the good one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    // A short write (a full disk) shows only in the flush: QSaveFile::commit alone would rename
-    // the cut-off file over the good one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0)
+            break;
+        written += more;
+    }
+    if (written != bytes.size() || !file.flush()) {
         const QString problem = file.errorString();
         file.cancelWriting();
         file.commit();

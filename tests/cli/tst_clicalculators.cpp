@@ -613,6 +613,57 @@ private slots:
                                          "\"2000\n\",,,a quote is not closed\n"));
     }
 
+    // A kept cell comes back byte for byte, only its quoting removed; an input's value is read
+    // without the spaces and tabs around it, and written back as given.
+    void csvCellsAsRead_data()
+    {
+        QTest::addColumn<QString>("row");      // EmployeeNo,Name,CarValue,MonthsOfUse
+        QTest::addColumn<QString>("written");  // the row as written, Error last
+        QTest::newRow("spaces around kept cells") << "  E1 , Smith  ,200000,12" << "  E1 , Smith  ,200000,12,60000,96000,";
+        QTest::newRow("tabs around kept cells") << "\tE2\t,Jones\t\t,200000,12" << "\tE2\t,Jones\t\t,200000,12,60000,96000,";
+        QTest::newRow("spaces inside quotes") << "\" E3 \",\"  \",200000,12" << " E3 ,  ,200000,12,60000,96000,";
+        QTest::newRow("spaces after closing quotes") << "\"E3\"  ,\"Say \"\"Hi\"\"\"\t,\"200000\" ,12" << "E3,\"Say \"\"Hi\"\"\",200000,12,60000,96000,";
+        QTest::newRow("spaces and tabs around inputs") << "E4,Lee, 200000\t,\t12 " << "E4,Lee, 200000\t,\t12 ,60000,96000,";
+        QTest::newRow("an input of spaces only") << "E5,Ngo,200000,   " << "E5,Ngo,200000,   ,0,0,";
+    }
+    void csvCellsAsRead()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, written);
+        const Batch batch = RunCsv(*FindCalculator("company-car"), "EmployeeNo,Name,CarValue,MonthsOfUse\n" + row.toStdString() + "\n",
+                                   {"EmployeeNo", "Name"});
+        QCOMPARE(batch.result, BatchResult::AllCalculated);
+        QCOMPARE(batch.lines.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(batch.lines[1]), written);
+    }
+
+    // A cell longer than any input's value can be is that row's error, and the batch goes on;
+    // a kept cell may be as long as memory allows.
+    void csvLongCells_data()
+    {
+        const std::string digits(3 << 20, '7');
+        const std::string name(3 << 20, 'n');
+        QTest::addColumn<QByteArray>("row");      // EmployeeNo,Name,CarValue,MonthsOfUse
+        QTest::addColumn<QByteArray>("written");  // the row as written, Error last
+        QTest::newRow("long input") << QByteArray::fromStdString("E1,Smith," + digits + ",12")
+                                    << QByteArray("E1,Smith,,12,,,CarValue: longer than any value can be (more than 1048576 bytes)");
+        QTest::newRow("long quoted input") << QByteArray::fromStdString("E1,Smith,12,\"" + digits + "\"")
+                                           << QByteArray("E1,Smith,12,,,,MonthsOfUse: longer than any value can be (more than 1048576 bytes)");
+        QTest::newRow("long kept cell") << QByteArray::fromStdString("E1," + name + ",200000,12")
+                                        << QByteArray::fromStdString("E1," + name + ",200000,12,60000,96000,");
+    }
+    void csvLongCells()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QByteArray, written);
+        const Batch batch = RunCsv(*FindCalculator("company-car"),
+                                   "EmployeeNo,Name,CarValue,MonthsOfUse\n" + row.toStdString() + "\nE2,Short,200000,6\n",
+                                   {"EmployeeNo", "Name"});
+        QCOMPARE(batch.lines.size(), std::size_t(3));
+        QVERIFY2(batch.lines[1] == written.toStdString(), batch.lines[1].substr(0, 200).c_str());
+        QCOMPARE(batch.lines[2], std::string("E2,Short,200000,6,30000,48000,"));
+    }
+
     // Many rows over several threads come out in the input's order, each with its own figures.
     void csvOrderAcrossThreads()
     {

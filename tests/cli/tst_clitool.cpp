@@ -26,8 +26,9 @@ struct Setting {
     QString workingFolder;
 };
 
-// Runs the built tool as given.
-Run RunToolAsGiven(const QStringList& arguments, const QByteArray& input = {}, const Setting& setting = {})
+// Runs the built tool as given (or another program, such as a shell running it).
+Run RunToolAsGiven(const QStringList& arguments, const QByteArray& input = {}, const Setting& setting = {},
+                   const QString& program = QStringLiteral(TAVRIN_CLI))
 {
     QProcess process;
     process.setProcessEnvironment(setting.environment);
@@ -35,7 +36,7 @@ Run RunToolAsGiven(const QStringList& arguments, const QByteArray& input = {}, c
         process.setStandardOutputFile(setting.standardOutputFile);
     if (!setting.workingFolder.isEmpty())
         process.setWorkingDirectory(setting.workingFolder);
-    process.start(QStringLiteral(TAVRIN_CLI), arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000))
@@ -183,6 +184,12 @@ private slots:
             << "Only one amount for either Wear & Tear or Lease payments will be accepted";
         QTest::newRow("csv with inputs") << QStringList{"annual", "--csv", "-", "Age=3"} << "--csv takes its inputs";
         QTest::newRow("language") << QStringList{"annual", "--report", "x.pdf", "--language", "de"} << "--language: en or af";
+        QTest::newRow("afrikaans printout of a benefit")
+            << QStringList{"company-car", "CarValue=200000", "--report", "x.pdf", "--language", "af"}
+            << "--language af: the printout of company-car is in English only";
+        QTest::newRow("afrikaans printout of a package")
+            << QStringList{"grossup-monthly", "NetRequired=10000", "--report", "-", "--language", "af"}
+            << "--language af: the printout of grossup-monthly is in English only";
         QTest::newRow("option given twice") << QStringList{"annual", "--json", "--json"} << "--json: given twice";
         QTest::newRow("data folder twice") << QStringList{"annual", "--data-dir", "elsewhere"} << "--data-dir: given twice";
         QTest::newRow("value is an option") << QStringList{"annual", "--csv", "--json"}
@@ -310,7 +317,7 @@ private slots:
         QTest::newRow("json") << QStringList{"monthly", "Salary=10000", "--json"} << QByteArray();
         QTest::newRow("csv") << QStringList{"monthly", "--csv", "-"} << QByteArray("Salary\n10000\n20000\n");
         QTest::newRow("help") << QStringList{"--help"} << QByteArray();
-        QTest::newRow("printout") << QStringList{"company-car", "CarValue=200000", "--report", "-"} << QByteArray();
+        QTest::newRow("pdf") << QStringList{"company-car", "CarValue=200000", "--report", "-"} << QByteArray();
     }
     void outputThatCannotBeWrittenFails()
     {
@@ -321,7 +328,42 @@ private slots:
         full.standardOutputFile = QStringLiteral("/dev/full");
         const Run run = RunTool(data, arguments, input, full);
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains("could not be written to standard output"), qPrintable(run.err));
+        // The system's reason, once.
+        QVERIFY2(run.err.contains("could not be written to standard output: No space left on device"), qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+    }
+
+    // Running out of memory (here a kept cell of 200 MB under a 150 MB address space) is said,
+    // with status 1, never an abort.
+    void outOfMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer needs more address space than the limit this test sets");
+#endif
+        TempDataFolder data;
+        const Run run = RunToolAsGiven({"-c", "ulimit -v 150000; { printf 'EmployeeNo,CarValue\\n\"'; head -c 200000000 /dev/zero | tr '\\0' x; "
+                                        "printf '\",1\\n'; } | \"$0\" company-car --csv - --keep EmployeeNo --data-dir \"$1\"; exit ${PIPESTATUS[1]}",
+                                        TAVRIN_CLI, data.path()},
+                                       {}, {}, QStringLiteral("bash"));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, "tavrin-cli: out of memory\n");
+    }
+
+    // A reader that stops reading (| head -1) ends the run with status 1, and nothing said.
+    void closedPipe()
+    {
+        TempDataFolder data;
+        QFile file(data.file("many.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Salary\n");
+        for (int i = 0; i < 100000; ++i)
+            file.write(QByteArray::number(1000 + i % 50000) + '\n');
+        file.close();
+        const Run run = RunToolAsGiven({"-c", "\"$0\" monthly --csv \"$1\" --data-dir \"$2\" | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}",
+                                        TAVRIN_CLI, data.file("many.csv"), data.path()},
+                                       {}, {}, QStringLiteral("bash"));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QString());
     }
 
     // A misspelt data folder must not become a fresh folder of default rates.
@@ -412,18 +454,109 @@ private slots:
         QVERIFY(!QFile::exists(data.file("car.pdf")));
     }
 
-    // No display, a display that cannot be reached or another platform named: the printout is
-    // drawn off screen all the same.
+    // No display, a display that cannot be reached or another platform named, no runtime
+    // folder (cron, ssh): the printout is drawn off screen all the same, and nothing is said.
+    void reportIgnoresTheDisplay_data()
+    {
+        QTest::addColumn<QStringList>("set");  // NAME=VALUE
+        QTest::addColumn<QStringList>("unset");
+        QTest::newRow("display unreachable") << QStringList{"DISPLAY=:97", "WAYLAND_DISPLAY=no-such-wayland", "QT_QPA_PLATFORM=xcb"}
+                                             << QStringList{};
+        QTest::newRow("no runtime folder") << QStringList{} << QStringList{"XDG_RUNTIME_DIR"};
+        QTest::newRow("no display, no runtime folder")
+            << QStringList{} << QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"};
+    }
     void reportIgnoresTheDisplay()
     {
+        QFETCH(QStringList, set);
+        QFETCH(QStringList, unset);
         TempDataFolder data;
-        Setting broken;
-        broken.environment.insert("DISPLAY", ":97");
-        broken.environment.insert("WAYLAND_DISPLAY", "no-such-wayland");
-        broken.environment.insert("QT_QPA_PLATFORM", "xcb");
-        const Run run = RunTool(data, {"company-car", "CarValue=200000", "--report", data.file("car.pdf")}, {}, broken);
+        Setting setting;
+        for (const QString& variable : set)
+            setting.environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        for (const QString& variable : unset)
+            setting.environment.remove(variable);
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", "--report", data.file("car.pdf")}, {}, setting);
         QCOMPARE(run.status, 0);
         QCOMPARE(Bytes(data.file("car.pdf")).left(5), QByteArray("%PDF-"));
+        QCOMPARE(run.err, QString());
+    }
+
+    // The table is the same under any locale: its figures have a point, as inputs are given.
+    void tableWhateverTheLocale()
+    {
+        // A decimal-comma locale made for this test alone, so that the machine needs none.
+        QTemporaryDir locales;
+        QProcess make;
+        make.start(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.UTF-8")});
+        if (!make.waitForFinished(120000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0)
+            QSKIP("localedef could not make de_DE.UTF-8 (Debian package locales): no decimal-comma locale to run under");
+        Setting german;
+        german.environment.insert("LOCPATH", locales.path());
+        german.environment.insert("LC_ALL", "de_DE.UTF-8");
+        QCOMPARE(RunToolAsGiven({"decimal_point"}, {}, german, QStringLiteral("locale")).out, ",\n");
+
+        TempDataFolder data;
+        const QStringList arguments{"monthly", "Age=40", "Salary=10000", "Bonus=5000"};
+        const Run plain = RunTool(data, arguments);
+        const Run comma = RunTool(data, arguments, {}, german);
+        QCOMPARE(comma.status, 0);
+        QVERIFY2(comma.out.contains(QRegularExpression("^Tax +1845.00$", QRegularExpression::MultilineOption)), qPrintable(comma.out));
+        QCOMPARE(comma.out, plain.out);
+    }
+
+    // A calculation only reads a data folder the user named; a printout makes the report
+    // database the folder lacks.
+    void namedDataFolderIsOnlyRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("reportDatabaseMade");
+        QTest::newRow("table") << QStringList{"monthly", "Salary=10000"} << QByteArray() << false;
+        QTest::newRow("json") << QStringList{"monthly", "Salary=10000", "--json"} << QByteArray() << false;
+        QTest::newRow("batch") << QStringList{"monthly", "--csv", "-"} << QByteArray("Salary\n10000\n") << false;
+        QTest::newRow("printout") << QStringList{"company-car", "CarValue=200000", "--report", "-"} << QByteArray() << true;
+    }
+    void namedDataFolderIsOnlyRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(bool, reportDatabaseMade);
+        TempDataFolder data;
+        QVERIFY(QFile::remove(data.file("Crysprin.db")));
+        QStringList files = QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const Run run = RunTool(data, arguments, input);
+        QCOMPARE(run.status, 0);
+        if (reportDatabaseMade) {
+            files << "Crysprin.db";
+            files.sort();
+        }
+        QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+    }
+
+    // A program that writes a row and waits for its answer gets it before it writes the next.
+    void answersEachRowAsItComes()
+    {
+        TempDataFolder data;
+        QProcess process;
+        process.start(QStringLiteral(TAVRIN_CLI), {"company-car", "--csv", "-", "--data-dir", data.path()});
+        QVERIFY(process.waitForStarted());
+        QByteArray out;
+        const auto answered = [&](int lines) {
+            out += process.readAllStandardOutput();
+            return out.count('\n') >= lines;
+        };
+        process.write("CarValue,MonthsOfUse\n200000,12\n");
+        QTRY_VERIFY_WITH_TIMEOUT(answered(2), 30000);
+        QCOMPARE(out, QByteArray("CarValue,MonthsOfUse,TaxableFirstCar,TaxableSecondCar,Error\n200000,12,60000,96000,\n"));
+        process.write("200000,");
+        process.write("6\n");
+        QTRY_VERIFY_WITH_TIMEOUT(answered(3), 30000);
+        QVERIFY(out.endsWith("\n200000,6,30000,48000,\n"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 
     void reportToStandardOutput()

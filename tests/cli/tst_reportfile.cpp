@@ -54,7 +54,8 @@ private slots:
         QVERIFY(Bytes(pdf).trimmed().endsWith("%%EOF"));
     }
 
-    // A write that fails part way (a full disk) says so and leaves the last good PDF whole.
+    // A write that fails part way (a full disk) says so, with the system's reason, and leaves the
+    // last good PDF whole.
     void failedWriteKeepsTheOldFile()
     {
         QTemporaryDir folder;
@@ -67,6 +68,7 @@ private slots:
             error = WriteReportPdf(Html, QStringLiteral("Company car"), pdf);
         }
         QVERIFY2(error.startsWith(QStringLiteral("The report could not be written to \"%1\"").arg(pdf)), qPrintable(error));
+        QVERIFY2(error.endsWith(QStringLiteral(": File too large.")), qPrintable(error));  // the system's reason
         QVERIFY(Bytes(pdf) == good);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"car.pdf"});
     }

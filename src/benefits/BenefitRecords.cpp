@@ -1,5 +1,6 @@
 #include "BenefitRecords.h"
 
+#include "benefits/BenefitDescriptions.h"
 #include "benefits/ShownBenefitFigures.h"
 #include "taxyear/DaySerial.h"
 
@@ -11,6 +12,12 @@ QString Payer(double paidBy)
     return paidBy == double(PaidByEmployer) ? QStringLiteral("Employer") : QStringLiteral("Employee");
 }
 
+// A figure the window shows, with the decimals it shows it with.
+ReportField Figure(const char* field, double value, const CalculatorDescription& description, const char* output)
+{
+    return {QString::fromLatin1(field), value, OutputDecimals(description, output)};
+}
+
 } // namespace
 
 ReportRecord CompCarRecord(const CompanyCarData& data, const QString& name)
@@ -20,8 +27,8 @@ ReportRecord CompCarRecord(const CompanyCarData& data, const QString& name)
             {QStringLiteral("FBCC5"), data.MonthsOfUse},
             {QStringLiteral("FBCC2"), Payer(data.FuelPaidBy)},
             {QStringLiteral("FBCC3"), Payer(data.MaintenancePaidBy)},
-            {QStringLiteral("FBANS1"), ShowCompanyCarFigures(data).TaxableFirstCar},
-            {QStringLiteral("FBANS2"), ShowCompanyCarFigures(data).TaxableSecondCar}};
+            Figure("FBANS1", ShowCompanyCarFigures(data).TaxableFirstCar, CompanyCarDescription(), "TaxableFirstCar"),
+            Figure("FBANS2", ShowCompanyCarFigures(data).TaxableSecondCar, CompanyCarDescription(), "TaxableSecondCar")};
 }
 
 ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
@@ -32,7 +39,7 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
             {QStringLiteral("Rooms"), data.Rooms},
             {QStringLiteral("Rent"), data.RentPaid},
             {QStringLiteral("Period"), data.MonthsOccupied},
-            {QStringLiteral("Amount"), ShowCompanyHouseFigures(data).TaxableAmount},
+            Figure("Amount", ShowCompanyHouseFigures(data).TaxableAmount, CompanyHouseDescription(), "TaxableAmount"),
             {QStringLiteral("Furniture"), data.Accommodation == double(Unfurnished) ? QStringLiteral("Unfurnished accomodation")
                                                                             : QStringLiteral("Furnished accomodation")},
             {QStringLiteral("Power"), data.PowerPaidBy == double(PowerPaidBySelf) ? QStringLiteral("Power not supplied")
@@ -43,6 +50,7 @@ ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowan
 {
     const TravelSlot& slot = store.slot(1);
     const ShownTravelFigures result = ShowTravelFigures(store);
+    const CalculatorDescription& travel = TravelDescription();
     ReportRecord record{{QStringLiteral("TPName"), window.name},
                         {QStringLiteral("CARNO"), QVariant::fromValue<qint16>(1)},
                         {QStringLiteral("mta01"), QString::fromStdString(store.CarName)},
@@ -50,10 +58,10 @@ ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowan
                         {QStringLiteral("mta05"), slot.CloseKm},
                         {QStringLiteral("mta06"), slot.OpenKm},
                         {QStringLiteral("mta07"), slot.BusinessKm},
-                        {QStringLiteral("tadeduction"), result.DeductionClaim},
-                        {QStringLiteral("MTD"), result.TotalDistance},
-                        {QStringLiteral("MBD"), result.BusinessDistance},
-                        {QStringLiteral("mpd"), result.PrivateDistance}};
+                        Figure("tadeduction", result.DeductionClaim, travel, "DeductionClaim"),
+                        Figure("MTD", result.TotalDistance, travel, "TotalDistance"),
+                        Figure("MBD", result.BusinessDistance, travel, "BusinessDistance"),
+                        Figure("mpd", result.PrivateDistance, travel, "PrivateDistance")};
     if (result.Method == TravelFigures::Actual) {
         record += ReportRecord{{QStringLiteral("mta08"), slot.FuelOil},
                                {QStringLiteral("mta09"), slot.RepairsMaintenance},
@@ -61,17 +69,17 @@ ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowan
                                {QStringLiteral("mta11"), slot.OtherExpenses},
                                {QStringLiteral("mta12"), slot.WearAndTear},
                                {QStringLiteral("mta13"), slot.LeasePayments},
-                               {QStringLiteral("totcost"), result.TotalCosts},
-                               {QStringLiteral("pu"), result.PrivateUse}};
+                               Figure("totcost", result.TotalCosts, travel, "TotalCosts"),
+                               Figure("pu", result.PrivateUse, travel, "PrivateUse")};
     } else {
         record += ReportRecord{
             {QStringLiteral("mta03"), slot.VehicleValue},
-            {QStringLiteral("mta14"), slot.Days},
-            {QStringLiteral("cv"), result.FixedCost},
-            {QStringLiteral("fce"), result.FixedCostPerKm},
-            {QStringLiteral("fc"), result.FuelRate},
-            {QStringLiteral("mc"), result.MaintenanceRate},
-            {QStringLiteral("tatc"), result.TotalRate},
+            Figure("mta14", slot.Days, travel, "Days"),
+            Figure("cv", result.FixedCost, travel, "FixedCost"),
+            Figure("fce", result.FixedCostPerKm, travel, "FixedCostPerKm"),
+            Figure("fc", result.FuelRate, travel, "FuelRate"),
+            Figure("mc", result.MaintenanceRate, travel, "MaintenanceRate"),
+            Figure("tatc", result.TotalRate, travel, "TotalRate"),
             {QStringLiteral("FCDet"), window.fuelTicked ? QStringLiteral("Fuel costs") : QStringLiteral("Fuel costs not included")},
             {QStringLiteral("MCDet"), window.maintenanceTicked ? QStringLiteral("Maintenance costs")
                                                                : QStringLiteral("Maintenance costs not included")},
@@ -86,14 +94,15 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
 {
     const TravelSlot& slot = store.slot(3);
     const ShownComparisonFigures shown = ShowComparisonFigures(figures, store.Result.DeductionClaim);
+    const CalculatorDescription& comparison = CarComparisonDescription();
     return {{QStringLiteral("TPName"), name},
             {QStringLiteral("PTInc"), data.TaxableIncome},
-            {QStringLiteral("PTComit"), shown.PresentTax},
+            Figure("PTComit", shown.PresentTax, comparison, "PresentTax"),
             {QStringLiteral("CarVal"), data.CarValue},
-            {QStringLiteral("TaxAmount"), shown.TaxableFirstCar},
-            {QStringLiteral("TaxAmount2"), shown.TaxableSecondCar},
-            {QStringLiteral("TaxComit1"), shown.TaxFirstCar},
-            {QStringLiteral("TaxComit2"), shown.TaxSecondCar},
+            Figure("TaxAmount", shown.TaxableFirstCar, comparison, "TaxableFirstCar"),
+            Figure("TaxAmount2", shown.TaxableSecondCar, comparison, "TaxableSecondCar"),
+            Figure("TaxComit1", shown.TaxFirstCar, comparison, "TaxFirstCar"),
+            Figure("TaxComit2", shown.TaxSecondCar, comparison, "TaxSecondCar"),
             {QStringLiteral("YesNo"), slot.AccurateRecord == 1 ? QStringLiteral("Yes") : QStringLiteral("No")},
             {QStringLiteral("OrigVal"), slot.VehicleValue},
             {QStringLiteral("AllRec"), slot.Allowance},
@@ -107,7 +116,7 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
             {QStringLiteral("WearTear"), slot.WearAndTear},
             {QStringLiteral("LeasePay"), slot.LeasePayments},
             // As the window shows it: to the nearest rand, where the other figures are rounded down.
-            {QStringLiteral("TaxComit3"), shown.TaxWithAllowance}};
+            Figure("TaxComit3", shown.TaxWithAllowance, comparison, "TaxWithAllowance")};
 }
 
 ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination)

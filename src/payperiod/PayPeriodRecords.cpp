@@ -1,5 +1,6 @@
 #include "PayPeriodRecords.h"
 
+#include "payperiod/PayPeriodDescriptions.h"
 #include "payperiod/ShownPayPeriodFigures.h"
 #include "taxyear/DaySerial.h"
 
@@ -20,10 +21,14 @@ struct RecordLabels {
     Label total;
 };
 
-// Appends fields in the order written, labels in the record's language.
+// Appends fields in the order written, labels in the record's language, the window's figures
+// with the decimals its description shows them with.
 class RecordWriter {
 public:
-    explicit RecordWriter(ReportLanguage language) : language_(language) {}
+    RecordWriter(ReportLanguage language, const CalculatorDescription& description)
+        : language_(language), description_(description)
+    {
+    }
 
     QString pick(Label label) const
     {
@@ -32,11 +37,16 @@ public:
     void text(const char* field, const QString& value) { record_.append({QString::fromLatin1(field), value}); }
     void label(const char* field, Label label) { text(field, pick(label)); }
     void number(const char* field, double value) { record_.append({QString::fromLatin1(field), value}); }
+    void figure(const char* field, double value, const char* output)
+    {
+        record_.append({QString::fromLatin1(field), value, OutputDecimals(description_, output)});
+    }
     void age(std::int16_t years) { record_.append({QStringLiteral("AgeNum"), QVariant::fromValue<qint16>(years)}); }
     ReportRecord take() { return std::move(record_); }
 
 private:
     ReportLanguage language_;
+    const CalculatorDescription& description_;
     ReportRecord record_;
 };
 
@@ -75,20 +85,21 @@ void WritePeriod(RecordWriter& out, const RecordLabels& labels, const QString& s
     out.text("EDateNum", end);
 }
 
-void WriteTotal(RecordWriter& out, const RecordLabels& labels, double tax)
+// output: the tax's figure in the window's description.
+void WriteTotal(RecordWriter& out, const RecordLabels& labels, double tax, const char* output = "Tax")
 {
     out.label("Total", labels.total);
-    out.number("TotalNum", tax);
+    out.figure("TotalNum", tax, output);
 }
 
 void WriteContributions(RecordWriter& out, const ShownPeriodFigures& shown)
 {
     out.label("UIFEMPE", {"U.I.F. contribution employee", "U.I.F. bydrae werknemer"});
-    out.number("UIFEMPENum", shown.EmployeeUif);
+    out.figure("UIFEMPENum", shown.EmployeeUif, "UifEmployee");
     out.label("UIFEMPR", {"U.I.F. contribution employer", "U.I.F. bydrae werkgewer"});
-    out.number("UIFEMPRNum", shown.EmployerUif);
+    out.figure("UIFEMPRNum", shown.EmployerUif, "UifEmployer");
     out.label("SDL", {"S.D.L.", "S.D.L."});
-    out.number("SDLNum", shown.SkillsLevy);
+    out.figure("SDLNum", shown.SkillsLevy, "Sdl");
 }
 
 void WriteClosing(RecordWriter& out)
@@ -120,16 +131,16 @@ ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
                               {"Travel allowance received", "Reistoelae ontvang"},
                               StartDate, EndDate, Total};
     const ShownAnnualFigures shown = ShowAnnualFigures(values);
-    RecordWriter out(language);
+    RecordWriter out(language, AnnualDescription());
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
     WriteDeductions(out, values.In, shown.MedicalCounted);
     WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
     out.label("SITE", {"SITE", "SIBW"});
-    out.number("SITENum", shown.Site);
+    out.figure("SITENum", shown.Site, "SITE");
     out.label("PAYE", {"PAYE", "LBS"});
-    out.number("PAYENum", shown.Paye);
-    WriteTotal(out, labels, shown.Total);
+    out.figure("PAYENum", shown.Paye, "PAYE");
+    WriteTotal(out, labels, shown.Total, "Total");
     WriteClosing(out);
     return out.take();
 }
@@ -138,10 +149,10 @@ ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Monthly Check", "Maandelikse Inkomste"}, TravelShort, StartDate, EndDate, Total};
     const ShownPeriodFigures shown = ShowMonthlyFigures(values);
-    RecordWriter out(language);
+    RecordWriter out(language, MonthlyDescription());
     WriteHead(out, labels, values.In);
     out.number("TravOne", values.In.TravelAllowance);
-    out.number("TravTwo", values.TaxableTravel);
+    out.figure("TravTwo", values.TaxableTravel, "TravelTaxable");
     WriteDeductions(out, values.In, shown.MedicalCounted);
     WritePeriod(out, labels, DateText(values.StartDate), DateText(values.EndDate));
     WriteTotal(out, labels, shown.Tax);
@@ -158,7 +169,7 @@ ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
                               {"This work week", "Hierdie werk week"},
                               Total};
     const ShownPeriodFigures shown = ShowWeeklyFigures(values);
-    RecordWriter out(language);
+    RecordWriter out(language, WeeklyDescription());
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
     WriteDeductions(out, values.In, shown.MedicalCounted);
@@ -173,7 +184,7 @@ ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Daily Check", "Daaglikse Inkomste"}, TravelShort, {}, {}, {"Tax deduction", "Total"}};
     const ShownPeriodFigures shown = ShowDailyFigures(values);
-    RecordWriter out(language);
+    RecordWriter out(language, DailyDescription());
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
     WriteDeductions(out, values.In, shown.MedicalCounted);

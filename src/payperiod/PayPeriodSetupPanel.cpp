@@ -5,8 +5,11 @@
 #include "widgets/AccessibleName.h"
 #include "widgets/DescribedField.h"
 #include "widgets/KeyboardPanel.h"
+#include "widgets/StoredRates.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,10 +51,6 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
         NameField(field, label);
         const auto member = rate.member;
         connect(field, &NumberField::valueChanged, this, [this, member](double value) { settings_.*member = value; });
-        connect(field, &QLineEdit::textEdited, this, [this, field] {
-            if (untyped_.removeOne(field) && untyped_.isEmpty())
-                okButton_->setEnabled(true);
-        });
         fields_.append(field);
         ++row;
     }
@@ -59,16 +58,43 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
     readFailure_->setWordWrap(true);
     readFailure_->hide();
     layout->addWidget(readFailure_);
-    layout->addWidget(okButton_, 0, Qt::AlignRight);
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("cmdSetupClose"));
+    connect(close, &QPushButton::clicked, this, &PayPeriodSetupPanel::closeRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton_);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     MakeKeyboardPanel(this);
 }
 
 void PayPeriodSetupPanel::setReadFailure(const QString& failure)
 {
-    readFailure_->setText(failure);
+    readFailure_->setText(failure.isEmpty() ? QString() : DefaultRatesNote(failure));
     readFailure_->setVisible(!failure.isEmpty());
-    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields_;
-    okButton_->setEnabled(failure.isEmpty());
+}
+
+void PayPeriodSetupPanel::keepShownRates()
+{
+    kept_.clear();
+    for (const NumberField* field : fields_)
+        kept_.push_back(field->value());
+}
+
+void PayPeriodSetupPanel::putBack()
+{
+    for (qsizetype i = 0; i < fields_.size() && i < static_cast<qsizetype>(kept_.size()); ++i)
+        fields_[i]->setValue(kept_[static_cast<std::size_t>(i)]);
+}
+
+void PayPeriodSetupPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit closeRequested();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PayPeriodSetupPanel::showSettings()

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <vector>
+
 struct CalculatorDescription;
 class NumberField;
 class QLabel;
@@ -24,14 +26,24 @@ public:
     void focusFirstField();
     QPushButton* okButton() const { return okButton_; }
     // The store's message when the rates could not be read (empty when they were): the panel
-    // shows it and refuses O&K until every rate has been typed, so that zeros standing in for
-    // unread rates are never saved over the user's rates.
+    // shows it above the rates a new store starts with.
     void setReadFailure(const QString& failure);
+    // Remembers the rates shown as the panel opens, for putBack.
+    void keepShownRates();
+    // Closing without O&K: the rates (and so the window's) are those the panel opened with.
+    void putBack();
+
+signals:
+    // The panel's Close button or Escape: close it without saving.
+    void closeRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PayPeriodSettings& settings_;
     QList<NumberField*> fields_;  // in the order of the rates' table
     QPushButton* okButton_;
     QLabel* readFailure_;
-    QList<NumberField*> untyped_;  // after a read failure: the fields not typed yet
+    std::vector<double> kept_;
 };

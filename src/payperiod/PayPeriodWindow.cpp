@@ -151,19 +151,24 @@ void PayPeriodWindow::reportDatesOutOfRange(DateField* startDate, DateField* end
 void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
 {
     settings_ = &stored;
-    const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(PayPeriodSetupFields);
-    if (!read.ok())
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, read.error);
-    stored.EmployeeUif = read.record.EmployeeUIF;
-    stored.EmployerUif = read.record.EmployerUIF;
-    stored.SkillsLevy = read.record.SkillLevy;
-    stored.UifMonthlyLimit = read.record.UIFLimit;
-
     setupPanel_ = new PayPeriodSetupPanel(description_, stored, this);
     setupPanel_->hide();
-    setupPanel_->showSettings();
-    setupPanel_->setReadFailure(read.error);
+    rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure) {
+        settings_->EmployeeUif = record.EmployeeUIF;
+        settings_->EmployerUif = record.EmployerUIF;
+        settings_->SkillsLevy = record.SkillLevy;
+        settings_->UifMonthlyLimit = record.UIFLimit;
+        setupPanel_->showSettings();
+        setupPanel_->setReadFailure(failure);
+    });
+    rates_->readOnOpening(this);
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &PayPeriodWindow::acceptSetupPanel);
+    connect(setupPanel_, &PayPeriodSetupPanel::closeRequested, this, &PayPeriodWindow::closeSetupPanel);
+}
+
+bool PayPeriodWindow::entriesReady()
+{
+    return !rates_ || rates_->ready(this);
 }
 
 void PayPeriodWindow::showFailure(const CheckFailure& failure)
@@ -187,6 +192,8 @@ void PayPeriodWindow::printRecord(ReportDestination destination)
 void PayPeriodWindow::showSetupPanel()
 {
     enableButtons(false);
+    rates_->reread();  // a store put right since shows its rates
+    setupPanel_->keepShownRates();
     setupPanel_->adjustSize();
     setupPanel_->move((width() - setupPanel_->width()) / 2, (height() - setupPanel_->height()) / 3);
     setupPanel_->show();
@@ -208,12 +215,22 @@ void PayPeriodWindow::acceptSetupPanel()
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, failure);
         return;
     }
+    rates_->saved();
+    setupPanel_->setReadFailure({});
     setupPanel_->hide();
     enableButtons(true);
     const QPointer<PayPeriodWindow> self(this);
     QApplication::processEvents();
     if (self)
         calculate();
+}
+
+void PayPeriodWindow::closeSetupPanel()
+{
+    setupPanel_->putBack();
+    setupPanel_->hide();
+    enableButtons(true);
+    settingsButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void PayPeriodWindow::enableButtons(bool enabled)

@@ -3,8 +3,10 @@
 #include "PayPeriodChecks.h"
 #include "reports/ReportTypes.h"
 #include "widgets/CalculatorWindow.h"
+#include "widgets/StoredRates.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class AgeField;
@@ -60,9 +62,10 @@ protected:
     // Says why a date typed outside its field's bounds was refused, and goes back to the field.
     void reportDatesOutOfRange(DateField* startDate, DateField* endDate);
 
-    // Reads the four rates on opening into stored and the Setup panel; a failure is shown
-    // and leaves 0 for what could not be read.
+    // Reads the four rates on opening into stored and the Setup panel. A failure is shown;
+    // until the rates are read or saved, Calculate and Print say why they do nothing.
     void openWithStoredSettings(PayPeriodSettings& stored);
+    bool entriesReady() override;
 
     void showFailure(const CheckFailure& failure);
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
@@ -73,6 +76,7 @@ private:
     void printRecord(ReportDestination destination) final;
     void showSetupPanel();
     void acceptSetupPanel();
+    void closeSetupPanel();
     void enableButtons(bool enabled);
 
     const CalculatorDescription& description_;
@@ -82,4 +86,5 @@ private:
     ResultField* contributionFields_[3] = {};
     PayPeriodSetupPanel* setupPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
+    std::optional<StoredRates> rates_;
 };

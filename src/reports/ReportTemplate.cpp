@@ -40,7 +40,13 @@ bool IsNumber(const QVariant& value)
 // amounts lines up on its units.
 constexpr char16_t FigureSpace = 0x2007;
 constexpr char16_t PunctuationSpace = 0x2008;
-const QString CentsWidth = QString(QChar(PunctuationSpace)) + QChar(FigureSpace) + QChar(FigureSpace);
+
+QString DecimalsWidth(int decimals)
+{
+    if (decimals >= 2)
+        return {};
+    return (decimals == 0 ? QString(QChar(PunctuationSpace)) : QString()) + QString(2 - decimals, QChar(FigureSpace));
+}
 
 std::string Std(const QString& text)
 {
@@ -78,24 +84,21 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
     using kainjow::mustache::data;
     ReportFill fill;
     data fields;
-    for (const auto& [name, value] : record) {
+    for (const auto& [name, value, decimals] : record) {
         const std::string key = Std(name);
         if (value.isNull()) {
             fields.set(key, data(std::string()));
             fields.set(key + "_whole", data(std::string()));
-            fields.set(key + "_rate", data(std::string()));
             fields.set("has_" + key, data(false));
         } else if (IsNumber(value)) {
             const double number = value.toDouble();
-            fields.set(key, data(Std(FormatReportAmount(number))));
-            fields.set(key + "_whole", data(Std(FormatReportAmount(number, 0) + CentsWidth)));
-            fields.set(key + "_rate", data(Std(FormatReportAmount(number, 1) + QChar(FigureSpace))));
+            fields.set(key, data(Std(FormatReportAmount(number, decimals) + DecimalsWidth(decimals))));
+            fields.set(key + "_whole", data(Std(FormatReportAmount(number, 0) + DecimalsWidth(0))));
             fields.set("has_" + key, data(number != 0));
         } else {
             const QString text = value.toString();
             fields.set(key, data(Std(text)));
             fields.set(key + "_whole", data(Std(text)));
-            fields.set(key + "_rate", data(Std(text)));
             fields.set("has_" + key, data(!text.trimmed().isEmpty()));
         }
     }

@@ -25,11 +25,11 @@ struct ReportFill {
 };
 
 // Fills the template. Every field F of the record gives the tags {{F}} (a text as it is, a
-// number as an amount: two decimals, thousands separated by spaces), {{F_whole}} (a number
-// with no decimals), {{F_rate}} (a number with one decimal, as the windows show a rate in
-// cents per km) and the section {{#has_F}} (a text that is not blank, a number not 0).
-// A whole number and a rate end in blanks as wide as the decimals they lack, so that in a
-// right-aligned column they line up with the amounts. {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
+// number with the field's decimals, thousands separated by spaces), {{F_whole}} (a number
+// with no decimals: a count or reading the record does not describe) and the section
+// {{#has_F}} (a text that is not blank, a number not 0). A number with fewer than two
+// decimals ends in blanks as wide as the decimals it lacks, so that in a right-aligned column
+// it lines up with the amounts. {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
 // for an Afrikaans printout ({{^Afrikaans}} the English ones). Every value is HTML-escaped.
 ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record,
                               const QString& printDate, const QString& templatePath,

@@ -1,5 +1,7 @@
 #include "SalaryPackageRecord.h"
 
+#include "SalaryPackageDescriptions.h"
+
 namespace {
 
 using Direction = SalaryPackagePrintValues::Direction;
@@ -20,12 +22,24 @@ QString GeneralNumber(double amount)
 
 } // namespace
 
+QString NothingPrintedWithoutAmount(bool grossUp)
+{
+    return grossUp ? QStringLiteral("Nothing was printed: the gross-up needs the net salary required.")
+                   : QStringLiteral("Nothing was printed: the forward calculation needs the total package amount.");
+}
+
 ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
 {
     ReportRecord record;
     auto text = [&record](const char* field, const QString& value) { record.append({QString::fromLatin1(field), value}); };
     auto number = [&record](const char* field, double value) { record.append({QString::fromLatin1(field), value}); };
     auto blank = [&record](const QString& field) { record.append({field, QVariant::fromValue<qint16>(0)}); };
+    // A figure the window shows, with the decimals it shows it with.
+    const CalculatorDescription& described = SalaryPackageDescription(
+        values.direction == Direction::GrossUp, values.period == Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual);
+    auto figure = [&record, &described](const char* field, double value, const char* output) {
+        record.append({QString::fromLatin1(field), value, OutputDecimals(described, output)});
+    };
 
     text("MonAnn", Heading(values));
     text("TPName", values.name);
@@ -43,20 +57,20 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
     number("MedAidContCC", values.medAidEmployer);
     number("PMems", values.mainMembers);
     number("AddBens", values.extraMembers);
-    number("TaxFreeMedPrint", values.taxFreeMed);
+    figure("TaxFreeMedPrint", values.taxFreeMed, "TaxFreeMed");
     number("OtherTaxFB", values.otherFringe);
     number("OtherTaxFBCC", values.otherFringeCC);
-    number("PenDeduct", values.pensionDeducted);
-    number("PenDeductCC", values.employerPension);
-    number("ProvDeduct", values.providentDeducted);
-    number("ProvDeductCC", values.employerProvident);
+    figure("PenDeduct", values.pensionDeducted, "PensionDeducted");
+    figure("PenDeductCC", values.employerPension, "EmployerPension");
+    figure("ProvDeduct", values.providentDeducted, "ProvidentDeducted");
+    figure("ProvDeductCC", values.employerProvident, "EmployerProvident");
     text("RADirective", values.directiveNo ? QStringLiteral("No") : QStringLiteral("Yes"));
-    number("RADeduct", values.raDeduction);
-    number("MedDeduct", values.medDeductions);
-    number("UIFCont", values.uifEmployee);
-    number("UIFContCC", values.uifEmployer);
-    number("SkillLevy", values.skillsLevy);
-    number("TaxDeduct", values.taxDeducted);
+    figure("RADeduct", values.raDeduction, "RaDeductionAllowed");
+    figure("MedDeduct", values.medDeductions, "MedDeductionsUsed");
+    figure("UIFCont", values.uifEmployee, "UifEmployee");
+    figure("UIFContCC", values.uifEmployer, "UifEmployer");
+    figure("SkillLevy", values.skillsLevy, "SkillsLevy");
+    figure("TaxDeduct", values.taxDeducted, "TaxDeducted");
     text("PrinMembers", QStringLiteral("(R 670pm each)"));
     text("BenMembers", QStringLiteral("(R 410pm each)"));
 
@@ -80,8 +94,8 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
         }
     }
 
-    number("GSal", values.grossSalary);
-    number("TotCostComp", values.totalCostToCompany);
+    figure("GSal", values.grossSalary, "GrossSal");
+    figure("TotCostComp", values.totalCostToCompany, "TotCostComp");
     if (values.onceOff > 0) {
         text("PlusCompCar1", QStringLiteral("(plus a 'once-off' cost of R ") + GeneralNumber(values.onceOff));
         text("PlusCompCar2", QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));

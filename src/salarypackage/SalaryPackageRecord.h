@@ -52,6 +52,10 @@ struct SalaryPackagePrintValues {
     double onceOff = 0;  // numOnceOff, 0 when the once-off note is hidden
 };
 
+// What Print says, with the information icon and the program's title, when there is no net
+// salary required or package amount: the results on screen are an earlier run's.
+QString NothingPrintedWithoutAmount(bool grossUp);
+
 // The SalPackage record, field by field in the order it is written.
 ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values);
 

@@ -277,19 +277,25 @@ void SalaryPackageWindow::connectInputs()
     connect(raExplained_, &QPushButton::clicked, this, &SalaryPackageWindow::showRaExplained);
     connect(printPanel(), &PrintPanel::closed, this, [this] { setButtonsEnabled(true, true); });
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &SalaryPackageWindow::saveSetup);
+    connect(setupPanel_, &SetupPanel::closeRequested, this, &SalaryPackageWindow::closeSetup);
 }
 
 void SalaryPackageWindow::readSettings()
 {
-    const SettingsReadResult settings = SettingsStore(SettingsDbPath()).read(AllSetupFields());
-    if (!settings.ok())
-        Messages::Show(QApplication::activeWindow(), QMessageBox::Critical, Messages::ProgramTitle, settings.error);
-    SetupRecord record = settings.record;
     // Each rate reaches values_ through its field's binding.
-    for (SetupField setting : AllSetupFields())
-        setupPanel_->field(setting)->setValue(SetupValue(record, setting));
-    setupPanel_->setReadFailure(settings.error);
+    rates_.emplace(AllSetupFields(), [this](const SetupRecord& record, const QString& failure) {
+        SetupRecord rates = record;
+        for (SetupField setting : AllSetupFields())
+            setupPanel_->field(setting)->setValue(SetupValue(rates, setting));
+        setupPanel_->setReadFailure(failure);
+    });
+    rates_->readOnOpening(QApplication::activeWindow());
     ClearWorkingValues(values_);
+}
+
+bool SalaryPackageWindow::entriesReady()
+{
+    return rates_->ready(this);
 }
 
 bool SalaryPackageWindow::calculate()
@@ -315,13 +321,12 @@ bool SalaryPackageWindow::runCalculation(Working* steps)
 {
     if (!isGrossUp()) {
         CalcForward(values_, period(), steps);
-        return true;
+        return !values_.CalcFailed;
     }
     const std::string message = GrossUpMessage(CalcGrossUp(values_, period(), GrossSearchLimit, steps));
-    if (message.empty())
-        return true;
-    Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
-    return false;
+    if (!message.empty())
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
+    return !values_.CalcFailed;
 }
 
 void SalaryPackageWindow::showResults(Working* steps)
@@ -372,6 +377,8 @@ void SalaryPackageWindow::setButtonsEnabled(bool enabled, bool printEnabled)
 void SalaryPackageWindow::showSetup()
 {
     setButtonsEnabled(false, false);
+    rates_->reread();  // a store put right since shows its rates
+    setupPanel_->keepShownRates();
     placePanel(setupPanel_);
     setupPanel_->field(SetupField::PensionCont)->setFocus();
 }
@@ -389,10 +396,20 @@ void SalaryPackageWindow::saveSetup()
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, problem);
         return;
     }
+    rates_->saved();
+    setupPanel_->setReadFailure({});
     setupPanel_->hide();
     setButtonsEnabled(true, true);
     QCoreApplication::processEvents();
     calculate();
+}
+
+void SalaryPackageWindow::closeSetup()
+{
+    setupPanel_->putBack();
+    setupPanel_->hide();
+    setButtonsEnabled(true, true);
+    settings_->setFocus(Qt::OtherFocusReason);
 }
 
 void SalaryPackageWindow::showRaExplained()
@@ -400,6 +417,13 @@ void SalaryPackageWindow::showRaExplained()
     raPanel_->setFigures(QString::fromStdString(RaLineA(values_, period())),
                          QString::fromStdString(RaLineC(values_, period())));
     placePanel(raPanel_);
+}
+
+void SalaryPackageWindow::nothingToPrint()
+{
+    // A gross-up that refused has said why; a run with no amount to work on says nothing.
+    if (values_.CalcFailed && (isGrossUp() ? values_.NetRequired : values_.PackageAmount) == 0)
+        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, NothingPrintedWithoutAmount(isGrossUp()));
 }
 
 void SalaryPackageWindow::printPanelOpened()

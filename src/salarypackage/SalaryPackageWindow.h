@@ -4,8 +4,10 @@
 #include "reports/ReportTypes.h"
 
 #include "widgets/CalculatorWindow.h"
+#include "widgets/StoredRates.h"
 
 #include <array>
+#include <optional>
 
 class CentsField;
 class NumberField;
@@ -23,17 +25,20 @@ enum class SalaryPackageKind { TavrinMon, TavrinAnn, MorvelMon, MorvelAnn };
 class SalaryPackageWindow : public CalculatorWindow {
     Q_OBJECT
 public:
-    // Reads the rates from the settings store; a store that cannot be read is reported and
-    // what could not be read is 0.
+    // Reads the rates from the settings store; a store that cannot be read is reported, and
+    // until the rates are read or saved Calculate and Print say why they do nothing.
     explicit SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent = nullptr);
 
     const SalaryPackageValues& values() const { return values_; }
 
-    // "&Calculate". False when the calculation failed and said why.
+    // "&Calculate". False when the calculation did not run (its results show the last run's
+    // figures again): nothing is printed then.
     bool calculate() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool entriesReady() override;
+    void nothingToPrint() override;
     void printPanelOpened() override;
     void printRecord(ReportDestination destination) override;
 
@@ -50,6 +55,7 @@ private:
     void setButtonsEnabled(bool enabled, bool printEnabled);
     void showSetup();
     void saveSetup();
+    void closeSetup();
     void showRaExplained();
     void placePanel(QWidget* panel);
 
@@ -95,4 +101,5 @@ private:
 
     SetupPanel* setupPanel_ = nullptr;
     RaPanel* raPanel_ = nullptr;
+    std::optional<StoredRates> rates_;
 };

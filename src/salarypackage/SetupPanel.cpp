@@ -3,8 +3,11 @@
 #include "widgets/AccessibleName.h"
 #include "widgets/DescribedField.h"
 #include "widgets/KeyboardPanel.h"
+#include "widgets/StoredRates.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,10 +57,6 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
         if (!setupRow.rand)
             layout->addWidget(new QLabel(QStringLiteral("%")), row, 3);
         fields_.insert(setupRow.setting, field);
-        connect(field, &QLineEdit::textEdited, this, [this, field] {
-            if (untyped_.removeOne(field) && untyped_.isEmpty())
-                ok_->setEnabled(true);
-        });
         ++row;
     }
     readFailure_ = new QLabel;
@@ -66,14 +65,42 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     layout->addWidget(readFailure_, row++, 0, 1, 4);
     ok_ = new QPushButton(QStringLiteral("O&K"));
     ok_->setObjectName(QStringLiteral("cmdSetupOK"));
-    layout->addWidget(ok_, row, 0, 1, 4, Qt::AlignHCenter);
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("cmdSetupClose"));
+    connect(close, &QPushButton::clicked, this, &SetupPanel::closeRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(close);
+    buttons->addStretch();
+    layout->addLayout(buttons, row, 0, 1, 4);
     MakeKeyboardPanel(this);
 }
 
 void SetupPanel::setReadFailure(const QString& failure)
 {
-    readFailure_->setText(failure);
+    readFailure_->setText(failure.isEmpty() ? QString() : DefaultRatesNote(failure));
     readFailure_->setVisible(!failure.isEmpty());
-    untyped_ = failure.isEmpty() ? QList<NumberField*>() : fields_.values();
-    ok_->setEnabled(failure.isEmpty());
+}
+
+void SetupPanel::keepShownRates()
+{
+    kept_.clear();
+    for (auto field = fields_.cbegin(); field != fields_.cend(); ++field)
+        kept_.emplace_back(field.key(), field.value()->value());
+}
+
+void SetupPanel::putBack()
+{
+    for (const auto& [setting, value] : kept_)
+        fields_.value(setting)->setValue(value);
+}
+
+void SetupPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit closeRequested();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }

@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QMap>
 
+#include <utility>
+#include <vector>
+
 struct CalculatorDescription;
 class NumberField;
 class QLabel;
@@ -21,13 +24,23 @@ public:
     NumberField* field(SetupField setting) const { return fields_.value(setting); }
     QPushButton* okButton() const { return ok_; }
     // The store's message when the rates could not be read (empty when they were): the panel
-    // shows it and refuses O&K until all eight rates have been typed, so that zeros standing in
-    // for unread rates are never saved over the user's rates.
+    // shows it above the rates a new store starts with.
     void setReadFailure(const QString& failure);
+    // Remembers the rates shown as the panel opens, for putBack.
+    void keepShownRates();
+    // Closing without O&K: the rates (and so the window's) are those the panel opened with.
+    void putBack();
+
+signals:
+    // The panel's Close button or Escape: close it without saving.
+    void closeRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QMap<SetupField, NumberField*> fields_;
     QPushButton* ok_;
     QLabel* readFailure_;
-    QList<NumberField*> untyped_;  // after a read failure: the fields not typed yet
+    std::vector<std::pair<SetupField, double>> kept_;
 };

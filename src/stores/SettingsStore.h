@@ -16,6 +16,10 @@ struct SetupRecord {
     double UIFLimit = 0;
 };
 
+// The record a new settings database starts with: data/Settings.sql inserts the same (a test
+// ties the two). The 2010/11 statutory UIF and skills levy rates and UIF limit; no fund rates.
+inline constexpr SetupRecord FreshSetupRecord{0, 0, 1, 1, 1, 0, 0, 12478};
+
 enum class SetupField { PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, ProvCont, EmployerProvCont, UIFLimit };
 
 QString SetupFieldName(SetupField field);

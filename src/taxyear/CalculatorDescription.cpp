@@ -1,5 +1,7 @@
 #include "CalculatorDescription.h"
 
+#include <stdexcept>
+
 namespace Described {
 
 InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum,
@@ -113,4 +115,13 @@ const OutputDescription* FindShownFigure(const CalculatorDescription& descriptio
                     return &figure;
         }
     return nullptr;
+}
+
+int OutputDecimals(const CalculatorDescription& description, std::string_view outputName)
+{
+    for (const std::vector<OutputDescription>* figures : {&description.outputs, &description.windowFigures})
+        for (const OutputDescription& figure : *figures)
+            if (figure.name == outputName)
+                return figure.decimals;
+    throw std::logic_error(std::string(outputName) + " is not a figure of " + description.name);
 }

@@ -86,3 +86,6 @@ const InputDescription* FindInput(const std::vector<InputDescription>& inputs, s
 const InputDescription* FindInputByObjectName(const std::vector<InputDescription>& inputs, std::string_view objectName);
 // The output or window figure shown in the field of that name.
 const OutputDescription* FindShownFigure(const CalculatorDescription& description, std::string_view objectName);
+// The decimals the window shows the output of that name with, as its printout prints it.
+// A name the description does not have is a programming error (std::logic_error).
+int OutputDecimals(const CalculatorDescription& description, std::string_view outputName);

@@ -6,6 +6,7 @@
 #include "widgets/DateField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/StoredRates.h"
 
 #include <QAction>
 #include <QFile>
@@ -344,13 +345,15 @@ private slots:
         settings->setFocus();
         QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
         QVERIFY(Child(window, "Frame3")->isVisible());
-        // Tab goes round the panel: its four fields and O&K, never the fields behind it.
-        const QStringList round{"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent", "cmdSetupOK", "numEmpEUIF"};
+        // Tab goes round the panel: its four fields, O&K and Close, never the fields behind it.
+        const QStringList round{"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent", "cmdSetupOK", "cmdSetupClose",
+                                "numEmpEUIF"};
         QCOMPARE(FocusName(), round.first());
         for (qsizetype i = 1; i < round.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(FocusName(), round[i]);
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusName(), QStringLiteral("cmdSetupOK"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -572,23 +575,93 @@ private slots:
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCalculate"))->isEnabled());
     }
 
-    void unreadableSettingsOpenWithZero()
+    // While the store cannot be read the window has no rates: it says so once on opening, and
+    // Calculate and Print say so again rather than work with rates standing in for them. The
+    // Setup panel shows the rates a new store starts with and may be left without saving; a
+    // store put right is read again at the next Calculate.
+    void unreadableSettingsRefuseToCalculate_data()
     {
-        QVERIFY(QFile::remove(SettingsDbPath()));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("salaryField");
+        QTest::addColumn<QString>("salary");
+        QTest::addColumn<QString>("closeKey");
+        QTest::newRow("monthly, Escape") << "frmMonthly" << "silgEdit10" << "10000" << "Escape";
+        QTest::newRow("weekly, close button") << "frmWeekly" << "sidbEdit2" << "10000" << "cmdSetupClose";
+        QTest::newRow("daily, Escape") << "frmDaily" << "sidbEdit1" << "10000" << "Escape";
+    }
+    void unreadableSettingsRefuseToCalculate()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, salaryField);
+        QFETCH(QString, salary);
+        QFETCH(QString, closeKey);
+        const QString path = SettingsDbPath();
+        const QString good = folder_->file(QStringLiteral("good.db"));
+        QVERIFY(QFile::copy(path, good));
+        QFile garbage(path);
+        QVERIFY(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+
         MessageRecorder recorder;
-        MonthlyWindow window;
+        const auto window = MakePayPeriodWindow(name);
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Tavrin 2011"));
-        QVERIFY(recorder.lastText().contains(SettingsDbPath()));
-        QCOMPARE(Shown(window, "numUIFLimit"), QStringLiteral("0"));
-        QCOMPARE(Shown(window, "numEmpEUIF"), QStringLiteral("0.000"));
-        QCOMPARE(Shown(window, "numMAns"), QStringLiteral("0.00"));
+        const QString failure = recorder.lastText();
+        QVERIFY2(failure.contains(path), qPrintable(failure));
+        QVERIFY(ShowActive(*window));
+        Type(*window, salaryField, salary);
+        for (const char* button : {"cmdCalculate", "cmdPrint"}) {
+            recorder.clear();
+            Click(*window, button);
+            QCOMPARE(recorder.messages.size(), 1);
+            QCOMPARE(recorder.lastText(), UnreadRatesMessage(failure));
+            QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
+            for (const char* result : {"numMAns1", "numMAns2", "numMAns3"})
+                QCOMPARE(Shown(*window, result), QStringLiteral("0.00"));
+            QVERIFY(!Child(*window, QStringLiteral("fraPrint"))->isVisible());
+        }
+
+        recorder.clear();
+        Click(*window, "cmdSettings");
+        auto* panel = Child(*window, QStringLiteral("Frame3"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(Shown(*window, "numEmpEUIF"), QStringLiteral("1.000"));
+        QCOMPARE(Shown(*window, "numUIFLimit"), QStringLiteral("12478"));
+        bool noteShown = false;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            noteShown = noteShown || (label->isVisible() && label->text() == DefaultRatesNote(failure));
+        QVERIFY(noteShown);
+        QVERIFY(Child<QPushButton>(*window, QStringLiteral("cmdSetupOK"))->isEnabled());
+        Type(*window, "numEmpEUIF", "3");
+        QTest::keyClick(Child<QLineEdit>(*window, QStringLiteral("numEmpEUIF")), Qt::Key_Tab);
+        if (closeKey == QLatin1String("Escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            Click(*window, closeKey);
+        QVERIFY(!panel->isVisible());
+        for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+            QVERIFY(Child<QPushButton>(*window, QLatin1String(button))->isEnabled());
+        QCOMPARE(Shown(*window, "numEmpEUIF"), QStringLiteral("1.000"));
+        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY(garbage.open(QIODevice::ReadOnly));
+        QCOMPARE(garbage.readAll(), QByteArray(4096, 'x'));
+        garbage.close();
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(good, path));
+        QVERIFY(SettingsStore(path).write({{SetupField::EmployerUIF, 2}}).isEmpty());
+        Click(*window, "cmdCalculate");
+        QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.lastText()));
+        QCOMPARE(Shown(*window, "numEmpRUIF"), QStringLiteral("2.000"));
+        QVERIFY(Shown(*window, "numMAns1") != QStringLiteral("0.00"));
+        QVERIFY(Shown(*window, "numMAns2") != QStringLiteral("0.00"));
     }
 
-    // A read that fails (here: the file locked by another program) must not let the Setup panel
-    // save the zeros that stand in for the rates it could not read.
-    void unreadRatesAreNotSavedOverTheStore()
+    // A store that cannot be read (here: locked by another program on opening, then an empty
+    // field) but can be written takes the rates the panel shows, and the window calculates.
+    void ratesSavedAfterAFailedReadAreUsed()
     {
         const QString path = SettingsDbPath();
         MessageRecorder recorder;
@@ -601,31 +674,21 @@ private slots:
             QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             window = MakePayPeriodWindow(QStringLiteral("frmWeekly"));
             lock.exec(QStringLiteral("ROLLBACK"));
+            QVERIFY(lock.exec(QStringLiteral("UPDATE Setup SET SkillLevy = NULL")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(ShowActive(*window));
+        Type(*window, "sidbEdit2", "10000");
         Click(*window, "cmdSettings");
-        auto* ok = Child<QPushButton>(*window, QStringLiteral("cmdSetupOK"));
-        QVERIFY(!ok->isEnabled());
-        bool failureShown = false;
-        for (const QLabel* label : Child(*window, QStringLiteral("Frame3"))->findChildren<QLabel*>())
-            failureShown = failureShown || (label->isVisible() && label->text().contains(path));
-        QVERIFY(failureShown);
+        Type(*window, "numSkillPercent", "2");
         Click(*window, "cmdSetupOK");
-        QCOMPARE(SettingsStore(path).read().record.EmployeeUIF, 1.0);
-
-        // Once every rate is typed the panel may save them.
-        const char* fields[] = {"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent"};
-        for (const char* field : fields) {
-            QVERIFY(!ok->isEnabled());
-            Type(*window, field, QStringLiteral("2"));
-        }
-        QVERIFY(ok->isEnabled());
-        Click(*window, "cmdSetupOK");
+        QCOMPARE(recorder.messages.size(), 1);
         const SetupRecord stored = SettingsStore(path).read().record;
-        QCOMPARE(stored.EmployeeUIF, 2.0);
-        QCOMPARE(stored.UIFLimit, 2.0);
+        QCOMPARE(stored.SkillLevy, 2.0);
+        QCOMPARE(stored.EmployeeUIF, 1.0);
+        QCOMPARE(stored.UIFLimit, 12478.0);
+        QCOMPARE(Shown(*window, "numMAns3"), QStringLiteral("200.00"));
     }
 
     void okClosesAndTheMenuOpensAfresh()

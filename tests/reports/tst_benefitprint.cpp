@@ -169,13 +169,13 @@ private slots:
         const QString car = PlainText(QStringLiteral("compcar.rpt"), CompCarRecord(SampleCar(), QStringLiteral("<J & Smith>")));
         for (const char* line : {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
                                  "Maintenance paid by Employer", "Period of use (months) 12",
-                                 "The taxable amount is R 54 720.00", "and for a second car R 90 721.00"})
+                                 "The taxable amount is R 54 720 and for a second car R 90 721 "})
             QVERIFY2(car.contains(QLatin1String(line)), qPrintable(car));
         const QString house = PlainText(QStringLiteral("comphosE.rpt"), CompHouseRecord(SampleHouse(), QStringLiteral("A Person")));
         for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00",
                                  "Accommodation Unfurnished accomodation", "Fuel and power Power not supplied",
                                  "Number of rooms 3", "Rent paid per annum R 15 000.00", "Period occupied (months) 12",
-                                 "The taxable amount is R 0.00"})
+                                 "The taxable amount is R 0 "})
             QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
     }
 

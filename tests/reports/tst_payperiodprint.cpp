@@ -365,6 +365,21 @@ private slots:
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         QString text = PlainText(fill.html).replace(QChar(0x00A0), u' ');
 
+        // The heading and the employee line stand apart, on the page and in the title.
+        const auto fieldText = [&](const char* name) {
+            for (const ReportField& field : report.record(language))
+                if (field.name == QLatin1String(name))
+                    return field.value.toString();
+            return QString();
+        };
+        const QString heading = fieldText("TypeAM");
+        const QString employee = fieldText("Employee").trimmed();
+        QTextDocument page;
+        page.setHtml(fill.html);
+        QCOMPARE(page.metaInformation(QTextDocument::DocumentTitle).simplified(), heading + u' ' + employee);
+        QVERIFY(text.contains(heading + u'\n') && text.contains(employee));
+        QVERIFY(!text.contains(heading + employee));
+
         // Every text of the record is on the page (a page trims the blanks at either end of a line).
         const ReportRecord record = report.record(language);
         for (const ReportField& field : record) {

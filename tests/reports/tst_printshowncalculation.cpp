@@ -5,7 +5,9 @@
 #include "benefits/CompanyHouseWindow.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "payperiod/MakePayPeriodWindow.h"
+#include "salarypackage/SalaryPackageRecord.h"
 #include "salarypackage/SalaryPackageWindow.h"
+#include "reports/ReportTemplate.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
 #include "widgets/NumberField.h"
@@ -49,6 +51,8 @@ struct Stores {
 
 std::unique_ptr<QWidget> MakeWindow(const QString& name, Stores& stores)
 {
+    if (name.endsWith(QLatin1String(" Afrikaans")))
+        return MakeWindow(name.section(u' ', 0, 0), stores);
     if (name == QLatin1String("frmTavrinMon"))
         return std::make_unique<SalaryPackageWindow>(SalaryPackageKind::TavrinMon);
     if (name == QLatin1String("frmTavrinAnn"))
@@ -93,9 +97,9 @@ PrintCase Case(const QString& window)
                 {{"silgEdit1", "40"}, {"silgEdit2", "200000"}, {"silgEdit8", "30000"}},
                 {"silgEdit2", "250000"}, "SalNum", 250000,
                 {{"SITENum", "numAns(0)"}, {"PAYENum", "numAns(1)"}, {"TotalNum", "numAns(2)"}}};
-    if (window == QLatin1String("frmMonthly"))
+    if (window.startsWith(QLatin1String("frmMonthly")))
         return {QStringLiteral("IRP5Mon"), QStringLiteral("Text1"),
-                {{"silgEdit9", "40"}, {"silgEdit10", "20000"}, {"silgEdit13", "3333"}},
+                {{"silgEdit9", "40"}, {"silgEdit10", "20000"}, {"silgEdit13", "3001"}},
                 {"silgEdit10", "25000"}, "SalNum", 25000,
                 QList<Shown>{{"TotalNum", "numMAns"}, {"TravTwo", "numMTAAns"}} + ContributionResults};
     if (window == QLatin1String("frmWeekly"))
@@ -103,7 +107,7 @@ PrintCase Case(const QString& window)
                 {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}},
                 {"sidbEdit2", "6000.50"}, "SalNum", 6000.5,
                 QList<Shown>{{"TotalNum", "sidbEdit1"}} + ContributionResults};
-    if (window == QLatin1String("frmDaily"))
+    if (window.startsWith(QLatin1String("frmDaily")))
         return {QStringLiteral("IRP5Day"), QStringLiteral("Text1"),
                 {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}},
                 {"sidbEdit1", "1200.25"}, "SalNum", 1200.25,
@@ -143,7 +147,28 @@ PrintCase Case(const QString& window)
             {{"Amount", "sidbEdit1"}}};
 }
 
+// The figures of a printout's text: what stands between blanks, a figure's thousands kept
+// together by their no-break spaces.
+QStringList PrintedFigures(const QString& text)
+{
+    QStringList figures;
+    QString figure;
+    for (const QChar c : text + u' ') {
+        if (!c.isPrint() || (c.isSpace() && c != QChar(0x00A0))) {  // blanks, and the page's frame marks
+            if (!figure.isEmpty())
+                figures << figure;
+            figure.clear();
+        } else {
+            figure += c;
+        }
+    }
+    return figures;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SalaryPackageKind)
+Q_DECLARE_METATYPE(Typing)
 
 // Print prints the calculation of the inputs on screen: whatever was typed since the last
 // Calculate is calculated, and the record carries the figures the window then shows.
@@ -161,7 +186,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         for (const char* window : {"frmTavrinMon", "frmTavrinAnn", "frmMorvelMon", "frmMorvelAnn", "frmAnnual", "frmMonthly",
-                                   "frmWeekly", "frmDaily", "frmCarAll1 deemed", "frmCarAll1 actual", "frmCarComparison",
+                                   "frmMonthly Afrikaans", "frmWeekly", "frmDaily Afrikaans", "frmCarAll1 deemed", "frmCarAll1 actual", "frmCarComparison",
                                    "frmCompCar", "frmCompHouse"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
@@ -185,6 +210,8 @@ private slots:
         Type(*calculator, QLatin1String(printCase.changed.field), QLatin1String(printCase.changed.keys));
         Click(*calculator, QStringLiteral("cmdPrint"));
         Type(*calculator, printCase.nameBox, QStringLiteral("J Smith"));
+        if (window.endsWith(QLatin1String(" Afrikaans")))
+            Click(*calculator, QStringLiteral("Option2"));  // "&Afrikaans print"
         Click(*calculator, QStringLiteral("cmdVR"));
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         QCOMPARE(OpenPreviews().size(), 1);
@@ -201,6 +228,16 @@ private slots:
             anyChanged = anyChanged || field->text() != calculated.value(QLatin1String(shown.windowField));
         }
         QVERIFY2(anyChanged, "the changed input changes a result");  // else the case proves nothing
+
+        // The page prints each figure with the decimals the window shows it with.
+        const QStringList page = PrintedFigures(OpenPreviews().first()->document().toRawText());
+        for (const Shown& shown : printCase.results) {
+            const auto* field = Child<NumberField>(*calculator, QLatin1String(shown.windowField));
+            const QString figure = FormatReportAmount(db.field(printCase.table, QLatin1String(shown.recordField)).toDouble(),
+                                                      field->decimals());
+            QVERIFY2(page.contains(figure), qPrintable(QStringLiteral("%1 is not printed as %2 (the window shows %3)")
+                                                              .arg(QLatin1String(shown.recordField), figure, field->text())));
+        }
 
         // What was shown when it printed is the calculation of the inputs it printed.
         QMap<QString, QString> printed;
@@ -265,21 +302,53 @@ private slots:
         QCOMPARE(ReportDbFixture(ReportDbPath()).field(table, QStringLiteral("TPName")), before);
     }
 
-    // A gross-up that fails has said why; Print shows no panel and writes nothing.
+    // A salary package run that fails or has no amount to work on shows the last run's figures
+    // again; Print says why nothing is printed (a refusal has said so already), shows no panel
+    // and writes nothing.
+    void failedCalculationPrintsNothing_data()
+    {
+        QTest::addColumn<SalaryPackageKind>("kind");
+        QTest::addColumn<QList<Typing>>("first");  // calculated before the failing run
+        QTest::addColumn<QList<Typing>>("failing");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("lastTax");  // what the window shows again
+        QTest::newRow("gross-up: benefits above the net")
+            << SalaryPackageKind::TavrinMon << QList<Typing>{} << QList<Typing>{{"numNetMonSalReq", "1000"}, {"numTravAll", "5000"}}
+            << "Fringe benefits more than salary required!" << "0.00";
+        QTest::newRow("gross-up annual: net to 0")
+            << SalaryPackageKind::TavrinAnn << QList<Typing>{{"numAge", "40"}, {"numNetMonSalReq", "240000"}}
+            << QList<Typing>{{"numNetMonSalReq", "0"}} << NothingPrintedWithoutAmount(true) << "59056.20";
+        QTest::newRow("forward monthly: package to 0")
+            << SalaryPackageKind::MorvelMon << QList<Typing>{{"numNetMonSalReq", "30000"}}
+            << QList<Typing>{{"numNetMonSalReq", "0"}} << NothingPrintedWithoutAmount(false) << "6636.67";
+    }
     void failedCalculationPrintsNothing()
     {
+        QFETCH(SalaryPackageKind, kind);
+        QFETCH(QList<Typing>, first);
+        QFETCH(QList<Typing>, failing);
+        QFETCH(QString, why);
         MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        SalaryPackageWindow window(kind);
         QVERIFY(ShowActive(window));
-        Type(window, QStringLiteral("numNetMonSalReq"), QStringLiteral("1000"));
-        Type(window, QStringLiteral("numTravAll"), QStringLiteral("5000"));
-        const QVariant before = ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), QStringLiteral("NetMonSal"));
+        for (const Typing& typing : first)
+            Type(window, QLatin1String(typing.field), QLatin1String(typing.keys));
+        Click(window, QStringLiteral("cmdCalculate"));
+        for (const Typing& typing : failing)
+            Type(window, QLatin1String(typing.field), QLatin1String(typing.keys));
+        const QStringList fields{"MonAnn", "NetMonSal", "TaxDeduct", "GSal"};
+        QVariantList before;
+        for (const QString& field : fields)
+            before << ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), field);
         Click(window, QStringLiteral("cmdPrint"));
         QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.lastText(), QStringLiteral("Fringe benefits more than salary required!"));
+        QCOMPARE(messages.lastText(), why);
+        QCOMPARE(messages.messages.first().title, QStringLiteral("Tavrin 2011"));
+        QTEST(Child<QLineEdit>(window, QStringLiteral("numTaxDeduct"))->text(), "lastTax");
         QVERIFY(!Child(window, QStringLiteral("Frame1"))->isVisible());
         QVERIFY(OpenPreviews().isEmpty());
-        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), QStringLiteral("NetMonSal")), before);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("SalPackage"), fields[i]), before[i]);
     }
 
     // The fields stay open while the panel shows: what is typed there is calculated at the

@@ -165,7 +165,7 @@ private slots:
         QSet<QString> fields{QStringLiteral("PrintDate"), QStringLiteral("Afrikaans")};
         for (const ReportField& field : record)
             fields.insert(field.name);
-        static const QRegularExpression tag(QStringLiteral("\\{\\{[#^/]?(?:has_)?(\\w+?)(?:_whole|_rate)?\\}\\}"));
+        static const QRegularExpression tag(QStringLiteral("\\{\\{[#^/]?(?:has_)?(\\w+?)(?:_whole)?\\}\\}"));
         QStringList unknown;
         for (const QRegularExpressionMatch& match : tag.globalMatch(load.reportTemplate.html))
             if (!fields.contains(match.captured(1)))

@@ -235,7 +235,7 @@ private slots:
 
         const QString page = PreviewText();
         QVERIFY2(page.contains(QStringLiteral("ACCURATE RECORD KEPT")), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("Total costs R 32 100.00")));
+        QVERIFY(page.contains(QStringLiteral("Total costs R 32 100 ")));  // in whole rand, as the window shows it
         QVERIFY(!page.contains(QStringLiteral("150 000")));  // the other method's figures are not shown
     }
 

@@ -4,12 +4,15 @@
 #include "stores/SettingsStore.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/StoredRates.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SalaryPackageKind)
@@ -104,29 +107,123 @@ private slots:
         QVERIFY(Button(window, "cmdOk")->x() < Button(window, "cmdPrint")->x());
     }
 
-    void unreadableSettingsAreReportedAndReadAsZero()
+    // While the store cannot be read there are no rates to calculate with: Calculate and Print
+    // say so; the Setup panel shows the rates a new store starts with and can be left without
+    // saving; a store put right is read again at the next Calculate.
+    void unreadableSettingsRefuseToCalculate_data()
     {
+        QTest::addColumn<SalaryPackageKind>("kind");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("closeKey");  // how the Setup panel is left
+        QTest::newRow("gross-up monthly, Escape") << SalaryPackageKind::TavrinMon << "10000" << "Escape";
+        QTest::newRow("forward annual, close button") << SalaryPackageKind::MorvelAnn << "240000" << "cmdSetupClose";
+    }
+    void unreadableSettingsRefuseToCalculate()
+    {
+        QFETCH(SalaryPackageKind, kind);
+        QFETCH(QString, amount);
+        QFETCH(QString, closeKey);
         TempDataFolder folder;
-        QFile::remove(SettingsDbPath());
+        const QString path = SettingsDbPath();
+        const QString good = folder.file(QStringLiteral("good.db"));
+        QVERIFY(QFile::copy(path, good));
+        QFile garbage(path);
+        QVERIFY(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+
         MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
+        SalaryPackageWindow window(kind);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().title, Messages::ProgramTitle);
         QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
-        QVERIFY(messages.lastText().contains(SettingsDbPath()));
-        QCOMPARE(Field(window, "numEmpEUIF")->value(), 0.0);
-        QCOMPARE(window.values().UifMonthlyLimit, 0.0);
-
-        // The zeros standing in for the unread rates cannot be saved; eight typed rates can.
+        const QString failure = messages.lastText();
+        QVERIFY2(failure.contains(path), qPrintable(failure));
         QVERIFY(ShowActive(window));
-        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
-        const char* rates[] = {"numPenContPerc", "numPenPercentage", "numEmpEUIF", "numEmpRUIF",
-                               "numUIFLimit", "numSkillPercent", "numProvContPerc", "numCCProvContPerc"};
-        for (const char* rate : rates) {
-            QVERIFY(!Button(window, "cmdSetupOK")->isEnabled());
-            TypeInto(Field(window, rate), "1");
+
+        TypeInto(Field(window, "numAge"), "40");
+        TypeAndLeave(window, "numNetMonSalReq", amount);
+        for (const char* button : {"cmdCalculate", "cmdPrint"}) {
+            messages.clear();
+            QTest::mouseClick(Button(window, button), Qt::LeftButton);
+            QCOMPARE(messages.messages.size(), 1);
+            QCOMPARE(messages.lastText(), UnreadRatesMessage(failure));
+            QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+            QCOMPARE(Field(window, "numTaxDeduct")->text(), QStringLiteral("0.00"));
+            QCOMPARE(Field(window, "numUIFCont")->text(), QStringLiteral("0.00"));
+            QVERIFY(!Child(window, "Frame1")->isVisible());
         }
+
+        // The panel starts at the rates a new store holds, says so, and may be left unsaved.
+        messages.clear();
+        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
+        QVERIFY(Child(window, "setupPanel")->isVisible());
+        QCOMPARE(Field(window, "numEmpEUIF")->text(), QStringLiteral("1.000"));
+        QCOMPARE(Field(window, "numSkillPercent")->text(), QStringLiteral("1.000"));
+        QCOMPARE(Field(window, "numUIFLimit")->text(), QStringLiteral("12478"));
+        QCOMPARE(Field(window, "numPenContPerc")->text(), QStringLiteral("0.000"));
+        bool noteShown = false;
+        for (const QLabel* label : Child(window, "setupPanel")->findChildren<QLabel*>())
+            noteShown = noteShown || (label->isVisible() && label->text() == DefaultRatesNote(failure));
+        QVERIFY(noteShown);
         QVERIFY(Button(window, "cmdSetupOK")->isEnabled());
+        TypeAndLeave(window, "numEmpRUIF", "2");
+        TypeInto(Field(window, "numUIFLimit"), "5000");  // still being typed as the panel closes
+        if (closeKey == QLatin1String("Escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(Button(window, closeKey), Qt::LeftButton);
+        QVERIFY(!Child(window, "setupPanel")->isVisible());
+        for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdRAExpl", "cmdPrint"})
+            QVERIFY2(Button(window, name)->isEnabled(), name);
+        QCOMPARE(window.values().EmployerUifRate, 1.0);  // put back: nothing typed there counts
+        QCOMPARE(window.values().UifMonthlyLimit, 12478.0);
+        QCOMPARE(Field(window, "numUIFLimit")->text(), QStringLiteral("12478"));
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(garbage.open(QIODevice::ReadOnly));
+        QCOMPARE(garbage.readAll(), QByteArray(4096, 'x'));  // nothing saved
+        garbage.close();
+
+        // The file put right is read at the next Calculate.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(good, path));
+        QVERIFY(SettingsStore(path).write({{SetupField::EmployeeUIF, 2}}).isEmpty());
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(window.values().EmployeeUifRate, 2.0);
+        QCOMPARE(Field(window, "numEmpEUIF")->text(), QStringLiteral("2.000"));
+        QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
+        QVERIFY(Field(window, "numUIFCont")->value() > 0);
+    }
+
+    // A store that cannot be read (an empty field) but can be written takes the panel's rates,
+    // and the window calculates with them.
+    void ratesSavedAfterAFailedReadAreUsed()
+    {
+        TempDataFolder folder;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+            db.setDatabaseName(SettingsDbPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET UIFLimit = NULL")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        MessageRecorder messages;
+        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(ShowActive(window));
+        TypeAndLeave(window, "numNetMonSalReq", "10000");
+        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
+        TypeAndLeave(window, "numSkillPercent", "2");
+        QTest::mouseClick(Button(window, "cmdSetupOK"), Qt::LeftButton);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(!Child(window, "setupPanel")->isVisible());
+        const SetupRecord stored = StoredSettings();
+        QCOMPARE(stored.SkillLevy, 2.0);
+        QCOMPARE(stored.UIFLimit, 12478.0);
+        QCOMPARE(Field(window, "numCCSkillLev")->value(), 200.0);
+        QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     void leavingAFieldUpdatesValuesAndMirrors()
@@ -222,11 +319,14 @@ private slots:
         auto* first = Field(window, "numPenContPerc");
         auto* ok = Child(window, "cmdSetupOK");
         QCOMPARE(QApplication::focusWidget(), first);
+        auto* close = Child(window, "cmdSetupClose");
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), first);
         QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), ok);
+        QCOMPARE(QApplication::focusWidget(), close);
         QVERIFY(messages.messages.isEmpty());
     }
 

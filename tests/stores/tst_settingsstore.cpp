@@ -39,6 +39,25 @@ private slots:
         QCOMPARE(result.record.EmployerProvCont, 0.0);
     }
 
+    // The windows show the first record's rates while the store cannot be read: they are the
+    // record a new store is made with.
+    void freshRecordIsTheSchemasFirstRecord()
+    {
+        TempDataFolder folder;
+        const QString path = folder.file(QStringLiteral("made.db"));
+        QProcess shell;
+        shell.setStandardInputFile(QStringLiteral(TAVRIN_SETTINGS_SQL));
+        shell.start(QStringLiteral("sqlite3"), {path});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.exitCode(), 0);
+        const SettingsReadResult made = SettingsStore(path).read();
+        QVERIFY2(made.ok(), qPrintable(made.error));
+        SetupRecord fresh = FreshSetupRecord;
+        SetupRecord record = made.record;
+        for (SetupField field : AllSetupFields())
+            QVERIFY2(SetupValue(record, field) == SetupValue(fresh, field), qPrintable(SetupFieldName(field)));
+    }
+
     void writeSetsOnlyTheFieldsGiven()
     {
         TempDataFolder folder;

@@ -196,11 +196,15 @@ QWidget* TravelAllowanceWindow::buildInputs()
     period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", TaxYear::DaysInYear);
     period_->setCaption(periodCaption.toStdString());
     periodLabel_ = Caption(periodCaption, period_);
-    // The blank box that covers the period in the actual-cost mode.
-    periodCover_ = new QLineEdit;
+    // The blank box that covers the period in the actual-cost mode: drawn as an empty field,
+    // nothing to type into or to read out.
+    periodCover_ = new QFrame;
     periodCover_->setObjectName(QStringLiteral("silgEdit14"));
-    periodCover_->setReadOnly(true);
-    periodCover_->setFocusPolicy(Qt::NoFocus);
+    periodCover_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    periodCover_->setAutoFillBackground(true);
+    periodCover_->setBackgroundRole(QPalette::Base);
+    periodCover_->setFixedHeight(period_->sizeHint().height());
+    periodCover_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     grid->addWidget(periodLabel_, row, 0);
     grid->addWidget(period_, row, 2);
     grid->addWidget(periodCover_, row++, 2);

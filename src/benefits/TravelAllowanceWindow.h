@@ -8,6 +8,7 @@
 class DateField;
 class NumberField;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,7 +71,7 @@ private:
     QLabel* endDateLabel_;
     QLabel* periodLabel_;
     NumberField* period_;
-    QLineEdit* periodCover_;        // silgEdit14
+    QFrame* periodCover_;           // silgEdit14
     QList<QLabel*> deemedLabels_;  // the Label2 array: captions shown with the deemed figures only
     QList<ResultField*> deemed_;    // the twelve deemed-cost figures
     QList<ResultField*> actual_;    // the seven actual-cost figures

@@ -21,7 +21,7 @@ inline constexpr TravelSlotRow TravelSlotRows[] = {
     {"OpenKm", &TravelSlot::OpenKm, "Open km reading", "Open km reading", false},
     {"BusinessKm", &TravelSlot::BusinessKm, "Business km", "Business km", false},
     {"FuelOil", &TravelSlot::FuelOil, "Fuel/Oil                        ", "Fuel/Oil                        ", true},
-    {"RepairsMaintenance", &TravelSlot::RepairsMaintenance, "Repairs/Miantenance     ", "Repairs/Maintenance     ", true},
+    {"RepairsMaintenance", &TravelSlot::RepairsMaintenance, "Repairs/Maintenance     ", "Repairs/Maintenance     ", true},
     {"InsuranceLicence", &TravelSlot::InsuranceLicence, "Insurance/Licence         ", "Insurance/Licence         ", true},
     {"OtherExpenses", &TravelSlot::OtherExpenses, "Other expenses             ", "Other expenses             ", true},
     {"WearAndTear", &TravelSlot::WearAndTear, "Wear and tear               ", "Wear and tear               ", true},

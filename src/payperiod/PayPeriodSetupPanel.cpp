@@ -35,6 +35,7 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
     bold.setBold(true);
     caption->setFont(bold);
     layout->addWidget(caption);
+    setAccessibleName(caption->text());
     auto* grid = new QGridLayout;
     int row = 0;
     for (const PayRateInput& rate : PayRateInputs) {

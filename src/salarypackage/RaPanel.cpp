@@ -1,5 +1,6 @@
 #include "RaPanel.h"
 
+#include "widgets/AccessibleName.h"
 #include "widgets/KeyboardPanel.h"
 
 #include <QLabel>
@@ -48,7 +49,9 @@ RaPanel::RaPanel(QWidget* parent) : QFrame(parent)
     ok->setObjectName(QStringLiteral("cmdRAOK"));
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
-    MakeKeyboardPanel(this);
+    setAccessibleName(AccessibleCaption(title->text()));
+    // It only explains: the window goes on as before, so Tab goes on to its controls.
+    MakeKeyboardPanel(this, PanelTab::GoesOut);
 }
 
 void RaPanel::setFigures(const QString& lineA, const QString& lineC)

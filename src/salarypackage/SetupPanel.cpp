@@ -44,6 +44,7 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     bold.setBold(true);
     title->setFont(bold);
     layout->addWidget(title, 0, 0, 1, 4);
+    setAccessibleName(title->text());
     int row = 1;
     for (const SetupRow& setupRow : Rows) {
         NumberField* field = DescribedField(description, setupRow.name);

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 #include "shell/Version.h"
+#include "widgets/DefaultButton.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -80,6 +81,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     ok->setObjectName(QStringLiteral("Command1"));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    SetDefaultButton(this, ok);  // Enter closes the box, as on any message
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);

@@ -1,6 +1,7 @@
 #include "HelpHint.h"
 
 #include "Twips.h"
+#include "widgets/DefaultButton.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,7 @@ HelpHint::HelpHint(QWidget* parent) : QWidget(parent)
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     ok->setObjectName(QStringLiteral("CSCmdBtn1"));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    SetDefaultButton(this, ok);
     label->setBuddy(ok);  // shows the H of Help underlined, as an access key
 
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "EntryField.h"
 #include "EscapeRestore.h"
 #include "KeyboardPanel.h"
+#include "TabStops.h"
 #include "WaitCursor.h"
 #include "widgets/PrintPanel.h"
 
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -100,6 +102,7 @@ EscapeRestore* CalculatorWindow::useKeyPreview(const char* focusSinkName)
     focusSink->setFixedSize(1, 1);
     focusSink->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     focusSink->move(0, 0);
+    focusSink->setAccessibleName(QStringLiteral("Putting the field back"));  // what it is there for, when read out
 
     escapeRestore_ = new EscapeRestore(this, focusSink);
     installEventFilter(this);
@@ -130,6 +133,26 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Left alone, the frame gives the focus to the first control of the focus chain that
+    // takes it, shown or not: the print panel's name box, made before the fields.
+    if (!IsTabStop(focusWidget(), this)) {
+        if (QWidget* first = NextTabStop(this, nullptr, true))
+            first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool CalculatorWindow::focusNextPrevChild(bool next)
+{
+    if (QWidget* stop = NextTabStop(this, focusWidget(), next)) {
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool CalculatorWindow::takeEntries()

@@ -20,6 +20,9 @@ class QPushButton;
 // had been left; a refused entry (or entriesReady) stops them. Print calculates the inputs on
 // screen and shows the print panel, or says why nothing is printed; the panel's print step
 // calculates once more (the fields stay open while it shows) and then prints.
+//
+// The keyboard is where the user can see it: the window opens with the focus in its first
+// control, and Tab goes only to controls that show, are enabled and are not covered.
 class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -79,6 +82,11 @@ protected:
     void setHourglassWhilePrinting(bool on) { hourglassWhilePrinting_ = on; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window opens with the keyboard in its first control, never in a hidden panel's box.
+    void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab pass by a control that is hidden, disabled or covered (by a panel
+    // shown in front, by a blank box).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool takeEntries();

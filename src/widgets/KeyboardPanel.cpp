@@ -1,12 +1,13 @@
 #include "KeyboardPanel.h"
 
+#include "TabStops.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QList>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -16,22 +17,6 @@ const char* const PanelProperty = "tavrinKeyboardPanel";
 bool IsPanel(const QWidget* widget)
 {
     return widget->property(PanelProperty).toBool();
-}
-
-// The panel's controls that Tab reaches, in the window's tab order.
-QList<QWidget*> TabStops(QWidget* panel)
-{
-    QList<QWidget*> stops;
-    for (QWidget* widget = panel->nextInFocusChain(); widget && widget != panel; widget = widget->nextInFocusChain()) {
-        if (!panel->isAncestorOf(widget) || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(panel)
-            || !widget->isEnabled())
-            continue;
-        // Of a set of option buttons only the chosen one is a stop, as Tab treats them.
-        if (const auto* option = qobject_cast<const QRadioButton*>(widget); option && option->autoExclusive() && !option->isChecked())
-            continue;
-        stops.append(widget);
-    }
-    return stops;
 }
 
 QKeySequence AccessKeyOf(const QKeyEvent* key)
@@ -54,13 +39,13 @@ QAbstractButton* ButtonFor(const QWidget* area, const QKeySequence& key, bool in
 
 class PanelKeys : public QObject {
 public:
-    explicit PanelKeys(QWidget* panel) : QObject(panel), panel_(panel) {}
+    PanelKeys(QWidget* panel, PanelTab tab) : QObject(panel), panel_(panel), tab_(tab) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!panel_->isVisible())
-            return QObject::eventFilter(watched, event);
+            return watched != panel_ && keptOutOfHiddenPanel(event);
         if (watched == panel_ && event->type() == QEvent::Show) {
             focusFirstStop();
         } else if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -72,13 +57,30 @@ protected:
     }
 
 private:
+    // A closed panel's control that was given the focus passes it on to its window's first
+    // control, with what was typed: nothing typed lands in a box nobody sees.
+    bool keptOutOfHiddenPanel(QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::InputMethod)
+            return false;
+        QWidget* area = panel_->parentWidget();
+        QWidget* first = area ? NextTabStop(area, nullptr, true) : nullptr;
+        if (!first)
+            return false;
+        first->setFocus(Qt::OtherFocusReason);
+        if (type == QEvent::KeyPress || type == QEvent::InputMethod)
+            QCoreApplication::sendEvent(first, event);
+        return true;
+    }
+
     void focusFirstStop()
     {
         QWidget* focused = panel_->window()->focusWidget();
         if (focused && panel_->isAncestorOf(focused))
             return;
-        if (const QList<QWidget*> stops = TabStops(panel_); !stops.isEmpty())
-            stops.first()->setFocus(Qt::OtherFocusReason);
+        if (QWidget* first = NextTabStop(panel_, nullptr, true))
+            first->setFocus(Qt::OtherFocusReason);
     }
 
     bool handleKey(QObject* watched, QKeyEvent* key, bool shortcutOverride)
@@ -98,7 +100,7 @@ private:
         }
         if (shortcutOverride || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        if (tab_ == PanelTab::StaysInside && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
             moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
@@ -114,27 +116,20 @@ private:
 
     void moveFocus(bool forward)
     {
-        const QList<QWidget*> stops = TabStops(panel_);
-        if (stops.isEmpty())
-            return;
-        const qsizetype at = stops.indexOf(panel_->window()->focusWidget());
-        qsizetype next = 0;
-        if (at < 0)
-            next = forward ? 0 : stops.size() - 1;
-        else
-            next = (at + (forward ? 1 : stops.size() - 1)) % stops.size();
-        stops[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (QWidget* next = NextTabStop(panel_, panel_->window()->focusWidget(), forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 
     QWidget* panel_;
+    PanelTab tab_;
 };
 
 } // namespace
 
-void MakeKeyboardPanel(QWidget* panel)
+void MakeKeyboardPanel(QWidget* panel, PanelTab tab)
 {
     panel->setProperty(PanelProperty, true);
-    auto* keys = new PanelKeys(panel);
+    auto* keys = new PanelKeys(panel, tab);
     panel->installEventFilter(keys);
     for (QWidget* child : panel->findChildren<QWidget*>())
         child->installEventFilter(keys);

@@ -23,6 +23,7 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
     cyan.setColor(QPalette::Window, Qt::cyan);
     cyan.setColor(QPalette::WindowText, Qt::black);
     setPalette(cyan);
+    setAccessibleName(QStringLiteral("Print"));  // the panel has no caption of its own
 
     auto* caption = new QLabel(options.nameCaption, this);
     caption->setObjectName(QStringLiteral("lblName"));

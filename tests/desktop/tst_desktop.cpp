@@ -478,6 +478,45 @@ private slots:
         QCOMPARE(salary->text(), QStringLiteral("20000"));
         QCOMPARE(tax->text(), QStringLiteral("3407.50"));
         QVERIFY(pressOk(window));
+    // Opened from its menu, the window has the keyboard in its first field: the first key typed
+    // shows there, not in the hidden print panel's name box.
+    void typingOnOpeningGoesToTheFirstField_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("nameBox");
+        QTest::newRow("monthly") << "mnuTaxCalc" << "mnuMonthly" << "frmMonthly" << "silgEdit9" << "Text1";
+        QTest::newRow("annual") << "mnuTaxCalc" << "mnuAnnual" << "frmAnnual" << "silgEdit1" << "Text1";
+        QTest::newRow("travel allowance") << "mnuCarCalcs" << "mnuCarAll1" << "frmCarAll1" << "Text1" << "Text3";
+        QTest::newRow("car comparison") << "mnuCarCalcs" << "mnuCarComparison" << "frmCarComparison" << "silgEdit1" << "Text2";
+    }
+    void typingOnOpeningGoesToTheFirstField()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        QFETCH(QString, nameBox);
+        QVERIFY(choose(heading.toLatin1().constData(), item.toLatin1().constData()));
+        QTRY_VERIFY(frameOf(window.toLatin1().constData()) && frameOf(window.toLatin1().constData())->isVisible());
+        QWidget* opened = frameOf(window.toLatin1().constData())->widget();
+        auto* field = Child<QLineEdit>(*opened, first);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        const QString before = field->text();
+        QTest::keyClick(main_->windowHandle(), '4');  // through the X server's window, as a key press comes
+        QTRY_VERIFY2(field->text().contains(u'4'), qPrintable(field->text()));
+        QCOMPARE(Child<QLineEdit>(*opened, nameBox)->text(), QString());
+        saveMain(window + QStringLiteral("-typed-on-opening"));
+        // The field as it was: some windows keep their records for the next tests.
+        QTest::keyClick(main_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(main_->windowHandle(), Qt::Key_Delete);
+        for (const QChar c : before)
+            QTest::keyClick(main_->windowHandle(), c.toLatin1());
+        QTest::keyClick(main_->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(field->text(), before);
+        QVERIFY(pressOk(opened));
     }
 
     // Opened with "&Yes" kept from the last visit, then switched to "&No": nothing squeezed.

@@ -61,6 +61,36 @@ private slots:
         QVERIFY(ReadViewAbout());
     }
 
+    // Enter on the focused "&OK" closes the box as Space does, Return and the keypad's Enter alike.
+    void enterPressesTheFocusedOk_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<int>("key");
+        QTest::newRow("About box, Return") << "frmAbout" << "Command1" << int(Qt::Key_Return);
+        QTest::newRow("About box, Enter") << "frmAbout" << "Command1" << int(Qt::Key_Enter);
+        QTest::newRow("hint, Return") << "frmF1" << "CSCmdBtn1" << int(Qt::Key_Return);
+        QTest::newRow("hint, Enter") << "frmF1" << "CSCmdBtn1" << int(Qt::Key_Enter);
+    }
+    void enterPressesTheFocusedOk()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, ok);
+        QFETCH(int, key);
+        TempDataFolder folder;
+        MainWindow main;
+        QVERIFY(ShowActive(main));
+        main.startUp(QTime(10, 35));  // the About box and the hint
+        QWidget* box = main.findCalculator(window);
+        QVERIFY(box);
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(box->parentWidget()));
+        auto* button = Child<QPushButton>(*box, ok);
+        button->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!main.findCalculator(window));
+    }
+
     void tickAndUntickLeavesItTrue()
     {
         TempDataFolder folder;

@@ -5,6 +5,9 @@
 #include "widgets/EntryField.h"
 #include "widgets/EntryFields.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -33,6 +36,34 @@ struct Desktop {
         active = QTest::qWaitForWindowActive(&main);
     }
 };
+
+// The panels a calculator window shows over its controls, where it has them.
+const char* const PanelNames[] = {"Frame1", "fraPrint", "setupPanel", "Frame3", "raPanel"};
+
+// What a screen reader announces for the control.
+QString AnnouncedName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Nothing of the window lies over the control: the control (or a part of it) is what the
+// user sees at its middle.
+bool InSight(const QWidget* window, QWidget* control)
+{
+    const QWidget* top = window->childAt(control->mapTo(window, control->rect().center()));
+    return top == control || control->isAncestorOf(top);
+}
+
+// The open panel of the window, if any.
+QWidget* OpenPanel(const QWidget* window)
+{
+    for (const char* name : PanelNames) {
+        if (auto* panel = window->findChild<QWidget*>(QLatin1String(name)); panel && panel->isVisible())
+            return panel;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -67,6 +98,36 @@ private slots:
         }
     }
 
+    // A screen reader names every control the user can work and every panel, shown.
+    void everyControlAndPanelIsAnnouncedByName()
+    {
+        Desktop desktop;
+        QVERIFY(desktop.active);
+        for (const char* name : CalculatorNames) {
+            QWidget* window = desktop.main.openCalculator(QLatin1String(name));
+            QVERIFY2(window, name);
+            QList<QWidget*> panels;
+            for (const char* panelName : PanelNames) {
+                if (auto* panel = window->findChild<QWidget*>(QLatin1String(panelName))) {
+                    panel->show();
+                    panels.append(panel);
+                }
+            }
+            QVERIFY2(!panels.isEmpty(), name);  // the print panel at least
+            QList<QWidget*> named = panels;
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                    || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget))
+                    named.append(widget);
+            }
+            for (QWidget* widget : named) {
+                QVERIFY2(!AnnouncedName(widget).trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1 %2 (%3)").arg(QLatin1String(name), widget->objectName(),
+                                                                    QLatin1String(widget->metaObject()->className()))));
+            }
+        }
+    }
+
     void namesReadAsTheCaptions_data()
     {
         QTest::addColumn<QString>("window");
@@ -82,7 +143,7 @@ private slots:
         QTest::newRow("print panel") << "frmWeekly" << "Text1" << "Employee name";
         QTest::newRow("pay-period result") << "frmAnnual" << "numAns(1)" << "PAYE";
         QTest::newRow("date") << "frmMonthly" << "dtMEndDate" << "End date";
-        QTest::newRow("padded caption") << "frmCarAll1" << "silgEdit7" << "Repairs/Miantenance";
+        QTest::newRow("padded caption") << "frmCarAll1" << "silgEdit7" << "Repairs/Maintenance";
         QTest::newRow("company car") << "frmCompCar" << "silgEdit3" << "Period of use";
         QTest::newRow("comparison") << "frmCarComparison" << "silgEdit1" << "Present taxable income";
         QTest::newRow("house, rand sign") << "frmCompHouse" << "silgEdit1" << "Salary";
@@ -97,6 +158,113 @@ private slots:
         QWidget* opened = desktop.main.openCalculator(window);
         QVERIFY(opened);
         QCOMPARE(Child<QLineEdit>(*opened, field)->accessibleName(), accessible);
+    }
+
+    // Opened from the menu, every window has the keyboard in its first field: what is typed
+    // first goes there, not into the hidden print panel's name box.
+    void opensWithTheKeyboardInItsFirstField_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("nameBox");
+        QTest::newRow("Tavrin monthly") << "frmTavrinMon" << "numAge" << "Text1";
+        QTest::newRow("Tavrin annual") << "frmTavrinAnn" << "numAge" << "Text1";
+        QTest::newRow("Morvel monthly") << "frmMorvelMon" << "numAge" << "Text1";
+        QTest::newRow("Morvel annual") << "frmMorvelAnn" << "numAge" << "Text1";
+        QTest::newRow("annual") << "frmAnnual" << "silgEdit1" << "Text1";
+        QTest::newRow("monthly") << "frmMonthly" << "silgEdit9" << "Text1";
+        QTest::newRow("weekly") << "frmWeekly" << "silgEdit14" << "Text1";
+        QTest::newRow("daily") << "frmDaily" << "silgEdit23" << "Text1";
+        QTest::newRow("travel allowance") << "frmCarAll1" << "Text1" << "Text3";
+        QTest::newRow("company car") << "frmCompCar" << "silgEdit1" << "Text2";
+        QTest::newRow("car comparison") << "frmCarComparison" << "silgEdit1" << "Text2";
+        QTest::newRow("company house") << "frmCompHouse" << "silgEdit1" << "Text2";
+    }
+    void opensWithTheKeyboardInItsFirstField()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        QFETCH(QString, nameBox);
+        Desktop desktop;
+        QVERIFY(desktop.active);
+        QWidget* opened = desktop.main.openCalculator(window);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isActiveWindow());
+        auto* field = Child<QLineEdit>(*opened, first);
+        QCOMPARE(QApplication::focusWidget(), field);
+        // Typed at the main window, as the keyboard does: it goes where the focus is.
+        QTest::keyClick(desktop.main.windowHandle(), '7');
+        QVERIFY2(field->text().contains(u'7'), qPrintable(field->text()));
+        QCOMPARE(Child<QLineEdit>(*opened, nameBox)->text(), QString());
+    }
+
+    // Tab and Shift+Tab go round controls the user can see and use: never one hidden, disabled or
+    // covered (by the blank box over the travel period, by an open panel). The Setup and print
+    // panels keep Tab to themselves while the window waits for them; the R/A panel lets it go.
+    void tabGoesOnlyToControlsInSight_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("state");       // "", or the button or option pressed first
+        QTest::addColumn<QString>("from");        // then, from this control,
+        QTest::addColumn<QStringList>("tabs");    // Tab goes to these, in order
+        for (const char* name : CalculatorNames)
+            QTest::newRow(name) << name << "" << "" << QStringList();
+        QTest::newRow("travel, deemed") << "frmCarAll1" << "Option3" << "silgEdit5"
+                                        << QStringList{"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12", "cmdOk"};
+        QTest::newRow("travel, actual") << "frmCarAll1" << "Option4" << "silgEdit10" << QStringList{"silgEdit11", "cmdOk"};
+        QTest::newRow("travel, print panel") << "frmCarAll1" << "cmdPrint" << "" << QStringList();
+        QTest::newRow("R/A panel") << "frmTavrinMon" << "cmdRAExpl" << "cmdRAOK" << QStringList{"numAge", "numNetMonSalReq"};
+        QTest::newRow("R/A panel, annual") << "frmMorvelAnn" << "cmdRAExpl" << "" << QStringList();
+        QTest::newRow("Setup panel") << "frmTavrinAnn" << "cmdSettings" << "" << QStringList();
+        QTest::newRow("pay-period Setup panel") << "frmMonthly" << "cmdSettings" << "" << QStringList();
+        QTest::newRow("pay-period print panel") << "frmWeekly" << "cmdPrint" << "" << QStringList();
+        QTest::newRow("comparison, actual") << "frmCarComparison" << "Option4" << "" << QStringList();
+    }
+    void tabGoesOnlyToControlsInSight()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, state);
+        QFETCH(QString, from);
+        QFETCH(QStringList, tabs);
+        Desktop desktop;
+        QVERIFY(desktop.active);
+        QWidget* opened = desktop.main.openCalculator(window);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isActiveWindow());
+        if (!state.isEmpty())
+            Click(*opened, state);
+        const QWidget* panel = OpenPanel(opened);
+        const bool keepsTab = panel && panel->objectName() != QLatin1String("raPanel");
+
+        // Round the whole chain both ways, from where the focus is.
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QWidget* start = QApplication::focusWidget();
+            QVERIFY(start && opened->isAncestorOf(start));
+            QList<QWidget*> visited;
+            for (int presses = 0; presses < 100; ++presses) {
+                QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QWidget* focused = QApplication::focusWidget();
+                const QString where = focused ? focused->objectName() : QStringLiteral("nothing");
+                QVERIFY2(focused && opened->isAncestorOf(focused), qPrintable(where));
+                QVERIFY2(focused->isVisible() && focused->isEnabled() && InSight(opened, focused), qPrintable(where));
+                QVERIFY2(!keepsTab || panel->isAncestorOf(focused), qPrintable(where));
+                if (focused == start)
+                    break;
+                QVERIFY2(!visited.contains(focused), qPrintable(where));  // round, never stuck in a loop
+                visited.append(focused);
+            }
+            QCOMPARE(QApplication::focusWidget(), start);
+            QVERIFY(!visited.isEmpty());
+            QVERIFY(!panel || keepsTab || std::any_of(visited.begin(), visited.end(), [&](QWidget* w) { return !panel->isAncestorOf(w); }));
+        }
+
+        if (from.isEmpty())
+            return;
+        Child(*opened, from)->setFocus();
+        for (const QString& next : tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
     }
 
     void panelAccessKeysComeBeforeTheWindows()

@@ -25,7 +25,7 @@ struct PanelWindow {
     QSignalSpy calculatePresses{calculate, &QPushButton::clicked};
     QSignalSpy panelOkPresses{panelOk, &QPushButton::clicked};
 
-    PanelWindow()
+    explicit PanelWindow(PanelTab tab = PanelTab::StaysInside)
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(field);
@@ -34,7 +34,7 @@ struct PanelWindow {
         auto* panelLayout = new QVBoxLayout(panel);
         panelLayout->addWidget(panelField);
         panelLayout->addWidget(panelOk);
-        MakeKeyboardPanel(panel);
+        MakeKeyboardPanel(panel, tab);
         panel->hide();
         SetDefaultButton(&window, calculate);
         QObject::connect(panelOk, &QPushButton::clicked, panel, &QWidget::hide);
@@ -89,6 +89,42 @@ private slots:
         w.field->setFocus();
         QTest::keyClick(w.field, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.ok);
+    }
+
+    // A panel that holds nothing up lets Tab go on to the window; its other keys stay its own.
+    void tabLeavesAPanelThatLetsItGo()
+    {
+        PanelWindow w(PanelTab::GoesOut);
+        QVERIFY(ShowActive(w.window));
+        w.openPanel();
+        QCOMPARE(QApplication::focusWidget(), w.panelField);
+        QTest::keyClick(w.panelField, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.panelOk);
+        QTest::keyClick(w.panelOk, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.field);
+        w.panelField->setFocus();
+        QTest::keyClick(w.panelField, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.calculate);
+        w.panelOk->setFocus();
+        QTest::keyClick(w.panelOk, Qt::Key_Return);
+        QCOMPARE(w.panelOkPresses.size(), 1);
+        QCOMPARE(w.calculatePresses.size(), 0);
+    }
+
+    // Given the focus while closed, a panel's box passes it, and what is typed, to the window.
+    void aClosedPanelPassesTheKeyboardOn()
+    {
+        PanelWindow w;
+        QVERIFY(ShowActive(w.window));
+        const QString untouched = w.panelField->text();
+        w.ok->setFocus();
+        w.field->clear();  // what is typed next is all it holds
+        w.panelField->setFocus();
+        QTest::keyClick(w.window.windowHandle(), '7');
+        QTest::keyClick(w.window.windowHandle(), '5');
+        QCOMPARE(w.panelField->text(), untouched);
+        QCOMPARE(w.field->text(), QStringLiteral("75"));
+        QCOMPARE(QApplication::focusWidget(), w.field);
     }
 
     void enterInAnOpenPanelLeavesTheWindowAlone()

@@ -2,6 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustache-dev sqlite3 libcsv-dev
+  # asking the print service whether a queue takes a direct print
+  libcups2-dev
   # reading printed PDFs back in the tests
   poppler-utils
   # the desktop test: an X server, a window manager, and a print service with a virtual PDF printer

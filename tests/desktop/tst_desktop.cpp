@@ -7,6 +7,7 @@
 #include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
 #include "widgets/NumberField.h"
 
@@ -15,11 +16,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
@@ -80,6 +83,33 @@ struct PanelButtons {
     const char* close;
 };
 const PanelButtons PanelTour[] = {{"cmdSettings", "cmdSetupOK"}, {"cmdRAExpl", "cmdRAOK"}, {"cmdPrint", "cmdCancel"}};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A command of the print service on a queue (cupsreject, cupsaccept, ...); as a guard, runs
+// its command when it goes.
+class QueueCommand {
+public:
+    QueueCommand(QString command, QString queue) : command_(std::move(command)), queue_(std::move(queue)) {}
+    ~QueueCommand() { run(command_, queue_); }
+    QueueCommand(const QueueCommand&) = delete;
+    QueueCommand& operator=(const QueueCommand&) = delete;
+
+    static bool run(const QString& command, const QString& queue)
+    {
+        QProcess process;
+        process.start(command, {queue});
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+private:
+    QString command_;
+    QString queue_;
+};
 
 QString ScreensFolder()
 {
@@ -475,9 +505,39 @@ private slots:
             }
         }
         QVERIFY(preview->findChild<QLabel*>(QStringLiteral("pageNumber"))->isVisible());
-        QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin Salary Package Calculation : Monthly - Thandi Nkosi"));
+        QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin2011 Monthly - Thandi Nkosi"));
         QApplication::processEvents();
         SaveScreen(shotName(QStringLiteral("ReportPreview")), preview->frameGeometry());
+
+        // Export over the data folder's Settings.db, typed into the real dialog and confirmed
+        // there, is refused: the rates stay a database.
+        const QByteArray settings = FileBytes(SettingsDbPath());
+        MessageRecorder messages;
+        bool typed = false;
+        QTimer answerer;  // the dialogs are modal: they are answered from inside their own loops
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible() && !typed) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return;
+                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, SettingsDbPath());
+                saveScreenOf(dialog, QStringLiteral("ExportDialog"));
+                typed = true;
+                QTest::keyClick(name, Qt::Key_Return);
+            } else if (auto* replace = qobject_cast<QMessageBox*>(modal); replace && replace->isVisible() && typed) {
+                replace->button(QMessageBox::Yes)->click();  // "already exists. Do you want to replace it?"
+            }
+        });
+        answerer.start(50);
+        preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+        answerer.stop();
+        QVERIFY(typed);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.lastText().contains(QStringLiteral("Settings.db")), qPrintable(messages.lastText()));
+        QVERIFY(FileBytes(SettingsDbPath()) == settings);
+        QVERIFY(settings.startsWith(QByteArray("SQLite format 3", 16)));
         preview->close();
         QVERIFY(pressOk(window));
     }
@@ -576,6 +636,24 @@ private slots:
         QFile::remove(path);
         // A blank page has no marks; the printout covers most of an A4 page (595 x 842 points).
         QVERIFY2(marksPage, qPrintable(QStringLiteral("the printed page is blank or nearly so: %1x%2").arg(marked.width()).arg(marked.height())));
+
+        // A queue that rejects jobs or is stopped: the print says so and names the printer.
+        const struct {
+            const char* off;
+            const char* on;
+            const char* said;
+        } refusals[] = {{"cupsreject", "cupsaccept", "does not accept jobs"}, {"cupsdisable", "cupsenable", "is stopped"}};
+        for (const auto& refusal : refusals) {
+            const QueueCommand back(QString::fromLatin1(refusal.on), queue);  // the queue is put back whatever happens
+            QVERIFY(QueueCommand::run(QString::fromLatin1(refusal.off), queue));
+            messages.messages.clear();
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPD")), Qt::LeftButton);
+            QCOMPARE(messages.messages.size(), 1);
+            QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+            QVERIFY2(messages.lastText().contains(QStringLiteral("\"%1\"").arg(queue)) && messages.lastText().contains(refusal.said),
+                     qPrintable(messages.lastText()));
+        }
         QVERIFY(pressOk(window));
     }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintQueue.h"
 
+#include "widgets/Messages.h"
+
 #include <QPrinter>
+#include <QTextDocument>
 
 #ifdef TAVRIN_HAVE_CUPS
 #include <cups/cups.h>
@@ -91,3 +94,24 @@ QString PrintJobRefusal(const QPrinter& printer)
 }
 
 #endif
+
+bool PrintOrSayWhyNot(const QTextDocument& document, QPrinter& printer, QWidget* parent)
+{
+    const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
+    const auto notPrinted = [&](const QString& why) {
+        Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle,
+                       QStringLiteral("The report was not printed on the printer \"%1\": %2. Choose another printer with "
+                                      "File > Printer Setup, or use View/Export report to see the report and save it as "
+                                      "a file.")
+                           .arg(printer.printerName(), why));
+        return false;
+    };
+    if (toQueue)
+        if (const QString refusal = PrintQueueRefusal(printer); !refusal.isEmpty())
+            return notPrinted(refusal);
+    document.print(&printer);
+    if (toQueue)
+        if (const QString refusal = PrintJobRefusal(printer); !refusal.isEmpty())
+            return notPrinted(refusal);
+    return true;
+}

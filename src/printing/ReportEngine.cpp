@@ -30,25 +30,11 @@ bool PrintDirectly(const QString& html, QWidget* parent)
                                       "as a file."));
         return false;
     }
-    const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
-    const auto notPrinted = [&](const QString& why) {
-        Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle,
-                       QStringLiteral("The report was not printed on the printer \"%1\": %2. Choose another printer with "
-                                      "File > Printer Setup, or use View/Export report to see the report and save it as "
-                                      "a file.")
-                           .arg(printer.printerName(), why));
-        return false;
-    };
-    if (toQueue)
-        if (const QString refusal = PrintQueueRefusal(printer); !refusal.isEmpty())
-            return notPrinted(refusal);
     QTextDocument document;
     document.setHtml(html);
     printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle).simplified());  // its name in the print queue
-    document.print(&printer);
-    if (toQueue)
-        if (const QString refusal = PrintJobRefusal(printer); !refusal.isEmpty())
-            return notPrinted(refusal);
+    if (!PrintOrSayWhyNot(document, printer, parent))
+        return false;
     if (printer.outputFormat() == QPrinter::PdfFormat)  // a file chosen under Printer Setup
         Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,
                        QStringLiteral("The report was printed to the file \"%1\".")

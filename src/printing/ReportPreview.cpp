@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "PrintQueue.h"
 #include "SharedPrinter.h"
 #include "reports/ReportRendering.h"
 #include "reports/ReportTarget.h"
@@ -223,8 +224,10 @@ void ReportPreview::showPageNumber()
 void ReportPreview::printReport()
 {
     QPrintDialog dialog(&SharedPrinter(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        document_.print(&SharedPrinter());
+    if (dialog.exec() == QDialog::Accepted) {
+        SharedPrinter().setDocName(documentTitle_);  // the print job's name, and a PDF's title
+        PrintOrSayWhyNot(document_, SharedPrinter(), this);
+    }
     ForgetPrintFile(SharedPrinter());
 }
 

@@ -12,8 +12,10 @@
 #include "widgets/NumberField.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -523,9 +525,14 @@ private slots:
                     return;
                 QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(name, SettingsDbPath());
+                if (QCompleter* completer = name->completer())
+                    completer->popup()->hide();  // the names it offers would take the click
                 saveScreenOf(dialog, QStringLiteral("ExportDialog"));
                 typed = true;
-                QTest::keyClick(name, Qt::Key_Return);
+                // Clicked from outside this timer, which then answers the "replace?" box the
+                // click opens.
+                QAbstractButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+                QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
             } else if (auto* replace = qobject_cast<QMessageBox*>(modal); replace && replace->isVisible() && typed) {
                 replace->button(QMessageBox::Yes)->click();  // "already exists. Do you want to replace it?"
             }
@@ -535,7 +542,7 @@ private slots:
         answerer.stop();
         QVERIFY(typed);
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY2(messages.lastText().contains(QStringLiteral("Settings.db")), qPrintable(messages.lastText()));
+        QVERIFY2(messages.lastText().contains(QStringLiteral("it is the database Settings.db")), qPrintable(messages.lastText()));
         QVERIFY(FileBytes(SettingsDbPath()) == settings);
         QVERIFY(settings.startsWith(QByteArray("SQLite format 3", 16)));
         preview->close();

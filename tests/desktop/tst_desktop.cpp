@@ -10,15 +10,13 @@
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
 #include "widgets/NumberField.h"
+#include "widgets/SaveFileDialog.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -511,35 +509,17 @@ private slots:
         QApplication::processEvents();
         SaveScreen(shotName(QStringLiteral("ReportPreview")), preview->frameGeometry());
 
-        // Export over the data folder's Settings.db, typed into the real dialog and confirmed
-        // there, is refused: the rates stay a database.
+        // Export over the data folder's Settings.db is refused: the rates stay a database. (The
+        // dialog is answered through its seam; on some desktops it is the platform's own.)
         const QByteArray settings = FileBytes(SettingsDbPath());
         MessageRecorder messages;
         bool typed = false;
-        QTimer answerer;  // the dialogs are modal: they are answered from inside their own loops
-        connect(&answerer, &QTimer::timeout, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible() && !typed) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name)
-                    return;
-                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(name, SettingsDbPath());
-                if (QCompleter* completer = name->completer())
-                    completer->popup()->hide();  // the names it offers would take the click
-                saveScreenOf(dialog, QStringLiteral("ExportDialog"));
-                typed = true;
-                // Clicked from outside this timer, which then answers the "replace?" box the
-                // click opens.
-                QAbstractButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
-                QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
-            } else if (auto* replace = qobject_cast<QMessageBox*>(modal); replace && replace->isVisible() && typed) {
-                replace->button(QMessageBox::Yes)->click();  // "already exists. Do you want to replace it?"
-            }
+        SaveFileDialog::SetHandler([&typed](const QString&, const QString&, const QStringList& filters) {
+            typed = true;
+            return SaveFileDialog::Answer{SettingsDbPath(), filters.value(0)};
         });
-        answerer.start(50);
         preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
-        answerer.stop();
+        SaveFileDialog::SetHandler({});
         QVERIFY(typed);
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.lastText().contains(QStringLiteral("it is the database Settings.db")), qPrintable(messages.lastText()));

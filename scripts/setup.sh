@@ -5,6 +5,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustac
   libxlsxwriter-dev pkgconf
   # reading written workbooks back in the tests
   python3 python3-openpyxl
+  # asking the print service whether a queue takes a direct print
+  libcups2-dev
   # reading printed PDFs back in the tests
   poppler-utils
   # tavrin-cli's locale test makes a decimal-comma locale of its own with localedef

@@ -6,7 +6,7 @@
 
 void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination),
+    PrintRecord(QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name),
                 SharedReportEngine(), window);
 }
 
@@ -16,7 +16,7 @@ void PrintCarAll1(const TravelStore& store, const TravelAllowancePrintValues& va
     // The method answered at this moment picks the template.
     const BenefitReport report = store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost
                                                                    : BenefitReport::TravelDeemedCost;
-    PrintRecord(QStringLiteral("traveldeduction"), TravelDeductionRecord(store, values), BenefitRequest(report, destination),
+    PrintRecord(QStringLiteral("traveldeduction"), TravelDeductionRecord(store, values), BenefitRequest(report, destination, values.name),
                 SharedReportEngine(), window);
 }
 
@@ -24,14 +24,14 @@ void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, co
                         const QString& name, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("CarComparison"), CarComparisonRecord(data, store, figures, name),
-                BenefitRequest(BenefitReport::CarComparison, destination), SharedReportEngine(), window);
+                BenefitRequest(BenefitReport::CarComparison, destination, name), SharedReportEngine(), window);
 }
 
 void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDestination destination,
                     ReportEngine& engine, QWidget* window)
 {
     PrintRecord(QStringLiteral("CompHouse"), CompHouseRecord(data, name),
-                BenefitRequest(BenefitReport::CompanyHouse, destination), engine, window);
+                BenefitRequest(BenefitReport::CompanyHouse, destination, name), engine, window);
 }
 
 void SayNothingPrinted(QWidget* window, const QString& why)

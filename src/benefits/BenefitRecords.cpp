@@ -119,7 +119,7 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
             Figure("TaxComit3", shown.TaxWithAllowance, comparison, "TaxWithAllowance")};
 }
 
-ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination)
+ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination, const QString& employee)
 {
     struct Printout {
         const char* file;
@@ -132,5 +132,5 @@ ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination
         {"CarComp.rpt", "Car Comparison - To export printout click on the suitcase button or goto Pellix Help"},
         {"comphosE.rpt", "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination, employee);
 }

@@ -34,7 +34,8 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
 
 // The travel allowance printout has a template for each costing method.
 enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
-ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination);
+// The employee's name goes into the printout's title.
+ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination, const QString& employee);
 
 // What Print says, with the information icon and the program's title, when the calculation
 // of the inputs on screen shows no figures: nothing is printed then.

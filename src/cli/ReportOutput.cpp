@@ -5,13 +5,10 @@
 #include "payperiod/PayPeriodRecords.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
+#include "reports/ReportTarget.h"
 #include "salarypackage/SalaryPackageFigures.h"
 #include "stores/ProgramPaths.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -41,22 +38,22 @@ struct PrintoutOf {
     std::optional<Printout> operator()(AnnualValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination, language)};
+        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination, language, name)};
     }
     std::optional<Printout> operator()(MonthlyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination, language)};
+        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination, language, name)};
     }
     std::optional<Printout> operator()(WeeklyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination, language)};
+        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination, language, name)};
     }
     std::optional<Printout> operator()(DailyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination, language)};
+        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination, language, name)};
     }
     std::optional<Printout> operator()(const TravelState& state) const
     {
@@ -64,20 +61,20 @@ struct PrintoutOf {
                                                 state.store.IncludeMaintenance == 1};
         const BenefitReport report = state.store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost
                                                                              : BenefitReport::TravelDeemedCost;
-        return Printout{QStringLiteral("traveldeduction"), TravelDeductionRecord(state.store, values), BenefitRequest(report, Destination)};
+        return Printout{QStringLiteral("traveldeduction"), TravelDeductionRecord(state.store, values), BenefitRequest(report, Destination, name)};
     }
     std::optional<Printout> operator()(const ComparisonState& state) const
     {
         return Printout{QStringLiteral("CarComparison"), CarComparisonRecord(state.data, state.store, state.figures, name),
-                        BenefitRequest(BenefitReport::CarComparison, Destination)};
+                        BenefitRequest(BenefitReport::CarComparison, Destination, name)};
     }
     std::optional<Printout> operator()(const CompanyCarData& data) const
     {
-        return Printout{QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, Destination)};
+        return Printout{QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, Destination, name)};
     }
     std::optional<Printout> operator()(const CompanyHouseData& data) const
     {
-        return Printout{QStringLiteral("CompHouse"), CompHouseRecord(data, name), BenefitRequest(BenefitReport::CompanyHouse, Destination)};
+        return Printout{QStringLiteral("CompHouse"), CompHouseRecord(data, name), BenefitRequest(BenefitReport::CompanyHouse, Destination, name)};
     }
 
     // The request's title goes with a viewed printout only; the PDF carries the title anyway.
@@ -90,27 +87,14 @@ QString ReportTargetProblem(const QString& pdfPath)
 {
     if (pdfPath == QLatin1String("-"))
         return {};
-    const QString reason = OutputFileProblem(pdfPath);
-    return reason.isEmpty() ? QString() : ReportNotWritten(pdfPath, reason);
+    if (const QString refusal = ReportTargetRefusal(pdfPath); !refusal.isEmpty())
+        return ReportNotWritten(pdfPath, refusal);
+    return {};
 }
 
 QString OutputFileProblem(const QString& path)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("it is a folder");
-    // The same file by any name: a link, a relative path, another spelling of the folder.
-    std::error_code ignored;
-    const std::filesystem::path file(path.toStdString());
-    for (const QString& database : {SettingsDbPath(), ReportDbPath()})
-        if (std::filesystem::equivalent(file, std::filesystem::path(database.toStdString()), ignored))
-            return QStringLiteral("it is the database %1 of the data folder").arg(QFileInfo(database).fileName());
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("the folder \"%1\" does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable())
-        return QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder.filePath()));
-    return {};
+    return OutputTargetRefusal(path, {QStringLiteral("xlsx")});
 }
 
 bool PrintsInAfrikaans(const Calculator& calculator)
@@ -129,6 +113,6 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
     if (const QString error = ReportRecordStore(ReportDbPath()).write(printout->table, printout->record); !error.isEmpty())
         return error;
     // The page comes from this run's record: another run may already have overwritten the table.
-    return ExportReportPdf(printout->request.templatePath, printout->record, pdfPath, printout->request.title,
+    return ExportReportPdf(printout->request.templatePath, printout->record, pdfPath, printout->request.printTitle,
                            printout->request.language);
 }

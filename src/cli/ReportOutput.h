@@ -5,13 +5,8 @@
 
 #include <QString>
 
-// --report: writes the calculator's record into the report database of the data folder, as
-// its window's print does, and renders the record's template to a PDF file ("-": standard
-// output). Returns an empty
-// text on success, else the message.
-// Why the PDF cannot go to pdfPath, checked before any record is stored: a database of the
-// data folder, a folder, or a folder that is missing or cannot be written. Empty when it can
-// ("-" is standard output).
+// Why the PDF cannot go to pdfPath (ReportTargetRefusal), checked before any record is stored.
+// Empty when it can ("-" is standard output).
 QString ReportTargetProblem(const QString& pdfPath);
 
 // The reason a file the tool writes cannot be put at path (the same checks), or nothing.
@@ -21,4 +16,7 @@ QString OutputFileProblem(const QString& path);
 // others are in English only.
 bool PrintsInAfrikaans(const Calculator& calculator);
 
+// --report: writes the calculator's record into the report database of the data folder, as
+// its window's print does, and renders the record's template to a PDF file ("-": standard
+// output). Returns an empty text on success, else the message.
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath);

@@ -7,23 +7,27 @@
 void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Ann"), AnnualRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Annual, destination, language), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName)),
+                SharedReportEngine(), window);
 }
 
 void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Mon"), MonthlyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Monthly, destination, language), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName)),
+                SharedReportEngine(), window);
 }
 
 void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Week"), WeeklyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Weekly, destination, language), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName)),
+                SharedReportEngine(), window);
 }
 
 void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
     PrintRecord(QStringLiteral("IRP5Day"), DailyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Daily, destination, language), SharedReportEngine(), window);
+                PayPeriodRequest(PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName)),
+                SharedReportEngine(), window);
 }

@@ -194,7 +194,8 @@ ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
     return out.take();
 }
 
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language)
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language,
+                               const QString& employee)
 {
     struct Printout {
         const char* file;
@@ -206,7 +207,8 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
         {"Weekly.rpt", "Weekly - To export printout click on the suitcase button or goto Help"},
         {"Daily.rpt", "Daily - To export printout click on the suitcase button or goto Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    ReportRequest request = MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination);
+    ReportRequest request =
+        MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination, employee);
     request.language = language;
     return request;
 }

@@ -12,7 +12,8 @@ ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
 ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language);    // IRP5Week
 ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language);      // IRP5Day
 
-// The template and title of each window's printout, as its print hands them to the engine.
+// The template and title of each window's printout, as its print hands them to the engine; the
+// employee's name goes into the printout's title.
 enum class PayPeriodReport { Annual, Monthly, Weekly, Daily };
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination,
-                               ReportLanguage language = ReportLanguage::English);
+ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language,
+                               const QString& employee);

@@ -1,5 +1,6 @@
 #include "ReportEngine.h"
 
+#include "PrintQueue.h"
 #include "ReportPreview.h"
 #include "SharedPrinter.h"
 #include "reports/ReportRendering.h"
@@ -32,7 +33,8 @@ bool PrintDirectly(const QString& html, QWidget* parent)
     QTextDocument document;
     document.setHtml(html);
     printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle).simplified());  // its name in the print queue
-    document.print(&printer);
+    if (!PrintOrSayWhyNot(document, printer, parent))
+        return false;
     if (printer.outputFormat() == QPrinter::PdfFormat)  // a file chosen under Printer Setup
         Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,
                        QStringLiteral("The report was printed to the file \"%1\".")
@@ -44,14 +46,14 @@ bool PrintDirectly(const QString& html, QWidget* parent)
 
 bool ReportEngine::run(const ReportRequest& request, const ReportRecord& record, QWidget* parent)
 {
-    const ReportFill fill = RenderReport(request.templatePath, record, request.language);
+    const ReportFill fill = RenderReport(request.templatePath, record, request.language, request.printTitle);
     if (!fill.error.isEmpty()) {
         Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle, fill.error);
         return false;
     }
     if (request.destination == ReportDestination::Printer)
         return PrintDirectly(fill.html, parent);
-    auto* preview = new ReportPreview(fill.html, request.title, request.templatePath, parent ? parent->window() : nullptr);
+    auto* preview = new ReportPreview(fill.html, request.title, parent ? parent->window() : nullptr);
     preview->show();
     preview->raise();
     preview->activateWindow();

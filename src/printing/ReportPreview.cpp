@@ -1,13 +1,15 @@
 #include "ReportPreview.h"
 
+#include "PrintQueue.h"
 #include "SharedPrinter.h"
 #include "reports/ReportRendering.h"
+#include "reports/ReportTarget.h"
 #include "widgets/Messages.h"
+#include "widgets/SaveFileDialog.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
@@ -16,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -23,11 +26,24 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
-const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
-const QString OdfFilter = QStringLiteral("OpenDocument text (*.odt)");
-const QString HtmlFilter = QStringLiteral("Web page (*.html)");
+struct ExportKind {
+    QString filter;
+    QString suffix;
+    ReportPreview::ExportFormat format;
+};
+
+const QList<ExportKind>& ExportKinds()
+{
+    static const QList<ExportKind> kinds{
+        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), ReportPreview::ExportFormat::Pdf},
+        {QStringLiteral("OpenDocument text (*.odt)"), QStringLiteral("odt"), ReportPreview::ExportFormat::Odf},
+        {QStringLiteral("Web page (*.html)"), QStringLiteral("html"), ReportPreview::ExportFormat::Html}};
+    return kinds;
+}
 
 bool CanWriteOdf()
 {
@@ -37,6 +53,45 @@ bool CanWriteOdf()
 QString ExportProblem(const QString& path, const QString& what)
 {
     return QStringLiteral("The report could not be exported to \"%1\": %2.").arg(path, what);
+}
+
+// What follows the last dot when it reads as a file type ("x.odt"); a dot inside a name
+// ("Monthly - J. Smith") starts none.
+QString TypedSuffix(const QString& path)
+{
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    const QString typed = QFileInfo(path).suffix();
+    return suffix.match(typed).hasMatch() ? typed.toLower() : QString();
+}
+
+// The file and format an answer of the export dialog asks for: the suffix typed decides the
+// format and must agree with the type chosen; with no suffix typed, the chosen type's is added.
+struct ExportTarget {
+    QString path;
+    ReportPreview::ExportFormat format = ReportPreview::ExportFormat::Pdf;
+    QString refusal;  // why nothing is written
+};
+
+ExportTarget ExportTargetFor(const SaveFileDialog::Answer& answer)
+{
+    const auto chosen = std::find_if(ExportKinds().cbegin(), ExportKinds().cend(),
+                                     [&](const ExportKind& kind) { return kind.filter == answer.filter; });
+    const ExportKind& kind = chosen == ExportKinds().cend() ? ExportKinds().first() : *chosen;
+    const QString typed = TypedSuffix(answer.path);
+    const QString name = QDir::toNativeSeparators(answer.path);
+    if (typed.isEmpty())
+        return {answer.path + u'.' + kind.suffix, kind.format, {}};
+    if (typed == kind.suffix)
+        return {answer.path, kind.format, {}};
+    if (IsPrintoutSuffix(typed))
+        return {answer.path, kind.format,
+                QStringLiteral("The report was not exported: the name \"%1\" ends in .%2, but the file type chosen is %3. "
+                               "Choose the file type that goes with the name, or leave the ending off.")
+                    .arg(name, typed, kind.filter)};
+    return {answer.path, kind.format,
+            QStringLiteral("The report was not exported: a report is exported as .pdf, .odt or .html, and the name \"%1\" "
+                           "ends in .%2.")
+                .arg(name, typed)};
 }
 
 // A suitcase: the export button that the viewer's title names.
@@ -61,9 +116,8 @@ QIcon SuitcaseIcon()
 
 } // namespace
 
-ReportPreview::ReportPreview(const QString& html, const QString& title, const QString& templatePath, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), html_(html), baseName_(QFileInfo(templatePath).completeBaseName()),
-      pagePrinter_(QPrinter::HighResolution)
+ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), html_(html), pagePrinter_(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +127,7 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, const QS
     // title is an instruction to the user.
     documentTitle_ = document_.metaInformation(QTextDocument::DocumentTitle).simplified();
     if (documentTitle_.isEmpty())
-        documentTitle_ = title;
+        documentTitle_ = title.section(QStringLiteral(" - "), 0, 0);
     pagePrinter_.setPageSize(QPageSize(QPageSize::A4));
     pagePrinter_.setPageOrientation(QPageLayout::Portrait);
     pagePrinter_.setDocName(documentTitle_);
@@ -170,41 +224,53 @@ void ReportPreview::showPageNumber()
 void ReportPreview::printReport()
 {
     QPrintDialog dialog(&SharedPrinter(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        document_.print(&SharedPrinter());
+    if (dialog.exec() == QDialog::Accepted) {
+        SharedPrinter().setDocName(documentTitle_);  // the print job's name, and a PDF's title
+        PrintOrSayWhyNot(document_, SharedPrinter(), this);
+    }
     ForgetPrintFile(SharedPrinter());
+}
+
+QString ReportPreview::suggestedFileName() const
+{
+    static const QRegularExpression notInFileNames(QStringLiteral("[\\x00-\\x1f\\x7f/\\\\:*?\"<>|]"));
+    QString name = QString(documentTitle_).replace(notInFileNames, QStringLiteral("_")).simplified();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return (name.isEmpty() ? QStringLiteral("Report") : name) + QStringLiteral(".pdf");
 }
 
 void ReportPreview::exportReport()
 {
-    QStringList filters{PdfFilter};
-    if (CanWriteOdf())
-        filters << OdfFilter;
-    filters << HtmlFilter;
+    QStringList filters;
+    for (const ExportKind& kind : ExportKinds())
+        if (kind.format != ExportFormat::Odf || CanWriteOdf())
+            filters << kind.filter;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString filter = PdfFilter;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export report"),
-                                                QDir(folder).filePath(baseName_ + QStringLiteral(".pdf")),
-                                                filters.join(QStringLiteral(";;")), &filter);
-    if (path.isEmpty())
+    const SaveFileDialog::Answer answer =
+        SaveFileDialog::Ask(this, QStringLiteral("Export report"), QDir(folder).filePath(suggestedFileName()), filters);
+    if (answer.path.isEmpty())
         return;
-    ExportFormat format = ExportFormat::Pdf;
-    QString suffix = QStringLiteral("pdf");
-    if (filter == OdfFilter) {
-        format = ExportFormat::Odf;
-        suffix = QStringLiteral("odt");
-    } else if (filter == HtmlFilter) {
-        format = ExportFormat::Html;
-        suffix = QStringLiteral("html");
-    }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + suffix;
-    if (const QString error = exportTo(path, format); !error.isEmpty())
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, error);
+    // A file that is there is refused as what it is ("Settings.db": the database), before its
+    // suffix is looked at.
+    QString problem;
+    const QFileInfo typed(answer.path);
+    if (typed.exists() || typed.isSymLink())
+        if (const QString refusal = ReportTargetRefusal(answer.path); !refusal.isEmpty())
+            problem = ExportProblem(QDir::toNativeSeparators(answer.path), refusal);
+    const ExportTarget target = ExportTargetFor(answer);
+    if (problem.isEmpty())
+        problem = target.refusal;
+    if (problem.isEmpty())
+        problem = exportTo(target.path, target.format);
+    if (!problem.isEmpty())
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, problem);
 }
 
 QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
 {
+    if (const QString refusal = ReportTargetRefusal(path); !refusal.isEmpty())
+        return ExportProblem(QDir::toNativeSeparators(path), refusal);
     // Made in memory, then written beside the target and renamed over it: a failed write
     // leaves the old file whole.
     QBuffer exported;

@@ -14,8 +14,8 @@ class ReportPreview : public QMainWindow {
 public:
     enum class ExportFormat { Pdf, Odf, Html };
 
-    // templatePath names the printout; its base name is the file name offered on export.
-    ReportPreview(const QString& html, const QString& title, const QString& templatePath, QWidget* parent = nullptr);
+    // title is the window's; the page's own title (its report and employee) names the printout.
+    ReportPreview(const QString& html, const QString& title, QWidget* parent = nullptr);
 
     const QTextDocument& document() const { return document_; }
     QString html() const { return html_; }
@@ -24,7 +24,12 @@ public:
     int pageCount() const;
     int currentPage() const;
 
-    // Writes the report to the file; returns an empty text on success, else the message.
+    // The file name Export offers: the printout's title, with the characters no file name may
+    // hold replaced, and ".pdf".
+    QString suggestedFileName() const;
+
+    // Writes the report to the file, unless ReportTargetRefusal refuses it; returns an empty
+    // text on success, else the message.
     QString exportTo(const QString& path, ExportFormat format) const;
 
 private:
@@ -34,7 +39,6 @@ private:
     void showPageNumber();
 
     QString html_;
-    QString baseName_;
     QString documentTitle_;
     QTextDocument document_;
     QPrinter pagePrinter_;

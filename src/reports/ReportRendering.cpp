@@ -9,21 +9,22 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
-ReportFill RenderReport(const QString& templatePath, const ReportRecord& record, ReportLanguage language)
+ReportFill RenderReport(const QString& templatePath, const ReportRecord& record, ReportLanguage language,
+                        const QString& printTitle)
 {
     const ReportTemplateLoad load = LoadReportTemplate(templatePath);
     if (!load.error.isEmpty())
         return {{}, load.error};
-    return FillReportTemplate(load.reportTemplate, record, ReportPrintDate(), templatePath, language);
+    return FillReportTemplate(load.reportTemplate, record, ReportPrintDate(), templatePath, language, printTitle);
 }
 
-QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath, const QString& title,
-                        ReportLanguage language)
+QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath,
+                        const QString& printTitle, ReportLanguage language)
 {
-    const ReportFill fill = RenderReport(templatePath, record, language);
+    const ReportFill fill = RenderReport(templatePath, record, language, printTitle);
     if (!fill.error.isEmpty())
         return fill.error;
-    return WriteReportPdf(fill.html, title, pdfPath);
+    return WriteReportPdf(fill.html, printTitle, pdfPath);
 }
 
 QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath)

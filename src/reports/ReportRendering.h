@@ -11,12 +11,12 @@ class QByteArray;
 
 // The template filled with the record.
 ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
-                        ReportLanguage language = ReportLanguage::English);
+                        ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
 
-// Fills the template with the record and writes it to a PDF file on A4, with no window (the
-// command-line tool). Returns an empty text on success, else the message.
-QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath, const QString& title,
-                        ReportLanguage language = ReportLanguage::English);
+// Fills the template with the record and writes it to a PDF file on A4 titled printTitle, with no
+// window (the command-line tool). Returns an empty text on success, else the message.
+QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath,
+                        const QString& printTitle, ReportLanguage language = ReportLanguage::English);
 
 // Writes the filled template as a PDF on A4 to a temporary file beside pdfPath and renames it
 // over pdfPath, so that a failed write leaves the old file whole; "-" writes to standard output.

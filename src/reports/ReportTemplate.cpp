@@ -79,7 +79,7 @@ ReportTemplateLoad LoadReportTemplate(const QString& path)
 }
 
 ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record, const QString& printDate,
-                              const QString& templatePath, ReportLanguage language)
+                              const QString& templatePath, ReportLanguage language, const QString& printTitle)
 {
     using kainjow::mustache::data;
     ReportFill fill;
@@ -103,6 +103,7 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
         }
     }
     fields.set("PrintDate", data(Std(printDate)));
+    fields.set("PrintTitle", data(Std(printTitle)));
     fields.set("Afrikaans", data(language == ReportLanguage::Afrikaans));
 
     kainjow::mustache::mustache layout(Std(reportTemplate.html));

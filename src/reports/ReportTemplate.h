@@ -30,10 +30,11 @@ struct ReportFill {
 // {{#has_F}} (a text that is not blank, a number not 0). A number with fewer than two
 // decimals ends in blanks as wide as the decimals it lacks, so that in a right-aligned column
 // it lines up with the amounts. {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
-// for an Afrikaans printout ({{^Afrikaans}} the English ones). Every value is HTML-escaped.
+// for an Afrikaans printout ({{^Afrikaans}} the English ones); {{PrintTitle}} is the printout's
+// title (its report and employee). Every value is HTML-escaped.
 ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record,
                               const QString& printDate, const QString& templatePath,
-                              ReportLanguage language = ReportLanguage::English);
+                              ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
 
 // 1234567.891 -> "1 234 567.89" (the separators are no-break spaces, so an amount never wraps).
 QString FormatReportAmount(double amount, int decimals = 2);

@@ -15,11 +15,19 @@ struct ReportRequest {
     ReportDestination destination = ReportDestination::Window;
     // The language of the record's labels; a template words its own few labels in it.
     ReportLanguage language = ReportLanguage::English;
+    // The printout's own title, its report and employee ("Monthly - J Smith"): the page's title,
+    // the PDF's title, the print job's name and the file name an export suggests.
+    QString printTitle = QString();
 };
 
 // The request for a template in the program's folder; the title goes with it only when the
-// printout is viewed.
-ReportRequest MakeReportRequest(const QString& templateFile, const QString& title, ReportDestination destination);
+// printout is viewed. The title starts with the report's name, before " - ", which with the
+// employee's name makes the printout's title.
+ReportRequest MakeReportRequest(const QString& templateFile, const QString& title, ReportDestination destination,
+                                const QString& employee);
+
+// "Monthly - J Smith"; the report alone when no name was typed.
+QString PrintoutTitle(const QString& report, const QString& employee);
 
 // The program, as a PDF names its creator.
 inline const QString ReportCreator = QStringLiteral("Tavrin 2011");

@@ -121,5 +121,5 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values)
 
 ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination)
 {
-    return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination);
+    return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination, values.name);
 }

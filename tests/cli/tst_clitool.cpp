@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QJsonArray>
@@ -249,6 +250,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.size() > 1000);
         QCOMPARE(file.read(5), QByteArray("%PDF-"));
+        // Titled by its report and employee, not by the viewer's instruction.
+        QCOMPARE(PdfTitle(pdf), QStringLiteral("Company Motor Vehicle - A. Employee"));
 
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
@@ -271,7 +274,7 @@ private slots:
         const QString pdf = data.file("month.pdf");
         const Run run = RunTool(data, {"monthly", "Age=40", "Salary=10000", "--report", pdf, "--language", "af"});
         QCOMPARE(run.status, 0);
-        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(PdfTitle(pdf), QStringLiteral("Monthly"));  // no name given
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
             db.setDatabaseName(data.file("Crysprin.db"));
@@ -409,29 +412,48 @@ private slots:
         QVERIFY2(run.err.contains("EmployeeUIF") && run.err.contains(data.file("Settings.db")), qPrintable(run.err));
     }
 
-    // The PDF never lands on a database of the data folder or a folder; nothing is stored first.
+    // The PDF never lands on a database of the data folder, a folder or one of the program's own
+    // files, whatever name reaches it; nothing is stored first.
     void reportTargetsRefusedBeforeAnythingIsStored_data()
     {
-        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("target");  // in the data folder; "@program/" names the program's folder
+        QTest::addColumn<QString>("linkTo");  // when given, the target is made a link to it
         QTest::addColumn<QString>("said");
-        QTest::newRow("settings database") << "Settings.db" << "it is the database Settings.db of the data folder";
-        QTest::newRow("report database by another path") << "./sub/../Crysprin.db" << "it is the database Crysprin.db";
-        QTest::newRow("a folder") << "sub" << "it is a folder";
-        QTest::newRow("a folder that does not exist") << "no/such/folder/house.pdf" << "does not exist";
+        QTest::newRow("settings database") << "Settings.db" << "" << "it is the database Settings.db of the data folder";
+        QTest::newRow("report database by another path") << "./sub/../Crysprin.db" << "" << "it is the database Crysprin.db";
+        QTest::newRow("a link to the settings") << "rates.pdf" << "Settings.db" << "it is the database Settings.db";
+        QTest::newRow("a dangling link") << "gone.pdf" << "no/such/gone.pdf" << "which does not exist";
+        QTest::newRow("a folder") << "sub" << "" << "it is a folder";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/house.pdf" << "" << "does not exist";
+        QTest::newRow("a template") << "@program/Monthly.rpt" << "" << "Monthly.rpt is one of the program's own files";
+        QTest::newRow("the help file") << "@program/tavrin2011.html" << "" << "tavrin2011.html is one of the program's own files";
+        QTest::newRow("the program") << "@program/tavrin-cli" << "" << "tavrin-cli is one of the program's own files";
+        QTest::newRow("a new file of another kind in the program's folder") << "@program/house.txt" << ""
+                                                                            << "takes only printouts (.pdf, .odt, .html)";
     }
     void reportTargetsRefusedBeforeAnythingIsStored()
     {
         QFETCH(QString, target);
+        QFETCH(QString, linkTo);
         QFETCH(QString, said);
         TempDataFolder data;
         QVERIFY(QDir(data.path()).mkdir("sub"));
+        const QString programFolder = QFileInfo(QStringLiteral(TAVRIN_CLI)).absolutePath();
+        const QString path = target.startsWith("@program/") ? QDir(programFolder).filePath(target.mid(9)) : data.file(target);
+        if (!linkTo.isEmpty())
+            QVERIFY(QFile::link(linkTo, path));
+        const QByteArray before = Bytes(path);
         const QByteArray settings = Bytes(data.file("Settings.db"));
         const QByteArray reports = Bytes(data.file("Crysprin.db"));
-        const Run run = RunTool(data, {"company-house", "Salary=100000", "--report", data.file(target), "--name", "X"});
+        const Run run = RunTool(data, {"company-house", "Salary=100000", "--report", path, "--name", "X"});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains("could not be written") && run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(run.err.count(QStringLiteral("tavrin-cli: ")), 1);  // one line
         QVERIFY(Bytes(data.file("Settings.db")) == settings);
         QVERIFY(Bytes(data.file("Crysprin.db")) == reports);
+        QVERIFY(Bytes(path) == before);
+        QVERIFY(linkTo.isEmpty() || QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(QDir(programFolder).filePath("house.txt")));
     }
 
     // A failure of the report database is said in SQLite's words, without the driver's suffix.

@@ -7,8 +7,10 @@
 #include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
+#include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
 #include "widgets/NumberField.h"
+#include "widgets/SaveFileDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
@@ -80,6 +83,33 @@ struct PanelButtons {
     const char* close;
 };
 const PanelButtons PanelTour[] = {{"cmdSettings", "cmdSetupOK"}, {"cmdRAExpl", "cmdRAOK"}, {"cmdPrint", "cmdCancel"}};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A command of the print service on a queue (cupsreject, cupsaccept, ...); as a guard, runs
+// its command when it goes.
+class QueueCommand {
+public:
+    QueueCommand(QString command, QString queue) : command_(std::move(command)), queue_(std::move(queue)) {}
+    ~QueueCommand() { run(command_, queue_); }
+    QueueCommand(const QueueCommand&) = delete;
+    QueueCommand& operator=(const QueueCommand&) = delete;
+
+    static bool run(const QString& command, const QString& queue)
+    {
+        QProcess process;
+        process.start(command, {queue});
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+private:
+    QString command_;
+    QString queue_;
+};
 
 QString ScreensFolder()
 {
@@ -563,9 +593,26 @@ private slots:
             }
         }
         QVERIFY(preview->findChild<QLabel*>(QStringLiteral("pageNumber"))->isVisible());
-        QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin Salary Package Calculation : Monthly - Thandi Nkosi"));
+        QCOMPARE(preview->documentTitle(), QStringLiteral("Tavrin2011 Monthly - Thandi Nkosi"));
         QApplication::processEvents();
         SaveScreen(shotName(QStringLiteral("ReportPreview")), preview->frameGeometry());
+
+        // Export over the data folder's Settings.db is refused: the rates stay a database. (The
+        // dialog is answered through its seam; on some desktops it is the platform's own.)
+        const QByteArray settings = FileBytes(SettingsDbPath());
+        MessageRecorder messages;
+        bool typed = false;
+        SaveFileDialog::SetHandler([&typed](const QString&, const QString&, const QStringList& filters) {
+            typed = true;
+            return SaveFileDialog::Answer{SettingsDbPath(), filters.value(0)};
+        });
+        preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+        SaveFileDialog::SetHandler({});
+        QVERIFY(typed);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.lastText().contains(QStringLiteral("it is the database Settings.db")), qPrintable(messages.lastText()));
+        QVERIFY(FileBytes(SettingsDbPath()) == settings);
+        QVERIFY(settings.startsWith(QByteArray("SQLite format 3", 16)));
         preview->close();
         QVERIFY(pressOk(window));
     }
@@ -664,6 +711,24 @@ private slots:
         QFile::remove(path);
         // A blank page has no marks; the printout covers most of an A4 page (595 x 842 points).
         QVERIFY2(marksPage, qPrintable(QStringLiteral("the printed page is blank or nearly so: %1x%2").arg(marked.width()).arg(marked.height())));
+
+        // A queue that rejects jobs or is stopped: the print says so and names the printer.
+        const struct {
+            const char* off;
+            const char* on;
+            const char* said;
+        } refusals[] = {{"cupsreject", "cupsaccept", "does not accept jobs"}, {"cupsdisable", "cupsenable", "is stopped"}};
+        for (const auto& refusal : refusals) {
+            const QueueCommand back(QString::fromLatin1(refusal.on), queue);  // the queue is put back whatever happens
+            QVERIFY(QueueCommand::run(QString::fromLatin1(refusal.off), queue));
+            messages.messages.clear();
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPD")), Qt::LeftButton);
+            QCOMPARE(messages.messages.size(), 1);
+            QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+            QVERIFY2(messages.lastText().contains(QStringLiteral("\"%1\"").arg(queue)) && messages.lastText().contains(refusal.said),
+                     qPrintable(messages.lastText()));
+        }
         QVERIFY(pressOk(window));
     }
 

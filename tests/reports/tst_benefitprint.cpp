@@ -147,11 +147,11 @@ private slots:
 
     void requests()
     {
-        const ReportRequest car = BenefitRequest(BenefitReport::CompanyCar, ReportDestination::Printer);
+        const ReportRequest car = BenefitRequest(BenefitReport::CompanyCar, ReportDestination::Printer, QString());
         QCOMPARE(car.templatePath, QDir(ProgramFolder()).filePath(QStringLiteral("compcar.rpt")));
         QCOMPARE(car.title, QString());
         QCOMPARE(car.destination, ReportDestination::Printer);
-        const ReportRequest house = BenefitRequest(BenefitReport::CompanyHouse, ReportDestination::Window);
+        const ReportRequest house = BenefitRequest(BenefitReport::CompanyHouse, ReportDestination::Window, QString());
         QCOMPARE(house.templatePath, QDir(ProgramFolder()).filePath(QStringLiteral("comphosE.rpt")));
         QCOMPARE(house.destination, ReportDestination::Window);
     }

@@ -143,11 +143,11 @@ private slots:
         QVERIFY(previews.first()->document().toPlainText().contains(QStringLiteral("J Smith")));
 
         QFETCH(PayPeriodReport, kind);
-        const ReportRequest viewing = PayPeriodRequest(kind, ReportDestination::Window);
+        const ReportRequest viewing = PayPeriodRequest(kind, ReportDestination::Window, ReportLanguage::English, QString());
         QCOMPARE(viewing.templatePath, QDir(ProgramFolder()).filePath(file));
         QCOMPARE(viewing.title, title);
         QCOMPARE(viewing.destination, ReportDestination::Window);
-        const ReportRequest printing = PayPeriodRequest(kind, ReportDestination::Printer);
+        const ReportRequest printing = PayPeriodRequest(kind, ReportDestination::Printer, ReportLanguage::English, QString());
         QCOMPARE(printing.title, QString());
         QCOMPARE(printing.destination, ReportDestination::Printer);
     }

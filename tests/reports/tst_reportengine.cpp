@@ -9,10 +9,14 @@
 #include "salarypackage/SalaryPackageRecord.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "widgets/Messages.h"
+#include "widgets/SaveFileDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -20,6 +24,7 @@
 #include <QTextDocument>
 
 Q_DECLARE_METATYPE(ReportRecord)
+Q_DECLARE_METATYPE(ReportRequest)
 
 namespace {
 
@@ -57,6 +62,33 @@ QString PlainText(const QString& html)
     document.setHtml(html);
     return document.toPlainText();
 }
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString PdfType = QStringLiteral("PDF document (*.pdf)");
+const QString OdfType = QStringLiteral("OpenDocument text (*.odt)");
+const QString HtmlType = QStringLiteral("Web page (*.html)");
+
+// Answers the export dialog while it lives, as a user would, and keeps what it was offered.
+struct ExportAnswer {
+    ExportAnswer(const QString& path, const QString& type)
+    {
+        SaveFileDialog::SetHandler([this, path, type](const QString&, const QString& suggestedPath, const QStringList& offered) {
+            suggested = suggestedPath;
+            filters = offered;
+            return SaveFileDialog::Answer{path, type};
+        });
+    }
+    ~ExportAnswer() { SaveFileDialog::SetHandler({}); }
+    ExportAnswer(const ExportAnswer&) = delete;
+    ExportAnswer& operator=(const ExportAnswer&) = delete;
+    QString suggested;
+    QStringList filters;
+};
 
 QList<ReportPreview*> OpenPreviews()
 {
@@ -162,7 +194,7 @@ private slots:
         const ReportTemplateLoad load = LoadReportTemplate(Template(file.toLatin1().constData()));
         QVERIFY2(load.error.isEmpty(), qPrintable(load.error));
         QTEST(load.reportTemplate.table, "table");
-        QSet<QString> fields{QStringLiteral("PrintDate"), QStringLiteral("Afrikaans")};
+        QSet<QString> fields{QStringLiteral("PrintDate"), QStringLiteral("PrintTitle"), QStringLiteral("Afrikaans")};
         for (const ReportField& field : record)
             fields.insert(field.name);
         static const QRegularExpression tag(QStringLiteral("\\{\\{[#^/]?(?:has_)?(\\w+?)(?:_whole)?\\}\\}"));
@@ -334,31 +366,198 @@ private slots:
     }
 
     // The viewer's title is an instruction; the printout itself is titled by its report and
-    // employee, in the exported PDF too.
-    void exportedPdfIsTitledByReportAndEmployee()
+    // employee: the viewer's document, its exported PDF, a direct print to a file and
+    // tavrin-cli's PDF alike.
+    void printoutIsTitledByReportAndEmployee_data()
     {
+        QTest::addColumn<ReportRequest>("request");
+        QTest::addColumn<ReportRecord>("record");
+        QTest::addColumn<QString>("title");
+        const auto window = ReportDestination::Window;
+        QTest::newRow("pay period") << PayPeriodRequest(PayPeriodReport::Monthly, window, ReportLanguage::English, "J Smith")
+                                    << MonthlyRecord({}, ReportLanguage::English) << "Monthly - J Smith";
+        QTest::newRow("Afrikaans") << PayPeriodRequest(PayPeriodReport::Annual, window, ReportLanguage::Afrikaans, "J Smith")
+                                   << AnnualRecord({}, ReportLanguage::Afrikaans) << "Annual - J Smith";
+        SalaryPackagePrintValues package;
+        package.name = QStringLiteral("<b>J & Smith</b>");
+        QTest::newRow("salary package") << SalaryPackageRequest(package, window) << SalaryPackageRecord(package)
+                                        << "Tavrin2011 Monthly - <b>J & Smith</b>";
+        QTest::newRow("no name") << BenefitRequest(BenefitReport::CompanyHouse, window, "  ") << CompHouseRecord({}, "  ")
+                                 << "Company House";
+        QTest::newRow("name with a tab and a line break")
+            << BenefitRequest(BenefitReport::CompanyCar, window, "J\tSmith\n") << CompCarRecord({}, "J\tSmith\n")
+            << "Company Motor Vehicle - J Smith";
+    }
+    void printoutIsTitledByReportAndEmployee()
+    {
+        QFETCH(ReportRequest, request);
+        QFETCH(ReportRecord, record);
+        QFETCH(QString, title);
         TempDataFolder folder;
-        WriteSalPackage(Statement);
-        const QString instruction = QStringLiteral("Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help");
-        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), instruction, ReportDestination::Window}, Statement, nullptr));
+        MessageRecorder messages;
+        QCOMPARE(request.printTitle, title);
+
+        QVERIFY(ReportEngine().run(request, record, nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
-        const QString title = QStringLiteral("Tavrin Salary Package Calculation : Monthly - <b>J & Smith</b>");
         QCOMPARE(preview->documentTitle(), title);
-        const QString pdfPath = folder.file(QStringLiteral("statement.pdf"));
-        QCOMPARE(preview->exportTo(pdfPath, ReportPreview::ExportFormat::Pdf), QString());
-        QFile pdf(pdfPath);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray bytes = pdf.readAll();
-        auto utf16 = [](const QString& text) {  // the PDF keeps its title as UTF-16, high byte first
-            QByteArray bytes;
-            for (const QChar c : text)
-                bytes += char(c.unicode() >> 8), bytes += char(c.unicode() & 0xFF);
-            return bytes;
-        };
-        QVERIFY(bytes.contains(utf16(title)));
-        QVERIFY(!bytes.contains(utf16(QStringLiteral("suitcase"))));
+        const QString exported = folder.file(QStringLiteral("exported.pdf"));
+        QCOMPARE(preview->exportTo(exported, ReportPreview::ExportFormat::Pdf), QString());
+        QCOMPARE(PdfTitle(exported), title);
         preview->close();
+
+        ReportRequest direct = request;
+        direct.destination = ReportDestination::Printer;
+        const QString printed = folder.file(QStringLiteral("printed.pdf"));
+        SharedPrinter().setOutputFileName(printed);
+        QVERIFY(SharedReportEngine().run(direct, record, nullptr));
+        ForgetPrintFile(SharedPrinter());
+        QCOMPARE(PdfTitle(printed), title);
+
+        const QString straight = folder.file(QStringLiteral("straight.pdf"));
+        QCOMPARE(ExportReportPdf(request.templatePath, record, straight, request.printTitle, request.language), QString());
+        QCOMPARE(PdfTitle(straight), title);
+    }
+
+    // Export suggests the report and employee as the file name, never the template's.
+    void exportSuggestsReportAndEmployee_data()
+    {
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("name") << "J Smith" << "Monthly - J Smith.pdf";
+        QTest::newRow("no name") << "" << "Monthly.pdf";
+        QTest::newRow("characters no file name holds") << "A/B: C*?" << "Monthly - A_B_ C__.pdf";
+    }
+    void exportSuggestsReportAndEmployee()
+    {
+        QFETCH(QString, employee);
+        TempDataFolder folder;
+        const ExportAnswer answer{QString(), QString()};  // cancelled: nothing written
+        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, employee),
+                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+        ReportPreview* preview = OpenPreviews().value(0);
+        QVERIFY(preview);
+        preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+        QTEST(QFileInfo(answer.suggested).fileName(), "suggested");
+        QCOMPARE(answer.filters.value(0), PdfType);
+    }
+
+    // Export never writes over the program's own files, whatever name reaches them, and never
+    // writes in a format other than the name's; the message says why and nothing is written.
+    void exportRefusesWithAMessage_data()
+    {
+        QTest::addColumn<QString>("typed");   // "@data/", "@program/", "@other/": the data, program or another folder
+        QTest::addColumn<QString>("linkTo");  // when given, what the typed name is made a link to
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the settings") << "@data/Settings.db" << "" << PdfType << "it is the database Settings.db of the data folder";
+        QTest::newRow("a link to the settings") << "@other/rates.pdf" << "@data/Settings.db" << PdfType
+                                                << "it is the database Settings.db of the data folder";
+        QTest::newRow("a link to the report database") << "@other/r.html" << "@data/Crysprin.db" << HtmlType
+                                                       << "it is the database Crysprin.db of the data folder";
+        QTest::newRow("a template") << "@program/Monthly.rpt" << "" << PdfType << "Monthly.rpt is one of the program's own files";
+        QTest::newRow("a new file of another type in the program's folder")
+            << "@program/notes.txt" << "" << PdfType << "ends in .txt";
+        QTest::newRow("a link to a template") << "@other/m.pdf" << "@program/Monthly.rpt" << PdfType
+                                              << "Monthly.rpt is one of the program's own files in the program's folder";
+        QTest::newRow("the help file") << "@program/tavrin2011.html" << "" << HtmlType
+                                       << "tavrin2011.html is one of the program's own files";
+        QTest::newRow("a dangling link") << "@other/gone.pdf" << "@other/none/gone.pdf" << PdfType << "which does not exist";
+        QTest::newRow("odt name, PDF type") << "@other/x.odt" << "" << PdfType
+                                            << "ends in .odt, but the file type chosen is PDF document (*.pdf)";
+        QTest::newRow("pdf name, web page type") << "@other/x.pdf" << "" << HtmlType << "ends in .pdf, but the file type chosen is Web";
+        QTest::newRow("a type the viewer does not write") << "@other/x.txt" << "" << PdfType << "ends in .txt";
+    }
+    void exportRefusesWithAMessage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, linkTo);
+        QFETCH(QString, type);
+        QFETCH(QString, said);
+        TempDataFolder folder;
+        QTemporaryDir other;
+        const auto place = [&](QString path) {
+            path.replace(QStringLiteral("@data/"), DataFolder() + u'/');
+            path.replace(QStringLiteral("@program/"), ProgramFolder() + u'/');
+            return path.replace(QStringLiteral("@other/"), other.path() + u'/');
+        };
+        const QString path = place(typed);
+        if (!linkTo.isEmpty())
+            QVERIFY(QFile::link(place(linkTo), path));
+        const QStringList guarded{path, place(linkTo), SettingsDbPath(), ReportDbPath(), Template("Monthly.rpt"), HelpFilePath()};
+        QList<QByteArray> before;
+        for (const QString& file : guarded)
+            before << Bytes(file);
+        const QStringList othersBefore = QDir(other.path()).entryList(QDir::Files | QDir::System);
+
+        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+        ReportPreview* preview = OpenPreviews().value(0);
+        QVERIFY(preview);
+        MessageRecorder messages;
+        const ExportAnswer answer{path, type};
+        preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(messages.messages.first().title, Messages::ProgramTitle);
+        QVERIFY2(messages.lastText().contains(said), qPrintable(messages.lastText()));
+        for (int i = 0; i < guarded.size(); ++i)
+            QVERIFY2(Bytes(guarded.at(i)) == before.at(i), qPrintable(guarded.at(i)));
+        QVERIFY(Bytes(SettingsDbPath()).startsWith(QByteArray("SQLite format 3", 16)));
+        QVERIFY(Bytes(ReportDbPath()).startsWith(QByteArray("SQLite format 3", 16)));
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::System), othersBefore);
+
+        // Asked straight, without the dialog, the viewer refuses the databases all the same.
+        QVERIFY(preview->exportTo(SettingsDbPath(), ReportPreview::ExportFormat::Pdf).contains(QStringLiteral("it is the database")));
+        QVERIFY(Bytes(SettingsDbPath()) == before.at(2));
+    }
+
+    // The name typed decides the format; with no suffix typed, the type chosen adds its own.
+    void exportWritesTheFormatOfTheName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("no suffix, PDF") << "statement" << PdfType << "statement.pdf" << QByteArray("%PDF-");
+        QTest::newRow("no suffix, OpenDocument") << "statement" << OdfType << "statement.odt" << QByteArray("PK");
+        QTest::newRow("no suffix, web page") << "statement" << HtmlType << "statement.html" << QByteArray("<!--");
+        QTest::newRow("suffix in capitals") << "S.PDF" << PdfType << "S.PDF" << QByteArray("%PDF-");
+        QTest::newRow("html name, web page") << "s.html" << HtmlType << "s.html" << QByteArray("<!--");
+        QTest::newRow("a dot inside the name") << "Monthly - J. Smith" << PdfType << "Monthly - J. Smith.pdf" << QByteArray("%PDF-");
+    }
+    void exportWritesTheFormatOfTheName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, type);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        TempDataFolder folder;
+        QTemporaryDir other;
+        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+        ReportPreview* preview = OpenPreviews().value(0);
+        QVERIFY(preview);
+        MessageRecorder messages;
+        const ExportAnswer answer{QDir(other.path()).filePath(typed), type};
+        preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(Bytes(QDir(other.path()).filePath(written)).startsWith(start));
+    }
+
+    // A printout may go into the program's folder beside its files.
+    void exportWritesAPrintoutInTheProgramsFolder()
+    {
+        TempDataFolder folder;
+        const QString path = Template(QStringLiteral("export-%1.pdf").arg(QCoreApplication::applicationPid()).toLatin1().constData());
+        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+        ReportPreview* preview = OpenPreviews().value(0);
+        QVERIFY(preview);
+        QCOMPARE(preview->exportTo(path, ReportPreview::ExportFormat::Pdf), QString());
+        QVERIFY(Bytes(path).startsWith("%PDF-"));
+        QVERIFY(QFile::remove(path));
     }
 
     // A file chosen under Printer Setup takes the direct prints, and the user is told where.

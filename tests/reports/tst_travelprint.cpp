@@ -131,10 +131,10 @@ private slots:
         QFETCH(BenefitReport, report);
         QFETCH(QString, file);
         QFETCH(QString, title);
-        const ReportRequest viewing = BenefitRequest(report, ReportDestination::Window);
+        const ReportRequest viewing = BenefitRequest(report, ReportDestination::Window, QString());
         QCOMPARE(viewing.templatePath, QDir(ProgramFolder()).filePath(file));
         QCOMPARE(viewing.title, title);
-        QCOMPARE(BenefitRequest(report, ReportDestination::Printer).title, QString());
+        QCOMPARE(BenefitRequest(report, ReportDestination::Printer, QString()).title, QString());
     }
 
     // Print calculates first and puts the focus on printing directly.

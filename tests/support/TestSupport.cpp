@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 
 TempDataFolder::TempDataFolder()
@@ -79,4 +81,14 @@ void Type(const QWidget& window, const QString& name, const QString& keys)
 void Click(const QWidget& window, const QString& name)
 {
     QTest::mouseClick(Child<QAbstractButton>(window, name), Qt::LeftButton);
+}
+
+QString PdfTitle(const QString& pdfPath)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath});
+    if (!pdfinfo.waitForFinished(30000))
+        return {};
+    static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
 }

@@ -78,3 +78,6 @@ void Type(const QWidget& window, const QString& name, const QString& keys);
 
 // A mouse click on the named button.
 void Click(const QWidget& window, const QString& name);
+
+// The title a PDF file carries, as pdfinfo (poppler-utils) reads it; empty when it cannot.
+QString PdfTitle(const QString& pdfPath);

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one rule for where a printout may be written, shared by the viewer's Export and
+// tavrin-cli's --report, checked before anything is stored or written:
+// - never a folder, and never a link that leads nowhere (where it would land is unknown);
+// - never either database of the data folder, by whatever name reaches it (a link, another
+//   spelling of the folder);
+// - in the program's folder and in the data folder, only printouts: a name ending in .pdf, .odt
+//   or .html that is not the help file; the templates, programs and everything else there are
+//   the program's own;
+// - only in a folder that exists and may be written.
+// Links are followed to the file they lead to before the rule is applied.
+// Returns why the path is refused (for "… could not be written to X: <why>."), or nothing.
+QString ReportTargetRefusal(const QString& path);
+
+// The same rule for another kind of file written for the user (a workbook): in the program's
+// and the data folder only names ending in one of `suffixes` (lower case, without the dot).
+QString OutputTargetRefusal(const QString& path, const QStringList& suffixes);
+
+// The suffixes of the printouts the program writes, lower case, without the dot.
+bool IsPrintoutSuffix(const QString& suffix);

@@ -46,6 +46,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("json")));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
     for (const ValueOption& value : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(value.name), QString(), QStringLiteral("value")));
 
@@ -86,6 +87,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     }
 
     commandLine.help = parser.isSet(QStringLiteral("help"));
+    commandLine.version = parser.isSet(QStringLiteral("version"));
     commandLine.json = parser.isSet(QStringLiteral("json"));
     if (parser.isSet(QStringLiteral("csv")))
         commandLine.csv = parser.value(QStringLiteral("csv"));
@@ -116,7 +118,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
             return Refusal("name", "a name without line breaks or other control characters");
         commandLine.name = name.toStdString();
     }
-    if (commandLine.help)
+    if (commandLine.help || commandLine.version)
         return {};
 
     const QStringList positional = parser.positionalArguments();

@@ -5,6 +5,7 @@
 #include "ReportOutput.h"
 #include "SettingsRates.h"
 #include "Usage.h"
+#include "shell/Version.h"
 #include "stores/ProgramPaths.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,10 @@ int main(int argc, char* argv[])
     const std::string problem = ReadCommandLine(arguments, commandLine);
     if (commandLine.help && problem.empty()) {
         std::cout << UsageText();
+        return OutputWritten(Done);
+    }
+    if (commandLine.version && problem.empty()) {
+        std::cout << "tavrin-cli (Tavrin 2011) " << ProgramVersionText << '\n';
         return OutputWritten(Done);
     }
     if (!problem.empty())

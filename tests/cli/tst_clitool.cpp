@@ -280,6 +280,7 @@ private slots:
         QTest::newRow("json") << QStringList{"monthly", "Salary=10000", "--json"} << QByteArray();
         QTest::newRow("csv") << QStringList{"monthly", "--csv", "-"} << QByteArray("Salary\n10000\n20000\n");
         QTest::newRow("help") << QStringList{"--help"} << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray();
     }
     void outputThatCannotBeWrittenFails()
     {

@@ -22,7 +22,9 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 dpkg --root="$root" --force-depends --force-not-root --force-script-chrootless -i "$deb" > "$work/dpkg.log" 2>&1 \
   || { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
-dpkg --root="$root" --verify tavrin2011 || fail "dpkg --verify finds changed files right after the install"
+# dpkg --verify lists changed files (and may still exit 0): clean means it says nothing.
+verify() { local changed; changed=$(dpkg --root="$root" --verify tavrin2011) && [ -z "$changed" ] || fail "$1: $changed"; }
+verify "dpkg --verify finds changed files right after the install"
 
 export HOME="$work/home"
 mkdir "$HOME"
@@ -36,7 +38,7 @@ done
 [ -s "$work/monthly.pdf" ] || fail "no PDF written"
 userdb="$HOME/.local/share/Tavrin/Tavrin2011/Crysprin.db"
 [ "$(sqlite3 "$userdb" 'SELECT TotalNum FROM IRP5Mon')" = "945.0" ] || fail "no record in $userdb"
-dpkg --root="$root" --verify tavrin2011 || fail "running the installed programs changed installed files"
+verify "running the installed programs changed installed files"
 
 # What a desktop, a terminal and a software centre read.
 for page in tavrin-cli tavrin2011; do

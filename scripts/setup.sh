@@ -12,7 +12,10 @@ packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustac
   # tavrin-cli's locale test makes a decimal-comma locale of its own with localedef
   locales
   # the desktop test: an X server, a window manager, and a print service with a virtual PDF printer
-  xvfb openbox x11-utils cups printer-driver-cups-pdf)
+  xvfb openbox x11-utils cups printer-driver-cups-pdf
+  # icons drawn from the SVG, and the package test: dependencies, lintian, the manual pages,
+  # bash completion, desktop entry and AppStream checks
+  librsvg2-bin dpkg-dev fakeroot lintian man-db bash-completion desktop-file-utils appstream)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

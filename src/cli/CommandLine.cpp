@@ -49,6 +49,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("json")));
     parser.addOption(QCommandLineOption(QStringLiteral("explain")));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
     for (const ValueOption& value : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(value.name), QString(), QStringLiteral("value")));
 
@@ -89,6 +90,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     }
 
     commandLine.help = parser.isSet(QStringLiteral("help"));
+    commandLine.version = parser.isSet(QStringLiteral("version"));
     commandLine.json = parser.isSet(QStringLiteral("json"));
     commandLine.explain = parser.isSet(QStringLiteral("explain"));
     if (parser.isSet(QStringLiteral("csv")))
@@ -125,7 +127,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
             return Refusal("name", "a name without line breaks, other control characters or text-direction characters; " + *why);
         commandLine.name = name.toStdString();
     }
-    if (commandLine.help)
+    if (commandLine.help || commandLine.version)
         return {};
 
     const QStringList positional = parser.positionalArguments();

@@ -12,6 +12,7 @@ struct CommandLine {
     std::string calculator;
     std::vector<std::pair<std::string, std::string>> inputs;  // NAME=VALUE, as given
     bool help = false;
+    bool version = false;
     bool json = false;
     bool explain = false;  // the working after the results
     std::optional<QString> csv;

@@ -26,20 +26,20 @@ std::string Wrapped(const std::string& words, std::size_t indent)
     return text;
 }
 
-} // namespace
-
-std::string UsageText()
-{
-    std::string text = R"(Usage:
-  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]
+// The parts of the help text, each written once: --help shows them as they stand, the manual
+// page and the shell completion are made from them.
+const char Synopsis[] = R"(  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]
   tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE] [--data-dir DIR]
   tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
+)";
 
-Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 February 2011,
+const char About[] = R"(Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 February 2011,
 with the same calculation, checks and printouts as its window.
+)";
 
-Options (each at most once; an option's value never begins with -, except - itself):
-  --json           one JSON object of the outputs, every number rounded to 6 decimals,
+const char OptionsHeading[] = "Options (each at most once; an option's value never begins with -, except - itself):\n";
+
+const char OptionLines[] = R"(  --json           one JSON object of the outputs, every number rounded to 6 decimals,
                    with the working: "working", an array of {"section", "step", "rule",
                    "amount"} objects (a result step also names its "output")
   --explain        the working after the results: each step of the calculation, the rule
@@ -77,37 +77,77 @@ Options (each at most once; an option's value never begins with -, except - itse
                    and hold Settings.db; a calculation only reads it, and --report makes
                    its Crysprin.db when it has none.
   --help           this text
+  --version        the version
+)";
 
-Every input is optional and 0 when left out unless said; a rate left out is read from the
+const char Notes[] = R"(Every input is optional and 0 when left out unless said; a rate left out is read from the
 settings store. Dates are dd/mm/yyyy. Output names never repeat an input's: the salary
 package calculators give RaDeductionAllowed (the R/A deduction allowed) and
 MedDeductionsUsed (the medical deductions used; 0 under 65) beside their inputs
 RaDeduction and MedDeductions.
-
-Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
-did), or a store, folder or file could not be used, or the output could not be written
-(a closed pipe included: 1, quietly), or memory ran out; 2 an input or option
-was refused.
-
-Calculators:
 )";
+
+const char ExitStatusText[] = R"(Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
+did), or a store, folder or file could not be used, or the output could not be written
+(a closed pipe included: 1, quietly), or memory ran out; 2 an input or option was refused.
+)";
+
+} // namespace
+
+std::string InputNote(const InputDescription& rule)
+{
+    std::string note = Accepted(rule);
+    if (!rule.meaning.empty())
+        note += " (" + rule.meaning + ")";
+    if (rule.fromSettings)
+        note += ", else from the settings";
+    else if (rule.kind == InputKind::Text)
+        note += ", default empty";
+    else if (rule.kind == InputKind::Date)
+        note += ", default " + FormatDaySerial(static_cast<int>(rule.defaultValue));
+    else if (rule.defaultValue != 0)
+        note += ", default " + std::to_string(static_cast<long long>(rule.defaultValue));
+    return note;
+}
+
+UsageParts Usage()
+{
+    UsageParts parts{Synopsis, About, {}, Notes, ExitStatusText};
+    // Each option starts a line at the margin's two spaces; its further lines are indented more.
+    const std::string lines = OptionLines;
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos)
+            end = lines.size();
+        const std::string line = lines.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("  --", 0) == 0) {
+            const std::size_t nameEnd = line.find(' ', 2);
+            const std::size_t textStart = line.find_first_not_of(' ', line.find("  ", nameEnd));
+            const std::string head = line.substr(2, textStart == std::string::npos ? std::string::npos : textStart - 2);
+            UsageOption option;
+            option.name = line.substr(2, nameEnd - 2);
+            option.value = head.size() > option.name.size() ? head.substr(option.name.size() + 1) : std::string();
+            while (!option.value.empty() && option.value.back() == ' ')
+                option.value.pop_back();
+            option.text = textStart == std::string::npos ? std::string() : line.substr(textStart);
+            parts.options.push_back(option);
+        } else if (!parts.options.empty()) {
+            parts.options.back().text += ' ' + line.substr(line.find_first_not_of(' '));
+        }
+    }
+    return parts;
+}
+
+std::string UsageText()
+{
+    std::string text = std::string("Usage:\n") + Synopsis + "\n" + About + "\n" + OptionsHeading + OptionLines + "\n" + Notes + "\n"
+                       + ExitStatusText + "\nCalculators:\n";
     for (const Calculator& calculator : Calculators()) {
         text += "\n  " + calculator.name + ": " + calculator.summary + "\n";
-        std::string inputs;
-        for (const InputDescription& rule : calculator.inputs) {
-            std::string note = Accepted(rule);
-            if (!rule.meaning.empty())
-                note += " (" + rule.meaning + ")";
-            if (rule.fromSettings)
-                note += ", else from the settings";
-            else if (rule.kind == InputKind::Text)
-                note += ", default empty";
-            else if (rule.kind == InputKind::Date)
-                note += ", default " + FormatDaySerial(static_cast<int>(rule.defaultValue));
-            else if (rule.defaultValue != 0)
-                note += ", default " + std::to_string(static_cast<long long>(rule.defaultValue));
-            text += "    " + rule.name + ": " + note + "\n";
-        }
+        for (const InputDescription& rule : calculator.inputs)
+            text += "    " + rule.name + ": " + InputNote(rule) + "\n";
         std::string outputs = "outputs:";
         for (const OutputDescription& output : calculator.outputs)
             outputs += ' ' + output.name;

@@ -8,6 +8,7 @@
 #include "Usage.h"
 #include "WorkingOutput.h"
 #include "XlsxOutput.h"
+#include "shell/Version.h"
 #include "stores/ProgramPaths.h"
 
 #include <QCoreApplication>
@@ -184,6 +185,10 @@ int Run(int argc, char* argv[])
     const std::string problem = ReadCommandLine(arguments, commandLine);
     if (commandLine.help && problem.empty()) {
         StandardOutput() << UsageText();
+        return OutputWritten(Done);
+    }
+    if (commandLine.version && problem.empty()) {
+        StandardOutput() << "tavrin-cli (Tavrin 2011) " << ProgramVersionText << '\n';
         return OutputWritten(Done);
     }
     if (!problem.empty())

@@ -61,8 +61,12 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
     product->setWordWrap(true);
     auto* version = new QLabel(VersionLine(ProgramVersionMajor, ProgramVersionMinor, ProgramVersionRevision));
     version->setObjectName(QStringLiteral("Label1(3)"));
+    auto* licence = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later"));
+    licence->setObjectName(QStringLiteral("licence"));
+    licence->setWordWrap(true);
     topLayout->addWidget(product);
     topLayout->addWidget(version);
+    topLayout->addWidget(licence);
 
     auto* contacts = new QHBoxLayout;
     contacts->addWidget(Frame(QStringLiteral("Postal address"),

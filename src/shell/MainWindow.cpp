@@ -7,6 +7,7 @@
 #include "SystemCalculator.h"
 #include "Twips.h"
 #include "benefits/ResetAll.h"
+#include "printing/ReportPreview.h"
 #include "printing/SharedPrinter.h"
 #include "stores/ProgramPaths.h"
 #include "widgets/CalculatorWindow.h"
@@ -82,6 +83,11 @@ MainWindow::MainWindow(QWidget* parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, [this] {
+        // A report viewer is a window of its own, in front of the calculator that opened it.
+        if (auto* viewer = qobject_cast<ReportPreview*>(QApplication::activeWindow())) {
+            showHelpTopic(viewer->objectName());
+            return;
+        }
         QMdiSubWindow* active = mdiArea_->activeSubWindow();
         showHelpTopic(active && active->widget() ? active->widget()->objectName() : objectName());
     });

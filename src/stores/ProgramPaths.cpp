@@ -23,6 +23,13 @@ bool MayWrite(const QString& folder)
     const QFileInfo info(folder);
     return info.isWritable() && info.permission(QFileDevice::WriteOwner);
 }
+
+// Only a build writes the marker: an installed program folder never holds it, so the
+// installed files stay as installed, whoever runs the program.
+bool IsBuildFolder(const QString& folder)
+{
+    return QFileInfo(InFolder(folder, QStringLiteral(TAVRIN_BUILD_MARKER))).isFile() && MayWrite(folder);
+}
 } // namespace
 
 void SetProgramPaths(const QString& program, const QString& data)
@@ -59,7 +66,7 @@ DataFolderChoice ChooseDataFolder(const std::optional<QString>& dataDirOption, c
     const QString fromEnvironment = qEnvironmentVariable("TAVRIN_DATA_DIR");
     if (!fromEnvironment.isEmpty())
         return named(fromEnvironment, QStringLiteral("TAVRIN_DATA_DIR"));
-    if (MayWrite(program))
+    if (IsBuildFolder(program))
         return {program, {}};
     return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
 }

@@ -20,8 +20,9 @@ QString HelpFilePath();
 void IdentifyApplication();
 
 // Where the data folder comes from: a folder the user named (the --data-dir option, else
-// TAVRIN_DATA_DIR), else the program's folder when it may be written (a build folder), else
-// the user's own application data folder (an installed program).
+// TAVRIN_DATA_DIR), else the program's folder when it is a build's (it holds the marker file
+// TAVRIN_BUILD_MARKER that only the build writes) and may be written, else the user's own
+// application data folder (an installed program, whoever runs it).
 struct DataFolderChoice {
     QString folder;   // absolute
     QString namedBy;  // "--data-dir" or "TAVRIN_DATA_DIR" when the user named it, else empty

@@ -321,6 +321,7 @@ private slots:
         QTest::newRow("csv") << QStringList{"monthly", "--csv", "-"} << QByteArray("Salary\n10000\n20000\n");
         QTest::newRow("help") << QStringList{"--help"} << QByteArray();
         QTest::newRow("pdf") << QStringList{"company-car", "CarValue=200000", "--report", "-"} << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray();
     }
     void outputThatCannotBeWrittenFails()
     {

@@ -1,4 +1,5 @@
 #include "benefits/SharedRecords.h"
+#include "printing/ReportPreview.h"
 #include "shell/HelpViewer.h"
 #include "shell/MainWindow.h"
 #include "shell/AboutBox.h"
@@ -348,6 +349,19 @@ private slots:
         HelpViewer* shown = ShownHelpViewer();
         QVERIFY(shown);
         QVERIFY2(shown->source().endsWith(QStringLiteral("#frmAbout")), qPrintable(shown->source()));
+        shown->close();
+
+        // The report viewer, in front of the window that printed, opens its own topic.
+        main.showAbout();
+        auto* viewer = new ReportPreview(QStringLiteral("<p>Printout</p>"), QStringLiteral("Report"), QStringLiteral("Annual.rpt"));
+        viewer->show();
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(viewer, Qt::Key_F1);
+        shown = ShownHelpViewer();
+        QVERIFY(shown);
+        QVERIFY2(shown->source().endsWith(QStringLiteral("#ReportPreview")), qPrintable(shown->source()));
+        viewer->close();
     }
 };
 

@@ -44,6 +44,11 @@ private slots:
         DataFolderChoice choice = ChooseDataFolder(named, program.path());
         QCOMPARE(choice.folder, named);
         QCOMPARE(choice.namedBy, QStringLiteral("--data-dir"));
+        // A writable program folder without the build's marker is an installed one run by
+        // its owner (root, say): its files must stay as installed.
+        const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCOMPARE(ChooseDataFolder(std::nullopt, program.path()).folder, userFolder);
+        WriteFile(QDir(program.path()).filePath(QStringLiteral(TAVRIN_BUILD_MARKER)), {});
         choice = ChooseDataFolder(std::nullopt, program.path());
         QCOMPARE(choice.folder, program.path());  // a build folder
         QVERIFY(choice.namedBy.isEmpty());
@@ -55,11 +60,11 @@ private slots:
         QCOMPARE(ChooseDataFolder(QStringLiteral("/other"), program.path()).folder, QStringLiteral("/other"));  // the option wins
         qunsetenv("TAVRIN_DATA_DIR");
 
-        // An installed, read-only program folder: the user's own folder instead.
+        // A read-only build folder: the user's own folder instead.
         QVERIFY(QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString userFolder = ChooseDataFolder(std::nullopt, program.path()).folder;
+        const QString readOnlyChoice = ChooseDataFolder(std::nullopt, program.path()).folder;
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(userFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(readOnlyChoice, userFolder);
         QVERIFY(userFolder != program.path());
     }
 

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The desktop program's command line, written once: "tavrin2011 --help" shows it and the
+// manual page is made from it.
+struct DesktopOption {
+    std::string name;   // "--data-dir"
+    std::string value;  // "DIR", empty for a switch
+    std::string text;
+};
+
+const std::vector<DesktopOption>& DesktopOptions();
+extern const char DesktopSynopsis[];
+extern const char DesktopAbout[];
+extern const char DesktopQtOptions[];
+
+// The text of "tavrin2011 --help".
+std::string DesktopUsageText();
+
+// What the desktop program makes of its arguments once Qt has taken its own options
+// (the program's name first).
+struct DesktopArguments {
+    bool help = false;
+    bool version = false;
+    std::string refusal;  // a line for standard error, when an argument is not known
+};
+DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments);

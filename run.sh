@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and starts the desktop program. Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"

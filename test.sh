@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and runs every test, then runs them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Installs the Debian packages it needs when they are missing.
 set -euo pipefail

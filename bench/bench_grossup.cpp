@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the gross-up beside the rand-by-rand search it replaces, for a few nets, with the rates
 // of a fresh settings store (no funds, UIF 1 % each up to R12 478 a month, skills levy 1 %), and
 // says whether the two agree to the last bit. The last case can never be met: the rand-by-rand

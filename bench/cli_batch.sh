@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times tavrin-cli --csv on monthly rows and on monthly gross-up rows, and in the same run one
 # awk pass that reads every line of the same files, on a temporary data folder; prints rows
 # per second and each batch's time as a ratio to the awk pass (goals on 1 000 000 rows:

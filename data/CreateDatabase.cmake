@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Creates DATABASE from SCHEMA with the sqlite3 shell, only when DATABASE does not exist:
 # a user's saved data is never overwritten.
 if(EXISTS "${DATABASE}")

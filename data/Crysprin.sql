@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- The report database: one table per printout, each with exactly one record that every
 -- print overwrites. Labels, names and dates are text; amounts are doubles (they take the
 -- integer 0 as well). The first record is blank: empty texts, zero amounts.

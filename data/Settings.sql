@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- The user's rates: one record, never more. 2010/11 statutory figures for UIF and the
 -- skills levy; the fund rates are the employer's to fill in.
 CREATE TABLE Setup (

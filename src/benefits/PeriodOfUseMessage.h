@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the company car and company house windows say when the months typed lie outside 0 to 12.

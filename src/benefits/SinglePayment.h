@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Wear and tear and lease payments exclude each other: a payment above 0 is refused while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrossUpRandByRand.h"
 
 GrossUpOutcome CalcGrossUpRandByRand(SalaryPackageValues& values, PackagePeriod period, double searchLimit)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrossUpSearch.h"
 
 #include "taxyear/TaxYear.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Window sizes and positions of the original layout are given in twips; 15 twips make a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/CompanyCarWindow.h"
 #include "benefits/SharedRecords.h"
 #include "shell/AboutBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/SharedRecords.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "shell/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same cases typed into each calculator's window and given to tavrin-cli: every figure the
 // window shows must be the command line's figure as that field shows it. A front end that
 // rounds, floors or clips on its own shows up here.

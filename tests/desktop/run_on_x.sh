@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a private X server (Xvfb) with a window manager (openbox), as a user's
 # desktop would show it. Usage: run_on_x.sh WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
 # Exits 77 (the test is skipped) when Xvfb or openbox is not installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user sees it: on a real X server with a window manager, every window opened
 // from its menu by mouse clicks, typed into, calculated, its panels opened, and closed by its
 // "&OK". What is checked is what is on the screen: the frames inside the main window's client

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program with a print service of its own holding one virtual PDF printer, where
 # one can be started: the queue's name is then in TAVRIN_PRINT_QUEUE and its printouts land in
 # TAVRIN_PRINT_OUTPUT. Where it cannot, TAVRIN_PRINT_PROBLEM says why and the program's print

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, makes the installed program's folder read-only,
 # and checks that the desktop program and the command-line tool work with the user's own data.
 set -euo pipefail

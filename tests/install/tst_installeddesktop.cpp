@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by install_check.sh against an installed, read-only program folder with HOME pointing
 // at an empty folder: the desktop program's start-up must give the user databases of their own.
 #include "shell/CalculatorRegistry.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes one from a layer above its own, when a calculation
 # includes Qt, or when the command line reaches a window (it links no Qt Widgets).
 # Usage: check_layers.sh <src folder>

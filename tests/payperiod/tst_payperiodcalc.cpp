@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "payperiod/AnnualTax.h"
 #include "payperiod/MonthlyTax.h"
 #include "payperiod/PayPeriodChecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportDbFixture.h"
 #include "printing/ReportPreview.h"
 #include "salarypackage/SalaryPackagePrint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gross-up against the rand-by-rand search it replaces: the same outcome, the same salary
 // and every result value the same to the last bit, over generated packages.
 #include "salarypackage/GrossUp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A gross-up window at the ends of what its fields take: the largest net is found at once, and
 // fund rates that take the whole salary fail at once with the window's message.
 #include "salarypackage/SalaryPackageWindow.h"

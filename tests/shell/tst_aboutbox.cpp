@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutBox.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/BenefitDescriptions.h"
 #include "benefits/CarComparisonWindow.h"
 #include "benefits/CompanyCarWindow.h"

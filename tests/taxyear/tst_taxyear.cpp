@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taxyear/DaySerial.h"
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"

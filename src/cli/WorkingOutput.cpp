@@ -33,7 +33,7 @@ std::string FormatWorkingJson(const Working& working, bool afrikaans)
         if (text.size() > 1)
             text += ',';
         text += "{\"section\":" + JsonString(SectionName(step.section, afrikaans)) + ",\"step\":" + JsonString(step.what.in(afrikaans))
-                + ",\"rule\":" + JsonString(step.rule.in(afrikaans)) + ",\"amount\":" + ShortestText(step.amount);
+                + ",\"rule\":" + JsonString(step.rule.in(afrikaans)) + ",\"amount\":" + AmountText(step.amount);
         if (!step.output.empty())
             text += ",\"output\":" + JsonString(step.output);
         text += '}';

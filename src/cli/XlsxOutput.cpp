@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XlsxOutput.h"
 
-#include "InputRules.h"
+#include "taxyear/InputRules.h"
 #include "NumberText.h"
 #include "taxyear/DaySerial.h"
 

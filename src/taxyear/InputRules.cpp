@@ -69,6 +69,12 @@ bool ParsePlainNumber(std::string_view text, double& value, int& decimals, int& 
 
 } // namespace
 
+bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
+{
+    int commaDigits = -1;
+    return ParsePlainNumber(text, value, decimals, commaDigits);
+}
+
 std::string Accepted(const InputDescription& rule)
 {
     switch (rule.kind) {

@@ -35,6 +35,10 @@ std::string FieldName(std::string_view caption);
 // and is read only where the input takes three decimals. Nothing else: no spaces, no exponent.
 std::optional<double> ReadNumber(const InputDescription& rule, std::string_view text);
 
+// A number as typed (optional sign, digits, decimals after a '.' or ','), whatever a field
+// takes; `decimals` is the count of decimals that matter (trailing zeros left out).
+bool ParsePlainNumber(std::string_view text, double& value, int& decimals);
+
 // True when the value lies within the input's minimum and maximum.
 bool InRange(const InputDescription& rule, double value);
 

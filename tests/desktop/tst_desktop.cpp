@@ -509,6 +509,8 @@ private slots:
         QCOMPARE(salary->text(), QStringLiteral("20000"));
         QCOMPARE(tax->text(), QStringLiteral("3407.50"));
         QVERIFY(pressOk(window));
+    }
+
     // Opened from its menu, the window has the keyboard in its first field: the first key typed
     // shows there, not in the hidden print panel's name box.
     void typingOnOpeningGoesToTheFirstField_data()

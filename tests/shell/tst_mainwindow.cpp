@@ -354,7 +354,7 @@ private slots:
 
         // The report viewer, in front of the window that printed, opens its own topic.
         main.showAbout();
-        auto* viewer = new ReportPreview(QStringLiteral("<p>Printout</p>"), QStringLiteral("Report"), QStringLiteral("Annual.rpt"));
+        auto* viewer = new ReportPreview(QStringLiteral("<p>Printout</p>"), QStringLiteral("Report"));
         viewer->show();
         viewer->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(viewer));

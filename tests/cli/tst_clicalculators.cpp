@@ -528,8 +528,10 @@ private slots:
         QCOMPARE(semicolon.lines[3], "E3;40;12,345;;;;;\"" + refused + "\"\"12,345\"\"\"");
         QCOMPARE(semicolon.lines[4], std::string("E4;40;;;;;;the row has 4 cells, the header 3"));
         QVERIFY(semicolon.lines[5].rfind("E5;40;1234;", 0) == 0 && semicolon.lines[5].back() == ';');
-        // In a comma-separated file the cell is a number with a comma: refused, not read as 1234.
-        QVERIFY(comma.lines[2].rfind("E2,70,\"1234,5\",,,,,\"Salary: a number", 0) == 0);
+        // In a comma-separated file a quoted 1234,5 is read with its decimal comma, as a window
+        // and a single calculation read it: 1234.5, never 12345.
+        QVERIFY(comma.lines[2].rfind("E2,70,\"1234,5\",", 0) == 0);
+        QVERIFY(comma.lines[2].find("Salary:") == std::string::npos);
         const Batch split = RunCsv(weekly, "Salary\n2500,55\n");
         QCOMPARE(split.lines[1], std::string("2500,,,,,\"the row has 2 cells, the header 1\""));
     }

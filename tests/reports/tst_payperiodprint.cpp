@@ -362,11 +362,12 @@ private slots:
         const Report report = Sample(table);
         report.print(language, ReportDestination::Window);
         QVERIFY(messages.messages.isEmpty());
-        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), report.record(language), language);
+        const QString title = QStringLiteral("Monthly - J Smith");
+        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), report.record(language), language, title);
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         QString text = PlainText(fill.html).replace(QChar(0x00A0), u' ');
 
-        // The heading and the employee line stand apart, on the page and in the title.
+        // The heading and the employee line stand apart on the page; the title is the printout's.
         const auto fieldText = [&](const char* name) {
             for (const ReportField& field : report.record(language))
                 if (field.name == QLatin1String(name))
@@ -377,7 +378,7 @@ private slots:
         const QString employee = fieldText("Employee").trimmed();
         QTextDocument page;
         page.setHtml(fill.html);
-        QCOMPARE(page.metaInformation(QTextDocument::DocumentTitle).simplified(), heading + u' ' + employee);
+        QCOMPARE(page.metaInformation(QTextDocument::DocumentTitle), title);
         QVERIFY(text.contains(heading + u'\n') && text.contains(employee));
         QVERIFY(!text.contains(heading + employee));
 

@@ -101,6 +101,9 @@ public:
     {
         csv_init(&parser_, CSV_REPALL_NL);
         csv_set_space_func(&parser_, [](unsigned char) { return 0; });
+        // The parser grows its cell buffer by this much at a time: by its default of 128 bytes a
+        // long cell costs a copy of all of it for every 128 bytes read.
+        csv_set_blk_size(&parser_, 1 << 20);
     }
     ~RecordReader() { csv_free(&parser_); }
     RecordReader(const RecordReader&) = delete;

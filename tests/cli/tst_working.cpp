@@ -75,11 +75,11 @@ public:
     explicit RuleReader(QString rule)
     {
         // An aside in brackets, "(the band up to R 140 000)", is words, not a sum.
-        rule.remove(QRegularExpression(QStringLiteral(" ?\\([^()]*[a-z][^()]*\\)")));
+        rule.remove(QRegularExpression(QStringLiteral(" ?\\([a-z][^()]*\\)")));
         const qsizetype comma = rule.indexOf(QStringLiteral(", "));
         tail_ = comma < 0 ? QString() : rule.mid(comma + 2);
         const QString head = comma < 0 ? rule : rule.left(comma);
-        static const QRegularExpression token(QStringLiteral("-?R \\d{1,3}(?: \\d{3})*(?:\\.\\d+)?|\\d+(?:\\.\\d+)?%?|[-+−×÷()]|\\bof\\b"));
+        static const QRegularExpression token(QStringLiteral("-?R \\d{1,3}(?: \\d{3})*(?:\\.\\d+)?|\\d{1,3}(?: \\d{3})+(?:\\.\\d+)?|\\d+(?:\\.\\d+)?%?|[-+−×÷()]|\\bof\\b"));
         for (auto match = token.globalMatch(head); match.hasNext();)
             tokens_ << match.next().captured();
     }
@@ -89,6 +89,10 @@ public:
         double result = sum();
         if (tail_.contains(QStringLiteral("down to the rand")))
             result = std::floor(result);
+        if (tail_.contains(QStringLiteral("down to six decimals")))
+            result = std::floor(result * 1e6 + 1e-6) / 1e6;
+        if (tail_.contains(QStringLiteral("in cents")))
+            result *= 100;
         if (tail_.contains(QStringLiteral("not below 0")))
             result = std::max(result, 0.0);
         if (tail_.contains(QStringLiteral("capped at")) || tail_.contains(QStringLiteral("at most")))
@@ -296,6 +300,23 @@ private slots:
         QTest::newRow("annual, travel allowance and bonus")
             << "annual" << QStringList{"Age=40", "Salary=200000", "TravelAllowance=30000", "Bonus=10000"};
         QTest::newRow("company car") << "company-car" << QStringList{"CarValue=185000", "FuelPaidBy=2", "MonthsOfUse=8"};
+        QTest::newRow("daily, bonus") << "daily" << QStringList{"Age=66", "Salary=850.40", "Bonus=300", "MedicalAid=40"} + PayRates;
+        QTest::newRow("gross-up annual")
+            << "grossup-annual" << QStringList{"Age=40", "NetRequired=150000", "MedAidEmployee=600", "MainMembers=1"} + PackageRates;
+        QTest::newRow("forward monthly, car, travel, medical aid and R/A")
+            << "forward-monthly" << QStringList{"Age=45", "PackageAmount=30000", "CarValue=180000", "CarCostCC=2000",
+                                                "TravelAllowance=1500", "MedAidEmployee=800", "MedAidEmployer=600",
+                                                "MainMembers=1", "ExtraMembers=2", "RaDeduction=500"} + PackageRates;
+        QTest::newRow("forward annual, 67") << "forward-annual" << QStringList{"Age=67", "PackageAmount=400000", "MedDeductions=9000",
+                                                                             "OtherAmount0=1200"} + PackageRates;
+        const QStringList trip{"VehicleValue=150000", "Allowance=60000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000"};
+        QTest::newRow("travel, deemed costs") << "travel" << trip + QStringList{"StartDate=01/06/2010"};
+        QTest::newRow("travel, deemed costs, no fuel or maintenance") << "travel" << trip + QStringList{"IncludeFuel=0", "IncludeMaintenance=0"};
+        QTest::newRow("travel, actual costs") << "travel" << trip + QStringList{"AccurateRecord=1", "FuelOil=15000", "RepairsMaintenance=5000",
+                                                                                "InsuranceLicence=6000", "WearAndTear=20000"};
+        QTest::newRow("car comparison") << "car-comparison" << QStringList{"TaxableIncome=300000", "CarValue=200000"} + trip;
+        QTest::newRow("company house") << "company-house" << QStringList{"Salary=250000", "Accommodation=2", "PowerPaidBy=2", "Rooms=5",
+                                                                          "RentPaid=1000", "MonthsOccupied=10"};
     }
 
     void stepsFollowFromTheirRules()
@@ -319,7 +340,7 @@ private slots:
                                     .arg(step.amount, 0, 'f', 6)));
             ++read;
         }
-        QVERIFY(read >= 5);
+        QVERIFY2(read * 2 >= static_cast<int>(run.working.steps().size()), "most steps state a sum to recompute");
     }
 
     // --json's working and --explain's text come from the same steps.

@@ -29,9 +29,11 @@ void RecordBenefits(Working& working, const SalaryPackageValues& v, PackagePerio
     if (v.MedAidEmployee + v.MedAidEmployer == 0)
         return;
     const WorkingText capRule =
-        Monthly(period) ? FormatRule({"{} members × {} + {} beneficiaries × {}", "{} lede × {} + {} begunstigdes × {}"},
+        Monthly(period) ? FormatRule({"{} × {} for main members + {} × {} for other beneficiaries",
+                                      "{} × {} vir hooflede + {} × {} vir ander begunstigdes"},
                                      {Plain(v.MainMembers), Rand(TaxYear::MedCapMain), Plain(v.ExtraMembers), Rand(TaxYear::MedCapExtra)})
-                        : FormatRule({"({} members × {} + {} beneficiaries × {}) × {}", "({} lede × {} + {} begunstigdes × {}) × {}"},
+                        : FormatRule({"({} × {} for main members + {} × {} for other beneficiaries) × {}",
+                                       "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
                                      {Plain(v.MainMembers), Rand(TaxYear::MedCapMain), Plain(v.ExtraMembers),
                                       Rand(TaxYear::MedCapExtra), Plain(TaxYear::MonthsInYear)});
     working.add(WorkingSection::Deductions, {"Medical aid cap", "Mediese fonds se perk"}, capRule, cap);

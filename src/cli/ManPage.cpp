@@ -4,6 +4,7 @@
 #include "Calculators.h"
 #include "Usage.h"
 #include "shell/DesktopUsage.h"
+#include "taxyear/TaxYearText.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::string EnvironmentAndFiles(const std::string& moreEnvironment)
 std::string CliManPage(const std::string& version)
 {
     const UsageParts usage = Usage();
-    std::string page = Header("tavrin-cli", version, "South African payroll tax calculators for 2010/11, without windows");
+    std::string page = Header("tavrin-cli", version, "South African payroll tax calculators for " + TaxYearYears(true) + ", without windows");
     page += ".SH SYNOPSIS\n";
     std::size_t start = 0;
     while (start < usage.synopsis.size()) {
@@ -123,11 +124,11 @@ std::string CliManPage(const std::string& version)
 
 std::string DesktopManPage(const std::string& version)
 {
-    std::string page = Header("tavrin2011", version, "South African payroll tax calculator for 2010/11");
+    std::string page = Header("tavrin2011", version, "South African payroll tax calculator for " + TaxYearYears(true));
     const std::string synopsis = DesktopSynopsis;
     const std::size_t nameEnd = synopsis.find(' ');
     page += ".SH SYNOPSIS\n" + Bold(synopsis.substr(0, nameEnd)) + " " + Roff(synopsis.substr(nameEnd + 1)) + "\n";
-    page += ".SH DESCRIPTION\n" + Roff(DesktopAbout) + "\n.PP\nIts calculators, each in a window of its own, are those of "
+    page += ".SH DESCRIPTION\n" + Roff(DesktopAbout()) + "\n.PP\nIts calculators, each in a window of its own, are those of "
             + Bold("tavrin-cli") + ":\n";
     for (const Calculator& calculator : Calculators())
         page += Term(calculator.name, "") + Roff(calculator.summary) + "\n";

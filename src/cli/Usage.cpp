@@ -3,6 +3,8 @@
 
 #include "Calculators.h"
 #include "taxyear/DaySerial.h"
+#include "taxyear/TaxYear.h"
+#include "taxyear/TaxYearText.h"
 
 namespace {
 
@@ -34,9 +36,11 @@ const char Synopsis[] = R"(  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xl
   tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
 )";
 
-const char About[] = R"(Runs one of Tavrin 2011's calculators for the tax year 1 March 2010 to 28 February 2011,
-with the same calculation, checks and printouts as its window.
-)";
+std::string About()
+{
+    return "Runs one of Tavrin 2011's calculators for the tax year " + LongDateText(TaxYear::YearStart) + " to " +
+           LongDateText(TaxYear::YearEnd) + ",\nwith the same calculation, checks and printouts as its window.\n";
+}
 
 const char OptionsHeading[] = "Options (each at most once; an option's value never begins with -, except - itself):\n";
 
@@ -81,12 +85,16 @@ const char OptionLines[] = R"(  --json           one JSON object of the outputs,
   --version        the version
 )";
 
-const char Notes[] = R"(Every input is optional and 0 when left out unless said; a rate left out is read from the
+std::string Notes()
+{
+    return R"(Every input is optional and 0 when left out unless said; a rate left out is read from the
 settings store. Dates are dd/mm/yyyy. Output names never repeat an input's: the salary
 package calculators give RaDeductionAllowed (the R/A deduction allowed) and
-MedDeductionsUsed (the medical deductions used; 0 under 65) beside their inputs
+MedDeductionsUsed (the medical deductions used; 0 under )" +
+           std::to_string(TaxYear::SeniorAge) + R"() beside their inputs
 RaDeduction and MedDeductions.
 )";
+}
 
 const char ExitStatusText[] = R"(Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
 did), or a store, folder or file could not be used, or the output could not be written
@@ -113,7 +121,7 @@ std::string InputNote(const InputDescription& rule)
 
 UsageParts Usage()
 {
-    UsageParts parts{Synopsis, About, {}, Notes, ExitStatusText};
+    UsageParts parts{Synopsis, About(), {}, Notes(), ExitStatusText};
     // Each option starts a line at the margin's two spaces; its further lines are indented more.
     const std::string lines = OptionLines;
     std::size_t start = 0;
@@ -143,7 +151,7 @@ UsageParts Usage()
 
 std::string UsageText()
 {
-    std::string text = std::string("Usage:\n") + Synopsis + "\n" + About + "\n" + OptionsHeading + OptionLines + "\n" + Notes + "\n"
+    std::string text = std::string("Usage:\n") + Synopsis + "\n" + About() + "\n" + OptionsHeading + OptionLines + "\n" + Notes() + "\n"
                        + ExitStatusText + "\nCalculators:\n";
     for (const Calculator& calculator : Calculators()) {
         text += "\n  " + calculator.name + ": " + calculator.summary + "\n";

@@ -153,8 +153,8 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
                             .text(),
                         values.Total, "Total", 2);
     working->result({"SITE", "SITE"},
-                    {"the tax up to the SITE ceiling of the period {} (age under 65: {} a year), at most the total tax",
-                     "die belasting tot die SITE-plafon van die tydperk {} (onder 65: {} per jaar), hoogstens die totale belasting"},
-                    {Rand(siteLimit), Rand(TaxYear::SiteCeiling)}, values.Site, "SITE", 2);
+                    {"the tax up to the SITE ceiling of the period {} (age under {}: {} a year), at most the total tax",
+                     "die belasting tot die SITE-plafon van die tydperk {} (onder {}: {} per jaar), hoogstens die totale belasting"},
+                    {Rand(siteLimit), Plain(TaxYear::SeniorAge), Rand(TaxYear::SiteCeiling)}, values.Site, "SITE", 2);
     working->result({"PAYE", "LBS"}, {"{} − {}", "{} − {}"}, {Rand(values.Total), Rand(values.Site)}, values.Paye, "PAYE", 2);
 }

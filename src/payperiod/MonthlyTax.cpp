@@ -7,15 +7,6 @@
 #include "taxyear/TaxWorking.h"
 #include "taxyear/Working.h"
 
-int DaysOfMonth(int month)
-{
-    switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 2: return 28;
-    default: return 30;
-    }
-}
-
 void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medical, double periodIncome)
 {
     const double taxableTravel = in.TravelAllowance * TaxYear::TravelTaxableShare;
@@ -24,8 +15,10 @@ void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medi
                     {"{} of {}", "{} van {}"}, {PercentOf(TaxYear::TravelTaxableShare), Rand(in.TravelAllowance)},
                     taxableTravel);
     if (medical != 0)
-        working.add(WorkingSection::Deductions, {"Medical aid contributions (age 65 or older)", "Mediese fondsbydraes (65 jaar of ouer)"},
-                    {"{} as typed", "{} soos ingetik"}, {Rand(medical)}, medical);
+        working.addNamed(WorkingSection::Deductions,
+                         FormatRule({"Medical aid contributions (age {} or older)", "Mediese fondsbydraes ({} jaar of ouer)"},
+                                    {Plain(TaxYear::SeniorAge)}),
+                         FormatRule({"{} as typed", "{} soos ingetik"}, {Rand(medical)}), medical);
     working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
                 RuleSum(Rand(in.Salary))
                     .plus(Rand(in.Commissions))
@@ -52,7 +45,8 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     values.Tax = 0;
-    const double monthDays = DaysOfMonth(DateFromDaySerial(values.StartDate).month);
+    const CalendarDate start = DateFromDaySerial(values.StartDate);
+    const double monthDays = DaysInMonth(start.year, start.month);
     const double medical = MedicalCounted(in.Age, in.Medical);
     const double days = values.EndDate - values.StartDate + 1;
 

@@ -5,9 +5,6 @@
 
 class Working;
 
-// Days of a calendar month in the tax year (February 2011 has 28).
-int DaysOfMonth(int month);
-
 // The tax on the days from StartDate to EndDate within one month, and the taxed share of the
 // travel allowance. The medical aid contributions count only from 65. Records its steps into
 // `working` when given one (so do the calculations below).

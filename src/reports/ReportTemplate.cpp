@@ -2,6 +2,7 @@
 #include "ReportTemplate.h"
 
 #include "taxyear/MoneyRounding.h"
+#include "taxyear/TaxYearText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -106,6 +107,12 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
     fields.set("PrintDate", data(Std(printDate)));
     fields.set("PrintTitle", data(Std(printTitle)));
     fields.set("Afrikaans", data(language == ReportLanguage::Afrikaans));
+    for (const bool afrikaans : {false, true}) {
+        data taxYear;
+        for (const auto& [name, text] : TaxYearTemplateValues(afrikaans))
+            taxYear.set(name, data(text));
+        fields.set(afrikaans ? "TaxYearAf" : "TaxYear", taxYear);
+    }
 
     kainjow::mustache::mustache layout(Std(reportTemplate.html));
     if (!layout.is_valid()) {

@@ -32,7 +32,9 @@ struct ReportFill {
 // decimals ends in blanks as wide as the decimals it lacks, so that in a right-aligned column
 // it lines up with the amounts. {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
 // for an Afrikaans printout ({{^Afrikaans}} the English ones); {{PrintTitle}} is the printout's
-// title (its report and employee). Every value is HTML-escaped.
+// title (its report and employee). {{TaxYear.Name}} is a figure of the tax year as English
+// words state it, {{TaxYearAf.Name}} as Afrikaans words do (TaxYearTemplateValues): a template
+// states no figure of the year of its own. Every value is HTML-escaped.
 ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record,
                               const QString& printDate, const QString& templatePath,
                               ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});

@@ -3,6 +3,7 @@
 
 #include "PackageRules.h"
 #include "taxyear/MoneyRounding.h"
+#include "taxyear/TaxYearText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,7 +32,7 @@ std::string RaLineA(const SalaryPackageValues& values, PackagePeriod period)
     const double pension = values.PensionDeducted * perYear;
     const double limitA = values.LimitA * perYear;
     const bool negative = TaxYear::RaLimitA - pension < 0;
-    return "ie: R 3 500 - R" + FormatRaAmount(pension) + (negative ? " = - R" : " = R") + FormatRaAmount(std::fabs(limitA));
+    return "ie: " + RandText(TaxYear::RaLimitA) + " - R" + FormatRaAmount(pension) + (negative ? " = - R" : " = R") + FormatRaAmount(std::fabs(limitA));
 }
 
 std::string RaLineC(const SalaryPackageValues& values, PackagePeriod period)
@@ -39,5 +40,5 @@ std::string RaLineC(const SalaryPackageValues& values, PackagePeriod period)
     const double perYear = PackageRules::PeriodsPerYear(period);
     const double income = values.LimitC / TaxYear::RaLimitRate * perYear;
     const double limitC = values.LimitC * perYear;
-    return "ie: R " + FormatRaAmount(income) + " X 15% = R" + FormatRaAmount(limitC);
+    return "ie: R " + FormatRaAmount(income) + " X " + PercentText(TaxYear::RaLimitRate) + " = R" + FormatRaAmount(limitC);
 }

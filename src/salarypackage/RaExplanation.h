@@ -10,8 +10,8 @@
 // x as "### ### ##0.00": groups of three digits separated by a space, two decimals.
 std::string FormatRaAmount(double x);
 
-// "ie: R 3 500 - R<pension> = R<limit A>" (" = - R" when limit A is negative).
+// "ie: R <limit A's amount> - R<pension> = R<limit A>" (" = - R" when limit A is negative).
 std::string RaLineA(const SalaryPackageValues& values, PackagePeriod period);
 
-// "ie: R <income> X 15% = R<limit C>".
+// "ie: R <income> X <limit C's rate> = R<limit C>".
 std::string RaLineC(const SalaryPackageValues& values, PackagePeriod period);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RaPanel.h"
 
+#include "taxyear/TaxYear.h"
+#include "taxyear/TaxYearText.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/KeyboardPanel.h"
 
@@ -38,11 +40,11 @@ RaPanel::RaPanel(QWidget* parent) : QFrame(parent)
     title->setFont(font);
     layout->addWidget(title);
     layout->addWidget(BoxedLine("Label2(0)", QStringLiteral("The maximum R/A contribution allowed is the greater between A, B or C.")));
-    layout->addWidget(BoxedLine("Label2(1)", QStringLiteral("A:  R 3 500 less employee pension contributions ")));
+    layout->addWidget(BoxedLine("Label2(1)", QString::fromStdString("A:  " + RandText(TaxYear::RaLimitA) + " less employee pension contributions ")));
     lineA_ = BoxedLine("Label2(4)", QString());
     layout->addWidget(lineA_);
-    layout->addWidget(BoxedLine("Label2(2)", QStringLiteral("B: R 1 750")));
-    layout->addWidget(BoxedLine("Label2(3)", QStringLiteral("C: 15% of non-retirement funding income. ")));
+    layout->addWidget(BoxedLine("Label2(2)", QString::fromStdString("B: " + RandText(TaxYear::RaLimitB))));
+    layout->addWidget(BoxedLine("Label2(3)", QString::fromStdString("C: " + PercentText(TaxYear::RaLimitRate) + " of non-retirement funding income. ")));
     lineC_ = BoxedLine("Label2(5)", QString());
     layout->addWidget(lineC_);
 

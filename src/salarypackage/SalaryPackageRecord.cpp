@@ -2,6 +2,8 @@
 #include "SalaryPackageRecord.h"
 
 #include "SalaryPackageDescriptions.h"
+#include "taxyear/TaxYear.h"
+#include "taxyear/TaxYearText.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ QString Heading(const SalaryPackagePrintValues& values)
     const QString calculator = values.direction == Direction::GrossUp ? QStringLiteral("Tavrin") : QStringLiteral("Morvel");
     const QString period = values.period == Period::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Annual");
     return calculator + QStringLiteral(" Salary Package Calculation : ") + period;
+}
+
+// The medical scheme's monthly cap per member, beside the member counts.
+QString PerMemberNote(double monthlyCap)
+{
+    return QString::fromStdString("(" + RandText(monthlyCap) + "pm each)");
 }
 
 // "General number" form: no thousands separators, no decimals for a whole amount.
@@ -72,8 +80,8 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
     figure("UIFContCC", values.uifEmployer, "UifEmployer");
     figure("SkillLevy", values.skillsLevy, "SkillsLevy");
     figure("TaxDeduct", values.taxDeducted, "TaxDeducted");
-    text("PrinMembers", QStringLiteral("(R 670pm each)"));
-    text("BenMembers", QStringLiteral("(R 410pm each)"));
+    text("PrinMembers", PerMemberNote(TaxYear::MedCapMain));
+    text("BenMembers", PerMemberNote(TaxYear::MedCapExtra));
 
     double otherTotal = 0;
     for (const auto& expense : values.otherExpenses)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopUsage.h"
 
+#include "taxyear/TaxYear.h"
+#include "taxyear/TaxYearText.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,10 +34,14 @@ std::string Filled(const std::string& words, std::size_t indent, std::size_t col
 
 const char DesktopSynopsis[] = "tavrin2011 [--data-dir DIR] [Qt options]";
 
-const char DesktopAbout[] = "Opens Tavrin 2011, the payroll tax calculator for the tax year 1 March 2010 to "
-                            "28 February 2011: salary package gross-up and forward calculations, employees' tax for "
-                            "annual, monthly, weekly and daily pay periods, travel allowance, company car, car "
-                            "comparison and company house benefits, with printouts in English or Afrikaans.";
+std::string DesktopAbout()
+{
+    return "Opens Tavrin 2011, the payroll tax calculator for the tax year " + LongDateText(TaxYear::YearStart) + " to " +
+           LongDateText(TaxYear::YearEnd) +
+           ": salary package gross-up and forward calculations, employees' tax for annual, monthly, weekly and daily pay "
+           "periods, travel allowance, company car, car comparison and company house benefits, with printouts in English "
+           "or Afrikaans.";
+}
 
 const char DesktopQtOptions[] = "Qt's own options are understood as well, for example -platform NAME (xcb, wayland or "
                                 "offscreen), -style NAME, -reverse and -session NAME.";
@@ -53,7 +60,7 @@ const std::vector<DesktopOption>& DesktopOptions()
 
 std::string DesktopUsageText()
 {
-    std::string text = std::string("Usage: ") + DesktopSynopsis + "\n\n" + Filled(DesktopAbout, 0, 0) + "\nOptions:\n";
+    std::string text = std::string("Usage: ") + DesktopSynopsis + "\n\n" + Filled(DesktopAbout(), 0, 0) + "\nOptions:\n";
     for (const DesktopOption& option : DesktopOptions()) {
         std::string head = "  " + option.name + (option.value.empty() ? "" : " " + option.value);
         head.resize(std::max<std::size_t>(head.size() + 2, 19), ' ');

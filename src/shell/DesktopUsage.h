@@ -14,7 +14,8 @@ struct DesktopOption {
 
 const std::vector<DesktopOption>& DesktopOptions();
 extern const char DesktopSynopsis[];
-extern const char DesktopAbout[];
+// What the program is, for the tax year it calculates.
+std::string DesktopAbout();
 extern const char DesktopQtOptions[];
 
 // The text of "tavrin2011 --help".

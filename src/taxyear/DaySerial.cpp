@@ -20,13 +20,13 @@ constexpr long long SerialEpoch = DaysFromCivil(1899, 12, 30);
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-int DaysInMonth(int y, int m)
+} // namespace
+
+int DaysInMonth(int year, int month)
 {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : days[m - 1];
+    return month == 2 && IsLeap(year) ? 29 : days[month - 1];
 }
-
-} // namespace
 
 int DaySerialFromDate(int year, int month, int day)
 {

@@ -15,6 +15,9 @@ struct CalendarDate {
 };
 CalendarDate DateFromDaySerial(int serial);
 
+// Days of a calendar month, by the Gregorian leap-year rule.
+int DaysInMonth(int year, int month);
+
 // "dd/mm/yyyy" both ways; parsing refuses anything that is not a real calendar date.
 std::string FormatDaySerial(int serial);
 std::optional<int> ParseDaySerial(std::string_view text);

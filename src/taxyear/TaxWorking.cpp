@@ -30,9 +30,11 @@ void RecordIncomeTax(Working& working, Words what, double taxable, double tax)
 void RecordRebate(Working& working, int age, double rebate)
 {
     if (IsSenior(age))
-        working.add(WorkingSection::Rebates, {"Rebates (age 65 or older)", "Kortings (65 jaar of ouer)"},
-                    {"the primary rebate {} + the secondary rebate {}", "die primêre korting {} + die sekondêre korting {}"},
-                    {Rand(TaxYear::PrimaryRebate), Rand(TaxYear::SecondaryRebate)}, rebate);
+        working.addNamed(WorkingSection::Rebates,
+                         FormatRule({"Rebates (age {} or older)", "Kortings ({} jaar of ouer)"}, {Plain(TaxYear::SeniorAge)}),
+                         FormatRule({"the primary rebate {} + the secondary rebate {}", "die primêre korting {} + die sekondêre korting {}"},
+                                    {Rand(TaxYear::PrimaryRebate), Rand(TaxYear::SecondaryRebate)}),
+                         rebate);
     else
         working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"},
                     {"the primary rebate {}", "die primêre korting {}"}, {Rand(TaxYear::PrimaryRebate)}, rebate);

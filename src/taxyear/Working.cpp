@@ -118,7 +118,12 @@ void Working::add(WorkingSection section, Words what, Words rule, std::initializ
 
 void Working::add(WorkingSection section, Words what, const WorkingText& rule, double amount)
 {
-    steps_.push_back({section, {what.english, what.afrikaans}, rule, amount, {}, -1});
+    addNamed(section, WorkingText{what.english, what.afrikaans}, rule, amount);
+}
+
+void Working::addNamed(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount)
+{
+    steps_.push_back({section, what, rule, amount, {}, -1});
 }
 
 void Working::result(Words what, const WorkingText& rule, double amount, const char* output, int decimals)

@@ -53,6 +53,8 @@ public:
     void add(WorkingSection section, Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount);
     // A rule whose text is built by the calculation (a sum of the terms that are there).
     void add(WorkingSection section, Words what, const WorkingText& rule, double amount);
+    // A step whose name states a figure too, formatted by FormatRule.
+    void addNamed(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount);
     // The figure a window shows: the result step of output `output` (empty: a result no field
     // shows), shown to `decimals` places.
     void result(Words what, const WorkingText& rule, double amount, const char* output, int decimals);

@@ -4,6 +4,9 @@
 #include "payperiod/PayPeriodChecks.h"
 #include "payperiod/WeeklyDailyTax.h"
 #include "taxyear/DaySerial.h"
+#include "taxyear/Working.h"
+
+#include <algorithm>
 
 #include <QTest>
 
@@ -172,18 +175,44 @@ private slots:
         QCOMPARE(values.In.Medical, medical);
     }
 
-    void monthDays_data()
+    // The working names the age its rules turn on, in both languages.
+    void seniorStepsNameTheAge_data()
     {
-        QTest::addColumn<int>("month");
-        QTest::addColumn<int>("days");
-        const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        for (int month = 1; month <= 12; ++month)
-            QTest::addRow("month %d", month) << month << days[month - 1];
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("afrikaans");
+        QTest::newRow("rebates") << "rebates" << "Rebates (age 65 or older)" << "Kortings (65 jaar of ouer)";
+        QTest::newRow("medical") << "medical" << "Medical aid contributions (age 65 or older)"
+                                 << "Mediese fondsbydraes (65 jaar of ouer)";
+        QTest::newRow("SITE") << "SITE"
+                              << "the tax up to the SITE ceiling of the period R 540 (age under 65: R 540 a year), at most the total tax"
+                              << "die belasting tot die SITE-plafon van die tydperk R 540 (onder 65: R 540 per jaar), hoogstens die "
+                                 "totale belasting";
     }
-    void monthDays()
+    void seniorStepsNameTheAge()
     {
-        QFETCH(int, month);
-        QTEST(DaysOfMonth(month), "days");
+        QFETCH(QString, step);
+        Working working;
+        if (step == QLatin1String("SITE")) {
+            AnnualValues values;
+            values.In.Age = 40;
+            values.In.Salary = 200000;
+            CalcAnnualTax(values, &working);
+        } else {
+            MonthlyValues values;
+            values.EndDate = values.StartDate + 30;
+            values.In.Age = 70;
+            values.In.Salary = 20000;
+            values.In.Medical = 1000;
+            CalcMonthlyTax(values, &working);
+        }
+        const auto found = std::find_if(working.steps().begin(), working.steps().end(), [&step](const WorkingStep& s) {
+            return step == QLatin1String("SITE") ? s.output == "SITE" : QString::fromStdString(s.what.english).startsWith(step, Qt::CaseInsensitive);
+        });
+        QVERIFY(found != working.steps().end());
+        const WorkingText& text = step == QLatin1String("SITE") ? found->rule : found->what;
+        QTEST(QString::fromStdString(text.english), "english");
+        QTEST(QString::fromStdString(text.afrikaans), "afrikaans");
     }
 
     void wholeRandTravelTiesGoToEven()

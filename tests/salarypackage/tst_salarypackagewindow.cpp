@@ -546,6 +546,9 @@ private slots:
         QVERIFY(window.findChild<QWidget*>("raPanel")->isVisible());
         QVERIFY(Button(window, "cmdCalculate")->isEnabled());
         QCOMPARE(LabelText(window, "Label2(0)"), QStringLiteral("The maximum R/A contribution allowed is the greater between A, B or C."));
+        QCOMPARE(LabelText(window, "Label2(1)"), QStringLiteral("A:  R 3 500 less employee pension contributions "));
+        QCOMPARE(LabelText(window, "Label2(2)"), QStringLiteral("B: R 1 750"));
+        QCOMPARE(LabelText(window, "Label2(3)"), QStringLiteral("C: 15% of non-retirement funding income. "));
         QCOMPARE(LabelText(window, "Label2(4)"), lineA);
         QCOMPARE(LabelText(window, "Label2(5)"), lineC);
         // Not refreshed by a calculation while it stays open.

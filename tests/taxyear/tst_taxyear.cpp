@@ -3,6 +3,7 @@
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxRules.h"
 #include "taxyear/TaxYear.h"
+#include "taxyear/TaxYearText.h"
 
 #include <QTest>
 
@@ -50,6 +51,58 @@ private slots:
         QFETCH(int, serial);
         QCOMPARE(ParseDaySerial(text.toStdString()), std::optional<int>(serial));
         QCOMPARE(QString::fromStdString(FormatDaySerial(serial)), text);
+    }
+
+    // The months of the tax year, and February by the leap-year rule.
+    void monthDays_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int serial = TaxYear::YearStart; serial <= TaxYear::YearEnd; serial += 31) {
+            const CalendarDate date = DateFromDaySerial(serial);
+            QTest::addRow("%d/%d", date.month, date.year) << date.year << date.month << days[date.month - 1];
+        }
+        QTest::newRow("leap year") << 2012 << 2 << 29;
+        QTest::newRow("century") << 2100 << 2 << 28;
+        QTest::newRow("400th year") << 2000 << 2 << 29;
+    }
+    void monthDays()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QTEST(DaysInMonth(year, month), "days");
+    }
+
+    // The tax year's figures as panels, messages and printouts state them.
+    void figureTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, const std::string& text, const char* expected) {
+            QTest::newRow(name) << QString::fromStdString(text) << QString::fromUtf8(expected);
+        };
+        row("rand", RandText(TaxYear::RaLimitA), "R 3 500");
+        row("rand under a thousand", RandText(TaxYear::MedCapMain), "R 670");
+        row("rand, Afrikaans", RandText(TaxYear::HouseSalaryExemption, true), "R 20 000");
+        row("percent", PercentText(TaxYear::RaLimitRate), "15%");
+        row("percent with decimals", PercentText(TaxYear::CarBenefitRate), "2.5%");
+        row("percent below one", PercentText(TaxYear::CarFuelReduction), "0.22%");
+        row("percent, Afrikaans", PercentText(TaxYear::CarMaintReduction, true), "0,18%");
+        row("first day", LongDateText(TaxYear::YearStart), "1 March 2010");
+        row("last day", LongDateText(TaxYear::YearEnd), "28 February 2011");
+        row("first day, Afrikaans", LongDateText(TaxYear::YearStart, true), "1 Maart 2010");
+        row("years", TaxYearYears(), "2010/2011");
+        row("years, short", TaxYearYears(true), "2010/11");
+        row("count", CountWord(4), "four");
+        row("count, Afrikaans", CountWord(4, true), "vier");
+        row("count past the words", CountWord(13), "13");
+    }
+    void figureTexts()
+    {
+        QFETCH(QString, text);
+        QTEST(text, "expected");
     }
 
     void moneyRounding_data()

@@ -114,6 +114,11 @@ void RecordSplit(Working& working, const TravelSlot& slot, const TravelResult& r
 
 } // namespace
 
+double PeriodOfUseDays(int startDate, int endDate)
+{
+    return endDate - startDate + 1;
+}
+
 void LookupDeemedCost(TravelResult& result, double vehicleValue)
 {
     for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {

@@ -186,7 +186,7 @@ Calculator Travel()
                     return outcome;
                 store.CarName = a.text("CarName");
                 TravelSlot& slot = store.slot(TravelWindowSlot);
-                slot.Days = a("EndDate") - a("StartDate") + 1;
+                slot.Days = PeriodOfUseDays(static_cast<int>(a("StartDate")), static_cast<int>(a("EndDate")));
                 const ShownTravelFigures shown = ShowTravelFigures(store, a.working());
                 if (shown.Method == TravelFigures::None) {
                     // The window shows zeros; printing them as results would claim a calculation.
@@ -212,12 +212,11 @@ Calculator Comparison()
                 if (!outcome.checkMessage.empty())
                     return outcome;
                 const ComparisonData data{a("TaxableIncome"), a("CarValue")};
-                if (data.TaxableIncome == 0) {
+                ComparisonFigures f;
+                if (!CalcCarComparison(data, store, f, a.working())) {
                     outcome.failure = "No TaxableIncome: the car comparison shows no figures without it.";
                     return outcome;
                 }
-                ComparisonFigures f;
-                CalcCarComparison(data, store, f, a.working());
                 const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim, a.working());
                 outcome.outputs = {shown.PresentTax,  shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
                                    shown.TaxSecondCar, shown.DeductionClaim,  shown.TaxWithAllowance};

@@ -135,3 +135,30 @@ ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination
     const Printout& printout = printouts[static_cast<int>(report)];
     return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination, employee);
 }
+
+Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination)
+{
+    return {QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name)};
+}
+
+Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowancePrintValues& values,
+                                 ReportDestination destination)
+{
+    const BenefitReport report =
+        store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
+    return {QStringLiteral("traveldeduction"), TravelDeductionRecord(store, values),
+            BenefitRequest(report, destination, values.name)};
+}
+
+Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+                               const QString& name, ReportDestination destination)
+{
+    return {QStringLiteral("CarComparison"), CarComparisonRecord(data, store, figures, name),
+            BenefitRequest(BenefitReport::CarComparison, destination, name)};
+}
+
+Printout CompHousePrintout(const CompanyHouseData& data, const QString& name, ReportDestination destination)
+{
+    return {QStringLiteral("CompHouse"), CompHouseRecord(data, name),
+            BenefitRequest(BenefitReport::CompanyHouse, destination, name)};
+}

@@ -124,3 +124,8 @@ ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, Repor
 {
     return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination, values.name);
 }
+
+Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination)
+{
+    return {QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, destination)};
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reports/Printout.h"
 #include "reports/ReportRecord.h"
 #include "reports/ReportTypes.h"
 
@@ -66,3 +67,6 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values);
 
 // The request a salary package window hands to the engine.
 ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination);
+
+// The window's printout, as its print and tavrin-cli's --report make it.
+Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination);

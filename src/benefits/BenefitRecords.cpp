@@ -8,9 +8,9 @@
 namespace {
 
 // Any code but Employer (1) prints the employee.
-QString Payer(double paidBy)
+QString Payer(PaidBy paidBy)
 {
-    return paidBy == double(PaidByEmployer) ? QStringLiteral("Employer") : QStringLiteral("Employee");
+    return paidBy == PaidByEmployer ? QStringLiteral("Employer") : QStringLiteral("Employee");
 }
 
 // A figure the window shows, with the decimals it shows it with.
@@ -41,9 +41,9 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
             {QStringLiteral("Rent"), data.RentPaid},
             {QStringLiteral("Period"), data.MonthsOccupied},
             Figure("Amount", ShowCompanyHouseFigures(data).TaxableAmount, CompanyHouseDescription(), "TaxableAmount"),
-            {QStringLiteral("Furniture"), data.Accommodation == double(Unfurnished) ? QStringLiteral("Unfurnished accomodation")
+            {QStringLiteral("Furniture"), data.Accommodation == Unfurnished ? QStringLiteral("Unfurnished accomodation")
                                                                             : QStringLiteral("Furnished accomodation")},
-            {QStringLiteral("Power"), data.PowerPaidBy == double(PowerPaidBySelf) ? QStringLiteral("Power not supplied")
+            {QStringLiteral("Power"), data.PowerPaidBy == PowerPaidBySelf ? QStringLiteral("Power not supplied")
                                                                           : QStringLiteral("Power supplied")}};
 }
 

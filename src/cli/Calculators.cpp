@@ -35,11 +35,11 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     SalaryPackageValues v;
     v.Age = static_cast<std::int16_t>(a("Age"));
     (grossUp ? v.NetRequired : v.PackageAmount) = a(grossUp ? "NetRequired" : "PackageAmount");
-    for (const PackageAmountInput& amount : PackageAmountInputs)
-        v.*amount.member = a(amount.name);
+    for (const PackageAmountOrRateInput& input : PackageAmountAndRateInputs)
+        v.*input.member = a(input.name);
     v.MainMembers = static_cast<int>(a("MainMembers"));
     v.ExtraMembers = static_cast<int>(a("ExtraMembers"));
-    v.Directive = a("Directive") == 1 ? 'y' : 'n';
+    v.TaxDirective = a("Directive") == 1;
     static const char* const otherNames[] = {"OtherAmount0", "OtherAmount1", "OtherAmount2", "OtherAmount3"};
     static const char* const otherTexts[] = {"OtherName0", "OtherName1", "OtherName2", "OtherName3"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -65,7 +65,7 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
                        v.LimitA,              v.LimitC,              v.CalcFailed ? 1.0 : 0.0};
     if (grossUp)
         outcome.outputs.push_back(v.GrossSearch);
-    outcome.outputs.insert(outcome.outputs.end(), {shown.GrossSalary, shown.TotalCostToCompany, shown.OnceOff});
+    outcome.outputs.insert(outcome.outputs.end(), {shown.GrossOrTakeHome, shown.TotalCostToCompany, shown.OnceOff});
     outcome.values = PackageState{v, period, grossUp, onceOff};
     return outcome;
 }
@@ -231,8 +231,8 @@ Calculator CompanyCar()
             [](const CalculatorArgs& a) {
                 CompanyCarData data;
                 data.CarValue = a("CarValue");
-                data.FuelPaidBy = a("FuelPaidBy");
-                data.MaintenancePaidBy = a("MaintenancePaidBy");
+                data.FuelPaidBy = static_cast<PaidBy>(a("FuelPaidBy"));
+                data.MaintenancePaidBy = static_cast<PaidBy>(a("MaintenancePaidBy"));
                 data.MonthsOfUse = a("MonthsOfUse");
                 FBCCCALC(data, a.working());
                 const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
@@ -246,8 +246,8 @@ Calculator CompanyHouse()
             [](const CalculatorArgs& a) {
                 CompanyHouseData data;
                 data.Salary = a("Salary");
-                data.Accommodation = a("Accommodation");
-                data.PowerPaidBy = a("PowerPaidBy");
+                data.Accommodation = static_cast<Furnishing>(a("Accommodation"));
+                data.PowerPaidBy = static_cast<PowerPayer>(a("PowerPaidBy"));
                 data.Rooms = a("Rooms");
                 data.RentPaid = a("RentPaid");
                 data.MonthsOccupied = a("MonthsOccupied");

@@ -95,7 +95,7 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
         }
     }
 
-    figure("GSal", values.grossSalary, "GrossSal");
+    figure("GSal", values.grossOrTakeHome, "GrossSal");
     figure("TotCostComp", values.totalCostToCompany, "TotCostComp");
     if (values.onceOff > 0) {
         text("PlusCompCar1", QStringLiteral("(plus a 'once-off' cost of R ") + GeneralNumber(values.onceOff));

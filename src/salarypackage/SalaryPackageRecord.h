@@ -49,7 +49,7 @@ struct SalaryPackagePrintValues {
         double amountCC = 0;
     };
     std::array<OtherExpense, 4> otherExpenses;
-    double grossSalary = 0;  // numGrossSal: gross (gross-up) or take-home (forward)
+    double grossOrTakeHome = 0;  // numGrossSal: gross (gross-up) or take-home (forward)
     double totalCostToCompany = 0;
     double onceOff = 0;  // numOnceOff, 0 when the once-off note is hidden
 };

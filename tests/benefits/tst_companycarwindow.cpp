@@ -93,8 +93,8 @@ private slots:
         QFETCH(QString, secondCar);
         CompanyCarData& data = SharedCompanyCarData();
         data.CarValue = 200000;
-        data.FuelPaidBy = fuel;
-        data.MaintenancePaidBy = maintenance;
+        data.FuelPaidBy = static_cast<PaidBy>(fuel);
+        data.MaintenancePaidBy = static_cast<PaidBy>(maintenance);
         data.MonthsOfUse = months;
         Desktop desktop;
         QWidget* window = desktop.open();
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), firstCar);
         QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), secondCar);
         QCOMPARE(data.TaxableFirstCar, firstCar.toDouble());
-        QCOMPARE(data.FuelPaidBy, fuel);
-        QCOMPARE(data.MaintenancePaidBy, maintenance);
+        QCOMPARE(data.FuelPaidBy, static_cast<PaidBy>(fuel));
+        QCOMPARE(data.MaintenancePaidBy, static_cast<PaidBy>(maintenance));
     }
 
     void pairsAlwaysKeepOneBoxTicked_data()
@@ -134,8 +134,8 @@ private slots:
         QWidget* window = desktop.open();
         QTest::mouseClick(window->findChild<QCheckBox*>(box), Qt::LeftButton);
         QCOMPARE(Ticked(*window), ticked);
-        QCOMPARE(data.FuelPaidBy, fuel);
-        QCOMPARE(data.MaintenancePaidBy, maintenance);
+        QCOMPARE(data.FuelPaidBy, static_cast<PaidBy>(fuel));
+        QCOMPARE(data.MaintenancePaidBy, static_cast<PaidBy>(maintenance));
         // Nothing is recalculated until asked.
         QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("54720"));
         QCOMPARE(data.TaxableFirstCar, 54720.0);

@@ -99,8 +99,8 @@ private slots:
         QFETCH(double, stored);
         CompanyHouseData& data = SharedCompanyHouseData();
         data.Salary = 100000;
-        data.Accommodation = accommodation;
-        data.PowerPaidBy = power;
+        data.Accommodation = static_cast<Furnishing>(accommodation);
+        data.PowerPaidBy = static_cast<PowerPayer>(power);
         data.Rooms = rooms;
         data.RentPaid = rent;
         data.MonthsOccupied = months;
@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(Ticked(*window), ticked);
         QCOMPARE(Field(*window, "sidbEdit1")->text(), shown);
         QCOMPARE(data.TaxableAmount, stored);
-        QCOMPARE(data.Accommodation, accommodation);
-        QCOMPARE(data.PowerPaidBy, power);
+        QCOMPARE(data.Accommodation, static_cast<Furnishing>(accommodation));
+        QCOMPARE(data.PowerPaidBy, static_cast<PowerPayer>(power));
     }
 
     void pairsAlwaysKeepOneBoxTicked_data()
@@ -144,15 +144,15 @@ private slots:
         auto* clicked = window->findChild<QCheckBox*>(box);
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(Ticked(*window), ticked);
-        QCOMPARE(data.Accommodation, accommodation);
-        QCOMPARE(data.PowerPaidBy, power);
+        QCOMPARE(data.Accommodation, static_cast<Furnishing>(accommodation));
+        QCOMPARE(data.PowerPaidBy, static_cast<PowerPayer>(power));
         QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("12000"));
 
         // Clicking again swaps back.
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
-        QCOMPARE(data.Accommodation, double(Unfurnished));
-        QCOMPARE(data.PowerPaidBy, double(PowerPaidBySelf));
+        QCOMPARE(data.Accommodation, Unfurnished);
+        QCOMPARE(data.PowerPaidBy, PowerPaidBySelf);
     }
 
     void calculateUsesWhatWasTyped()

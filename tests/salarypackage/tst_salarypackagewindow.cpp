@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(window.values().PensionRate, 7.5);
         QCOMPARE(window.values().EmployerProvidentRate, 2.25);
         QCOMPARE(window.values().UifMonthlyLimit, 12478.0);
-        QCOMPARE(window.values().Directive, 'n');
+        QCOMPARE(window.values().TaxDirective, false);
         QVERIFY(window.findChild<QRadioButton*>("Option3(1)")->isChecked());
         QCOMPARE(Field(window, "numNetMonSalReq")->text(), QStringLiteral("0.00"));
         QCOMPARE(Field(window, "numAge")->text(), QStringLiteral("0"));
@@ -257,7 +257,7 @@ private slots:
         QTest::keyClicks(description, "Cellphone");
         QCOMPARE(window.values().OtherText[0], std::string("Cellphone"));
         QTest::mouseClick(window.findChild<QRadioButton*>("Option3(0)"), Qt::LeftButton);
-        QCOMPARE(window.values().Directive, 'y');
+        QCOMPARE(window.values().TaxDirective, true);
         TypeAndLeave(window, "numAge", "66");
         QCOMPARE(window.values().Age, std::int16_t(66));
         QVERIFY(messages.messages.isEmpty());
@@ -564,7 +564,7 @@ private slots:
         TypeInto(Field(window, "numNetMonSalReq"), "240000");
         QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
         QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
-        QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossSalary);
+        QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossOrTakeHome);
         QVERIFY(messages.messages.isEmpty());
     }
 

@@ -27,7 +27,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     const MedicalSplit medical = SplitMedical(contributions, cap);
     values.MedExcess = medical.excess;
     values.TaxFreeMed = medical.taxFree;
-    // Only what the employee does not pay himself counts as remuneration for UIF.
+    // The medical excess counts as remuneration for UIF only when the employer pays the whole contribution.
     const double uifMedical = values.MedAidEmployee <= 0 ? values.MedExcess : 0;
     const double raTyped = values.RaDeduction;
 
@@ -96,6 +96,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
 
     LD remuneration = income + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + carBenefit;
     const bool employerBelowCap = values.MedAidEmployer < cap && values.MedAidEmployer > 0 && cap > 0;
+    // An employer's share under the cap is all tax-free, though MedExcess then holds it: it is no remuneration.
     if (underSeniorAge && !employerBelowCap)
         remuneration = remuneration + uifMedical;
     const double remunerationForUif = static_cast<double>(remuneration);

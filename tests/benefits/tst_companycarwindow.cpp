@@ -24,7 +24,7 @@ const QString CarWindow = QStringLiteral("frmCompCar");
 struct Desktop : CalculatorDesktop {
     Desktop()
         : CalculatorDesktop(CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
-                            QStringLiteral("frmCompHouse"))
+                            QStringLiteral("frmCompHouse"), QStringLiteral("mnuCompHouse"))
     {
     }
 };
@@ -56,18 +56,12 @@ private slots:
         QCOMPARE(Field(*window, "silgEdit3")->maximum(), 12.0);
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text1"))->isReadOnly());
 
-        QStringList labels;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            labels << label->text();
+        const QStringList labels = LabelTexts(*window);
         for (const char* text : {"Car value                      R", "Fuel costs (Paid by)", "Maintenance (Paid by)",
                                  "Period of use", "months", "The taxable amount is    R", "and for the second car   R  "})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
 
-        // A fixed border without a maximise button.
-        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        QVERIFY(frame);
-        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(HasFixedBorder(*window));
     }
 
     void openingCalculatesFromTheRecord_data()
@@ -290,8 +284,7 @@ private slots:
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
+        QVERIFY(desktop.closeWithOk(window));
         QCOMPARE(SharedCompanyCarData().CarValue, 200000.0);
         QCOMPARE(SharedCompanyCarData().TaxableFirstCar, 0.0);
     }
@@ -304,8 +297,7 @@ private slots:
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
         QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
         QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
+        QVERIFY(desktop.closeWithOk(window));
 
         window = desktop.open();
         QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("200000"));
@@ -325,8 +317,7 @@ private slots:
         QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
         QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
 
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
-        QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
+        QVERIFY(desktop.initialiseAll());
         window = desktop.open();
         QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
         QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("0"));
@@ -341,7 +332,7 @@ private slots:
         QWidget* window = desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
         Field(*window, "silgEdit3")->setFocus();
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
+        desktop.openStandIn();
         QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
         desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));

@@ -23,7 +23,7 @@ const QString HouseWindow = QStringLiteral("frmCompHouse");
 struct Desktop : CalculatorDesktop {
     Desktop()
         : CalculatorDesktop(HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
-                            QStringLiteral("frmCompCar"))
+                            QStringLiteral("frmCompCar"), QStringLiteral("mnuCompCar"))
     {
     }
 };
@@ -57,18 +57,13 @@ private slots:
         }
         QVERIFY(Field(*window, "sidbEdit1")->isReadOnly());
 
-        QStringList labels;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            labels << label->text();
+        const QStringList labels = LabelTexts(*window);
         for (const char* text : {"Salary                           R", "p.a.", "Accommodation",
                                  "Fuel/Power paid for by ...", "Number of rooms", "Rent paid (if any)           R",
                                  "Period occupied            ", "months.", "The taxable amount is    R"})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
 
-        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        QVERIFY(frame);
-        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(HasFixedBorder(*window));
     }
 
     void openingCalculatesFromTheRecord_data()
@@ -209,8 +204,7 @@ private slots:
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
         TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QVERIFY(desktop.closeWithOk(window));
         QCOMPARE(SharedCompanyHouseData().Salary, 100000.0);
         QCOMPARE(SharedCompanyHouseData().TaxableAmount, 0.0);
     }
@@ -224,8 +218,7 @@ private slots:
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("600"));
         TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
         QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QVERIFY(desktop.closeWithOk(window));
 
         window = desktop.open();
         QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("100000"));
@@ -247,8 +240,7 @@ private slots:
         QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
         QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
 
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
-        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QVERIFY(desktop.initialiseAll());
         window = desktop.open();
         QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
         for (const char* name : {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "sidbEdit1"})
@@ -261,7 +253,7 @@ private slots:
         QWidget* window = desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
         Field(*window, "silgEdit3")->setFocus();
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        desktop.openStandIn();
         QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
         desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));

@@ -168,7 +168,7 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
         values.CalcFailed = true;
         return GrossUpOutcome::NoNetRequired;
     }
-    // The taxable amount's part beside the salary (the benefits, less the R/A deduction set against them) must fit the net.
+    // What is paid beside the salary, less the R/A deduction set off against it in the taxable amount, must fit in the net.
     if (static_cast<long double>(values.TravelAllowance) + values.OtherFringe + values.OtherTotal - values.RaDeduction
         > values.NetRequired) {
         values.CalcFailed = true;

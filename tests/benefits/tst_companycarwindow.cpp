@@ -6,13 +6,9 @@
 #include "support/CalculatorDesktop.h"
 #include "widgets/NumberField.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,13 +38,9 @@ private slots:
         QWidget* window = desktop.open();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Company Motor Vehicle"));
-        const QList<std::pair<const char*, QString>> captions{
-            {"Check1", "&Employer"}, {"Check2", "E&mployee"}, {"Check3", "Emp&loyer"}, {"Check4", "Emplo&yee"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(Box(*window, name)->text(), caption);
-        QCOMPARE(Button(*window, "cmdOk")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Button(*window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
-        QCOMPARE(Button(*window, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}),
+                 (QStringList{"&Employer", "E&mployee", "Emp&loyer", "Emplo&yee"}));
+        QCOMPARE(Captions(*window, {"cmdOk", "cmdCalculate", "cmdPrint"}), (QStringList{"&OK", "&Calculate", "&Print"}));
         for (const char* name : {"silgEdit1", "silgEdit3", "sidbEdit1(0)", "sidbEdit1(1)"})
             QVERIFY2(Field(*window, name), name);
         QVERIFY(Field(*window, "sidbEdit1(0)")->isReadOnly());

@@ -6,12 +6,9 @@
 #include "support/CalculatorDesktop.h"
 #include "widgets/NumberField.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,13 +38,9 @@ private slots:
         QWidget* window = desktop.open();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Company House"));
-        const QList<std::pair<const char*, QString>> captions{
-            {"Check1", "&Unfurnished"}, {"Check2", "&Furnished"}, {"Check3", "&Self"}, {"Check4", "E&mployer"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(Box(*window, name)->text(), caption);
-        QCOMPARE(Button(*window, "cmdOk")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Button(*window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
-        QCOMPARE(Button(*window, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}),
+                 (QStringList{"&Unfurnished", "&Furnished", "&Self", "E&mployer"}));
+        QCOMPARE(Captions(*window, {"cmdOk", "cmdCalculate", "cmdPrint"}), (QStringList{"&OK", "&Calculate", "&Print"}));
         const QList<std::pair<const char*, double>> limits{
             {"silgEdit1", 999999}, {"silgEdit2", 99}, {"silgEdit3", 999999}, {"silgEdit4", 12}};
         for (const auto& [name, maximum] : limits) {

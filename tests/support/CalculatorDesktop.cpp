@@ -63,6 +63,14 @@ QString Ticked(const QWidget& window)
     return ticks;
 }
 
+QStringList Captions(const QWidget& window, const QStringList& names)
+{
+    QStringList captions;
+    for (const QString& name : names)
+        captions << Child<QAbstractButton>(window, name)->text();
+    return captions;
+}
+
 QStringList LabelTexts(const QWidget& window)
 {
     QStringList texts;

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "shell/MainWindow.h"
 
+#include <QStringList>
+
 #include <functional>
 
 // The main window with one calculator window registered under its given name, shown and
@@ -37,6 +39,9 @@ private:
 
 // Which of the window's check boxes Check1 to Check4 are ticked ("x") or not ("-").
 QString Ticked(const QWidget& window);
+
+// The captions of the window's buttons or check boxes of those names, in that order.
+QStringList Captions(const QWidget& window, const QStringList& names);
 
 // The texts of all the window's labels.
 QStringList LabelTexts(const QWidget& window);

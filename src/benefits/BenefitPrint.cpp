@@ -7,32 +7,25 @@
 
 void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name),
-                SharedReportEngine(), window);
+    PrintRecord(CompCarPrintout(data, name, destination), SharedReportEngine(), window);
 }
 
 void PrintCarAll1(const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
                   QWidget* window)
 {
-    // The method answered at this moment picks the template.
-    const BenefitReport report = store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost
-                                                                   : BenefitReport::TravelDeemedCost;
-    PrintRecord(QStringLiteral("traveldeduction"), TravelDeductionRecord(store, values), BenefitRequest(report, destination, values.name),
-                SharedReportEngine(), window);
+    PrintRecord(TravelDeductionPrintout(store, values, destination), SharedReportEngine(), window);
 }
 
 void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                         const QString& name, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("CarComparison"), CarComparisonRecord(data, store, figures, name),
-                BenefitRequest(BenefitReport::CarComparison, destination, name), SharedReportEngine(), window);
+    PrintRecord(CarComparisonPrintout(data, store, figures, name, destination), SharedReportEngine(), window);
 }
 
 void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDestination destination,
                     ReportEngine& engine, QWidget* window)
 {
-    PrintRecord(QStringLiteral("CompHouse"), CompHouseRecord(data, name),
-                BenefitRequest(BenefitReport::CompanyHouse, destination, name), engine, window);
+    PrintRecord(CompHousePrintout(data, name, destination), engine, window);
 }
 
 void SayNothingPrinted(QWidget* window, const QString& why)

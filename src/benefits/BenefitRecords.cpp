@@ -8,9 +8,9 @@
 namespace {
 
 // Any code but Employer (1) prints the employee.
-QString Payer(double paidBy)
+QString Payer(PaidBy paidBy)
 {
-    return paidBy == double(PaidByEmployer) ? QStringLiteral("Employer") : QStringLiteral("Employee");
+    return paidBy == PaidByEmployer ? QStringLiteral("Employer") : QStringLiteral("Employee");
 }
 
 // A figure the window shows, with the decimals it shows it with.
@@ -41,9 +41,9 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
             {QStringLiteral("Rent"), data.RentPaid},
             {QStringLiteral("Period"), data.MonthsOccupied},
             Figure("Amount", ShowCompanyHouseFigures(data).TaxableAmount, CompanyHouseDescription(), "TaxableAmount"),
-            {QStringLiteral("Furniture"), data.Accommodation == double(Unfurnished) ? QStringLiteral("Unfurnished accomodation")
+            {QStringLiteral("Furniture"), data.Accommodation == Unfurnished ? QStringLiteral("Unfurnished accomodation")
                                                                             : QStringLiteral("Furnished accomodation")},
-            {QStringLiteral("Power"), data.PowerPaidBy == double(PowerPaidBySelf) ? QStringLiteral("Power not supplied")
+            {QStringLiteral("Power"), data.PowerPaidBy == PowerPaidBySelf ? QStringLiteral("Power not supplied")
                                                                           : QStringLiteral("Power supplied")}};
 }
 
@@ -134,4 +134,31 @@ ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination
         {"comphosE.rpt", "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
     return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination, employee);
+}
+
+Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination)
+{
+    return {QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name)};
+}
+
+Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowancePrintValues& values,
+                                 ReportDestination destination)
+{
+    const BenefitReport report =
+        store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
+    return {QStringLiteral("traveldeduction"), TravelDeductionRecord(store, values),
+            BenefitRequest(report, destination, values.name)};
+}
+
+Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+                               const QString& name, ReportDestination destination)
+{
+    return {QStringLiteral("CarComparison"), CarComparisonRecord(data, store, figures, name),
+            BenefitRequest(BenefitReport::CarComparison, destination, name)};
+}
+
+Printout CompHousePrintout(const CompanyHouseData& data, const QString& name, ReportDestination destination)
+{
+    return {QStringLiteral("CompHouse"), CompHouseRecord(data, name),
+            BenefitRequest(BenefitReport::CompanyHouse, destination, name)};
 }

@@ -3,6 +3,7 @@
 
 #include "benefits/CarComparison.h"
 #include "benefits/SharedRecords.h"
+#include "reports/Printout.h"
 #include "reports/ReportRecord.h"
 #include "reports/ReportTypes.h"
 #include "taxyear/TaxYear.h"
@@ -37,6 +38,15 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
 enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
 // The employee's name goes into the printout's title.
 ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination, const QString& employee);
+
+// Each window's printout, as its print and tavrin-cli's --report make it. The travel
+// allowance's template follows slot 1's "Accurate record kept" answer at that moment.
+Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination);
+Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowancePrintValues& values,
+                                 ReportDestination destination);
+Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+                               const QString& name, ReportDestination destination);
+Printout CompHousePrintout(const CompanyHouseData& data, const QString& name, ReportDestination destination);
 
 // What Print says, with the information icon and the program's title, when the calculation
 // of the inputs on screen shows no figures: nothing is printed then.

@@ -11,9 +11,9 @@ double MonthlyBenefit(const CompanyCarData& data, double rate)
 {
     const double value = data.CarValue;
     double monthly = rate * value;
-    if (data.FuelPaidBy == double(PaidByEmployee))
+    if (data.FuelPaidBy == PaidByEmployee)
         monthly -= TaxYear::CarFuelReduction * value;
-    if (data.MaintenancePaidBy == double(PaidByEmployee))
+    if (data.MaintenancePaidBy == PaidByEmployee)
         monthly -= TaxYear::CarMaintReduction * value;
     return monthly;
 }
@@ -22,10 +22,10 @@ void RecordCar(Working& working, const CompanyCarData& data, double rate, double
 {
     RuleSum rule(PercentOf(rate));
     rule.then({" of {}", " van {}"}, {Rand(data.CarValue)});
-    if (data.FuelPaidBy == double(PaidByEmployee))
+    if (data.FuelPaidBy == PaidByEmployee)
         rule.then({" − {} of {} (the employee pays the fuel)", " − {} van {} (die werknemer betaal die brandstof)"},
                   {PercentOf(TaxYear::CarFuelReduction), Rand(data.CarValue)});
-    if (data.MaintenancePaidBy == double(PaidByEmployee))
+    if (data.MaintenancePaidBy == PaidByEmployee)
         rule.then({" − {} of {} (the employee pays the maintenance)", " − {} van {} (die werknemer betaal die onderhoud)"},
                   {PercentOf(TaxYear::CarMaintReduction), Rand(data.CarValue)});
     working.add(WorkingSection::Income, what, rule.text(), monthly);

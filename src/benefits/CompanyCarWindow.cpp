@@ -52,10 +52,10 @@ void CompanyCarWindow::buildControls()
     auto* grid = new QGridLayout;
     addFieldRow(grid, 0, DescribedCaption(described, "silgEdit1"), carValue_);
     fuelPair_ = addEitherOrRow(grid, 1, DescribedCaption(described, "FuelPaidBy"), {"Check1", "&Employer", PaidByEmployer},
-                               {"Check2", "E&mployee", PaidByEmployee}, [this](double paidBy) { data_.FuelPaidBy = paidBy; });
+                               {"Check2", "E&mployee", PaidByEmployee}, [this](double paidBy) { data_.FuelPaidBy = static_cast<PaidBy>(paidBy); });
     maintenancePair_ = addEitherOrRow(grid, 2, DescribedCaption(described, "MaintenancePaidBy"),
                                       {"Check3", "Emp&loyer", PaidByEmployer}, {"Check4", "Emplo&yee", PaidByEmployee},
-                                      [this](double paidBy) { data_.MaintenancePaidBy = paidBy; });
+                                      [this](double paidBy) { data_.MaintenancePaidBy = static_cast<PaidBy>(paidBy); });
     addFieldRow(grid, 3, DescribedCaption(described, "silgEdit3"), period_, QStringLiteral("months"));
     addFieldRow(grid, 4, DescribedFigureCaption(described, "sidbEdit1(0)"), firstCar_);
     addFieldRow(grid, 5, DescribedFigureCaption(described, "sidbEdit1(1)"), secondCar_);

@@ -6,8 +6,8 @@
 
 void RACCCALC(CompanyHouseData& data, Working* working)
 {
-    const bool furnished = data.Accommodation == double(Furnished);
-    const bool powerByEmployer = data.PowerPaidBy == double(PowerPaidByEmployer);
+    const bool furnished = data.Accommodation == Furnished;
+    const bool powerByEmployer = data.PowerPaidBy == PowerPaidByEmployer;
 
     data.RateFactor = TaxYear::HouseRate;
     if (data.Rooms > TaxYear::HouseLargerAboveRooms && (furnished || powerByEmployer))

@@ -48,9 +48,9 @@ void CompanyHouseWindow::buildControls()
     addFieldRow(grid, 0, DescribedCaption(described, "silgEdit1"), salary_, QStringLiteral("p.a."));
     accommodationPair_ = addEitherOrRow(grid, 1, DescribedCaption(described, "Accommodation"), {"Check1", "&Unfurnished", Unfurnished},
                                         {"Check2", "&Furnished", Furnished},
-                                        [this](double choice) { data_.Accommodation = choice; });
+                                        [this](double choice) { data_.Accommodation = static_cast<Furnishing>(choice); });
     powerPair_ = addEitherOrRow(grid, 2, DescribedCaption(described, "PowerPaidBy"), {"Check3", "&Self", PowerPaidBySelf},
-                                {"Check4", "E&mployer", PowerPaidByEmployer}, [this](double choice) { data_.PowerPaidBy = choice; });
+                                {"Check4", "E&mployer", PowerPaidByEmployer}, [this](double choice) { data_.PowerPaidBy = static_cast<PowerPayer>(choice); });
     addFieldRow(grid, 3, DescribedCaption(described, "silgEdit2"), rooms_);
     addFieldRow(grid, 4, DescribedCaption(described, "silgEdit3"), rent_, QStringLiteral("p.a."));
     addFieldRow(grid, 5, DescribedCaption(described, "silgEdit4"), period_, QStringLiteral("months."));

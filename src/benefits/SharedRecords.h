@@ -54,8 +54,8 @@ enum PaidBy : int { PaidByEmployer = 1, PaidByEmployee = 2 };
 
 struct CompanyCarData {
     double CarValue = 0;
-    double FuelPaidBy = PaidByEmployer;
-    double MaintenancePaidBy = PaidByEmployer;
+    PaidBy FuelPaidBy = PaidByEmployer;
+    PaidBy MaintenancePaidBy = PaidByEmployer;
     double MonthsOfUse = 0;
     double TaxableFirstCar = 0;
     double TaxableSecondCar = 0;
@@ -66,13 +66,13 @@ struct ComparisonData {
     double CarValue = 0;
 };
 
-enum Accommodation : int { Unfurnished = 1, Furnished = 2 };
-enum PowerPaidBy : int { PowerPaidBySelf = 1, PowerPaidByEmployer = 2 };
+enum Furnishing : int { Unfurnished = 1, Furnished = 2 };
+enum PowerPayer : int { PowerPaidBySelf = 1, PowerPaidByEmployer = 2 };
 
 struct CompanyHouseData {
     double Salary = 0;
-    double Accommodation = Unfurnished;
-    double PowerPaidBy = PowerPaidBySelf;
+    Furnishing Accommodation = Unfurnished;
+    PowerPayer PowerPaidBy = PowerPaidBySelf;
     double Rooms = 0;
     double RentPaid = 0;
     double MonthsOccupied = 0;

@@ -399,7 +399,7 @@ void TravelAllowanceWindow::layOutMode(bool actual)
 bool TravelAllowanceWindow::calculate()
 {
     TravelSlot& slot = store_.slot(TravelSlotNumber);
-    slot.Days = endDate_ - startDate_ + 1;
+    slot.Days = PeriodOfUseDays(startDate_, endDate_);
     period_->setValue(slot.Days);
 
     CalcTravelAllowance(store_, TravelSlotNumber);

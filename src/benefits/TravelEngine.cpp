@@ -114,6 +114,11 @@ void RecordSplit(Working& working, const TravelSlot& slot, const TravelResult& r
 
 } // namespace
 
+double PeriodOfUseDays(int startDate, int endDate)
+{
+    return endDate - startDate + 1;
+}
+
 void LookupDeemedCost(TravelResult& result, double vehicleValue)
 {
     for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
@@ -154,6 +159,7 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
                         result.TotalCosts);
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
+        // The business share divides by the distance: 1 km or less (or readings back to front) is no travel to share.
         if (slot.CloseKm - slot.OpenKm > 1)
             result.DeductionClaim = result.TotalCosts * result.BusinessDistance / result.TotalDistance;
         else
@@ -173,6 +179,7 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
     // No distances at all: the private use is priced from the vehicle's value per month.
     const double value = slot.VehicleValue;
     double privateUse = value * TaxYear::CarBenefitRate * TaxYear::MonthsInYear * days / YearDays;
+    // Only the travel allowance asks whether fuel and maintenance are included; the comparison takes both as the employer's.
     if (slotNumber == 1 && value > 0) {
         if (store.IncludeFuel == 1)
             privateUse -= TaxYear::CarFuelReduction * value * days / YearDays * TaxYear::MonthsInYear;

@@ -16,6 +16,9 @@ inline constexpr double NoAllowanceClaimLimit = 9999999.97;
 // Writes FixedCost, FuelRate and MaintenanceRate (rand per km) for the vehicle value.
 void LookupDeemedCost(TravelResult& result, double vehicleValue);
 
+// The days of a period of use: its first and last day both count.
+double PeriodOfUseDays(int startDate, int endDate);
+
 // Splits CloseKm - OpenKm into business and private kilometres for a period of `slot.Days`;
 // writes TotalDistance, BusinessDistance and PrivateDistance.
 void SplitDistance(const TravelSlot& slot, TravelResult& result, Working* working = nullptr);

@@ -35,11 +35,11 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     SalaryPackageValues v;
     v.Age = static_cast<std::int16_t>(a("Age"));
     (grossUp ? v.NetRequired : v.PackageAmount) = a(grossUp ? "NetRequired" : "PackageAmount");
-    for (const PackageAmountInput& amount : PackageAmountInputs)
-        v.*amount.member = a(amount.name);
+    for (const PackageAmountOrRateInput& input : PackageAmountAndRateInputs)
+        v.*input.member = a(input.name);
     v.MainMembers = static_cast<int>(a("MainMembers"));
     v.ExtraMembers = static_cast<int>(a("ExtraMembers"));
-    v.Directive = a("Directive") == 1 ? 'y' : 'n';
+    v.TaxDirective = a("Directive") == 1;
     static const char* const otherNames[] = {"OtherAmount0", "OtherAmount1", "OtherAmount2", "OtherAmount3"};
     static const char* const otherTexts[] = {"OtherName0", "OtherName1", "OtherName2", "OtherName3"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -65,7 +65,7 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
                        v.LimitA,              v.LimitC,              v.CalcFailed ? 1.0 : 0.0};
     if (grossUp)
         outcome.outputs.push_back(v.GrossSearch);
-    outcome.outputs.insert(outcome.outputs.end(), {shown.GrossSalary, shown.TotalCostToCompany, shown.OnceOff});
+    outcome.outputs.insert(outcome.outputs.end(), {shown.GrossOrTakeHome, shown.TotalCostToCompany, shown.OnceOff});
     outcome.values = PackageState{v, period, grossUp, onceOff};
     return outcome;
 }
@@ -186,7 +186,7 @@ Calculator Travel()
                     return outcome;
                 store.CarName = a.text("CarName");
                 TravelSlot& slot = store.slot(TravelWindowSlot);
-                slot.Days = a("EndDate") - a("StartDate") + 1;
+                slot.Days = PeriodOfUseDays(static_cast<int>(a("StartDate")), static_cast<int>(a("EndDate")));
                 const ShownTravelFigures shown = ShowTravelFigures(store, a.working());
                 if (shown.Method == TravelFigures::None) {
                     // The window shows zeros; printing them as results would claim a calculation.
@@ -212,12 +212,11 @@ Calculator Comparison()
                 if (!outcome.checkMessage.empty())
                     return outcome;
                 const ComparisonData data{a("TaxableIncome"), a("CarValue")};
-                if (data.TaxableIncome == 0) {
+                ComparisonFigures f;
+                if (!CalcCarComparison(data, store, f, a.working())) {
                     outcome.failure = "No TaxableIncome: the car comparison shows no figures without it.";
                     return outcome;
                 }
-                ComparisonFigures f;
-                CalcCarComparison(data, store, f, a.working());
                 const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim, a.working());
                 outcome.outputs = {shown.PresentTax,  shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
                                    shown.TaxSecondCar, shown.DeductionClaim,  shown.TaxWithAllowance};
@@ -232,8 +231,8 @@ Calculator CompanyCar()
             [](const CalculatorArgs& a) {
                 CompanyCarData data;
                 data.CarValue = a("CarValue");
-                data.FuelPaidBy = a("FuelPaidBy");
-                data.MaintenancePaidBy = a("MaintenancePaidBy");
+                data.FuelPaidBy = static_cast<PaidBy>(a("FuelPaidBy"));
+                data.MaintenancePaidBy = static_cast<PaidBy>(a("MaintenancePaidBy"));
                 data.MonthsOfUse = a("MonthsOfUse");
                 FBCCCALC(data, a.working());
                 const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
@@ -247,8 +246,8 @@ Calculator CompanyHouse()
             [](const CalculatorArgs& a) {
                 CompanyHouseData data;
                 data.Salary = a("Salary");
-                data.Accommodation = a("Accommodation");
-                data.PowerPaidBy = a("PowerPaidBy");
+                data.Accommodation = static_cast<Furnishing>(a("Accommodation"));
+                data.PowerPaidBy = static_cast<PowerPayer>(a("PowerPaidBy"));
                 data.Rooms = a("Rooms");
                 data.RentPaid = a("RentPaid");
                 data.MonthsOccupied = a("MonthsOccupied");

@@ -14,12 +14,6 @@
 
 namespace {
 
-struct Printout {
-    QString table;
-    ReportRecord record;
-    ReportRequest request;
-};
-
 // The record and template of each calculator, as its window's print picks them.
 struct PrintoutOf {
     const QString& name;
@@ -33,49 +27,31 @@ struct PrintoutOf {
             state.values, state.grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
             state.period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual, name,
             state.onceOffShown ? state.values.CarValue : 0.0);
-        return Printout{QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, Destination)};
+        return SalaryPackagePrintout(values, Destination);
     }
-
-    std::optional<Printout> operator()(AnnualValues values) const
-    {
-        values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination, language, name)};
-    }
-    std::optional<Printout> operator()(MonthlyValues values) const
-    {
-        values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination, language, name)};
-    }
-    std::optional<Printout> operator()(WeeklyValues values) const
-    {
-        values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination, language, name)};
-    }
-    std::optional<Printout> operator()(DailyValues values) const
-    {
-        values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination, language, name)};
-    }
+    std::optional<Printout> operator()(const AnnualValues& values) const { return named(values, AnnualPrintout); }
+    std::optional<Printout> operator()(const MonthlyValues& values) const { return named(values, MonthlyPrintout); }
+    std::optional<Printout> operator()(const WeeklyValues& values) const { return named(values, WeeklyPrintout); }
+    std::optional<Printout> operator()(const DailyValues& values) const { return named(values, DailyPrintout); }
     std::optional<Printout> operator()(const TravelState& state) const
     {
         const TravelAllowancePrintValues values{name, state.startDate, state.endDate, state.store.IncludeFuel == 1,
                                                 state.store.IncludeMaintenance == 1};
-        const BenefitReport report = state.store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost
-                                                                             : BenefitReport::TravelDeemedCost;
-        return Printout{QStringLiteral("traveldeduction"), TravelDeductionRecord(state.store, values), BenefitRequest(report, Destination, name)};
+        return TravelDeductionPrintout(state.store, values, Destination);
     }
     std::optional<Printout> operator()(const ComparisonState& state) const
     {
-        return Printout{QStringLiteral("CarComparison"), CarComparisonRecord(state.data, state.store, state.figures, name),
-                        BenefitRequest(BenefitReport::CarComparison, Destination, name)};
+        return CarComparisonPrintout(state.data, state.store, state.figures, name, Destination);
     }
-    std::optional<Printout> operator()(const CompanyCarData& data) const
+    std::optional<Printout> operator()(const CompanyCarData& data) const { return CompCarPrintout(data, name, Destination); }
+    std::optional<Printout> operator()(const CompanyHouseData& data) const { return CompHousePrintout(data, name, Destination); }
+
+    // A pay-period printout names the employee its values keep: the one of --name.
+    template <typename Values>
+    std::optional<Printout> named(Values values, Printout (*printout)(const Values&, ReportLanguage, ReportDestination)) const
     {
-        return Printout{QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, Destination, name)};
-    }
-    std::optional<Printout> operator()(const CompanyHouseData& data) const
-    {
-        return Printout{QStringLiteral("CompHouse"), CompHouseRecord(data, name), BenefitRequest(BenefitReport::CompanyHouse, Destination, name)};
+        values.In.EmployeeName = name.toStdString();
+        return printout(values, language, Destination);
     }
 
     // The request's title goes with a viewed printout only; the PDF carries the title anyway.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Calculators.h"
+#include "stores/SettingsStore.h"
 
 #include <QString>
 
@@ -18,6 +19,6 @@ public:
 
 private:
     QString path_;
-    std::optional<std::vector<std::pair<std::string, double>>> rates_;
+    std::optional<SetupRecord> record_;
     std::string error_;
 };

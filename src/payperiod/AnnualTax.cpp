@@ -40,6 +40,7 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     const double ceiling = IsSenior(in.Age) ? 0 : TaxYear::SiteCeiling;
 
     const double bonus = in.Bonus;
+    // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
     double taxWith = 0;
     double taxWithout = 0;
     double siteBase = 0;

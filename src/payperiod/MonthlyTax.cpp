@@ -58,6 +58,7 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
 
     const double bonus = in.Bonus;
     const double taxWithBefore = CalcIncomeTax(year + bonus);
+    // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
     const double taxWithoutBefore = CalcIncomeTax((year + bonus) - bonus);
     const double taxWith = FlooredAtZero(taxWithBefore - rebate);
     const double taxWithout = FlooredAtZero(taxWithoutBefore - rebate);

@@ -7,28 +7,20 @@
 
 void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("IRP5Ann"), AnnualRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName)),
-                SharedReportEngine(), window);
+    PrintRecord(AnnualPrintout(values, language, destination), SharedReportEngine(), window);
 }
 
 void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("IRP5Mon"), MonthlyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName)),
-                SharedReportEngine(), window);
+    PrintRecord(MonthlyPrintout(values, language, destination), SharedReportEngine(), window);
 }
 
 void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("IRP5Week"), WeeklyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName)),
-                SharedReportEngine(), window);
+    PrintRecord(WeeklyPrintout(values, language, destination), SharedReportEngine(), window);
 }
 
 void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("IRP5Day"), DailyRecord(values, language),
-                PayPeriodRequest(PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName)),
-                SharedReportEngine(), window);
+    PrintRecord(DailyPrintout(values, language, destination), SharedReportEngine(), window);
 }

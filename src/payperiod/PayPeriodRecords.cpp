@@ -213,3 +213,27 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
     request.language = language;
     return request;
 }
+
+Printout AnnualPrintout(const AnnualValues& values, ReportLanguage language, ReportDestination destination)
+{
+    return {QStringLiteral("IRP5Ann"), AnnualRecord(values, language),
+            PayPeriodRequest(PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName))};
+}
+
+Printout MonthlyPrintout(const MonthlyValues& values, ReportLanguage language, ReportDestination destination)
+{
+    return {QStringLiteral("IRP5Mon"), MonthlyRecord(values, language),
+            PayPeriodRequest(PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName))};
+}
+
+Printout WeeklyPrintout(const WeeklyValues& values, ReportLanguage language, ReportDestination destination)
+{
+    return {QStringLiteral("IRP5Week"), WeeklyRecord(values, language),
+            PayPeriodRequest(PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName))};
+}
+
+Printout DailyPrintout(const DailyValues& values, ReportLanguage language, ReportDestination destination)
+{
+    return {QStringLiteral("IRP5Day"), DailyRecord(values, language),
+            PayPeriodRequest(PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName))};
+}

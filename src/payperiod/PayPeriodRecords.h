@@ -2,6 +2,7 @@
 #pragma once
 
 #include "payperiod/PayPeriodValues.h"
+#include "reports/Printout.h"
 #include "reports/ReportRecord.h"
 #include "reports/ReportTypes.h"
 
@@ -18,3 +19,10 @@ ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language);   
 enum class PayPeriodReport { Annual, Monthly, Weekly, Daily };
 ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language,
                                const QString& employee);
+
+// Each window's printout, as its print and tavrin-cli's --report make it: the record, its
+// table and the request, titled with the employee name the values keep.
+Printout AnnualPrintout(const AnnualValues& values, ReportLanguage language, ReportDestination destination);
+Printout MonthlyPrintout(const MonthlyValues& values, ReportLanguage language, ReportDestination destination);
+Printout WeeklyPrintout(const WeeklyValues& values, ReportLanguage language, ReportDestination destination);
+Printout DailyPrintout(const DailyValues& values, ReportLanguage language, ReportDestination destination);

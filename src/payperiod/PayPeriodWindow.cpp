@@ -25,8 +25,20 @@
 #include <QPushButton>
 
 namespace {
+
+// The stored rates of these windows, in the order they are written.
 const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
                                              SetupField::UIFLimit};
+
+// The window's setting a stored rate fills.
+double PayPeriodSettings::*SettingOf(SetupField field)
+{
+    for (const PayRateInput& rate : PayRateInputs)
+        if (StoredRateOf(rate.name) == field)
+            return rate.member;
+    return nullptr;  // not reached: every field of PayPeriodSetupFields is a rate input
+}
+
 } // namespace
 
 PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description,
@@ -155,10 +167,9 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
     setupPanel_ = new PayPeriodSetupPanel(description_, stored, this);
     setupPanel_->hide();
     rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure) {
-        settings_->EmployeeUif = record.EmployeeUIF;
-        settings_->EmployerUif = record.EmployerUIF;
-        settings_->SkillsLevy = record.SkillLevy;
-        settings_->UifMonthlyLimit = record.UIFLimit;
+        SetupRecord rates = record;
+        for (const SetupField field : PayPeriodSetupFields)
+            settings_->*SettingOf(field) = SetupValue(rates, field);
         setupPanel_->showSettings();
         setupPanel_->setReadFailure(failure);
     });
@@ -206,11 +217,11 @@ void PayPeriodWindow::acceptSetupPanel()
 {
     if (!EntryField::CommitFocused(this))
         return;
-    const PayPeriodSettings& rates = *settings_;
-    const QString failure = SettingsStore(SettingsDbPath()).write({{SetupField::EmployeeUIF, rates.EmployeeUif},
-                                                                   {SetupField::EmployerUIF, rates.EmployerUif},
-                                                                   {SetupField::SkillLevy, rates.SkillsLevy},
-                                                                   {SetupField::UIFLimit, setupPanel_->uifLimitShown()}});
+    // The limit is the one its field shows; the rates are the window's.
+    QList<QPair<SetupField, double>> rates;
+    for (const SetupField field : PayPeriodSetupFields)
+        rates.append({field, field == SetupField::UIFLimit ? setupPanel_->uifLimitShown() : settings_->*SettingOf(field)});
+    const QString failure = SettingsStore(SettingsDbPath()).write(rates);
     if (!failure.isEmpty()) {
         // The panel stays up so that nothing typed is lost; OK can be pressed again.
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, failure);

@@ -42,6 +42,7 @@ void CalcWeeklyTax(WeeklyValues& values, Working* working)
     const double year = TaxableIncome(in) * (TaxYear::WeeksInYear * (normal / worked));
     const double bonus = in.Bonus;
     const double taxWith = CalcIncomeTax(year + bonus);
+    // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
     const double taxWithout = CalcIncomeTax((year + bonus) - bonus);
     // Unlike the monthly tax, the yearly tax without the bonus is not floored before it is
     // scaled down: an unused share of the rebate comes off the tax on the bonus.
@@ -68,6 +69,7 @@ void CalcDailyTax(DailyValues& values, Working* working)
     const double year = TaxableIncome(in) * TaxYear::WorkDaysInYear;
     const double bonus = in.Bonus;
     const double taxWith = CalcIncomeTax(year + bonus);
+    // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
     const double taxWithout = CalcIncomeTax((year + bonus) - bonus);
     const double periodTax = (taxWithout - RebateForAge(in.Age)) / TaxYear::WorkDaysInYear;
     values.Tax = FlooredAtZero(periodTax + (taxWith - taxWithout));

@@ -6,13 +6,12 @@
 #include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
 
-void PrintRecord(const QString& table, const ReportRecord& record, const ReportRequest& request, ReportEngine& engine,
-                 QWidget* window)
+void PrintRecord(const Printout& printout, ReportEngine& engine, QWidget* window)
 {
-    const QString error = ReportRecordStore(ReportDbPath()).write(table, record);
+    const QString error = ReportRecordStore(ReportDbPath()).write(printout.table, printout.record);
     if (!error.isEmpty()) {
         Messages::Show(window, QMessageBox::Critical, Messages::ProgramTitle, error);
         return;
     }
-    engine.run(request, record, window);
+    engine.run(printout.request, printout.record, window);
 }

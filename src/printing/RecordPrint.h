@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "reports/ReportRecord.h"
-#include "reports/ReportTypes.h"
+#include "reports/Printout.h"
 
 class QWidget;
 class ReportEngine;
@@ -10,5 +9,4 @@ class ReportEngine;
 // A print routine's two steps: writes the record into the one record of its table and, only
 // once it is saved, runs the engine on that same record. A failure is shown in a message box over the window and
 // nothing further happens.
-void PrintRecord(const QString& table, const ReportRecord& record, const ReportRequest& request, ReportEngine& engine,
-                 QWidget* window);
+void PrintRecord(const Printout& printout, ReportEngine& engine, QWidget* window);

@@ -8,95 +8,104 @@
 using namespace PackageRules;
 
 // Sums are formed in extended precision and stored as doubles.
-void CalcForward(SalaryPackageValues& v, PackagePeriod period, Working* working)
+void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* working)
 {
     using LD = long double;
-    v.TaxFreeMed = 0;
-    if (v.PackageAmount == 0) {
-        v.CalcFailed = true;
+    values.TaxFreeMed = 0;
+    if (values.PackageAmount == 0) {
+        values.CalcFailed = true;
         return;
     }
-    const double carBenefit = CarBenefit(v.CarValue, period);
-    const bool underSeniorAge = UnderSeniorAge(v);
-    const double rebate = RebateForAge(v.Age);
+    const double carBenefit = CarBenefit(values.CarValue, period);
+    const bool underSeniorAge = UnderSeniorAge(values);
+    const double rebate = RebateForAge(values.Age);
     if (underSeniorAge)
-        v.MedDeductions = 0;
+        values.MedDeductions = 0;
 
-    const double cap = MedicalCap(v, period);
-    const double contributions = v.MedAidEmployer + v.MedAidEmployee;
+    const double cap = MedicalCap(values, period);
+    const double contributions = values.MedAidEmployer + values.MedAidEmployee;
     const MedicalSplit medical = SplitMedical(contributions, cap);
-    v.MedExcess = medical.excess;
-    v.TaxFreeMed = medical.taxFree;
-    // Only what the employee does not pay himself counts as remuneration for UIF.
-    const double uifMedical = v.MedAidEmployee <= 0 ? v.MedExcess : 0;
-    const double raTyped = v.RaDeduction;
+    values.MedExcess = medical.excess;
+    values.TaxFreeMed = medical.taxFree;
+    // The medical excess counts as remuneration for UIF only when the employer pays the whole contribution.
+    const double uifMedical = values.MedAidEmployee <= 0 ? values.MedExcess : 0;
+    const double raTyped = values.RaDeduction;
 
-    const double salary = static_cast<double>(LD(v.PackageAmount) - v.TravelAllowance - v.OtherFringe - v.MedAidEmployer);
-    v.PensionDeducted = static_cast<double>(LD(salary) * v.PensionRate / 100);
-    v.EmployerPension = static_cast<double>(LD(salary) * v.EmployerPensionRate / 100);
-    v.ProvidentDeducted = static_cast<double>(LD(salary) * v.ProvidentRate / 100);
-    v.EmployerProvident = static_cast<double>(LD(v.EmployerProvidentRate) / 100 * salary);
+    const double salary =
+        static_cast<double>(LD(values.PackageAmount) - values.TravelAllowance - values.OtherFringe - values.MedAidEmployer);
+    values.PensionDeducted = static_cast<double>(LD(salary) * values.PensionRate / 100);
+    values.EmployerPension = static_cast<double>(LD(salary) * values.EmployerPensionRate / 100);
+    values.ProvidentDeducted = static_cast<double>(LD(salary) * values.ProvidentRate / 100);
+    values.EmployerProvident = static_cast<double>(LD(values.EmployerProvidentRate) / 100 * salary);
 
-    v.LimitA = LimitA(v.PensionDeducted, period);
-    const LD limitCBase = IsFundMember(v) ? LD(carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess : LD(v.PackageAmount);
-    v.LimitC = static_cast<double>(LD(TaxYear::RaLimitRate) * limitCBase);
-    const double limit = Greatest(v.LimitA, LimitB(period), v.LimitC);
-    if (v.Directive == 'n')
-        v.RaDeduction = raTyped > limit ? limit : raTyped;
+    values.LimitA = LimitA(values.PensionDeducted, period);
+    const LD limitCBase = IsFundMember(values) ? LD(carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess
+                                               : LD(values.PackageAmount);
+    values.LimitC = static_cast<double>(LD(TaxYear::RaLimitRate) * limitCBase);
+    const double limit = Greatest(values.LimitA, LimitB(period), values.LimitC);
+    if (!values.TaxDirective)
+        values.RaDeduction = raTyped > limit ? limit : raTyped;
     else
-        v.RaDeduction = raTyped;
+        values.RaDeduction = raTyped;
     if (working) {
-        working->add(WorkingSection::Income, {"Total package", "Totale pakket"}, {"{}", "{}"}, {Rand(v.PackageAmount)}, v.PackageAmount);
+        working->add(WorkingSection::Income, {"Total package", "Totale pakket"}, {"{}", "{}"}, {Rand(values.PackageAmount)},
+                     values.PackageAmount);
         working->add(WorkingSection::Income, {"Salary", "Salaris"},
-                     RuleSum(Rand(v.PackageAmount)).minus(Rand(v.TravelAllowance)).minus(Rand(v.OtherFringe)).minus(Rand(v.MedAidEmployer)).text(),
+                     RuleSum(Rand(values.PackageAmount))
+                         .minus(Rand(values.TravelAllowance))
+                         .minus(Rand(values.OtherFringe))
+                         .minus(Rand(values.MedAidEmployer))
+                         .text(),
                      salary);
-        PackageWorking::RecordBenefits(*working, v, period, carBenefit, cap);
-        PackageWorking::RecordFunds(*working, v, salary);
-        RuleSum limitCTerms(Rand(IsFundMember(v) ? carBenefit : v.PackageAmount));
-        if (IsFundMember(v))
-            limitCTerms.plus(Rand(v.TravelAllowance)).plus(Rand(v.OtherFringe)).plus(Rand(v.MedExcess));
+        PackageWorking::RecordBenefits(*working, values, period, carBenefit, cap);
+        PackageWorking::RecordFunds(*working, values, salary);
+        RuleSum limitCTerms(Rand(IsFundMember(values) ? carBenefit : values.PackageAmount));
+        if (IsFundMember(values))
+            limitCTerms.plus(Rand(values.TravelAllowance)).plus(Rand(values.OtherFringe)).plus(Rand(values.MedExcess));
         else
             limitCTerms.then({" (no retirement fund: the whole package)", " (geen uittreefonds nie: die hele pakket)"});
-        PackageWorking::RecordRaLimits(*working, v, period,
-                                       {v.LimitA, LimitB(period), v.LimitC, static_cast<double>(limitCBase), limitCTerms.text(), raTyped});
+        PackageWorking::RecordRaLimits(
+            *working, values, period,
+            {values.LimitA, LimitB(period), values.LimitC, static_cast<double>(limitCBase), limitCTerms.text(), raTyped});
     }
 
-    const LD income = LD(v.PackageAmount) - v.TravelAllowance - v.MedAidEmployer;
-    LD taxable = income - v.MedAidEmployee + LD(TaxYear::TravelTaxableShare) * v.TravelAllowance + carBenefit
-                 - v.PensionDeducted - v.RaDeduction;
+    const LD income = LD(values.PackageAmount) - values.TravelAllowance - values.MedAidEmployer;
+    LD taxable = income - values.MedAidEmployee + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + carBenefit
+                 - values.PensionDeducted - values.RaDeduction;
     if (!underSeniorAge)
-        taxable = taxable - v.MedDeductions;
+        taxable = taxable - values.MedDeductions;
     else if (contributions >= cap)
         taxable = taxable + (LD(contributions) - cap);
     if (working) {
         RuleSum terms(Rand(static_cast<double>(income)));
-        terms.minus(Rand(v.MedAidEmployee))
-            .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * v.TravelAllowance)))
+        terms.minus(Rand(values.MedAidEmployee))
+            .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * values.TravelAllowance)))
             .plus(Rand(carBenefit))
-            .minus(Rand(v.PensionDeducted))
-            .minus(Rand(v.RaDeduction));
+            .minus(Rand(values.PensionDeducted))
+            .minus(Rand(values.RaDeduction));
         if (!underSeniorAge)
-            terms.minus(Rand(v.MedDeductions));
+            terms.minus(Rand(values.MedDeductions));
         else if (contributions >= cap)
             terms.plus(Rand(static_cast<double>(LD(contributions) - cap)));
         working->add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"}, terms.text(),
                      static_cast<double>(taxable));
     }
-    v.TaxDeducted = TaxForPeriod(taxable, rebate, period, working, v.Age);
+    values.TaxDeducted = TaxForPeriod(taxable, rebate, period, working, values.Age);
     if (working)
-        PackageWorking::RecordTaxDeducted(*working, v.TaxDeducted);
+        PackageWorking::RecordTaxDeducted(*working, values.TaxDeducted);
 
-    LD remuneration = income + LD(TaxYear::TravelTaxableShare) * v.TravelAllowance + carBenefit;
-    const bool employerBelowCap = v.MedAidEmployer < cap && v.MedAidEmployer > 0 && cap > 0;
+    LD remuneration = income + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + carBenefit;
+    const bool employerBelowCap = values.MedAidEmployer < cap && values.MedAidEmployer > 0 && cap > 0;
+    // An employer's share under the cap is all tax-free, though MedExcess then holds it: it is no remuneration.
     if (underSeniorAge && !employerBelowCap)
         remuneration = remuneration + uifMedical;
     const double remunerationForUif = static_cast<double>(remuneration);
-    const UifAndLevy shares = UifAndSkillsLevy(
-        remunerationForUif, UifLimit(v, period),
-        static_cast<double>(LD(remunerationForUif) - (LD(v.PensionDeducted) + v.RaDeduction)), v.EmployeeUifRate,
-        v.EmployerUifRate, v.SkillsLevyRate, working);
-    v.UifEmployee = shares.employeeUif;
-    v.UifEmployer = shares.employerUif;
-    v.SkillsLevy = shares.skillsLevy;
-    v.CalcFailed = false;
+    const UifAndLevy shares =
+        UifAndSkillsLevy(remunerationForUif, UifLimit(values, period),
+                         static_cast<double>(LD(remunerationForUif) - (LD(values.PensionDeducted) + values.RaDeduction)),
+                         values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
+    values.UifEmployee = shares.employeeUif;
+    values.UifEmployer = shares.employerUif;
+    values.SkillsLevy = shares.skillsLevy;
+    values.CalcFailed = false;
 }

@@ -35,9 +35,9 @@ namespace {
 
 using LD = long double;
 
-double PensionAt(const SalaryPackageValues& v, double salary)
+double PensionAt(const SalaryPackageValues& values, double salary)
 {
-    return v.PensionRate > 0 ? static_cast<double>(LD(salary) * v.PensionRate / 100) : 0;
+    return values.PensionRate > 0 ? static_cast<double>(LD(salary) * values.PensionRate / 100) : 0;
 }
 
 struct RaLimits {
@@ -47,58 +47,62 @@ struct RaLimits {
     double limit;
 };
 
-RaLimits RaLimitsAt(const SalaryPackageValues& v, const GrossUpSetup& s, double salary, double pension)
+RaLimits RaLimitsAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary, double pension)
 {
     RaLimits limits;
-    limits.limitA = LimitA(pension, s.period);
-    LD otherIncome = LD(s.carBenefit) + v.TravelAllowance + v.OtherFringe + v.MedExcess + v.OtherTotal;
-    if (!s.fundMember)
+    limits.limitA = LimitA(pension, setup.period);
+    LD otherIncome = LD(setup.carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess + values.OtherTotal;
+    if (!setup.fundMember)
         otherIncome += salary;
     limits.limitCBase = static_cast<double>(otherIncome);
     limits.limitC = static_cast<double>(LD(TaxYear::RaLimitRate) * otherIncome);
-    limits.limit = Greatest(limits.limitA, s.limitB, limits.limitC);
+    limits.limit = Greatest(limits.limitA, setup.limitB, limits.limitC);
     return limits;
 }
 
 // The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
 // many times without a working.
-[[gnu::cold, gnu::noinline]] void RecordPass(Working& working, const SalaryPackageValues& v, const GrossUpSetup& s,
-                                            const RaLimits& limits, double taxable)
+[[gnu::cold, gnu::noinline]] void RecordPass(Working& working, const SalaryPackageValues& values, const GrossUpSetup& setup,
+                                             const RaLimits& limits, double taxable)
 {
-    const double salary = v.GrossSearch;
+    const double salary = values.GrossSearch;
     working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
-    PackageWorking::RecordBenefits(working, v, s.period, s.carBenefit, MedicalCap(v, s.period));
-    PackageWorking::RecordFunds(working, v, salary);
-    RuleSum otherIncome(Rand(s.carBenefit));
-    otherIncome.plus(Rand(v.TravelAllowance)).plus(Rand(v.OtherFringe)).plus(Rand(v.MedExcess)).plus(Rand(v.OtherTotal));
-    if (!s.fundMember)
+    PackageWorking::RecordBenefits(working, values, setup.period, setup.carBenefit, MedicalCap(values, setup.period));
+    PackageWorking::RecordFunds(working, values, salary);
+    RuleSum otherIncome(Rand(setup.carBenefit));
+    otherIncome.plus(Rand(values.TravelAllowance))
+        .plus(Rand(values.OtherFringe))
+        .plus(Rand(values.MedExcess))
+        .plus(Rand(values.OtherTotal));
+    if (!setup.fundMember)
         otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
-    PackageWorking::RecordRaLimits(working, v, s.period,
-                                   {limits.limitA, s.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), s.raTyped});
+    PackageWorking::RecordRaLimits(
+        working, values, setup.period,
+        {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
     RuleSum taxableRule(Rand(salary));
-    taxableRule.plus(Rand(s.carBenefit))
-        .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * v.TravelAllowance)))
-        .plus(Rand(v.OtherFringe))
-        .plus(Rand(v.OtherTotal));
-    if (s.underSeniorAge)
-        taxableRule.plus(Rand(v.MedAidEmployee)).plus(Rand(v.MedAidEmployer)).minus(Rand(s.medAllowed));
-    taxableRule.minus(Rand(v.PensionDeducted)).minus(Rand(v.RaDeduction)).minus(Rand(v.MedDeductions));
+    taxableRule.plus(Rand(setup.carBenefit))
+        .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * values.TravelAllowance)))
+        .plus(Rand(values.OtherFringe))
+        .plus(Rand(values.OtherTotal));
+    if (setup.underSeniorAge)
+        taxableRule.plus(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).minus(Rand(setup.medAllowed));
+    taxableRule.minus(Rand(values.PensionDeducted)).minus(Rand(values.RaDeduction)).minus(Rand(values.MedDeductions));
     working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
                  taxableRule.text(), taxable);
 }
 
-[[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& v, double takeHome)
+[[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& values, double takeHome)
 {
     working.result({"Take-home pay", "Netto salaris"},
-                RuleSum(Rand(v.GrossSearch))
-                    .plus(Rand(v.TravelAllowance))
-                    .minus(Rand(v.PensionDeducted))
-                    .minus(Rand(v.MedDeductions))
-                    .minus(Rand(v.TaxDeducted))
-                    .minus(Rand(v.UifEmployee))
-                    .minus(Rand(v.ProvidentDeducted))
-                    .text(),
-                takeHome, "", 2);
+                   RuleSum(Rand(values.GrossSearch))
+                       .plus(Rand(values.TravelAllowance))
+                       .minus(Rand(values.PensionDeducted))
+                       .minus(Rand(values.MedDeductions))
+                       .minus(Rand(values.TaxDeducted))
+                       .minus(Rand(values.UifEmployee))
+                       .minus(Rand(values.ProvidentDeducted))
+                       .text(),
+                   takeHome, "", 2);
 }
 
 } // namespace
@@ -109,50 +113,51 @@ double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, d
 }
 
 // Sums are formed in extended precision and stored as doubles.
-double GrossUpPass(SalaryPackageValues& v, const GrossUpSetup& s, Working* working)
+double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Working* working)
 {
-    const double salary = v.GrossSearch;
+    const double salary = values.GrossSearch;
 
-    v.PensionDeducted = PensionAt(v, salary);
-    v.EmployerPension = static_cast<double>(LD(v.EmployerPensionRate) / 100 * salary);
-    v.ProvidentDeducted = v.ProvidentRate > 0 ? static_cast<double>(LD(salary) * v.ProvidentRate / 100) : 0;
-    v.EmployerProvident = static_cast<double>(LD(v.EmployerProvidentRate) / 100 * salary);
+    values.PensionDeducted = PensionAt(values, salary);
+    values.EmployerPension = static_cast<double>(LD(values.EmployerPensionRate) / 100 * salary);
+    values.ProvidentDeducted = values.ProvidentRate > 0 ? static_cast<double>(LD(salary) * values.ProvidentRate / 100) : 0;
+    values.EmployerProvident = static_cast<double>(LD(values.EmployerProvidentRate) / 100 * salary);
 
-    const RaLimits limits = RaLimitsAt(v, s, salary, v.PensionDeducted);
-    v.LimitA = limits.limitA;
-    v.LimitC = limits.limitC;
+    const RaLimits limits = RaLimitsAt(values, setup, salary, values.PensionDeducted);
+    values.LimitA = limits.limitA;
+    values.LimitC = limits.limitC;
 
-    if (v.Directive != 'n')
-        v.RaDeduction = s.raTyped;
-    else if (s.raTyped > limits.limit)
-        v.RaDeduction = limits.limit;
+    if (values.TaxDirective)
+        values.RaDeduction = setup.raTyped;
+    else if (setup.raTyped > limits.limit)
+        values.RaDeduction = limits.limit;
     // else: the amount an earlier pass allowed (or the typed amount) stands
 
-    LD income = LD(s.carBenefit) + salary + LD(TaxYear::TravelTaxableShare) * v.TravelAllowance + v.OtherFringe
-                + v.OtherTotal;
-    LD taxable = income - v.PensionDeducted - v.RaDeduction - v.MedDeductions;
-    if (s.underSeniorAge) {
-        taxable = taxable + v.MedAidEmployee + v.MedAidEmployer - s.medAllowed;
-        income = income + v.MedAidEmployee + v.MedAidEmployer - s.medAllowed;
+    LD income = LD(setup.carBenefit) + salary + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + values.OtherFringe
+                + values.OtherTotal;
+    LD taxable = income - values.PensionDeducted - values.RaDeduction - values.MedDeductions;
+    if (setup.underSeniorAge) {
+        taxable = taxable + values.MedAidEmployee + values.MedAidEmployer - setup.medAllowed;
+        income = income + values.MedAidEmployee + values.MedAidEmployer - setup.medAllowed;
     }
     if (working)
-        RecordPass(*working, v, s, limits, static_cast<double>(taxable));
-    v.TaxDeducted = TaxForPeriod(taxable, s.rebate, s.period, working, v.Age);
+        RecordPass(*working, values, setup, limits, static_cast<double>(taxable));
+    values.TaxDeducted = TaxForPeriod(taxable, setup.rebate, setup.period, working, values.Age);
     if (working)
-        PackageWorking::RecordTaxDeducted(*working, v.TaxDeducted);
+        PackageWorking::RecordTaxDeducted(*working, values.TaxDeducted);
 
     const double remuneration = static_cast<double>(income);
-    const UifAndLevy shares =
-        UifAndSkillsLevy(remuneration, s.uifLimit, static_cast<double>(LD(remuneration) - (LD(v.PensionDeducted) + v.RaDeduction)),
-                         v.EmployeeUifRate, v.EmployerUifRate, v.SkillsLevyRate, working);
-    v.UifEmployee = shares.employeeUif;
-    v.UifEmployer = shares.employerUif;
-    v.SkillsLevy = shares.skillsLevy;
+    const UifAndLevy shares = UifAndSkillsLevy(
+        remuneration, setup.uifLimit, static_cast<double>(LD(remuneration) - (LD(values.PensionDeducted) + values.RaDeduction)),
+        values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
+    values.UifEmployee = shares.employeeUif;
+    values.UifEmployer = shares.employerUif;
+    values.SkillsLevy = shares.skillsLevy;
 
-    const double takeHome = static_cast<double>(LD(salary) + v.TravelAllowance - v.PensionDeducted - v.MedDeductions - v.TaxDeducted
-                                                - v.UifEmployee - v.ProvidentDeducted);
+    const double takeHome =
+        static_cast<double>(LD(salary) + values.TravelAllowance - values.PensionDeducted - values.MedDeductions
+                            - values.TaxDeducted - values.UifEmployee - values.ProvidentDeducted);
     if (working)
-        RecordTakeHome(*working, v, takeHome);
+        RecordTakeHome(*working, values, takeHome);
     return takeHome;
 }
 
@@ -163,6 +168,7 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
         values.CalcFailed = true;
         return GrossUpOutcome::NoNetRequired;
     }
+    // What is paid beside the salary, less the R/A deduction set off against it in the taxable amount, must fit in the net.
     if (static_cast<long double>(values.TravelAllowance) + values.OtherFringe + values.OtherTotal - values.RaDeduction
         > values.NetRequired) {
         values.CalcFailed = true;

@@ -64,7 +64,7 @@ public:
         const double rates = 2 + pension + provident + std::fabs(uif);
         noise_ = 256 * DBL_EPSILON * 12 * rates * amounts;
 
-        carriesLastCut_ = prepared.Directive == 'n' && !setup.fundMember;
+        carriesLastCut_ = !prepared.TaxDirective && !setup.fundMember;
         if (carriesLastCut_)
             firstUncut_ = firstSalaryNotCut();
     }

@@ -5,103 +5,105 @@
 
 using LD = long double;
 
-double GrossSalary(const SalaryPackageValues& v, PackagePeriod period)
+double GrossSalary(const SalaryPackageValues& values, PackagePeriod period)
 {
-    LD sum = LD(v.NetRequired) + v.PensionDeducted + v.MedDeductions + v.UifEmployee + v.TaxDeducted + v.OtherTotal
-             + v.ProvidentDeducted;
+    LD sum = LD(values.NetRequired) + values.PensionDeducted + values.MedDeductions + values.UifEmployee + values.TaxDeducted
+             + values.OtherTotal + values.ProvidentDeducted;
     if (period == PackagePeriod::Monthly)
-        sum = sum + v.MedAidEmployee;
+        sum = sum + values.MedAidEmployee;
     return static_cast<double>(sum);
 }
 
-double GrossUpCostToCompany(const SalaryPackageValues& v)
+double GrossUpCostToCompany(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(v.GrossSalary) + v.MedAidEmployer + v.EmployerPension + v.UifEmployer + v.SkillsLevy
-                               + v.CarCostCC + v.EmployerProvident);
+    return static_cast<double>(LD(values.GrossOrTakeHome) + values.MedAidEmployer + values.EmployerPension + values.UifEmployer
+                               + values.SkillsLevy + values.CarCostCC + values.EmployerProvident);
 }
 
-double TakeHomePay(const SalaryPackageValues& v)
+double TakeHomePay(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(v.PackageAmount) - v.MedAidEmployee - v.OtherFringe - v.PensionDeducted
-                               - v.ProvidentDeducted - v.MedDeductions - v.UifEmployee - v.TaxDeducted - v.MedAidEmployer);
+    return static_cast<double>(LD(values.PackageAmount) - values.MedAidEmployee - values.OtherFringe - values.PensionDeducted
+                               - values.ProvidentDeducted - values.MedDeductions - values.UifEmployee - values.TaxDeducted
+                               - values.MedAidEmployer);
 }
 
-double ForwardCostToCompany(const SalaryPackageValues& v)
+double ForwardCostToCompany(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(v.PackageAmount) + v.EmployerPension + v.EmployerProvident + v.UifEmployer + v.SkillsLevy
-                               + v.CarCostCC);
+    return static_cast<double>(LD(values.PackageAmount) + values.EmployerPension + values.EmployerProvident + values.UifEmployer
+                               + values.SkillsLevy + values.CarCostCC);
 }
 
-OnceOffNote OnceOffRule(const SalaryPackageValues& v)
+OnceOffNote OnceOffRule(const SalaryPackageValues& values)
 {
-    if (v.CarValue == 0 || v.CalcFailed)
+    if (values.CarValue == 0 || values.CalcFailed)
         return OnceOffNote::Unchanged;
-    if (v.CarValue > 0 && v.CarCostCC > 0)
+    if (values.CarValue > 0 && values.CarCostCC > 0)
         return OnceOffNote::Hidden;
-    if (v.CarValue > 0 && v.CarCostCC == 0)
+    if (values.CarValue > 0 && values.CarCostCC == 0)
         return OnceOffNote::Shown;
     return OnceOffNote::Unchanged;
 }
 
 namespace {
 
-void RecordTotals(Working& working, const SalaryPackageValues& v, PackagePeriod period, bool grossUp)
+void RecordTotals(Working& working, const SalaryPackageValues& values, PackagePeriod period, bool grossUp)
 {
     if (grossUp) {
-        RuleSum gross(Rand(v.NetRequired));
-        gross.plus(Rand(v.PensionDeducted))
-            .plus(Rand(v.MedDeductions))
-            .plus(Rand(v.UifEmployee))
-            .plus(Rand(v.TaxDeducted))
-            .plus(Rand(v.OtherTotal))
-            .plus(Rand(v.ProvidentDeducted));
+        RuleSum gross(Rand(values.NetRequired));
+        gross.plus(Rand(values.PensionDeducted))
+            .plus(Rand(values.MedDeductions))
+            .plus(Rand(values.UifEmployee))
+            .plus(Rand(values.TaxDeducted))
+            .plus(Rand(values.OtherTotal))
+            .plus(Rand(values.ProvidentDeducted));
         if (period == PackagePeriod::Monthly)
-            gross.plus(Rand(v.MedAidEmployee));
-        working.result({"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
-                       gross.text(), v.GrossSalary, "GrossSal", 2);
+            gross.plus(Rand(values.MedAidEmployee));
+        working.result(
+            {"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
+            gross.text(), values.GrossOrTakeHome, "GrossSal", 2);
         working.result({"Total cost to company", "Totale koste vir die maatskappy"},
-                       RuleSum(Rand(v.GrossSalary))
-                           .plus(Rand(v.MedAidEmployer))
-                           .plus(Rand(v.EmployerPension))
-                           .plus(Rand(v.UifEmployer))
-                           .plus(Rand(v.SkillsLevy))
-                           .plus(Rand(v.CarCostCC))
-                           .plus(Rand(v.EmployerProvident))
+                       RuleSum(Rand(values.GrossOrTakeHome))
+                           .plus(Rand(values.MedAidEmployer))
+                           .plus(Rand(values.EmployerPension))
+                           .plus(Rand(values.UifEmployer))
+                           .plus(Rand(values.SkillsLevy))
+                           .plus(Rand(values.CarCostCC))
+                           .plus(Rand(values.EmployerProvident))
                            .text(),
-                       v.TotalCostToCompany, "TotCostComp", 2);
+                       values.TotalCostToCompany, "TotCostComp", 2);
         return;
     }
     working.result({"Take-home pay", "Netto salaris"},
-                   RuleSum(Rand(v.PackageAmount))
-                       .minus(Rand(v.MedAidEmployee))
-                       .minus(Rand(v.OtherFringe))
-                       .minus(Rand(v.PensionDeducted))
-                       .minus(Rand(v.ProvidentDeducted))
-                       .minus(Rand(v.MedDeductions))
-                       .minus(Rand(v.UifEmployee))
-                       .minus(Rand(v.TaxDeducted))
-                       .minus(Rand(v.MedAidEmployer))
+                   RuleSum(Rand(values.PackageAmount))
+                       .minus(Rand(values.MedAidEmployee))
+                       .minus(Rand(values.OtherFringe))
+                       .minus(Rand(values.PensionDeducted))
+                       .minus(Rand(values.ProvidentDeducted))
+                       .minus(Rand(values.MedDeductions))
+                       .minus(Rand(values.UifEmployee))
+                       .minus(Rand(values.TaxDeducted))
+                       .minus(Rand(values.MedAidEmployer))
                        .text(),
-                   v.GrossSalary, "GrossSal", 2);
+                   values.GrossOrTakeHome, "GrossSal", 2);
     working.result({"Total cost to company", "Totale koste vir die maatskappy"},
-                   RuleSum(Rand(v.PackageAmount))
-                       .plus(Rand(v.EmployerPension))
-                       .plus(Rand(v.EmployerProvident))
-                       .plus(Rand(v.UifEmployer))
-                       .plus(Rand(v.SkillsLevy))
-                       .plus(Rand(v.CarCostCC))
+                   RuleSum(Rand(values.PackageAmount))
+                       .plus(Rand(values.EmployerPension))
+                       .plus(Rand(values.EmployerProvident))
+                       .plus(Rand(values.UifEmployer))
+                       .plus(Rand(values.SkillsLevy))
+                       .plus(Rand(values.CarCostCC))
                        .text(),
-                   v.TotalCostToCompany, "TotCostComp", 2);
+                   values.TotalCostToCompany, "TotCostComp", 2);
 }
 
 } // namespace
 
-OnceOffNote CompleteTotals(SalaryPackageValues& v, PackagePeriod period, bool grossUp, Working* working)
+OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working)
 {
-    v.GrossSalary = grossUp ? GrossSalary(v, period) : TakeHomePay(v);
-    const OnceOffNote note = OnceOffRule(v);
-    v.TotalCostToCompany = grossUp ? GrossUpCostToCompany(v) : ForwardCostToCompany(v);
-    if (working && !v.CalcFailed)
-        RecordTotals(*working, v, period, grossUp);
+    values.GrossOrTakeHome = grossUp ? GrossSalary(values, period) : TakeHomePay(values);
+    const OnceOffNote note = OnceOffRule(values);
+    values.TotalCostToCompany = grossUp ? GrossUpCostToCompany(values) : ForwardCostToCompany(values);
+    if (working && !values.CalcFailed)
+        RecordTotals(*working, values, period, grossUp);
     return note;
 }

@@ -19,7 +19,7 @@ double ForwardCostToCompany(const SalaryPackageValues& values);
 enum class OnceOffNote { Unchanged, Hidden, Shown };
 OnceOffNote OnceOffRule(const SalaryPackageValues& values);
 
-// The window's last steps of Calculate: sets GrossSalary (the gross salary or the take-home
+// The window's last steps of Calculate: sets GrossOrTakeHome (the gross salary or the take-home
 // pay) and TotalCostToCompany, and says what becomes of the once-off note. Records the two as
 // results into `working` when given one and the run did not fail.
 OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working = nullptr);

@@ -15,36 +15,39 @@ bool Monthly(PackagePeriod period)
 
 } // namespace
 
-void RecordBenefits(Working& working, const SalaryPackageValues& v, PackagePeriod period, double carBenefit, double cap)
+void RecordBenefits(Working& working, const SalaryPackageValues& values, PackagePeriod period, double carBenefit, double cap)
 {
-    if (v.CarValue != 0) {
+    if (values.CarValue != 0) {
         if (Monthly(period))
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"}, {"{} of {}", "{} van {}"},
-                        {PercentOf(TaxYear::CarBenefitRate), Rand(v.CarValue)}, carBenefit);
+                        {PercentOf(TaxYear::CarBenefitRate), Rand(values.CarValue)}, carBenefit);
         else
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"},
                         {"{} of {} × {}", "{} van {} × {}"},
-                        {PercentOf(TaxYear::CarBenefitRate), Rand(v.CarValue), Plain(TaxYear::MonthsInYear)}, carBenefit);
+                        {PercentOf(TaxYear::CarBenefitRate), Rand(values.CarValue), Plain(TaxYear::MonthsInYear)}, carBenefit);
     }
-    if (v.MedAidEmployee + v.MedAidEmployer == 0)
+    if (values.MedAidEmployee + values.MedAidEmployer == 0)
         return;
     const WorkingText capRule =
         Monthly(period) ? FormatRule({"{} × {} for main members + {} × {} for other beneficiaries",
                                       "{} × {} vir hooflede + {} × {} vir ander begunstigdes"},
-                                     {Plain(v.MainMembers), Rand(TaxYear::MedCapMain), Plain(v.ExtraMembers), Rand(TaxYear::MedCapExtra)})
+                                     {Plain(values.MainMembers), Rand(TaxYear::MedCapMain), Plain(values.ExtraMembers),
+                                      Rand(TaxYear::MedCapExtra)})
                         : FormatRule({"({} × {} for main members + {} × {} for other beneficiaries) × {}",
-                                       "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
-                                     {Plain(v.MainMembers), Rand(TaxYear::MedCapMain), Plain(v.ExtraMembers),
+                                      "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
+                                     {Plain(values.MainMembers), Rand(TaxYear::MedCapMain), Plain(values.ExtraMembers),
                                       Rand(TaxYear::MedCapExtra), Plain(TaxYear::MonthsInYear)});
     working.add(WorkingSection::Deductions, {"Medical aid cap", "Mediese fonds se perk"}, capRule, cap);
     working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
-                RuleSum(Rand(v.MedAidEmployee)).plus(Rand(v.MedAidEmployer)).text(), v.MedAidEmployee + v.MedAidEmployer);
-    working.add(WorkingSection::Deductions, {"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"},
-                {"the contributions less the cap {}, all of them when below it", "die bydraes min die perk {}, almal as dit onder is"},
-                {Rand(cap)}, v.MedExcess);
+                RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(),
+                values.MedAidEmployee + values.MedAidEmployer);
+    working.add(
+        WorkingSection::Deductions, {"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"},
+        {"the contributions less the cap {}, all of them when below it", "die bydraes min die perk {}, almal as dit onder is"},
+        {Rand(cap)}, values.MedExcess);
 }
 
-void RecordFunds(Working& working, const SalaryPackageValues& v, double salary)
+void RecordFunds(Working& working, const SalaryPackageValues& values, double salary)
 {
     const struct {
         Words what;
@@ -52,52 +55,63 @@ void RecordFunds(Working& working, const SalaryPackageValues& v, double salary)
         double amount;
         const char* output;
     } funds[] = {
-        {{"Pension fund, employee", "Pensioenfonds, werknemer"}, v.PensionRate, v.PensionDeducted, "PensionDeducted"},
-        {{"Pension fund, employer", "Pensioenfonds, werkgewer"}, v.EmployerPensionRate, v.EmployerPension, "EmployerPension"},
-        {{"Provident fund, employee", "Voorsorgfonds, werknemer"}, v.ProvidentRate, v.ProvidentDeducted, "ProvidentDeducted"},
-        {{"Provident fund, employer", "Voorsorgfonds, werkgewer"}, v.EmployerProvidentRate, v.EmployerProvident, "EmployerProvident"},
+        {{"Pension fund, employee", "Pensioenfonds, werknemer"}, values.PensionRate, values.PensionDeducted, "PensionDeducted"},
+        {{"Pension fund, employer", "Pensioenfonds, werkgewer"},
+         values.EmployerPensionRate,
+         values.EmployerPension,
+         "EmployerPension"},
+        {{"Provident fund, employee", "Voorsorgfonds, werknemer"},
+         values.ProvidentRate,
+         values.ProvidentDeducted,
+         "ProvidentDeducted"},
+        {{"Provident fund, employer", "Voorsorgfonds, werkgewer"},
+         values.EmployerProvidentRate,
+         values.EmployerProvident,
+         "EmployerProvident"},
     };
     for (const auto& fund : funds)
         if (fund.rate != 0)
             working.result(fund.what, {"{} of {}", "{} van {}"}, {Percent(fund.rate), Rand(salary)}, fund.amount, fund.output, 2);
 }
 
-void RecordRaLimits(Working& working, const SalaryPackageValues& v, PackagePeriod period, const RaLimitFigures& f)
+void RecordRaLimits(Working& working, const SalaryPackageValues& values, PackagePeriod period, const RaLimitFigures& f)
 {
     const WorkingSection section = WorkingSection::Deductions;
     if (Monthly(period)) {
-        working.add(section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
-                    {Rand(TaxYear::RaLimitA), Rand(v.PensionDeducted), Plain(TaxYear::MonthsInYear), Plain(TaxYear::MonthsInYear)},
-                    f.limitA);
+        working.add(
+            section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
+            {Rand(TaxYear::RaLimitA), Rand(values.PensionDeducted), Plain(TaxYear::MonthsInYear), Plain(TaxYear::MonthsInYear)},
+            f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
                     {Rand(TaxYear::RaLimitB), Plain(TaxYear::MonthsInYear)}, f.limitB);
     } else {
-        working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"}, {Rand(TaxYear::RaLimitA), Rand(v.PensionDeducted)},
-                    f.limitA);
+        working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"},
+                    {Rand(TaxYear::RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(TaxYear::RaLimitB)}, f.limitB);
     }
     working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
     working.add(section, {"R/A limit C", "L/A-perk C"}, {"{} of {}", "{} van {}"},
                 {PercentOf(TaxYear::RaLimitRate), Rand(f.limitCBase)}, f.limitC);
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
-    if (v.Directive != 'n')
+    if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
                        {"{} as typed: a tax directive allows it", "{} soos ingetik: 'n belastingvoorskrif laat dit toe"},
-                       {Rand(f.raTyped)}, v.RaDeduction, "RaDeductionAllowed", 2);
+                       {Rand(f.raTyped)}, values.RaDeduction, "RaDeductionAllowed", 2);
     else if (f.raTyped > greatest)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
                        {"{} typed, cut to the greatest of limits A, B and C, {}",
                         "{} ingetik, beperk tot die grootste van perke A, B en C, {}"},
-                       {Rand(f.raTyped), Rand(greatest)}, v.RaDeduction, "RaDeductionAllowed", 2);
-    else if (v.RaDeduction == f.raTyped)
+                       {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
+    else if (values.RaDeduction == f.raTyped)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
                        {"{} typed, not above the greatest of limits A, B and C, {}",
                         "{} ingetik, nie bo die grootste van perke A, B en C nie, {}"},
-                       {Rand(f.raTyped), Rand(greatest)}, v.RaDeduction, "RaDeductionAllowed", 2);
+                       {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
     else
-        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
-                       {Rand(f.raTyped), Rand(v.RaDeduction)}, v.RaDeduction, "RaDeductionAllowed", 2);
+        working.result(
+            {"R/A deduction allowed", "L/A-aftrekking toegelaat"},
+            {"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
+            {Rand(f.raTyped), Rand(values.RaDeduction)}, values.RaDeduction, "RaDeductionAllowed", 2);
 }
 
 void RecordTax(Working& working, long double periodTaxable, double yearTaxable, double taxBefore, double rebate, int age,

@@ -10,8 +10,8 @@ const CalculatorDescription& SalaryPackageDescription(bool grossUp, PackagePerio
 
 // The inputs that fill an amount or rate of SalaryPackageValues as typed (the package amount,
 // the counts, texts and the directive are read on their own).
-using PackageAmountInput = MemberInput<SalaryPackageValues>;
-inline constexpr PackageAmountInput PackageAmountInputs[] = {
+using PackageAmountOrRateInput = MemberInput<SalaryPackageValues>;
+inline constexpr PackageAmountOrRateInput PackageAmountAndRateInputs[] = {
     {"CarValue", &SalaryPackageValues::CarValue},
     {"CarCostCC", &SalaryPackageValues::CarCostCC},
     {"TravelAllowance", &SalaryPackageValues::TravelAllowance},

@@ -33,7 +33,7 @@ SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues&
     print.employerPension = shown.EmployerPension;
     print.providentDeducted = shown.ProvidentDeducted;
     print.employerProvident = shown.EmployerProvident;
-    print.directiveNo = values.Directive == 'n';
+    print.directiveNo = !values.TaxDirective;
     print.raDeduction = shown.RaDeduction;
     print.medDeductions = shown.MedDeductions;
     print.uifEmployee = shown.UifEmployee;
@@ -43,7 +43,7 @@ SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues&
     for (std::size_t row = 0; row < print.otherExpenses.size(); ++row)
         print.otherExpenses[row] = {QString::fromStdString(values.OtherText[row]), values.OtherAmount[row],
                                     values.OtherAmountCC[row]};
-    print.grossSalary = shown.GrossSalary;
+    print.grossOrTakeHome = shown.GrossOrTakeHome;
     print.totalCostToCompany = shown.TotalCostToCompany;
     print.onceOff = shown.OnceOff;
     return print;

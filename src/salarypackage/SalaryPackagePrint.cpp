@@ -6,6 +6,5 @@
 
 void SalPackPrint(const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window)
 {
-    PrintRecord(QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, destination),
-                SharedReportEngine(), window);
+    PrintRecord(SalaryPackagePrintout(values, destination), SharedReportEngine(), window);
 }

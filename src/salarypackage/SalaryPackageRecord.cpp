@@ -103,7 +103,7 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
         }
     }
 
-    figure("GSal", values.grossSalary, "GrossSal");
+    figure("GSal", values.grossOrTakeHome, "GrossSal");
     figure("TotCostComp", values.totalCostToCompany, "TotCostComp");
     if (values.onceOff > 0) {
         text("PlusCompCar1", QStringLiteral("(plus a 'once-off' cost of R ") + GeneralNumber(values.onceOff));
@@ -131,4 +131,9 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values)
 ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination)
 {
     return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination, values.name);
+}
+
+Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination)
+{
+    return {QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, destination)};
 }

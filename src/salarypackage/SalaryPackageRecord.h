@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reports/Printout.h"
 #include "reports/ReportRecord.h"
 #include "reports/ReportTypes.h"
 
@@ -48,7 +49,7 @@ struct SalaryPackagePrintValues {
         double amountCC = 0;
     };
     std::array<OtherExpense, 4> otherExpenses;
-    double grossSalary = 0;  // numGrossSal: gross (gross-up) or take-home (forward)
+    double grossOrTakeHome = 0;  // numGrossSal: gross (gross-up) or take-home (forward)
     double totalCostToCompany = 0;
     double onceOff = 0;  // numOnceOff, 0 when the once-off note is hidden
 };
@@ -66,3 +67,6 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values);
 
 // The request a salary package window hands to the engine.
 ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination);
+
+// The window's printout, as its print and tavrin-cli's --report make it.
+Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination);

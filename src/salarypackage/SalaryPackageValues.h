@@ -24,7 +24,7 @@ struct SalaryPackageValues {
     int ExtraMembers = 0;
     double OtherFringe = 0;
     double RaDeduction = 0;    // typed; replaced by the allowed amount on Calculate
-    char Directive = 'n';      // 'n': no tax directive for the R/A deduction, 'y': directive
+    bool TaxDirective = false;  // a tax directive allows the R/A deduction as it stands
     double MedDeductions = 0;  // set to 0 by Calculate under 65
     std::array<std::string, 4> OtherText{};
     std::array<double, 4> OtherAmount{};
@@ -63,7 +63,7 @@ struct SalaryPackageValues {
 
     // The totals shown under the results: the gross salary (gross-up) or the take-home pay
     // (forward), and the total cost to company.
-    double GrossSalary = 0;
+    double GrossOrTakeHome = 0;
     double TotalCostToCompany = 0;
 };
 

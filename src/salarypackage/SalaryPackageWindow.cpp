@@ -253,7 +253,7 @@ void SalaryPackageWindow::connectInputs()
     connect(mainMembers_, &NumberField::valueChanged, this, [this](double typed) { values_.MainMembers = static_cast<int>(typed); });
     connect(extraMembers_, &NumberField::valueChanged, this, [this](double typed) { values_.ExtraMembers = static_cast<int>(typed); });
     mirror(otherFringe_, otherFringeCC_);
-    connect(directiveNo_, &QRadioButton::toggled, this, [this](bool no) { values_.Directive = no ? 'n' : 'y'; });
+    connect(directiveNo_, &QRadioButton::toggled, this, [this](bool no) { values_.TaxDirective = !no; });
     for (int i = 0; i < 4; ++i) {
         auto* description = findChild<TextField*>(Indexed("txtOtherDet", i));
         connect(description, &QLineEdit::textChanged, this,
@@ -267,11 +267,11 @@ void SalaryPackageWindow::connectInputs()
     }
     // The amounts and the Setup panel's rates, each into its member as typed.
     const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
-    for (const PackageAmountInput& amount : PackageAmountInputs) {
-        auto* field = findChild<NumberField*>(QString::fromStdString(DescribedInput(described, amount.name).objectName));
+    for (const PackageAmountOrRateInput& input : PackageAmountAndRateInputs) {
+        auto* field = findChild<NumberField*>(QString::fromStdString(DescribedInput(described, input.name).objectName));
         if (!field)
-            throw std::logic_error(std::string(amount.name) + " has no field in " + described.name);
-        store(field, amount.member);
+            throw std::logic_error(std::string(input.name) + " has no field in " + described.name);
+        store(field, input.member);
     }
 
     connect(settings_, &QPushButton::clicked, this, &SalaryPackageWindow::showSetup);
@@ -357,7 +357,7 @@ void SalaryPackageWindow::showResults(Working* steps)
     uifEmployerCC_->setValue(shown.UifEmployer);
     skillsLevyCC_->setValue(shown.SkillsLevy);
     taxDeducted_->setValue(shown.TaxDeducted);
-    grossSalary_->setValue(shown.GrossSalary);
+    grossSalary_->setValue(shown.GrossOrTakeHome);
     totalCost_->setValue(shown.TotalCostToCompany);
 }
 

@@ -12,24 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-struct SetupRow {
-    SetupField setting;
-    const char* name;
-    bool rand;  // the UIF limit: rand before the field instead of a percentage after it
-};
-
-// Top to bottom, as the panel shows them; captions and limits are the description's.
-constexpr SetupRow Rows[] = {
-    {SetupField::PensionCont, "numPenContPerc", false},   {SetupField::EmployerPenCont, "numPenPercentage", false},
-    {SetupField::EmployeeUIF, "numEmpEUIF", false},       {SetupField::EmployerUIF, "numEmpRUIF", false},
-    {SetupField::UIFLimit, "numUIFLimit", true},          {SetupField::SkillLevy, "numSkillPercent", false},
-    {SetupField::ProvCont, "numProvContPerc", false},     {SetupField::EmployerProvCont, "numCCProvContPerc", false},
-};
-
-} // namespace
-
 SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("setupPanel"));
@@ -47,18 +29,22 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     layout->addWidget(title, 0, 0, 1, 4);
     setAccessibleName(title->text());
     int row = 1;
-    for (const SetupRow& setupRow : Rows) {
-        NumberField* field = DescribedField(description, setupRow.name);
-        auto* caption = new QLabel(DescribedCaption(description, setupRow.name));
+    // Captions and limits are the description's.
+    for (const StoredRateInput& rate : StoredRateInputs) {
+        const char* objectName = DescribedInput(description, rate.input).objectName.c_str();
+        NumberField* field = DescribedField(description, objectName);
+        auto* caption = new QLabel(DescribedCaption(description, objectName));
         caption->setBuddy(field);
         NameField(field, caption->text());
         layout->addWidget(caption, row, 0);
-        if (setupRow.rand)
+        // The UIF limit is in rand, before its field; the rates are percentages, after theirs.
+        const bool rand = rate.field == SetupField::UIFLimit;
+        if (rand)
             layout->addWidget(new QLabel(QStringLiteral("R")), row, 1, Qt::AlignRight);
         layout->addWidget(field, row, 2);
-        if (!setupRow.rand)
+        if (!rand)
             layout->addWidget(new QLabel(QStringLiteral("%")), row, 3);
-        fields_.insert(setupRow.setting, field);
+        fields_.insert(rate.field, field);
         ++row;
     }
     readFailure_ = new QLabel;

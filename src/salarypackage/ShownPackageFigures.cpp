@@ -3,22 +3,22 @@
 
 #include "RaExplanation.h"
 
-ShownPackageFigures ShowPackageFigures(const SalaryPackageValues& v, double onceOffShown)
+ShownPackageFigures ShowPackageFigures(const SalaryPackageValues& values, double onceOffShown)
 {
     ShownPackageFigures shown;
-    shown.PensionDeducted = v.PensionDeducted;
-    shown.EmployerPension = v.EmployerPension;
-    shown.ProvidentDeducted = v.ProvidentDeducted;
-    shown.EmployerProvident = v.EmployerProvident;
-    shown.RaDeduction = v.RaDeduction;
-    shown.MedDeductions = v.MedDeductions;
-    shown.UifEmployee = v.UifEmployee;
-    shown.UifEmployer = v.UifEmployer;
-    shown.SkillsLevy = v.SkillsLevy;
-    shown.TaxDeducted = v.TaxDeducted;
-    shown.TaxFreeMed = v.TaxFreeMed;
-    shown.GrossSalary = v.GrossSalary;
-    shown.TotalCostToCompany = v.TotalCostToCompany;
+    shown.PensionDeducted = values.PensionDeducted;
+    shown.EmployerPension = values.EmployerPension;
+    shown.ProvidentDeducted = values.ProvidentDeducted;
+    shown.EmployerProvident = values.EmployerProvident;
+    shown.RaDeduction = values.RaDeduction;
+    shown.MedDeductions = values.MedDeductions;
+    shown.UifEmployee = values.UifEmployee;
+    shown.UifEmployer = values.UifEmployer;
+    shown.SkillsLevy = values.SkillsLevy;
+    shown.TaxDeducted = values.TaxDeducted;
+    shown.TaxFreeMed = values.TaxFreeMed;
+    shown.GrossOrTakeHome = values.GrossOrTakeHome;
+    shown.TotalCostToCompany = values.TotalCostToCompany;
     shown.OnceOff = onceOffShown;
     return shown;
 }

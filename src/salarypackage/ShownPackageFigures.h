@@ -21,7 +21,7 @@ struct ShownPackageFigures {
     double SkillsLevy = 0;
     double TaxDeducted = 0;
     double TaxFreeMed = 0;   // printed only
-    double GrossSalary = 0;  // the gross salary (gross-up) or the take-home pay (forward)
+    double GrossOrTakeHome = 0;  // the gross salary (gross-up) or the take-home pay (forward)
     double TotalCostToCompany = 0;
     double OnceOff = 0;      // the company car's once-off cost, 0 while the note is hidden
 };

@@ -79,6 +79,14 @@ bool InRange(SetupField field, double value)
 
 } // namespace
 
+std::optional<SetupField> StoredRateOf(std::string_view input)
+{
+    for (const StoredRateInput& rate : StoredRateInputs)
+        if (input == rate.input)
+            return rate.field;
+    return std::nullopt;
+}
+
 QString SetupFieldName(SetupField field)
 {
     switch (field) {

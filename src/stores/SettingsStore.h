@@ -5,6 +5,9 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+#include <string_view>
+
 // The one record of table Setup: the user's rates (percent) and the UIF monthly limit (rand).
 struct SetupRecord {
     double PensionCont = 0;
@@ -22,6 +25,21 @@ struct SetupRecord {
 inline constexpr SetupRecord FreshSetupRecord{0, 0, 1, 1, 1, 0, 0, 12478};
 
 enum class SetupField { PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, ProvCont, EmployerProvCont, UIFLimit };
+
+// Each stored rate beside the calculators' input it fills (the input's name in every
+// description and on the command line), top to bottom as the Setup panels show them.
+struct StoredRateInput {
+    SetupField field;
+    const char* input;
+};
+inline constexpr StoredRateInput StoredRateInputs[] = {
+    {SetupField::PensionCont, "PensionRate"},     {SetupField::EmployerPenCont, "EmployerPensionRate"},
+    {SetupField::EmployeeUIF, "EmployeeUifRate"}, {SetupField::EmployerUIF, "EmployerUifRate"},
+    {SetupField::UIFLimit, "UifMonthlyLimit"},    {SetupField::SkillLevy, "SkillsLevyRate"},
+    {SetupField::ProvCont, "ProvidentRate"},      {SetupField::EmployerProvCont, "EmployerProvidentRate"},
+};
+// The stored rate that fills the input named `input`, if one does.
+std::optional<SetupField> StoredRateOf(std::string_view input);
 
 QString SetupFieldName(SetupField field);
 double& SetupValue(SetupRecord& record, SetupField field);

@@ -37,8 +37,8 @@ private slots:
         QFETCH(double, secondCar);
         CompanyCarData data;
         data.CarValue = carValue;
-        data.FuelPaidBy = fuel;
-        data.MaintenancePaidBy = maintenance;
+        data.FuelPaidBy = static_cast<PaidBy>(fuel);
+        data.MaintenancePaidBy = static_cast<PaidBy>(maintenance);
         data.MonthsOfUse = months;
         data.TaxableFirstCar = -1;
         data.TaxableSecondCar = -1;
@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(data.TaxableSecondCar, secondCar);
         // The inputs stay as they were.
         QCOMPARE(data.CarValue, carValue);
-        QCOMPARE(data.FuelPaidBy, double(fuel));
-        QCOMPARE(data.MaintenancePaidBy, double(maintenance));
+        QCOMPARE(data.FuelPaidBy, static_cast<PaidBy>(fuel));
+        QCOMPARE(data.MaintenancePaidBy, static_cast<PaidBy>(maintenance));
         QCOMPARE(data.MonthsOfUse, months);
     }
 
@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, fuel);
         CompanyCarData data;
         data.CarValue = carValue;
-        data.FuelPaidBy = fuel;
+        data.FuelPaidBy = static_cast<PaidBy>(fuel);
         data.MonthsOfUse = 1;
         FBCCCALC(data);
         const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data);

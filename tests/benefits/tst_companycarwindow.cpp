@@ -6,13 +6,9 @@
 #include "support/CalculatorDesktop.h"
 #include "widgets/NumberField.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,7 +20,7 @@ const QString CarWindow = QStringLiteral("frmCompCar");
 struct Desktop : CalculatorDesktop {
     Desktop()
         : CalculatorDesktop(CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
-                            QStringLiteral("frmCompHouse"))
+                            QStringLiteral("frmCompHouse"), QStringLiteral("mnuCompHouse"))
     {
     }
 };
@@ -42,13 +38,9 @@ private slots:
         QWidget* window = desktop.open();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Company Motor Vehicle"));
-        const QList<std::pair<const char*, QString>> captions{
-            {"Check1", "&Employer"}, {"Check2", "E&mployee"}, {"Check3", "Emp&loyer"}, {"Check4", "Emplo&yee"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(Box(*window, name)->text(), caption);
-        QCOMPARE(Button(*window, "cmdOk")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Button(*window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
-        QCOMPARE(Button(*window, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}),
+                 (QStringList{"&Employer", "E&mployee", "Emp&loyer", "Emplo&yee"}));
+        QCOMPARE(Captions(*window, {"cmdOk", "cmdCalculate", "cmdPrint"}), (QStringList{"&OK", "&Calculate", "&Print"}));
         for (const char* name : {"silgEdit1", "silgEdit3", "sidbEdit1(0)", "sidbEdit1(1)"})
             QVERIFY2(Field(*window, name), name);
         QVERIFY(Field(*window, "sidbEdit1(0)")->isReadOnly());
@@ -56,18 +48,12 @@ private slots:
         QCOMPARE(Field(*window, "silgEdit3")->maximum(), 12.0);
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text1"))->isReadOnly());
 
-        QStringList labels;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            labels << label->text();
+        const QStringList labels = LabelTexts(*window);
         for (const char* text : {"Car value                      R", "Fuel costs (Paid by)", "Maintenance (Paid by)",
                                  "Period of use", "months", "The taxable amount is    R", "and for the second car   R  "})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
 
-        // A fixed border without a maximise button.
-        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        QVERIFY(frame);
-        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(HasFixedBorder(*window));
     }
 
     void openingCalculatesFromTheRecord_data()
@@ -93,8 +79,8 @@ private slots:
         QFETCH(QString, secondCar);
         CompanyCarData& data = SharedCompanyCarData();
         data.CarValue = 200000;
-        data.FuelPaidBy = fuel;
-        data.MaintenancePaidBy = maintenance;
+        data.FuelPaidBy = static_cast<PaidBy>(fuel);
+        data.MaintenancePaidBy = static_cast<PaidBy>(maintenance);
         data.MonthsOfUse = months;
         Desktop desktop;
         QWidget* window = desktop.open();
@@ -104,8 +90,8 @@ private slots:
         QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), firstCar);
         QCOMPARE(Field(*window, "sidbEdit1(1)")->text(), secondCar);
         QCOMPARE(data.TaxableFirstCar, firstCar.toDouble());
-        QCOMPARE(data.FuelPaidBy, fuel);
-        QCOMPARE(data.MaintenancePaidBy, maintenance);
+        QCOMPARE(data.FuelPaidBy, static_cast<PaidBy>(fuel));
+        QCOMPARE(data.MaintenancePaidBy, static_cast<PaidBy>(maintenance));
     }
 
     void pairsAlwaysKeepOneBoxTicked_data()
@@ -134,8 +120,8 @@ private slots:
         QWidget* window = desktop.open();
         QTest::mouseClick(window->findChild<QCheckBox*>(box), Qt::LeftButton);
         QCOMPARE(Ticked(*window), ticked);
-        QCOMPARE(data.FuelPaidBy, fuel);
-        QCOMPARE(data.MaintenancePaidBy, maintenance);
+        QCOMPARE(data.FuelPaidBy, static_cast<PaidBy>(fuel));
+        QCOMPARE(data.MaintenancePaidBy, static_cast<PaidBy>(maintenance));
         // Nothing is recalculated until asked.
         QCOMPARE(Field(*window, "sidbEdit1(0)")->text(), QStringLiteral("54720"));
         QCOMPARE(data.TaxableFirstCar, 54720.0);
@@ -290,8 +276,7 @@ private slots:
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
+        QVERIFY(desktop.closeWithOk(window));
         QCOMPARE(SharedCompanyCarData().CarValue, 200000.0);
         QCOMPARE(SharedCompanyCarData().TaxableFirstCar, 0.0);
     }
@@ -304,8 +289,7 @@ private slots:
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
         QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
         QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
+        QVERIFY(desktop.closeWithOk(window));
 
         window = desktop.open();
         QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("200000"));
@@ -325,8 +309,7 @@ private slots:
         QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
         QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
 
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
-        QTRY_VERIFY(!desktop.main.findCalculator(CarWindow));
+        QVERIFY(desktop.initialiseAll());
         window = desktop.open();
         QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
         QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("0"));
@@ -341,7 +324,7 @@ private slots:
         QWidget* window = desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
         Field(*window, "silgEdit3")->setFocus();
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
+        desktop.openStandIn();
         QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
         desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));

@@ -49,8 +49,8 @@ private slots:
         QFETCH(double, amount);
         CompanyHouseData data;
         data.Salary = salary;
-        data.Accommodation = accommodation;
-        data.PowerPaidBy = power;
+        data.Accommodation = static_cast<Furnishing>(accommodation);
+        data.PowerPaidBy = static_cast<PowerPayer>(power);
         data.Rooms = rooms;
         data.RentPaid = rent;
         data.MonthsOccupied = months;

@@ -6,12 +6,9 @@
 #include "support/CalculatorDesktop.h"
 #include "widgets/NumberField.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,7 +20,7 @@ const QString HouseWindow = QStringLiteral("frmCompHouse");
 struct Desktop : CalculatorDesktop {
     Desktop()
         : CalculatorDesktop(HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
-                            QStringLiteral("frmCompCar"))
+                            QStringLiteral("frmCompCar"), QStringLiteral("mnuCompCar"))
     {
     }
 };
@@ -41,13 +38,9 @@ private slots:
         QWidget* window = desktop.open();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Company House"));
-        const QList<std::pair<const char*, QString>> captions{
-            {"Check1", "&Unfurnished"}, {"Check2", "&Furnished"}, {"Check3", "&Self"}, {"Check4", "E&mployer"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(Box(*window, name)->text(), caption);
-        QCOMPARE(Button(*window, "cmdOk")->text(), QStringLiteral("&OK"));
-        QCOMPARE(Button(*window, "cmdCalculate")->text(), QStringLiteral("&Calculate"));
-        QCOMPARE(Button(*window, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}),
+                 (QStringList{"&Unfurnished", "&Furnished", "&Self", "E&mployer"}));
+        QCOMPARE(Captions(*window, {"cmdOk", "cmdCalculate", "cmdPrint"}), (QStringList{"&OK", "&Calculate", "&Print"}));
         const QList<std::pair<const char*, double>> limits{
             {"silgEdit1", 999999}, {"silgEdit2", 99}, {"silgEdit3", 999999}, {"silgEdit4", 12}};
         for (const auto& [name, maximum] : limits) {
@@ -57,18 +50,13 @@ private slots:
         }
         QVERIFY(Field(*window, "sidbEdit1")->isReadOnly());
 
-        QStringList labels;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            labels << label->text();
+        const QStringList labels = LabelTexts(*window);
         for (const char* text : {"Salary                           R", "p.a.", "Accommodation",
                                  "Fuel/Power paid for by ...", "Number of rooms", "Rent paid (if any)           R",
                                  "Period occupied            ", "months.", "The taxable amount is    R"})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
 
-        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        QVERIFY(frame);
-        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(HasFixedBorder(*window));
     }
 
     void openingCalculatesFromTheRecord_data()
@@ -99,8 +87,8 @@ private slots:
         QFETCH(double, stored);
         CompanyHouseData& data = SharedCompanyHouseData();
         data.Salary = 100000;
-        data.Accommodation = accommodation;
-        data.PowerPaidBy = power;
+        data.Accommodation = static_cast<Furnishing>(accommodation);
+        data.PowerPaidBy = static_cast<PowerPayer>(power);
         data.Rooms = rooms;
         data.RentPaid = rent;
         data.MonthsOccupied = months;
@@ -113,8 +101,8 @@ private slots:
         QCOMPARE(Ticked(*window), ticked);
         QCOMPARE(Field(*window, "sidbEdit1")->text(), shown);
         QCOMPARE(data.TaxableAmount, stored);
-        QCOMPARE(data.Accommodation, accommodation);
-        QCOMPARE(data.PowerPaidBy, power);
+        QCOMPARE(data.Accommodation, static_cast<Furnishing>(accommodation));
+        QCOMPARE(data.PowerPaidBy, static_cast<PowerPayer>(power));
     }
 
     void pairsAlwaysKeepOneBoxTicked_data()
@@ -144,15 +132,15 @@ private slots:
         auto* clicked = window->findChild<QCheckBox*>(box);
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(Ticked(*window), ticked);
-        QCOMPARE(data.Accommodation, accommodation);
-        QCOMPARE(data.PowerPaidBy, power);
+        QCOMPARE(data.Accommodation, static_cast<Furnishing>(accommodation));
+        QCOMPARE(data.PowerPaidBy, static_cast<PowerPayer>(power));
         QCOMPARE(Field(*window, "sidbEdit1")->text(), QStringLiteral("12000"));
 
         // Clicking again swaps back.
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
-        QCOMPARE(data.Accommodation, double(Unfurnished));
-        QCOMPARE(data.PowerPaidBy, double(PowerPaidBySelf));
+        QCOMPARE(data.Accommodation, Unfurnished);
+        QCOMPARE(data.PowerPaidBy, PowerPaidBySelf);
     }
 
     void calculateUsesWhatWasTyped()
@@ -209,8 +197,7 @@ private slots:
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
         TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QVERIFY(desktop.closeWithOk(window));
         QCOMPARE(SharedCompanyHouseData().Salary, 100000.0);
         QCOMPARE(SharedCompanyHouseData().TaxableAmount, 0.0);
     }
@@ -224,8 +211,7 @@ private slots:
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("600"));
         TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
         QTest::mouseClick(Box(*window, "Check2"), Qt::LeftButton);
-        QTest::mouseClick(Button(*window, "cmdOk"), Qt::LeftButton);
-        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QVERIFY(desktop.closeWithOk(window));
 
         window = desktop.open();
         QCOMPARE(Field(*window, "silgEdit1")->text(), QStringLiteral("100000"));
@@ -247,8 +233,7 @@ private slots:
         QTest::mouseClick(Box(*window, "Check4"), Qt::LeftButton);
         QTest::mouseClick(Button(*window, "cmdCalculate"), Qt::LeftButton);
 
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
-        QTRY_VERIFY(!desktop.main.findCalculator(HouseWindow));
+        QVERIFY(desktop.initialiseAll());
         window = desktop.open();
         QCOMPARE(Ticked(*window), QStringLiteral("x-x-"));
         for (const char* name : {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "sidbEdit1"})
@@ -261,7 +246,7 @@ private slots:
         QWidget* window = desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
         Field(*window, "silgEdit3")->setFocus();
-        desktop.main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
+        desktop.openStandIn();
         QVERIFY(!window->isAncestorOf(QApplication::focusWidget()));
         desktop.open();
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));

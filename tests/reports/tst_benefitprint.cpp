@@ -85,8 +85,8 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         CompanyCarData car = SampleCar();
-        car.FuelPaidBy = fuel;
-        car.MaintenancePaidBy = maintenance;
+        car.FuelPaidBy = static_cast<PaidBy>(fuel);
+        car.MaintenancePaidBy = static_cast<PaidBy>(maintenance);
         CompCarPrint(car, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
@@ -122,8 +122,8 @@ private slots:
         TempDataFolder folder;
         MessageRecorder messages;
         CompanyHouseData house = SampleHouse();
-        house.Accommodation = accommodation;
-        house.PowerPaidBy = power;
+        house.Accommodation = static_cast<Furnishing>(accommodation);
+        house.PowerPaidBy = static_cast<PowerPayer>(power);
         ReportEngine ownEngine;
         CompHousePrint(house, QStringLiteral("J Smith"), ReportDestination::Window, ownEngine, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));

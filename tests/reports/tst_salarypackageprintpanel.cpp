@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(Number(db, QStringLiteral("CostToComp")), costToComp);
         QCOMPARE(Number(db, QStringLiteral("TaxDeduct")), window.values().TaxDeducted);
         QCOMPARE(Number(db, QStringLiteral("UIFContCC")), window.values().UifEmployer);
-        QCOMPARE(Number(db, QStringLiteral("GSal")), window.values().GrossSalary);
+        QCOMPARE(Number(db, QStringLiteral("GSal")), window.values().GrossOrTakeHome);
         QCOMPARE(Number(db, QStringLiteral("TotCostComp")), window.values().TotalCostToCompany);
         const QList<ReportPreview*> previews = OpenPreviews();
         QCOMPARE(previews.size(), 1);
@@ -280,7 +280,7 @@ private slots:
         v.ExtraMembers = 7;
         v.OtherFringe = 8;
         v.RaDeduction = 9;
-        v.Directive = 'y';
+        v.TaxDirective = true;
         v.MedDeductions = 10;
         v.OtherText = {"a", "b", "c", "d"};
         v.OtherAmount = {11, 12, 13, 14};
@@ -296,7 +296,7 @@ private slots:
         v.SkillsLevy = 27;
         v.TaxDeducted = 28;
         v.TaxFreeMed = 29;
-        v.GrossSalary = 30;
+        v.GrossOrTakeHome = 30;
         v.TotalCostToCompany = 31;
         using Direction = SalaryPackagePrintValues::Direction;
         using Period = SalaryPackagePrintValues::Period;
@@ -305,14 +305,33 @@ private slots:
         QCOMPARE(forward.direction, Direction::Forward);
         QCOMPARE(forward.period, Period::Annual);
         QCOMPARE(forward.name, QStringLiteral("Zoë"));
-        const QList<double> got{forward.age, forward.amount, forward.amountCostToCompany, forward.carValue,
-                                forward.carCostCC, forward.travelAllowance, forward.travelAllowanceCC,
-                                forward.medAidEmployee, forward.medAidEmployer, forward.mainMembers,
-                                forward.extraMembers, forward.taxFreeMed, forward.otherFringe, forward.otherFringeCC,
-                                forward.pensionDeducted, forward.employerPension, forward.providentDeducted,
-                                forward.employerProvident, forward.raDeduction, forward.medDeductions,
-                                forward.uifEmployee, forward.uifEmployer, forward.skillsLevy, forward.taxDeducted,
-                                forward.grossSalary, forward.totalCostToCompany, forward.onceOff};
+        const QList<double> got{forward.age,
+                                forward.amount,
+                                forward.amountCostToCompany,
+                                forward.carValue,
+                                forward.carCostCC,
+                                forward.travelAllowance,
+                                forward.travelAllowanceCC,
+                                forward.medAidEmployee,
+                                forward.medAidEmployer,
+                                forward.mainMembers,
+                                forward.extraMembers,
+                                forward.taxFreeMed,
+                                forward.otherFringe,
+                                forward.otherFringeCC,
+                                forward.pensionDeducted,
+                                forward.employerPension,
+                                forward.providentDeducted,
+                                forward.employerProvident,
+                                forward.raDeduction,
+                                forward.medDeductions,
+                                forward.uifEmployee,
+                                forward.uifEmployer,
+                                forward.skillsLevy,
+                                forward.taxDeducted,
+                                forward.grossOrTakeHome,
+                                forward.totalCostToCompany,
+                                forward.onceOff};
         const QList<double> expected{66, 2, 2, 3, 15, 4, 4, 5, 16, 1, 7, 29, 8, 8, 21, 22, 23, 24, 9, 10, 25, 26, 27, 28, 30, 31, 32};
         QCOMPARE(got, expected);
         QVERIFY(!forward.directiveNo);
@@ -322,7 +341,7 @@ private slots:
             QCOMPARE(forward.otherExpenses[row].amountCC, 17.0 + row);
         }
 
-        v.Directive = 'n';
+        v.TaxDirective = false;
         const SalaryPackagePrintValues grossUp = SalaryPackagePrintValuesFrom(v, Direction::GrossUp, Period::Monthly, QString(), 0);
         QCOMPARE(grossUp.amount, 1.0);
         QCOMPARE(grossUp.amountCostToCompany, 0.0);

@@ -44,7 +44,7 @@ SalaryPackagePrintValues Sample(Direction direction, Period period)
     v.uifEmployer = 124.78;
     v.skillsLevy = 254.1;
     v.taxDeducted = 4321.09;
-    v.grossSalary = 26543.21;
+    v.grossOrTakeHome = 26543.21;
     v.totalCostToCompany = 33333.33;
     return v;
 }

@@ -150,22 +150,22 @@ private slots:
 
     void retirementAnnuity_data()
     {
-        QTest::addColumn<char>("directive");
+        QTest::addColumn<bool>("directive");
         QTest::addColumn<double>("typed");
         QTest::addColumn<double>("allowed");
         // Pension 7.5 % of 8 000: limit A negative, B 145.83, C 15 % of the allowance = 300.
-        QTest::newRow("cut to the limit") << 'n' << 5000.0 << 300.0;
-        QTest::newRow("within the limit") << 'n' << 250.0 << 250.0;
-        QTest::newRow("directive") << 'y' << 5000.0 << 5000.0;
+        QTest::newRow("cut to the limit") << false << 5000.0 << 300.0;
+        QTest::newRow("within the limit") << false << 250.0 << 250.0;
+        QTest::newRow("directive") << true << 5000.0 << 5000.0;
     }
     void retirementAnnuity()
     {
-        QFETCH(char, directive);
+        QFETCH(bool, directive);
         QFETCH(double, typed);
         QFETCH(double, allowed);
         SalaryPackageValues values = TenThousand();
         values.PensionRate = 7.5;
-        values.Directive = directive;
+        values.TaxDirective = directive;
         values.RaDeduction = typed;
         CalcForward(values, PackagePeriod::Monthly);
         QCOMPARE(values.PensionDeducted, 600.0);

@@ -96,8 +96,8 @@ private slots:
         CalcGrossUp(values, PackagePeriod::Monthly);
         QCOMPARE(values.LimitA, (3500 - 916.125 * 12) / 12);
         QVERIFY(values.LimitA < -624.458 && values.LimitA > -624.459);
-        values.GrossSalary = GrossSalary(values, PackagePeriod::Monthly);
-        QCOMPARE(values.GrossSalary, 12214.9225);
+        values.GrossOrTakeHome = GrossSalary(values, PackagePeriod::Monthly);
+        QCOMPARE(values.GrossOrTakeHome, 12214.9225);
         QCOMPARE(GrossUpCostToCompany(values), 13669.41125);
     }
 
@@ -206,23 +206,23 @@ private slots:
 
     void retirementAnnuity_data()
     {
-        QTest::addColumn<char>("directive");
+        QTest::addColumn<bool>("directive");
         QTest::addColumn<double>("typed");
         QTest::addColumn<double>("allowed");
         // No fund: limit C is 15 % of the salary (and of nothing else here).
-        QTest::newRow("directive keeps any amount") << 'y' << 50000.0 << 50000.0;
-        QTest::newRow("within the limit") << 'n' << 200.0 << 200.0;
+        QTest::newRow("directive keeps any amount") << true << 50000.0 << 50000.0;
+        QTest::newRow("within the limit") << false << 200.0 << 200.0;
         // Cut to 15 % of every salary up to R6 666; from R6 667 the limit passes R1 000 and the
         // last cut amount stays.
-        QTest::newRow("overtaken by the limit") << 'n' << 1000.0 << 0.15 * 6666;
+        QTest::newRow("overtaken by the limit") << false << 1000.0 << 0.15 * 6666;
     }
     void retirementAnnuity()
     {
-        QFETCH(char, directive);
+        QFETCH(bool, directive);
         QFETCH(double, typed);
         QFETCH(double, allowed);
         SalaryPackageValues values = Plain(10000);
-        values.Directive = directive;
+        values.TaxDirective = directive;
         values.RaDeduction = typed;
         QCOMPARE(CalcGrossUp(values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
         QCOMPARE(values.RaDeduction, allowed);

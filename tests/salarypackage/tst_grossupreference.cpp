@@ -60,7 +60,7 @@ Case Generate(Draw& draw)
         v.MedAidEmployer = draw.chance(0.6) ? draw.cents(2500 * year) : 0;
     }
     v.MedDeductions = draw.chance(0.3) ? draw.cents(800 * year) : 0;
-    v.Directive = draw.chance(0.8) ? 'n' : 'y';
+    v.TaxDirective = !draw.chance(0.8);
     // Typed R/A amounts from small to far above any limit: cut to the limit, overtaken by it,
     // or kept.
     if (draw.chance(0.6))
@@ -190,7 +190,7 @@ private slots:
             values.EmployerUifRate = 1;
             values.SkillsLevyRate = 1;
             values.UifMonthlyLimit = 12000;
-            values.Directive = 'n';
+            values.TaxDirective = false;
             CompareRuns(values, PackagePeriod::Monthly, 700000, index);
             if (QTest::currentTestFailed())
                 return;
@@ -204,21 +204,21 @@ private slots:
         QTest::addColumn<double>("pensionRate");
         QTest::addColumn<double>("providentRate");
         QTest::addColumn<double>("ra");
-        QTest::addColumn<char>("directive");
-        QTest::newRow("monthly 10 000") << PackagePeriod::Monthly << 10000.0 << 7.5 << 0.0 << 0.0 << 'n';
-        QTest::newRow("annual 120 000") << PackagePeriod::Annual << 120000.0 << 7.5 << 0.0 << 0.0 << 'n';
-        QTest::newRow("net of 1") << PackagePeriod::Monthly << 1.0 << 0.0 << 0.0 << 0.0 << 'n';
-        QTest::newRow("R/A cut by limit A") << PackagePeriod::Monthly << 10000.0 << 1.0 << 0.0 << 500.0 << 'n';
-        QTest::newRow("R/A overtaken by limit C") << PackagePeriod::Monthly << 10000.0 << 0.0 << 0.0 << 1000.0 << 'n';
-        QTest::newRow("R/A with a directive") << PackagePeriod::Annual << 200000.0 << 0.0 << 0.0 << 90000.0 << 'y';
-        QTest::newRow("funds take the whole salary") << PackagePeriod::Monthly << 10000.0 << 60.0 << 40.0 << 0.0 << 'n';
+        QTest::addColumn<bool>("directive");
+        QTest::newRow("monthly 10 000") << PackagePeriod::Monthly << 10000.0 << 7.5 << 0.0 << 0.0 << false;
+        QTest::newRow("annual 120 000") << PackagePeriod::Annual << 120000.0 << 7.5 << 0.0 << 0.0 << false;
+        QTest::newRow("net of 1") << PackagePeriod::Monthly << 1.0 << 0.0 << 0.0 << 0.0 << false;
+        QTest::newRow("R/A cut by limit A") << PackagePeriod::Monthly << 10000.0 << 1.0 << 0.0 << 500.0 << false;
+        QTest::newRow("R/A overtaken by limit C") << PackagePeriod::Monthly << 10000.0 << 0.0 << 0.0 << 1000.0 << false;
+        QTest::newRow("R/A with a directive") << PackagePeriod::Annual << 200000.0 << 0.0 << 0.0 << 90000.0 << true;
+        QTest::newRow("funds take the whole salary") << PackagePeriod::Monthly << 10000.0 << 60.0 << 40.0 << 0.0 << false;
         // Provident is not deducted from the taxable amount: at 60 % the top band leaves nothing.
         // At 62 % the take-home pay rises to R57 850 at a salary of R431 000, stays there to R552 000
         // and then falls: the first salary above R57 000 lies on the rise.
-        QTest::newRow("take-home pay rises and falls") << PackagePeriod::Annual << 57000.0 << 0.0 << 62.0 << 0.0 << 'n';
-        QTest::newRow("take-home pay stalls") << PackagePeriod::Annual << 250000.0 << 0.0 << 60.0 << 0.0 << 'n';
+        QTest::newRow("take-home pay rises and falls") << PackagePeriod::Annual << 57000.0 << 0.0 << 62.0 << 0.0 << false;
+        QTest::newRow("take-home pay stalls") << PackagePeriod::Annual << 250000.0 << 0.0 << 60.0 << 0.0 << false;
         // The take-home pay neither rises nor falls steadily near R2 565: the search steps rand by rand.
-        QTest::newRow("provident 60 %, found rand by rand") << PackagePeriod::Monthly << 1000.0 << 0.0 << 60.0 << 0.0 << 'n';
+        QTest::newRow("provident 60 %, found rand by rand") << PackagePeriod::Monthly << 1000.0 << 0.0 << 60.0 << 0.0 << false;
     }
     void workedCases()
     {
@@ -227,7 +227,7 @@ private slots:
         QFETCH(double, pensionRate);
         QFETCH(double, providentRate);
         QFETCH(double, ra);
-        QFETCH(char, directive);
+        QFETCH(bool, directive);
         SalaryPackageValues values;
         values.Age = 40;
         values.NetRequired = net;
@@ -239,7 +239,7 @@ private slots:
         values.SkillsLevyRate = 1;
         values.UifMonthlyLimit = 12000;
         values.RaDeduction = ra;
-        values.Directive = directive;
+        values.TaxDirective = directive;
         CompareRuns(values, period, 700000, 0);
     }
 };

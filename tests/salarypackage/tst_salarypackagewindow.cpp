@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowFixture.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
 #include "widgets/EntryFields.h"
@@ -52,6 +53,9 @@ SetupRecord StoredSettings()
 class SalaryPackageWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { fixture_.start(); }
+    void cleanup() { fixture_.stop(); }
+
     void opensWithItsCaptionsAndTheStoredRates_data()
     {
         QTest::addColumn<SalaryPackageKind>("kind");
@@ -75,11 +79,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, amountCaption);
         QFETCH(QString, totalCaption);
-        TempDataFolder folder;
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerProvCont, 2.25}});
-        MessageRecorder messages;
-        SalaryPackageWindow window(kind);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(kind);
+        MessageRecorder& messages = fixture_.messages();
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(window.objectName(), name);
         QCOMPARE(window.windowTitle(), title);
@@ -93,7 +95,7 @@ private slots:
         QCOMPARE(window.values().PensionRate, 7.5);
         QCOMPARE(window.values().EmployerProvidentRate, 2.25);
         QCOMPARE(window.values().UifMonthlyLimit, 12478.0);
-        QCOMPARE(window.values().Directive, 'n');
+        QCOMPARE(window.values().TaxDirective, false);
         QVERIFY(window.findChild<QRadioButton*>("Option3(1)")->isChecked());
         QCOMPARE(Field(window, "numNetMonSalReq")->text(), QStringLiteral("0.00"));
         QCOMPARE(Field(window, "numAge")->text(), QStringLiteral("0"));
@@ -124,7 +126,7 @@ private slots:
         QFETCH(SalaryPackageKind, kind);
         QFETCH(QString, amount);
         QFETCH(QString, closeKey);
-        TempDataFolder folder;
+        TempDataFolder& folder = fixture_.folder();
         const QString path = SettingsDbPath();
         const QString good = folder.file(QStringLiteral("good.db"));
         QVERIFY(QFile::copy(path, good));
@@ -133,7 +135,7 @@ private slots:
         garbage.write(QByteArray(4096, 'x'));
         garbage.close();
 
-        MessageRecorder messages;
+        MessageRecorder& messages = fixture_.messages();
         SalaryPackageWindow window(kind);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().title, Messages::ProgramTitle);
@@ -201,7 +203,6 @@ private slots:
     // and the window calculates with them.
     void ratesSavedAfterAFailedReadAreUsed()
     {
-        TempDataFolder folder;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
             db.setDatabaseName(SettingsDbPath());
@@ -209,7 +210,7 @@ private slots:
             QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET UIFLimit = NULL")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
-        MessageRecorder messages;
+        MessageRecorder& messages = fixture_.messages();
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(ShowActive(window));
@@ -229,10 +230,8 @@ private slots:
 
     void leavingAFieldUpdatesValuesAndMirrors()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "25000");
         QCOMPARE(window.values().PackageAmount, 0.0);  // nothing is taken while typing
         QCOMPARE(Field(window, "numCCNetMonSalReq")->value(), 0.0);
@@ -257,7 +256,7 @@ private slots:
         QTest::keyClicks(description, "Cellphone");
         QCOMPARE(window.values().OtherText[0], std::string("Cellphone"));
         QTest::mouseClick(window.findChild<QRadioButton*>("Option3(0)"), Qt::LeftButton);
-        QCOMPARE(window.values().Directive, 'y');
+        QCOMPARE(window.values().TaxDirective, true);
         TypeAndLeave(window, "numAge", "66");
         QCOMPARE(window.values().Age, std::int16_t(66));
         QVERIFY(messages.messages.isEmpty());
@@ -282,10 +281,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, pasted);
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelMon);
+        MessageRecorder& messages = fixture_.messages();
         if (field == QLatin1String("Text1")) {
             TypeAndLeave(window, "numNetMonSalReq", "20000");
             Click(window, "cmdPrint");
@@ -308,10 +305,8 @@ private slots:
 
     void keyboardStaysOnTheSetupPanel()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinMon);
+        MessageRecorder& messages = fixture_.messages();
         auto* settings = Child<QPushButton>(window, "cmdSettings");
         settings->setFocus();
         QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
@@ -333,12 +328,10 @@ private slots:
 
     void enterInAFieldCalculates()
     {
-        TempDataFolder folder;
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10},
                                                {SetupField::UIFLimit, 12000}});
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numAge"), "40");
         TypeInto(Field(window, "numNetMonSalReq"), "10000");
         QCOMPARE(Field(window, "numGrossSal")->value(), 0.0);
@@ -357,10 +350,8 @@ private slots:
 
     void tooManyMainMembersAreCorrectedToTwo()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "20000");
         TypeInto(Field(window, "numMedAidCont"), "1000");
         TypeInto(Field(window, "numCCMedAidCont"), "2000");
@@ -378,10 +369,8 @@ private slots:
 
     void medicalDeductionsBecomeZeroUnder65()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinAnn);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinAnn);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numAge"), "64");
         TypeInto(Field(window, "numNetMonSalReq"), "100000");
         TypeInto(Field(window, "numMedDeduct"), "500");
@@ -397,10 +386,8 @@ private slots:
 
     void onceOffNoteFollowsTheCarCost()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "30000");
         TypeInto(Field(window, "numCompCar"), "250000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
@@ -422,10 +409,8 @@ private slots:
 
     void failedGrossUpShowsTheLastResultsAgain()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "10000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         const double tax = Field(window, "numTaxDeduct")->value();
@@ -442,10 +427,8 @@ private slots:
 
     void secondCalculateStartsFromTheAllowedAmount()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "10000");
         TypeInto(Field(window, "numRADeduct"), "5000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
@@ -459,10 +442,8 @@ private slots:
 
     void setupPanelSavesAndRecalculates()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::TavrinMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numAge"), "40");
         TypeInto(Field(window, "numNetMonSalReq"), "10000");
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
@@ -492,10 +473,8 @@ private slots:
 
     void setupWriteFailureKeepsThePanelOpen()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelAnn);
+        MessageRecorder& messages = fixture_.messages();
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
         TypeInto(Field(window, "numSkillPercent"), "2");
         QFile::remove(SettingsDbPath());
@@ -529,11 +508,9 @@ private slots:
         QFETCH(QString, allowance);
         QFETCH(QString, lineA);
         QFETCH(QString, lineC);
-        TempDataFolder folder;
         SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 10}});
-        MessageRecorder messages;
-        SalaryPackageWindow window(kind);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(kind);
+        MessageRecorder& messages = fixture_.messages();
         QTest::mouseClick(Button(window, "cmdRAExpl"), Qt::LeftButton);
         QCOMPARE(LabelText(window, "Label2(4)"), QStringLiteral("ie: R 3 500 - R0.00 = R0.00"));
         QTest::mouseClick(Button(window, "cmdRAOK"), Qt::LeftButton);
@@ -560,23 +537,19 @@ private slots:
 
     void printCalculates()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelAnn);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelAnn);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "240000");
         QTest::mouseClick(Button(window, "cmdPrint"), Qt::LeftButton);
         QVERIFY(Field(window, "numTaxDeduct")->value() > 0);
-        QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossSalary);
+        QCOMPARE(Field(window, "numGrossSal")->value(), window.values().GrossOrTakeHome);
         QVERIFY(messages.messages.isEmpty());
     }
 
     void negativeTakeHomeIsShownAsItIs()
     {
-        TempDataFolder folder;
-        MessageRecorder messages;
-        SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
-        QVERIFY(ShowActive(window));
+        SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::MorvelMon);
+        MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numNetMonSalReq"), "1000");
         TypeInto(Field(window, "numOTaxFB"), "5000");
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
@@ -585,6 +558,9 @@ private slots:
         QCOMPARE(Field(window, "numGrossSal")->text(), QStringLiteral("-4010.00"));
         QVERIFY(messages.messages.isEmpty());
     }
+
+private:
+    WindowFixture<SalaryPackageWindow> fixture_;
 };
 
 QTEST_MAIN(SalaryPackageWindowTest)

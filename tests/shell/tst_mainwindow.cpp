@@ -189,9 +189,9 @@ private slots:
         main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QCOMPARE(OpenWindowNames(main), QStringList{QStringLiteral("frmAbout")});
         QCOMPARE(SharedCompanyCarData().CarValue, 0.0);
-        QCOMPARE(SharedCompanyCarData().FuelPaidBy, double(PaidByEmployer));
-        QCOMPARE(SharedCompanyHouseData().Accommodation, double(Unfurnished));
-        QCOMPARE(SharedCompanyHouseData().PowerPaidBy, double(PowerPaidBySelf));
+        QCOMPARE(SharedCompanyCarData().FuelPaidBy, PaidByEmployer);
+        QCOMPARE(SharedCompanyHouseData().Accommodation, Unfurnished);
+        QCOMPARE(SharedCompanyHouseData().PowerPaidBy, PowerPaidBySelf);
         QCOMPARE(SharedTravelStore().IncludeFuel, std::int16_t(1));
         QCOMPARE(SharedTravelStore().IncludeMaintenance, std::int16_t(1));
         QCOMPARE(SharedTravelStore().slot(3).VehicleValue, 0.0);

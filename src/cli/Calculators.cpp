@@ -9,6 +9,7 @@
 #include "benefits/SinglePayment.h"
 #include "benefits/TravelEngine.h"
 #include "benefits/TravelSlotRows.h"
+#include "calculators/CalculatorList.h"
 #include "payperiod/AnnualTax.h"
 #include "payperiod/MonthlyTax.h"
 #include "payperiod/PayPeriodChecks.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
@@ -305,20 +307,35 @@ std::string CalculatorArgs::text(std::string_view name) const
 
 const std::vector<Calculator>& Calculators()
 {
-    static const std::vector<Calculator> calculators{
-        PackageCalculator(true, PackagePeriod::Monthly),
-        PackageCalculator(true, PackagePeriod::Annual),
-        PackageCalculator(false, PackagePeriod::Monthly),
-        PackageCalculator(false, PackagePeriod::Annual),
-        Annual(),
-        Monthly(),
-        Weekly(),
-        Daily(),
-        Travel(),
-        Comparison(),
-        CompanyCar(),
-        CompanyHouse(),
-    };
+    // In the calculator list's order; a calculator of the list without its run here is a
+    // programming error, which every run of tavrin-cli would meet at once.
+    static const std::vector<Calculator> calculators = [] {
+        const Calculator runs[] = {
+            PackageCalculator(true, PackagePeriod::Monthly),
+            PackageCalculator(true, PackagePeriod::Annual),
+            PackageCalculator(false, PackagePeriod::Monthly),
+            PackageCalculator(false, PackagePeriod::Annual),
+            Annual(),
+            Monthly(),
+            Weekly(),
+            Daily(),
+            Travel(),
+            Comparison(),
+            CompanyCar(),
+            CompanyHouse(),
+        };
+        std::vector<Calculator> listed;
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            const auto run = std::find_if(std::begin(runs), std::end(runs),
+                                          [&](const Calculator& c) { return c.name == entry.description().name; });
+            if (run == std::end(runs))
+                throw std::logic_error("tavrin-cli has no run for the calculator " + entry.description().name);
+            listed.push_back(*run);
+        }
+        if (listed.size() != std::size(runs))
+            throw std::logic_error("tavrin-cli runs a calculator the calculator list does not name");
+        return listed;
+    }();
     return calculators;
 }
 

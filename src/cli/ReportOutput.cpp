@@ -2,7 +2,7 @@
 #include "ReportOutput.h"
 
 #include "benefits/BenefitRecords.h"
-#include "payperiod/PayPeriodDescriptions.h"
+#include "calculators/CalculatorList.h"
 #include "payperiod/PayPeriodRecords.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
@@ -15,7 +15,6 @@
 namespace {
 
 struct Printout {
-    QString table;
     ReportRecord record;
     ReportRequest request;
 };
@@ -33,28 +32,28 @@ struct PrintoutOf {
             state.values, state.grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
             state.period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual, name,
             state.onceOffShown ? state.values.CarValue : 0.0);
-        return Printout{QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, Destination)};
+        return Printout{SalaryPackageRecord(values), SalaryPackageRequest(values, Destination)};
     }
 
     std::optional<Printout> operator()(AnnualValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Ann"), AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination, language, name)};
+        return Printout{AnnualRecord(values, language), PayPeriodRequest(PayPeriodReport::Annual, Destination, language, name)};
     }
     std::optional<Printout> operator()(MonthlyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Mon"), MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination, language, name)};
+        return Printout{MonthlyRecord(values, language), PayPeriodRequest(PayPeriodReport::Monthly, Destination, language, name)};
     }
     std::optional<Printout> operator()(WeeklyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Week"), WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination, language, name)};
+        return Printout{WeeklyRecord(values, language), PayPeriodRequest(PayPeriodReport::Weekly, Destination, language, name)};
     }
     std::optional<Printout> operator()(DailyValues values) const
     {
         values.In.EmployeeName = name.toStdString();
-        return Printout{QStringLiteral("IRP5Day"), DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination, language, name)};
+        return Printout{DailyRecord(values, language), PayPeriodRequest(PayPeriodReport::Daily, Destination, language, name)};
     }
     std::optional<Printout> operator()(const TravelState& state) const
     {
@@ -62,20 +61,20 @@ struct PrintoutOf {
                                                 state.store.IncludeMaintenance == 1};
         const BenefitReport report = state.store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost
                                                                              : BenefitReport::TravelDeemedCost;
-        return Printout{QStringLiteral("traveldeduction"), TravelDeductionRecord(state.store, values), BenefitRequest(report, Destination, name)};
+        return Printout{TravelDeductionRecord(state.store, values), BenefitRequest(report, Destination, name)};
     }
     std::optional<Printout> operator()(const ComparisonState& state) const
     {
-        return Printout{QStringLiteral("CarComparison"), CarComparisonRecord(state.data, state.store, state.figures, name),
+        return Printout{CarComparisonRecord(state.data, state.store, state.figures, name),
                         BenefitRequest(BenefitReport::CarComparison, Destination, name)};
     }
     std::optional<Printout> operator()(const CompanyCarData& data) const
     {
-        return Printout{QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, Destination, name)};
+        return Printout{CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, Destination, name)};
     }
     std::optional<Printout> operator()(const CompanyHouseData& data) const
     {
-        return Printout{QStringLiteral("CompHouse"), CompHouseRecord(data, name), BenefitRequest(BenefitReport::CompanyHouse, Destination, name)};
+        return Printout{CompHouseRecord(data, name), BenefitRequest(BenefitReport::CompanyHouse, Destination, name)};
     }
 
     // The request's title goes with a viewed printout only; the PDF carries the title anyway.
@@ -100,18 +99,18 @@ QString OutputFileProblem(const QString& path)
 
 bool PrintsInAfrikaans(const Calculator& calculator)
 {
-    for (const CalculatorDescription* payPeriod : {&AnnualDescription(), &MonthlyDescription(), &WeeklyDescription(), &DailyDescription()})
-        if (calculator.name == payPeriod->name)
-            return true;
-    return false;
+    return FindCalculatorEntry(calculator.name)->afrikaansPrintout;
 }
 
-QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath)
+QString WriteReport(const Calculator& calculator, const CalculatorOutcome& outcome, const QString& name, ReportLanguage language,
+                    const QString& pdfPath)
 {
     const std::optional<Printout> printout = std::visit(PrintoutOf{name, language}, outcome.values);
     if (!printout)
         return QStringLiteral("This calculator has no printout.");
-    if (const QString error = ReportRecordStore(ReportDbPath()).write(printout->table, printout->record); !error.isEmpty())
+    const std::string_view table = FindCalculatorEntry(calculator.name)->reportTable;
+    const QString tableName = QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size()));
+    if (const QString error = ReportRecordStore(ReportDbPath()).write(tableName, printout->record); !error.isEmpty())
         return error;
     // The page comes from this run's record: another run may already have overwritten the table.
     return ExportReportPdf(printout->request.templatePath, printout->record, pdfPath, printout->request.printTitle,

@@ -20,4 +20,5 @@ bool PrintsInAfrikaans(const Calculator& calculator);
 // --report: writes the calculator's record into the report database of the data folder, as
 // its window's print does, and renders the record's template to a PDF file ("-": standard
 // output). Returns an empty text on success, else the message.
-QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath);
+QString WriteReport(const Calculator& calculator, const CalculatorOutcome& outcome, const QString& name, ReportLanguage language,
+                    const QString& pdfPath);

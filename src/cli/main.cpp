@@ -267,7 +267,7 @@ int Run(int argc, char* argv[])
     }
     if (commandLine.report) {
         const ReportLanguage language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report);
+        const QString error = WriteReport(*calculator, outcome, QString::fromStdString(commandLine.name), language, *commandLine.report);
         if (!error.isEmpty())
             return Fail(error.toStdString());
     }

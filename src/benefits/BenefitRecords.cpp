@@ -2,6 +2,7 @@
 #include "BenefitRecords.h"
 
 #include "benefits/BenefitDescriptions.h"
+#include "calculators/CalculatorList.h"
 #include "benefits/ShownBenefitFigures.h"
 #include "taxyear/DaySerial.h"
 
@@ -138,7 +139,7 @@ ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination
 
 Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination)
 {
-    return {QStringLiteral("compcar"), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name)};
+    return {QString::fromUtf8(ReportTableOf(CompanyCarDescription())), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name)};
 }
 
 Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowancePrintValues& values,
@@ -146,19 +147,19 @@ Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowance
 {
     const BenefitReport report =
         store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
-    return {QStringLiteral("traveldeduction"), TravelDeductionRecord(store, values),
+    return {QString::fromUtf8(ReportTableOf(TravelDescription())), TravelDeductionRecord(store, values),
             BenefitRequest(report, destination, values.name)};
 }
 
 Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                                const QString& name, ReportDestination destination)
 {
-    return {QStringLiteral("CarComparison"), CarComparisonRecord(data, store, figures, name),
+    return {QString::fromUtf8(ReportTableOf(CarComparisonDescription())), CarComparisonRecord(data, store, figures, name),
             BenefitRequest(BenefitReport::CarComparison, destination, name)};
 }
 
 Printout CompHousePrintout(const CompanyHouseData& data, const QString& name, ReportDestination destination)
 {
-    return {QStringLiteral("CompHouse"), CompHouseRecord(data, name),
+    return {QString::fromUtf8(ReportTableOf(CompanyHouseDescription())), CompHouseRecord(data, name),
             BenefitRequest(BenefitReport::CompanyHouse, destination, name)};
 }

@@ -9,6 +9,7 @@
 #include "benefits/SinglePayment.h"
 #include "benefits/TravelEngine.h"
 #include "benefits/TravelSlotRows.h"
+#include "calculators/CalculatorList.h"
 #include "payperiod/AnnualTax.h"
 #include "payperiod/MonthlyTax.h"
 #include "payperiod/PayPeriodChecks.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
@@ -59,13 +61,27 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     const bool onceOff = CompleteTotals(v, period, grossUp, a.working()) == OnceOffNote::Shown;
 
     const ShownPackageFigures shown = ShowPackageFigures(v, onceOff ? v.CarValue : 0.0);
-    outcome.outputs = {shown.PensionDeducted, shown.EmployerPension, shown.ProvidentDeducted, shown.EmployerProvident,
-                       shown.RaDeduction,     shown.UifEmployee,     shown.UifEmployer,       shown.SkillsLevy,
-                       shown.TaxDeducted,     shown.MedDeductions,   v.MedExcess,             shown.TaxFreeMed,
-                       v.LimitA,              v.LimitC,              v.CalcFailed ? 1.0 : 0.0};
-    if (grossUp)
-        outcome.outputs.push_back(v.GrossSearch);
-    outcome.outputs.insert(outcome.outputs.end(), {shown.GrossOrTakeHome, shown.TotalCostToCompany, shown.OnceOff});
+    const NamedOutput figures[] = {{"PensionDeducted", shown.PensionDeducted},
+                                   {"EmployerPension", shown.EmployerPension},
+                                   {"ProvidentDeducted", shown.ProvidentDeducted},
+                                   {"EmployerProvident", shown.EmployerProvident},
+                                   {"RaDeductionAllowed", shown.RaDeduction},
+                                   {"UifEmployee", shown.UifEmployee},
+                                   {"UifEmployer", shown.UifEmployer},
+                                   {"SkillsLevy", shown.SkillsLevy},
+                                   {"TaxDeducted", shown.TaxDeducted},
+                                   {"MedDeductionsUsed", shown.MedDeductions},
+                                   {"MedExcess", v.MedExcess},
+                                   {"TaxFreeMed", shown.TaxFreeMed},
+                                   {"LimitA", v.LimitA},
+                                   {"LimitC", v.LimitC},
+                                   {"CalcFailed", v.CalcFailed ? 1.0 : 0.0},
+                                   {"GrossSal", shown.GrossOrTakeHome},
+                                   {"TotCostComp", shown.TotalCostToCompany},
+                                   {"OnceOff", shown.OnceOff},
+                                   {"GrossSearch", v.GrossSearch}};  // the gross-up's only
+    outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period),
+                                    std::span(figures).first(std::size(figures) - (grossUp ? 0 : 1)));
     outcome.values = PackageState{v, period, grossUp, onceOff};
     return outcome;
 }
@@ -95,9 +111,10 @@ PayPeriodSettings PayRates(const CalculatorArgs& a)
     return rates;
 }
 
-std::vector<double> TaxAndContributions(const ShownPeriodFigures& shown)
+std::vector<double> TaxAndContributions(const CalculatorDescription& description, const ShownPeriodFigures& shown)
 {
-    return {shown.Tax, shown.EmployeeUif, shown.EmployerUif, shown.SkillsLevy};
+    return OutputsByName(description, {{"Tax", shown.Tax}, {"UifEmployee", shown.EmployeeUif}, {"UifEmployer", shown.EmployerUif},
+                                       {"Sdl", shown.SkillsLevy}});
 }
 
 Calculator Annual()
@@ -109,7 +126,8 @@ Calculator Annual()
                 v.EndDate = static_cast<int>(a("EndDate"));
                 CalcAnnualTax(v, a.working());
                 const ShownAnnualFigures shown = ShowAnnualFigures(v);
-                return CalculatorOutcome{{shown.Site, shown.Paye, shown.Total}, {}, {}, v};
+                return CalculatorOutcome{
+                    OutputsByName(AnnualDescription(), {{"SITE", shown.Site}, {"PAYE", shown.Paye}, {"Total", shown.Total}}), {}, {}, v};
             }};
 }
 
@@ -126,8 +144,12 @@ Calculator Monthly()
                 CalcMonthlyTax(v, a.working());
                 CalcUifSdl(v, a.working());
                 const ShownPeriodFigures shown = ShowMonthlyFigures(v, a.working());
-                return CalculatorOutcome{
-                    {shown.Tax, shown.TaxableTravelWholeRand, shown.EmployeeUif, shown.EmployerUif, shown.SkillsLevy}, {}, {}, v};
+                return CalculatorOutcome{OutputsByName(MonthlyDescription(), {{"Tax", shown.Tax},
+                                                                              {"TravelTaxable", shown.TaxableTravelWholeRand},
+                                                                              {"UifEmployee", shown.EmployeeUif},
+                                                                              {"UifEmployer", shown.EmployerUif},
+                                                                              {"Sdl", shown.SkillsLevy}}),
+                                         {}, {}, v};
             }};
 }
 
@@ -143,7 +165,7 @@ Calculator Weekly()
                     return CalculatorOutcome{{}, failure->text, {}, {}};
                 CalcWeeklyTax(v, a.working());
                 CalcUifSdl(v, a.working());
-                return CalculatorOutcome{TaxAndContributions(ShowWeeklyFigures(v)), {}, {}, v};
+                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(v)), {}, {}, v};
             }};
 }
 
@@ -155,7 +177,7 @@ Calculator Daily()
                 v.Settings = PayRates(a);
                 CalcDailyTax(v, a.working());
                 CalcUifSdl(v, a.working());
-                return CalculatorOutcome{TaxAndContributions(ShowDailyFigures(v)), {}, {}, v};
+                return CalculatorOutcome{TaxAndContributions(DailyDescription(), ShowDailyFigures(v)), {}, {}, v};
             }};
 }
 
@@ -193,9 +215,18 @@ Calculator Travel()
                     outcome.failure = "The deemed cost needs VehicleValue and BusinessKm: the travel window shows no figures without them.";
                     return outcome;
                 }
-                outcome.outputs = {slot.Days,          shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance,
-                                   shown.TotalCosts,   shown.PrivateUse,       shown.DeductionClaim,  shown.FixedCost,
-                                   shown.FixedCostPerKm, shown.FuelRate,       shown.MaintenanceRate, shown.TotalRate};
+                outcome.outputs = OutputsByName(TravelDescription(), {{"Days", slot.Days},
+                                                                      {"BusinessDistance", shown.BusinessDistance},
+                                                                      {"PrivateDistance", shown.PrivateDistance},
+                                                                      {"TotalDistance", shown.TotalDistance},
+                                                                      {"TotalCosts", shown.TotalCosts},
+                                                                      {"PrivateUse", shown.PrivateUse},
+                                                                      {"DeductionClaim", shown.DeductionClaim},
+                                                                      {"FixedCost", shown.FixedCost},
+                                                                      {"FixedCostPerKm", shown.FixedCostPerKm},
+                                                                      {"FuelRate", shown.FuelRate},
+                                                                      {"MaintenanceRate", shown.MaintenanceRate},
+                                                                      {"TotalRate", shown.TotalRate}});
                 outcome.values = TravelState{store, static_cast<int>(a("StartDate")), static_cast<int>(a("EndDate"))};
                 return outcome;
             }};
@@ -218,8 +249,13 @@ Calculator Comparison()
                     return outcome;
                 }
                 const ShownComparisonFigures shown = ShowComparisonFigures(f, store.Result.DeductionClaim, a.working());
-                outcome.outputs = {shown.PresentTax,  shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
-                                   shown.TaxSecondCar, shown.DeductionClaim,  shown.TaxWithAllowance};
+                outcome.outputs = OutputsByName(CarComparisonDescription(), {{"PresentTax", shown.PresentTax},
+                                                                             {"TaxableFirstCar", shown.TaxableFirstCar},
+                                                                             {"TaxableSecondCar", shown.TaxableSecondCar},
+                                                                             {"TaxFirstCar", shown.TaxFirstCar},
+                                                                             {"TaxSecondCar", shown.TaxSecondCar},
+                                                                             {"DeductionClaim", shown.DeductionClaim},
+                                                                             {"TaxWithAllowance", shown.TaxWithAllowance}});
                 outcome.values = ComparisonState{data, store, f};
                 return outcome;
             }};
@@ -236,7 +272,9 @@ Calculator CompanyCar()
                 data.MonthsOfUse = a("MonthsOfUse");
                 FBCCCALC(data, a.working());
                 const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
-                return CalculatorOutcome{{shown.TaxableFirstCar, shown.TaxableSecondCar}, {}, {}, data};
+                return CalculatorOutcome{OutputsByName(CompanyCarDescription(), {{"TaxableFirstCar", shown.TaxableFirstCar},
+                                                                                 {"TaxableSecondCar", shown.TaxableSecondCar}}),
+                                         {}, {}, data};
             }};
 }
 
@@ -253,7 +291,9 @@ Calculator CompanyHouse()
                 data.MonthsOccupied = a("MonthsOccupied");
                 RACCCALC(data, a.working());
                 const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data, a.working());
-                return CalculatorOutcome{{shown.RateFactor, shown.TaxableAmount}, {}, {}, data};
+                return CalculatorOutcome{
+                    OutputsByName(CompanyHouseDescription(), {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}}),
+                    {}, {}, data};
             }};
 }
 
@@ -266,6 +306,52 @@ std::string JoinNames(const std::vector<InputDescription>& inputs)
 }
 
 } // namespace
+
+std::vector<double> OutputsByName(const CalculatorDescription& description, std::span<const NamedOutput> figures)
+{
+    const std::vector<OutputDescription>& outputs = description.outputs;
+    // Asked for every row of a batch with the same names in the same order: where each goes is
+    // remembered, and only checked (each name against the output of its remembered place).
+    struct Remembered {
+        const CalculatorDescription* description = nullptr;
+        std::vector<std::size_t> places;  // a permutation of the outputs' indexes
+    };
+    thread_local Remembered remembered;
+    bool known = remembered.description == &description && remembered.places.size() == figures.size();
+    for (std::size_t i = 0; known && i < figures.size(); ++i)
+        known = outputs[remembered.places[i]].name == figures[i].name;
+    if (!known) {
+        std::vector<std::size_t> places;
+        std::vector<bool> given(outputs.size());
+        for (const NamedOutput& figure : figures) {
+            const auto output = std::find_if(outputs.begin(), outputs.end(),
+                                             [&](const OutputDescription& o) { return o.name == figure.name; });
+            if (output == outputs.end())
+                throw std::logic_error(description.name + ": the calculation gives " + std::string(figure.name)
+                                       + ", which is no output of its description");
+            const auto place = static_cast<std::size_t>(output - outputs.begin());
+            if (given[place])
+                throw std::logic_error(description.name + ": the calculation gives " + output->name + " twice");
+            given[place] = true;
+            places.push_back(place);
+        }
+        for (std::size_t i = 0; i < outputs.size(); ++i)
+            if (!given[i])
+                throw std::logic_error(description.name + ": its description names the output " + outputs[i].name
+                                       + ", which the calculation does not give");
+        remembered.description = &description;
+        remembered.places = std::move(places);
+    }
+    std::vector<double> values(outputs.size());
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        values[remembered.places[i]] = figures[i].value;
+    return values;
+}
+
+std::vector<double> OutputsByName(const CalculatorDescription& description, std::initializer_list<NamedOutput> figures)
+{
+    return OutputsByName(description, std::span<const NamedOutput>(figures.begin(), figures.size()));
+}
 
 std::size_t CalculatorArgs::indexOf(std::string_view name) const
 {
@@ -304,20 +390,35 @@ std::string CalculatorArgs::text(std::string_view name) const
 
 const std::vector<Calculator>& Calculators()
 {
-    static const std::vector<Calculator> calculators{
-        PackageCalculator(true, PackagePeriod::Monthly),
-        PackageCalculator(true, PackagePeriod::Annual),
-        PackageCalculator(false, PackagePeriod::Monthly),
-        PackageCalculator(false, PackagePeriod::Annual),
-        Annual(),
-        Monthly(),
-        Weekly(),
-        Daily(),
-        Travel(),
-        Comparison(),
-        CompanyCar(),
-        CompanyHouse(),
-    };
+    // In the calculator list's order; a calculator of the list without its run here is a
+    // programming error, which every run of tavrin-cli would meet at once.
+    static const std::vector<Calculator> calculators = [] {
+        const Calculator runs[] = {
+            PackageCalculator(true, PackagePeriod::Monthly),
+            PackageCalculator(true, PackagePeriod::Annual),
+            PackageCalculator(false, PackagePeriod::Monthly),
+            PackageCalculator(false, PackagePeriod::Annual),
+            Annual(),
+            Monthly(),
+            Weekly(),
+            Daily(),
+            Travel(),
+            Comparison(),
+            CompanyCar(),
+            CompanyHouse(),
+        };
+        std::vector<Calculator> listed;
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            const auto run = std::find_if(std::begin(runs), std::end(runs),
+                                          [&](const Calculator& c) { return c.name == entry.description().name; });
+            if (run == std::end(runs))
+                throw std::logic_error("tavrin-cli has no run for the calculator " + entry.description().name);
+            listed.push_back(*run);
+        }
+        if (listed.size() != std::size(runs))
+            throw std::logic_error("tavrin-cli runs a calculator the calculator list does not name");
+        return listed;
+    }();
     return calculators;
 }
 

@@ -9,7 +9,9 @@
 #include "taxyear/Working.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -62,11 +64,23 @@ using CalculatedValues = std::variant<std::monostate, PackageState, AnnualValues
                                       TravelState, ComparisonState, CompanyCarData, CompanyHouseData>;
 
 struct CalculatorOutcome {
-    std::vector<double> outputs;  // in the order of the calculator's outputs
+    std::vector<double> outputs;  // in the order of the calculator's outputs (OutputsByName)
     std::string checkMessage;     // a window check that failed: its message; nothing calculated
     std::string failure;          // the calculation failed (CalcFailed): what the window says
     CalculatedValues values;
 };
+
+// One figure of a calculation under the name its description gives the output.
+struct NamedOutput {
+    std::string_view name;
+    double value;
+};
+
+// The figures in the order of the description's outputs. A name the description does not give
+// an output, or an output of the description not among the figures, is a programming error
+// (std::logic_error), met by the first run of the calculator.
+std::vector<double> OutputsByName(const CalculatorDescription& description, std::span<const NamedOutput> figures);
+std::vector<double> OutputsByName(const CalculatorDescription& description, std::initializer_list<NamedOutput> figures);
 
 // A calculator's description (its inputs and outputs, from its subsystem) with its run.
 struct Calculator : CalculatorDescription {

@@ -13,9 +13,10 @@ std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& o
     for (const OutputDescription& output : calculator.outputs)
         width = std::max(width, output.name.size());
     std::string text;
-    for (std::size_t i = 0; i < calculator.outputs.size() && i < outcome.outputs.size(); ++i) {
+    // OutputsByName gives every output: a figure missing here is a programming error, not a shorter table.
+    for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
         const OutputDescription& output = calculator.outputs[i];
-        text += output.name + std::string(width - output.name.size() + 2, ' ') + FixedText(outcome.outputs[i], output.decimals)
+        text += output.name + std::string(width - output.name.size() + 2, ' ') + FixedText(outcome.outputs.at(i), output.decimals)
                 + '\n';
     }
     return text;
@@ -24,11 +25,11 @@ std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& o
 std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working, bool afrikaans)
 {
     std::string text = "{";
-    for (std::size_t i = 0; i < calculator.outputs.size() && i < outcome.outputs.size(); ++i) {
+    for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
         if (i > 0)
             text += ',';
         // Output names are plain identifiers: nothing to escape.
-        text += '"' + calculator.outputs[i].name + "\":" + AmountText(outcome.outputs[i]);
+        text += '"' + calculator.outputs[i].name + "\":" + AmountText(outcome.outputs.at(i));
     }
     if (working)
         text += ",\"working\":" + FormatWorkingJson(*working, afrikaans);

@@ -2,7 +2,7 @@
 #include "ReportOutput.h"
 
 #include "benefits/BenefitRecords.h"
-#include "payperiod/PayPeriodDescriptions.h"
+#include "calculators/CalculatorList.h"
 #include "payperiod/PayPeriodRecords.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
@@ -76,10 +76,7 @@ QString OutputFileProblem(const QString& path)
 
 bool PrintsInAfrikaans(const Calculator& calculator)
 {
-    for (const CalculatorDescription* payPeriod : {&AnnualDescription(), &MonthlyDescription(), &WeeklyDescription(), &DailyDescription()})
-        if (calculator.name == payPeriod->name)
-            return true;
-    return false;
+    return FindCalculatorEntry(calculator.name)->afrikaansPrintout;
 }
 
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PayPeriodRecords.h"
 
+#include "calculators/CalculatorList.h"
 #include "payperiod/PayPeriodDescriptions.h"
 #include "payperiod/ShownPayPeriodFigures.h"
 #include "taxyear/DaySerial.h"
@@ -216,24 +217,24 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
 
 Printout AnnualPrintout(const AnnualValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QStringLiteral("IRP5Ann"), AnnualRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(AnnualDescription())), AnnualRecord(values, language),
             PayPeriodRequest(PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
 Printout MonthlyPrintout(const MonthlyValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QStringLiteral("IRP5Mon"), MonthlyRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(MonthlyDescription())), MonthlyRecord(values, language),
             PayPeriodRequest(PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
 Printout WeeklyPrintout(const WeeklyValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QStringLiteral("IRP5Week"), WeeklyRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(WeeklyDescription())), WeeklyRecord(values, language),
             PayPeriodRequest(PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
 Printout DailyPrintout(const DailyValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QStringLiteral("IRP5Day"), DailyRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(DailyDescription())), DailyRecord(values, language),
             PayPeriodRequest(PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }

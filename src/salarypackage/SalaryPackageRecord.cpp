@@ -2,6 +2,7 @@
 #include "SalaryPackageRecord.h"
 
 #include "SalaryPackageDescriptions.h"
+#include "calculators/CalculatorList.h"
 #include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 
@@ -135,5 +136,7 @@ ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, Repor
 
 Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination)
 {
-    return {QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, destination)};
+    return {QString::fromUtf8(ReportTableOf(SalaryPackageDescription(
+                values.direction == SalaryPackagePrintValues::Direction::GrossUp,
+                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))), SalaryPackageRecord(values), SalaryPackageRequest(values, destination)};
 }

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class MainWindow;
+#include "MainWindow.h"
 
-// Makes every calculator window known to the main window, under its given name.
+#include <QHash>
+#include <QString>
+
+// How each window of the calculator list is made, by its given name.
+const QHash<QString, MainWindow::WindowFactory>& CalculatorWindowFactories();
+
+// Makes every window of the calculator list known to the main window, under its given name.
 void RegisterCalculators(MainWindow& mainWindow);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "benefits/BenefitDescriptions.h"
+#include "calculators/CalculatorList.h"
 #include "cli/Calculators.h"
 #include "cli/CsvBatch.h"
 #include "cli/NumberText.h"
@@ -401,6 +403,87 @@ private slots:
         const CalculatorOutcome outcome = Run(calculator.toStdString().c_str(), given);
         QVERIFY2(QString::fromStdString(outcome.failure).startsWith(failure), outcome.failure.c_str());
         QVERIFY(outcome.outputs.empty());
+    }
+
+    // A calculation's figures reach their columns by the output's name, whatever order they are
+    // given in; a name either side lacks is refused.
+    void outputsGoByName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("refusal");  // empty: placed
+        QTest::newRow("in the description's order") << QStringList{"RateFactor", "TaxableAmount"} << "";
+        QTest::newRow("in another order") << QStringList{"TaxableAmount", "RateFactor"} << "";
+        QTest::newRow("an output not given") << QStringList{"TaxableAmount"}
+                                             << "company-house: its description names the output RateFactor, which the calculation does not give";
+        QTest::newRow("a figure of no output") << QStringList{"RateFactor", "TaxableAmount", "Rooms"}
+                                               << "company-house: the calculation gives Rooms, which is no output of its description";
+        QTest::newRow("given twice") << QStringList{"TaxableAmount", "TaxableAmount"}
+                                     << "company-house: the calculation gives TaxableAmount twice";
+    }
+
+    void outputsGoByName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, refusal);
+        std::vector<std::string> texts;
+        for (const QString& name : names)
+            texts.push_back(name.toStdString());
+        std::vector<NamedOutput> figures;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            figures.push_back({texts[i], texts[i] == "RateFactor" ? 0.5 : 1234.0});
+        try {
+            const std::vector<double> placed = OutputsByName(CompanyHouseDescription(), figures);
+            QVERIFY2(refusal.isEmpty(), "placed");
+            QCOMPARE(placed, (std::vector<double>{0.5, 1234.0}));
+        } catch (const std::logic_error& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), refusal);
+        }
+    }
+
+    // Every calculator of the list runs, and a run that calculates gives each output its
+    // description names (a name either side lacks would throw).
+    void everyCalculationGivesItsDescribedOutputs_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("inputs");
+        const QHash<QString, QStringList> calculating{
+            {"grossup-monthly", {"Age=40", "NetRequired=15000", "MedAidEmployee=1500", "MainMembers=2"}},
+            {"grossup-annual", {"Age=40", "NetRequired=180000"}},
+            {"forward-monthly", {"Age=40", "PackageAmount=30000", "CarValue=200000"}},
+            {"forward-annual", {"Age=40", "PackageAmount=400000"}},
+            {"annual", {"Age=40", "Salary=200000"}},
+            {"monthly", {"Age=40", "Salary=20000", "TravelAllowance=3000"}},
+            {"weekly", {"Age=40", "Salary=5000"}},
+            {"daily", {"Age=40", "Salary=1000"}},
+            {"travel", {"VehicleValue=200000", "Allowance=60000", "CloseKm=40000", "OpenKm=10000", "BusinessKm=15000"}},
+            {"car-comparison", {"TaxableIncome=300000", "CarValue=200000", "VehicleValue=200000", "CloseKm=25000"}},
+            {"company-car", {"CarValue=200000", "MonthsOfUse=12"}},
+            {"company-house", {"Salary=250000", "Rooms=5", "MonthsOccupied=12"}},
+        };
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            const QString name = QString::fromStdString(entry.description().name);
+            QTest::newRow(qPrintable(name)) << name << calculating.value(name);
+        }
+    }
+
+    void everyCalculationGivesItsDescribedOutputs()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, inputs);
+        QVERIFY2(!inputs.isEmpty(), "no case runs this calculator");
+        const Calculator* described = FindCalculator(calculator.toStdString());
+        QVERIFY(described);
+        ParsedInputs parsed = ParseInputs(*described, Typed(inputs));
+        QVERIFY2(parsed.refusal.empty(), parsed.refusal.c_str());
+        for (std::size_t index : parsed.missingSettings)
+            parsed.values[index] = described->inputs[index].name == "UifMonthlyLimit" ? 12000 : 1;
+        try {
+            const CalculatorOutcome outcome = described->run(CalculatorArgs(described->inputs, parsed.values, &parsed.texts));
+            QVERIFY2(outcome.checkMessage.empty() && outcome.failure.empty(), (outcome.checkMessage + outcome.failure).c_str());
+            QCOMPARE(outcome.outputs.size(), described->outputs.size());
+        } catch (const std::logic_error& error) {
+            QFAIL(error.what());
+        }
     }
 
     // Spreadsheets and data-frame libraries rename or reject a header that repeats a name.

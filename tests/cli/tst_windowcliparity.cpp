@@ -7,6 +7,7 @@
 #include "benefits/CompanyCarWindow.h"
 #include "benefits/CompanyHouseWindow.h"
 #include "benefits/TravelAllowanceWindow.h"
+#include "calculators/CalculatorList.h"
 #include "payperiod/MakePayPeriodWindow.h"
 #include "salarypackage/SalaryPackageWindow.h"
 #include "support/TestSupport.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -137,86 +139,87 @@ private slots:
         QTest::addColumn<QStringList>("inputs");   // field:Name=value
         QTest::addColumn<QStringList>("figures");  // field:Name
 
-        QTest::newRow("gross-up monthly, car once-off")
-            << "frmTavrinMon" << "grossup-monthly"
+        // A row for a window of the calculator list, under its command line's name.
+        QSet<QString> covered;
+        const auto row = [&covered](const char* name, const QString& window) -> QTestData& {
+            covered.insert(window);
+            const CalculatorEntry* entry = FindCalculatorWindow(window.toStdString());
+            return QTest::newRow(name) << window << QString::fromStdString(entry ? entry->description().name : std::string());
+        };
+
+        row("gross-up monthly, car once-off", "frmTavrinMon")
             << QStringList{"numAge:Age=40",         "numNetMonSalReq:NetRequired=15000", "numCompCar:CarValue=200000",
                            "numMedAidCont:MedAidEmployee=1500", "numPMems:MainMembers=2", "numAddBens:ExtraMembers=1",
                            "numRADeduct:RaDeduction=800.55"}
             << PackageFigures;
-        QTest::newRow("gross-up annual, 66 with directive")
-            << "frmTavrinAnn" << "grossup-annual"
+        row("gross-up annual, 66 with directive", "frmTavrinAnn")
             << QStringList{"numAge:Age=66", "numNetMonSalReq:NetRequired=300000", "numMedAidCont:MedAidEmployee=24000",
                            "numMedDeduct:MedDeductions=5000", "numRADeduct:RaDeduction=20000", "Option3(0):Directive=y"}
             << PackageFigures;
-        QTest::newRow("forward monthly") << "frmMorvelMon" << "forward-monthly"
+        row("forward monthly", "frmMorvelMon")
                                          << QStringList{"numAge:Age=35", "numNetMonSalReq:PackageAmount=25000.45",
                                                         "numTravAll:TravelAllowance=3000", "numOTaxFB:OtherFringe=500",
                                                         "numOtherDet(0):OtherAmount0=1000"}
                                          << PackageFigures;
-        QTest::newRow("forward annual, car cost") << "frmMorvelAnn" << "forward-annual"
+        row("forward annual, car cost", "frmMorvelAnn")
                                                   << QStringList{"numAge:Age=50", "numNetMonSalReq:PackageAmount=400000",
                                                                  "numCompCar:CarValue=250000", "numCCCompCar:CarCostCC=60000",
                                                                  "numCCMedAidCont:MedAidEmployer=12000"}
                                                   << PackageFigures;
 
-        QTest::newRow("annual, part of the year at 67")
-            << "frmAnnual" << "annual"
+        row("annual, part of the year at 67", "frmAnnual")
             << QStringList{"silgEdit1:Age=67", "silgEdit2:Salary=150000", "silgEdit4:Bonus=12000", "silgEdit5:MedicalAid=9000",
                            "dtStartDate:StartDate=01/06/2010", "dtEndDate:EndDate=28/02/2011"}
             << QStringList{"numAns(0):SITE", "numAns(1):PAYE", "numAns(2):Total"};
-        QTest::newRow("monthly, travel allowance")
-            << "frmMonthly" << "monthly"
+        row("monthly, travel allowance", "frmMonthly")
             << QStringList{"silgEdit9:Age=40",     "silgEdit10:Salary=18000",  "silgEdit11:Commissions=1500",
                            "silgEdit12:Bonus=3000", "silgEdit13:TravelAllowance=2500", "silgEdit15:MedicalAid=800",
                            "silgEdit16:Pension=1200", "silgEdit17:RetirementAnnuity=500"}
             << QStringList{"numMAns:Tax", "numMTAAns:TravelTaxable"} + Contributions;
-        QTest::newRow("weekly, short week")
-            << "frmWeekly" << "weekly"
+        row("weekly, short week", "frmWeekly")
             << QStringList{"silgEdit14:Age=30", "sidbEdit2:Salary=3250.55", "sidbEdit6:TravelAllowance=400.10",
                            "silgEdit21:NormalWorkWeek=5", "silgEdit22:ThisWorkWeek=3"}
             << QStringList{"sidbEdit1:Tax"} + Contributions;
-        QTest::newRow("daily") << "frmDaily" << "daily"
+        row("daily", "frmDaily")
                                << QStringList{"silgEdit23:Age=45", "sidbEdit1:Salary=812.35", "sidbEdit4:Bonus=100.05"}
                                << QStringList{"sidbEdit2:Tax"} + Contributions;
 
         // 282.55 + 68.8 + 41.1 = 392.45 cents per km: a tie that goes to the even tenth, 392.4.
-        QTest::newRow("travel, deemed, total rate on a tie")
-            << "frmCarAll1" << "travel"
+        row("travel, deemed, total rate on a tie", "frmCarAll1")
             << QStringList{"silgEdit1:VehicleValue=200000", "silgEdit3:CloseKm=22447", "silgEdit5:BusinessKm=10000"}
             << DeemedFigures;
-        QTest::newRow("travel, deemed, part year without fuel")
-            << "frmCarAll1" << "travel"
+        row("travel, deemed, part year without fuel", "frmCarAll1")
             << QStringList{"Check1:IncludeFuel=0",           "silgEdit1:VehicleValue=185000", "silgEdit2:Allowance=30000",
                            "silgEdit3:CloseKm=48000",         "silgEdit4:OpenKm=21000",        "silgEdit5:BusinessKm=15000",
                            "dtCarAlStartDate:StartDate=01/06/2010", "dtCarAlEndDate:EndDate=30/11/2010"}
             << DeemedFigures;
-        QTest::newRow("travel, actual costs")
-            << "frmCarAll1" << "travel"
+        row("travel, actual costs", "frmCarAll1")
             << QStringList{"Option4:AccurateRecord=1", "silgEdit3:CloseKm=60000",   "silgEdit4:OpenKm=25000",
                            "silgEdit5:BusinessKm=21000", "silgEdit6:FuelOil=18000", "silgEdit7:RepairsMaintenance=4500",
                            "silgEdit8:InsuranceLicence=6200", "silgEdit10:WearAndTear=30000"}
             << ActualFigures;
-        QTest::newRow("car comparison")
-            << "frmCarComparison" << "car-comparison"
+        row("car comparison", "frmCarComparison")
             << QStringList{"silgEdit1:TaxableIncome=250000", "silgEdit3:CarValue=180000", "silgEdit8:VehicleValue=180000",
                            "silgEdit9:Allowance=60000",      "silgEdit10:CloseKm=40000",  "silgEdit11:OpenKm=10000",
                            "silgEdit12:BusinessKm=18000"}
             << QStringList{"silgEdit2:PresentTax",   "silgEdit4:TaxableFirstCar", "silgEdit5:TaxableSecondCar",
                            "silgEdit6:TaxFirstCar",  "silgEdit7:TaxSecondCar",    "silgEdit19:TaxWithAllowance"};
-        QTest::newRow("company car, employee pays fuel")
-            << "frmCompCar" << "company-car"
+        row("company car, employee pays fuel", "frmCompCar")
             << QStringList{"silgEdit1:CarValue=185000", "Check2:FuelPaidBy=2", "silgEdit3:MonthsOfUse=8"}
             << QStringList{"sidbEdit1(0):TaxableFirstCar", "sidbEdit1(1):TaxableSecondCar"};
         // The rent is above the benefit: the window shows 0, never a negative amount.
-        QTest::newRow("company house, rent above the benefit")
-            << "frmCompHouse" << "company-house"
+        row("company house, rent above the benefit", "frmCompHouse")
             << QStringList{"silgEdit1:Salary=10000", "silgEdit3:RentPaid=5000", "silgEdit4:MonthsOccupied=12"}
             << QStringList{"sidbEdit1:TaxableAmount"};
-        QTest::newRow("company house, furnished, power by employer")
-            << "frmCompHouse" << "company-house"
+        row("company house, furnished, power by employer", "frmCompHouse")
             << QStringList{"silgEdit1:Salary=250000", "Check2:Accommodation=2", "Check4:PowerPaidBy=2",
                            "silgEdit2:Rooms=5",       "silgEdit3:RentPaid=6000", "silgEdit4:MonthsOccupied=10"}
             << QStringList{"sidbEdit1:TaxableAmount"};
+    
+        // A calculator of the list without a case fails.
+        for (const QString& window : CalculatorWindowNames())
+            if (!covered.contains(window))
+                QTest::addRow("no case for %s", qPrintable(window)) << window << QString() << QStringList() << QStringList();
     }
 
     void windowShowsTheCommandLineFigures()
@@ -225,6 +228,7 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, figures);
+        QVERIFY2(!calculator.isEmpty() && !figures.isEmpty(), "no case compares this window with the command line");
 
         QStringList arguments;
         for (const QString& entry : inputs)

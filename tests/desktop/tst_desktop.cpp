@@ -5,6 +5,7 @@
 // area, no caption or field cut off or lying on another, and no frame left behind. A
 // screenshot of every window, panel and the report viewer is saved for a person to look at.
 
+#include "calculators/CalculatorList.h"
 #include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
@@ -46,34 +47,32 @@ struct Keys {
     const char* typed;
 };
 
+// What is typed into a window of the calculator list and what it then shows.
 struct WindowCase {
-    const char* heading;  // the menu; empty for an item of the menu bar itself
-    const char* item;
     const char* window;
     QList<Keys> typed;
     const char* resultField;  // a figure the typed case gives
     const char* resultText;   // as shown; empty: any amount but 0
 };
 
-// In the order of the menus.
 const QList<WindowCase>& Cases()
 {
     static const QList<WindowCase> cases{
-        {"mnuTavrin", "mnuTavrinMon", "frmTavrinMon", {{"numAge", "40"}, {"numNetMonSalReq", "10000"}, {"numCompCar", "200000"}},
+        {"frmTavrinMon", {{"numAge", "40"}, {"numNetMonSalReq", "10000"}, {"numCompCar", "200000"}},
          "numOnceOff", "200000.00"},
-        {"mnuTavrin", "mnuTavrinAnn", "frmTavrinAnn", {{"numAge", "40"}, {"numNetMonSalReq", "120000"}}, "numGrossSal", ""},
-        {"mnuMorvel", "mnuMorvelMon", "frmMorvelMon", {{"numAge", "40"}, {"numNetMonSalReq", "20000"}}, "numGrossSal", ""},
-        {"mnuMorvel", "mnuMorvelAnn", "frmMorvelAnn", {{"numAge", "40"}, {"numNetMonSalReq", "240000"}}, "numGrossSal", ""},
-        {"mnuTaxCalc", "mnuAnnual", "frmAnnual", {{"silgEdit1", "40"}, {"silgEdit2", "200000"}}, nullptr, ""},
-        {"mnuTaxCalc", "mnuMonthly", "frmMonthly", {{"silgEdit9", "40"}, {"silgEdit10", "20000"}}, "numMAns", ""},
-        {"mnuTaxCalc", "mnuWeekly", "frmWeekly", {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}}, nullptr, ""},
-        {"mnuTaxCalc", "mnuDaily", "frmDaily", {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}}, nullptr, ""},
-        {"mnuCarCalcs", "mnuCompCar", "frmCompCar", {{"silgEdit1", "200000"}, {"silgEdit3", "12"}}, nullptr, ""},
-        {"mnuCarCalcs", "mnuCarAll1", "frmCarAll1",
+        {"frmTavrinAnn", {{"numAge", "40"}, {"numNetMonSalReq", "120000"}}, "numGrossSal", ""},
+        {"frmMorvelMon", {{"numAge", "40"}, {"numNetMonSalReq", "20000"}}, "numGrossSal", ""},
+        {"frmMorvelAnn", {{"numAge", "40"}, {"numNetMonSalReq", "240000"}}, "numGrossSal", ""},
+        {"frmAnnual", {{"silgEdit1", "40"}, {"silgEdit2", "200000"}}, nullptr, ""},
+        {"frmMonthly", {{"silgEdit9", "40"}, {"silgEdit10", "20000"}}, "numMAns", ""},
+        {"frmWeekly", {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}}, nullptr, ""},
+        {"frmDaily", {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}}, nullptr, ""},
+        {"frmCompCar", {{"silgEdit1", "200000"}, {"silgEdit3", "12"}}, nullptr, ""},
+        {"frmCarAll1",
          {{"silgEdit1", "150000"}, {"silgEdit3", "35000"}, {"silgEdit4", "5000"}, {"silgEdit5", "10000"}},
          "numDeductionClaim", "26576"},
-        {"mnuCarCalcs", "mnuCarComparison", "frmCarComparison", {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}}, "silgEdit6", ""},
-        {"", "mnuCompHouse", "frmCompHouse", {{"silgEdit1", "300000"}, {"silgEdit2", "5"}, {"silgEdit4", "12"}}, nullptr, ""},
+        {"frmCarComparison", {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}}, "silgEdit6", ""},
+        {"frmCompHouse", {{"silgEdit1", "300000"}, {"silgEdit2", "5"}, {"silgEdit4", "12"}}, nullptr, ""},
     };
     return cases;
 }
@@ -408,9 +407,13 @@ private slots:
 
     void everyWindowFromItsMenu()
     {
-        for (const WindowCase& c : Cases()) {
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            const auto found = std::find_if(Cases().begin(), Cases().end(),
+                                            [&](const WindowCase& c) { return entry.window == c.window; });
+            QVERIFY2(found != Cases().end(), entry.window.data());  // a window of the list with no case
+            const WindowCase& c = *found;
             const QString name = QLatin1String(c.window);
-            QVERIFY2(choose(c.heading, c.item), c.item);
+            QVERIFY2(choose(entry.menuHeading.data(), entry.menuItem.data()), entry.menuItem.data());
             QTRY_VERIFY2(frameOf(c.window) && frameOf(c.window)->isVisible(), c.window);
             QMdiSubWindow* frame = frameOf(c.window);
             QWidget* window = frame->widget();

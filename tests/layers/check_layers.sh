@@ -15,7 +15,7 @@ layer() {
         benefits/TravelSlotFields.*) echo 4 ;;
     payperiod/PayPeriodRecords.* | benefits/BenefitRecords.* | salarypackage/SalaryPackageRecord.* | \
         salarypackage/SalaryPackageFigures.*) echo 3 ;;
-    taxyear/* | payperiod/* | salarypackage/* | benefits/*) echo 1 ;;
+    taxyear/* | payperiod/* | salarypackage/* | benefits/* | calculators/*) echo 1 ;;
     *) echo "unknown" ;;
     esac
 }

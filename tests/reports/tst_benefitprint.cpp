@@ -90,7 +90,7 @@ private slots:
         CompCarPrint(car, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
-        const QString table = QStringLiteral("compcar");
+        const QString table = ListedReportTable(QStringLiteral("frmCompCar"));
         QTEST(db.field(table, QStringLiteral("FBCC2")).toString(), "fuelText");
         QTEST(db.field(table, QStringLiteral("FBCC3")).toString(), "maintenanceText");
         QCOMPARE(db.field(table, QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
@@ -128,7 +128,7 @@ private slots:
         CompHousePrint(house, QStringLiteral("J Smith"), ReportDestination::Window, ownEngine, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
-        const QString table = QStringLiteral("CompHouse");
+        const QString table = ListedReportTable(QStringLiteral("frmCompHouse"));
         QTEST(db.field(table, QStringLiteral("Furniture")).toString(), "furniture");
         QTEST(db.field(table, QStringLiteral("Power")).toString(), "powerText");
         QCOMPARE(db.field(table, QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
@@ -241,7 +241,7 @@ private slots:
         nameBox->setText(QStringLiteral("Someone Else"));
         Click(*calculator, "cmdCancel");
         QVERIFY(!panel->isVisible());
-        const QString table = window == QLatin1String("frmCompCar") ? QStringLiteral("compcar") : QStringLiteral("CompHouse");
+        const QString table = ListedReportTable(window);
         QCOMPARE(db.field(table, QStringLiteral("TPName")).toString(), QStringLiteral("J Smith"));
     }
 

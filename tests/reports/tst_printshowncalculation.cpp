@@ -33,7 +33,6 @@ struct Shown {
 // One window's print: what is typed and calculated first, the input changed afterwards
 // without Calculate, and the figures the record must carry as the window shows them.
 struct PrintCase {
-    QString table;
     QString nameBox;
     QList<Typing> calculated;
     Typing changed;
@@ -80,7 +79,7 @@ const QList<Shown> SalaryPackageResults{{"TaxDeduct", "numTaxDeduct"}, {"GSal", 
 
 PrintCase SalaryPackageCase(const char* amount, const char* changedAmount, double changedValue)
 {
-    return {QStringLiteral("SalPackage"), QStringLiteral("Text1"),
+    return {QStringLiteral("Text1"),
             {{"numAge", "40"}, {"numNetMonSalReq", amount}, {"numMedAidCont", "500"}},
             {"numNetMonSalReq", changedAmount}, "NetMonSal", changedValue, SalaryPackageResults};
 }
@@ -94,27 +93,27 @@ PrintCase Case(const QString& window)
     if (window == QLatin1String("frmTavrinAnn") || window == QLatin1String("frmMorvelAnn"))
         return SalaryPackageCase("240000", "300000", 300000);
     if (window == QLatin1String("frmAnnual"))
-        return {QStringLiteral("IRP5Ann"), QStringLiteral("Text1"),
+        return {QStringLiteral("Text1"),
                 {{"silgEdit1", "40"}, {"silgEdit2", "200000"}, {"silgEdit8", "30000"}},
                 {"silgEdit2", "250000"}, "SalNum", 250000,
                 {{"SITENum", "numAns(0)"}, {"PAYENum", "numAns(1)"}, {"TotalNum", "numAns(2)"}}};
     if (window.startsWith(QLatin1String("frmMonthly")))
-        return {QStringLiteral("IRP5Mon"), QStringLiteral("Text1"),
+        return {QStringLiteral("Text1"),
                 {{"silgEdit9", "40"}, {"silgEdit10", "20000"}, {"silgEdit13", "3001"}},
                 {"silgEdit10", "25000"}, "SalNum", 25000,
                 QList<Shown>{{"TotalNum", "numMAns"}, {"TravTwo", "numMTAAns"}} + ContributionResults};
     if (window == QLatin1String("frmWeekly"))
-        return {QStringLiteral("IRP5Week"), QStringLiteral("Text1"),
+        return {QStringLiteral("Text1"),
                 {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}},
                 {"sidbEdit2", "6000.50"}, "SalNum", 6000.5,
                 QList<Shown>{{"TotalNum", "sidbEdit1"}} + ContributionResults};
     if (window.startsWith(QLatin1String("frmDaily")))
-        return {QStringLiteral("IRP5Day"), QStringLiteral("Text1"),
+        return {QStringLiteral("Text1"),
                 {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}},
                 {"sidbEdit1", "1200.25"}, "SalNum", 1200.25,
                 QList<Shown>{{"TotalNum", "sidbEdit2"}} + ContributionResults};
     if (window == QLatin1String("frmCarAll1 deemed"))
-        return {QStringLiteral("traveldeduction"), QStringLiteral("Text3"),
+        return {QStringLiteral("Text3"),
                 {{"silgEdit1", "200000"}, {"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"},
                  {"silgEdit5", "15000"}},
                 {"silgEdit5", "12000"}, "mta07", 12000,
@@ -122,7 +121,7 @@ PrintCase Case(const QString& window)
                  {"MTD", "numTotalDistance"}, {"cv", "numFixedCost"}, {"fce", "numFixedCostPerKm"},
                  {"fc", "numFuelRate"}, {"mc", "numMaintenanceRate"}, {"tatc", "numTotalRate"}}};
     if (window == QLatin1String("frmCarAll1 actual"))
-        return {QStringLiteral("traveldeduction"), QStringLiteral("Text3"),
+        return {QStringLiteral("Text3"),
                 {{"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"}, {"silgEdit5", "15000"},
                  {"silgEdit6", "20000"}, {"silgEdit7", "5000"}},
                 {"silgEdit6", "26000"}, "mta08", 26000,
@@ -130,22 +129,24 @@ PrintCase Case(const QString& window)
                  {"pu", "numActualPrivateUse"}, {"MBD", "numActualBusinessKm"}, {"mpd", "numActualPrivateKm"},
                  {"MTD", "numActualTotalKm"}}};
     if (window == QLatin1String("frmCarComparison"))
-        return {QStringLiteral("CarComparison"), QStringLiteral("Text2"),
+        return {QStringLiteral("Text2"),
                 {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}, {"silgEdit9", "60000"}, {"silgEdit10", "40000"},
                  {"silgEdit11", "10000"}, {"silgEdit12", "15000"}},
                 {"silgEdit3", "250000"}, "CarVal", 250000,
                 {{"PTComit", "silgEdit2"}, {"TaxAmount", "silgEdit4"}, {"TaxAmount2", "silgEdit5"},
                  {"TaxComit1", "silgEdit6"}, {"TaxComit2", "silgEdit7"}, {"TaxComit3", "silgEdit19"}}};
     if (window == QLatin1String("frmCompCar"))
-        return {QStringLiteral("compcar"), QStringLiteral("Text2"),
+        return {QStringLiteral("Text2"),
                 {{"silgEdit1", "200000"}, {"silgEdit3", "12"}},
                 {"silgEdit1", "300000"}, "FBCC1", 300000,
                 {{"FBANS1", "sidbEdit1(0)"}, {"FBANS2", "sidbEdit1(1)"}}};
-    // frmCompHouse: the second salary leaves a benefit below the rent, which shows as 0.
-    return {QStringLiteral("CompHouse"), QStringLiteral("Text2"),
-            {{"silgEdit1", "200000"}, {"silgEdit2", "3"}, {"silgEdit3", "5000"}, {"silgEdit4", "12"}},
-            {"silgEdit1", "40000"}, "Salary", 40000,
-            {{"Amount", "sidbEdit1"}}};
+    // The second salary leaves a benefit below the rent, which shows as 0.
+    if (window == QLatin1String("frmCompHouse"))
+        return {QStringLiteral("Text2"),
+                {{"silgEdit1", "200000"}, {"silgEdit2", "3"}, {"silgEdit3", "5000"}, {"silgEdit4", "12"}},
+                {"silgEdit1", "40000"}, "Salary", 40000,
+                {{"Amount", "sidbEdit1"}}};
+    return {};  // no case: the test fails
 }
 
 // The figures of a printout's text: what stands between blanks, a figure's thousands kept
@@ -186,15 +187,20 @@ private slots:
     void recordCarriesTheFiguresShownForItsInputs_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"frmTavrinMon", "frmTavrinAnn", "frmMorvelMon", "frmMorvelAnn", "frmAnnual", "frmMonthly",
-                                   "frmMonthly Afrikaans", "frmWeekly", "frmDaily Afrikaans", "frmCarAll1 deemed", "frmCarAll1 actual", "frmCarComparison",
-                                   "frmCompCar", "frmCompHouse"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        // Every window of the calculator list; some in more than one way.
+        const QHash<QString, QStringList> ways{{"frmMonthly", {"", " Afrikaans"}},
+                                                {"frmDaily", {" Afrikaans"}},
+                                                {"frmCarAll1", {" deemed", " actual"}}};
+        for (const QString& name : CalculatorWindowNames())
+            for (const QString& way : ways.value(name, {QString()}))
+                QTest::newRow(qPrintable(name + way)) << name + way;
     }
     void recordCarriesTheFiguresShownForItsInputs()
     {
         QFETCH(QString, window);
         const PrintCase printCase = Case(window);
+        QVERIFY2(!printCase.results.isEmpty(), "no case prints this window");
+        const QString table = ListedReportTable(window.section(u' ', 0, 0));
         MessageRecorder messages;
         Stores stores;
         const std::unique_ptr<QWidget> calculator = MakeWindow(window, stores);
@@ -219,11 +225,11 @@ private slots:
         QVERIFY(OpenPreviews().first()->document().toPlainText().contains(QStringLiteral("J Smith")));
 
         const ReportDbFixture db(ReportDbPath());
-        QCOMPARE(db.field(printCase.table, QLatin1String(printCase.recordInput)).toDouble(), printCase.changedValue);
+        QCOMPARE(db.field(table, QLatin1String(printCase.recordInput)).toDouble(), printCase.changedValue);
         bool anyChanged = false;
         for (const Shown& shown : printCase.results) {
             const auto* field = Child<NumberField>(*calculator, QLatin1String(shown.windowField));
-            const double recorded = db.field(printCase.table, QLatin1String(shown.recordField)).toDouble();
+            const double recorded = db.field(table, QLatin1String(shown.recordField)).toDouble();
             QVERIFY2(NumberField::format(recorded, field->decimals()) == field->text(),
                      qPrintable(QStringLiteral("%1 %2 shows %3").arg(QLatin1String(shown.recordField)).arg(recorded).arg(field->text())));
             anyChanged = anyChanged || field->text() != calculated.value(QLatin1String(shown.windowField));
@@ -234,7 +240,7 @@ private slots:
         const QStringList page = PrintedFigures(OpenPreviews().first()->document().toRawText());
         for (const Shown& shown : printCase.results) {
             const auto* field = Child<NumberField>(*calculator, QLatin1String(shown.windowField));
-            const QString figure = FormatReportAmount(db.field(printCase.table, QLatin1String(shown.recordField)).toDouble(),
+            const QString figure = FormatReportAmount(db.field(table, QLatin1String(shown.recordField)).toDouble(),
                                                       field->decimals());
             QVERIFY2(page.contains(figure), qPrintable(QStringLiteral("%1 is not printed as %2 (the window shows %3)")
                                                               .arg(QLatin1String(shown.recordField), figure, field->text())));
@@ -289,8 +295,7 @@ private slots:
             Click(*calculator, QStringLiteral("cmdCalculate"));
             QCOMPARE(Child<QLineEdit>(*calculator, QStringLiteral("numDeductionClaim"))->text(), QStringLiteral("0"));
         }
-        const QString table = window == QLatin1String("frmCarComparison") ? QStringLiteral("CarComparison")
-                                                                          : QStringLiteral("traveldeduction");
+        const QString table = ListedReportTable(window.section(u' ', 0, 0));
         const QVariant before = ReportDbFixture(ReportDbPath()).field(table, QStringLiteral("TPName"));
 
         Click(*calculator, QStringLiteral("cmdPrint"));

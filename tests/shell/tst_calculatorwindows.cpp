@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculators/CalculatorList.h"
 #include "shell/AboutBox.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
@@ -7,6 +8,7 @@
 #include "widgets/EntryFields.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QAccessible>
 #include <QComboBox>
 #include <QMdiArea>
@@ -17,10 +19,6 @@
 #include <QTest>
 
 namespace {
-
-const char* const CalculatorNames[] = {"frmTavrinMon", "frmTavrinAnn", "frmMorvelMon", "frmMorvelAnn",
-                                       "frmAnnual",    "frmMonthly",   "frmWeekly",    "frmDaily",
-                                       "frmCarAll1",   "frmCompCar",   "frmCarComparison", "frmCompHouse"};
 
 struct Desktop {
     TempDataFolder folder;
@@ -73,22 +71,41 @@ QWidget* OpenPanel(const QWidget* window)
 class CalculatorWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every window of the calculator list has its factory and opens from its enabled menu item.
+    void everyListedWindowOpensFromItsMenuItem()
+    {
+        QStringList made = CalculatorWindowFactories().keys();
+        QStringList listed = CalculatorWindowNames();
+        made.sort();
+        listed.sort();
+        QCOMPARE(made, listed);
+        Desktop desktop;
+        QVERIFY(desktop.active);
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            auto* item = desktop.main.findChild<QAction*>(QString::fromUtf8(entry.menuItem.data(), static_cast<qsizetype>(entry.menuItem.size())));
+            QVERIFY2(item && item->isEnabled(), entry.menuItem.data());
+            item->trigger();
+            const QString window = QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size()));
+            QTRY_VERIFY2(desktop.main.findCalculator(window), entry.window.data());
+        }
+    }
+
     void everyFieldHasItsCaptionAsAccessibleName()
     {
         Desktop desktop;
         QVERIFY(desktop.active);
-        for (const char* name : CalculatorNames) {
-            QWidget* window = desktop.main.openCalculator(QLatin1String(name));
-            QVERIFY2(window, name);
+        for (const QString& name : CalculatorWindowNames()) {
+            QWidget* window = desktop.main.openCalculator(name);
+            QVERIFY2(window, qPrintable(name));
             // Every input and result field, the panels' included.
             QList<QLineEdit*> fields;
             for (EntryField* field : window->findChildren<EntryField*>())
                 fields.append(field);
             for (TextField* field : window->findChildren<TextField*>())
                 fields.append(field);
-            QVERIFY2(fields.size() >= 5, name);  // the company car window has the fewest
+            QVERIFY2(fields.size() >= 5, qPrintable(name));  // the company car window has the fewest
             for (const QLineEdit* field : fields) {
-                const QString where = QStringLiteral("%1 %2").arg(QLatin1String(name), field->objectName());
+                const QString where = QStringLiteral("%1 %2").arg(name, field->objectName());
                 const QString accessible = field->accessibleName();
                 // No access-key marker ("&&" reads "&"), padding, colon or rand sign.
                 QVERIFY2(!accessible.isEmpty(), qPrintable(where));
@@ -104,9 +121,9 @@ private slots:
     {
         Desktop desktop;
         QVERIFY(desktop.active);
-        for (const char* name : CalculatorNames) {
-            QWidget* window = desktop.main.openCalculator(QLatin1String(name));
-            QVERIFY2(window, name);
+        for (const QString& name : CalculatorWindowNames()) {
+            QWidget* window = desktop.main.openCalculator(name);
+            QVERIFY2(window, qPrintable(name));
             QList<QWidget*> panels;
             for (const char* panelName : PanelNames) {
                 if (auto* panel = window->findChild<QWidget*>(QLatin1String(panelName))) {
@@ -114,7 +131,7 @@ private slots:
                     panels.append(panel);
                 }
             }
-            QVERIFY2(!panels.isEmpty(), name);  // the print panel at least
+            QVERIFY2(!panels.isEmpty(), qPrintable(name));  // the print panel at least
             QList<QWidget*> named = panels;
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
@@ -123,7 +140,7 @@ private slots:
             }
             for (QWidget* widget : named) {
                 QVERIFY2(!AnnouncedName(widget).trimmed().isEmpty(),
-                         qPrintable(QStringLiteral("%1 %2 (%3)").arg(QLatin1String(name), widget->objectName(),
+                         qPrintable(QStringLiteral("%1 %2 (%3)").arg(name, widget->objectName(),
                                                                     QLatin1String(widget->metaObject()->className()))));
             }
         }
@@ -208,8 +225,8 @@ private slots:
         QTest::addColumn<QString>("state");       // "", or the button or option pressed first
         QTest::addColumn<QString>("from");        // then, from this control,
         QTest::addColumn<QStringList>("tabs");    // Tab goes to these, in order
-        for (const char* name : CalculatorNames)
-            QTest::newRow(name) << name << "" << "" << QStringList();
+        for (const QString& name : CalculatorWindowNames())
+            QTest::newRow(qPrintable(name)) << name << "" << "" << QStringList();
         QTest::newRow("travel, deemed") << "frmCarAll1" << "Option3" << "silgEdit5"
                                         << QStringList{"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12", "cmdOk"};
         QTest::newRow("travel, actual") << "frmCarAll1" << "Option4" << "silgEdit10" << QStringList{"silgEdit11", "cmdOk"};

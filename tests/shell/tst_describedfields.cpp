@@ -1,17 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benefits/BenefitDescriptions.h"
-#include "benefits/CarComparisonWindow.h"
-#include "benefits/CompanyCarWindow.h"
-#include "benefits/CompanyHouseWindow.h"
-#include "benefits/SharedRecords.h"
-#include "benefits/TravelAllowanceWindow.h"
-#include "payperiod/AnnualWindow.h"
-#include "payperiod/DailyWindow.h"
-#include "payperiod/MonthlyWindow.h"
-#include "payperiod/PayPeriodDescriptions.h"
-#include "payperiod/WeeklyWindow.h"
-#include "salarypackage/SalaryPackageDescriptions.h"
-#include "salarypackage/SalaryPackageWindow.h"
+#include "calculators/CalculatorList.h"
+#include "shell/CalculatorRegistry.h"
 #include "support/TestSupport.h"
 #include "widgets/DateField.h"
 #include "widgets/NumberField.h"
@@ -37,32 +26,17 @@ private slots:
     {
         QTest::addColumn<MakeWindow>("make");
         QTest::addColumn<const CalculatorDescription*>("description");
-        const auto add = [](const char* name, MakeWindow make, const CalculatorDescription& description) {
-            QTest::newRow(name) << make << &description;
-        };
-        add("annual", [] { return new AnnualWindow; }, AnnualDescription());
-        add("monthly", [] { return new MonthlyWindow; }, MonthlyDescription());
-        add("weekly", [] { return new WeeklyWindow; }, WeeklyDescription());
-        add("daily", [] { return new DailyWindow; }, DailyDescription());
-        add("grossup-monthly", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinMon); },
-            SalaryPackageDescription(true, PackagePeriod::Monthly));
-        add("grossup-annual", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinAnn); },
-            SalaryPackageDescription(true, PackagePeriod::Annual));
-        add("forward-monthly", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelMon); },
-            SalaryPackageDescription(false, PackagePeriod::Monthly));
-        add("forward-annual", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelAnn); },
-            SalaryPackageDescription(false, PackagePeriod::Annual));
-        add("travel", [] { return new TravelAllowanceWindow(SharedTravelStore()); }, TravelDescription());
-        add("car-comparison", [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); },
-            CarComparisonDescription());
-        add("company-car", [] { return new CompanyCarWindow(SharedCompanyCarData()); }, CompanyCarDescription());
-        add("company-house", [] { return new CompanyHouseWindow(SharedCompanyHouseData()); }, CompanyHouseDescription());
+        for (const CalculatorEntry& entry : CalculatorList())
+            QTest::newRow(entry.window.data())
+                << CalculatorWindowFactories().value(QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size())))
+                << &entry.description();
     }
 
     void fieldsFollowTheDescription()
     {
         QFETCH(MakeWindow, make);
         QFETCH(const CalculatorDescription*, description);
+        QVERIFY(make);
         TempDataFolder folder;
         MessageRecorder messages;
         const std::unique_ptr<QWidget> window(make());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include "calculators/CalculatorList.h"
 #include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
 #include "widgets/NumberField.h"
@@ -92,4 +93,18 @@ QString PdfTitle(const QString& pdfPath)
         return {};
     static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
     return title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
+}
+
+QStringList CalculatorWindowNames()
+{
+    QStringList names;
+    for (const CalculatorEntry& entry : CalculatorList())
+        names.append(QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size())));
+    return names;
+}
+
+QString ListedReportTable(const QString& window)
+{
+    const CalculatorEntry* entry = FindCalculatorWindow(window.toStdString());
+    return entry ? QString::fromUtf8(entry->reportTable.data(), static_cast<qsizetype>(entry->reportTable.size())) : QString();
 }

@@ -82,3 +82,8 @@ void Click(const QWidget& window, const QString& name);
 
 // The title a PDF file carries, as pdfinfo (poppler-utils) reads it; empty when it cannot.
 QString PdfTitle(const QString& pdfPath);
+
+// The given names of the calculator list's windows, in its order.
+QStringList CalculatorWindowNames();
+// The report table the calculator list names for the window; empty for a window not listed.
+QString ListedReportTable(const QString& window);

@@ -7,12 +7,14 @@
 #include "widgets/Messages.h"
 
 void PrintRecord(const QString& table, const ReportRecord& record, const ReportRequest& request, ReportEngine& engine,
-                 QWidget* window)
+                 QWidget* window, const Working* working)
 {
     const QString error = ReportRecordStore(ReportDbPath()).write(table, record);
     if (!error.isEmpty()) {
         Messages::Show(window, QMessageBox::Critical, Messages::ProgramTitle, error);
         return;
     }
-    engine.run(request, record, window);
+    ReportRequest withWorking = request;
+    withWorking.working = working;
+    engine.run(withWorking, record, window);
 }

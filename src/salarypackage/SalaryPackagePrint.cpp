@@ -4,8 +4,9 @@
 #include "printing/RecordPrint.h"
 #include "printing/ReportEngine.h"
 
-void SalPackPrint(const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window)
+void SalPackPrint(const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window,
+                  const Working* working)
 {
     PrintRecord(QStringLiteral("SalPackage"), SalaryPackageRecord(values), SalaryPackageRequest(values, destination),
-                SharedReportEngine(), window);
+                SharedReportEngine(), window, working);
 }

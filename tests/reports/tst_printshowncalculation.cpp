@@ -291,17 +291,19 @@ private slots:
         };
         const ReportPreview* plain = view(false);
         QVERIFY2(plain && messages.messages.isEmpty(), qPrintable(messages.lastText()));
-        const QString printout = plain->document().toPlainText();
+        QString printout = plain->document().toPlainText();
+        while (printout.endsWith(u' ') || printout.endsWith(u'\n'))
+            printout.chop(1);
         const int printoutPages = plain->pageCount();
         const QString heading = afrikaans ? QStringLiteral("Berekening") : QStringLiteral("Working");
         QVERIFY(!printout.contains(QStringLiteral("\n") + heading + u'\n'));
 
         const ReportPreview* preview = view(true);
         QVERIFY2(preview && messages.messages.isEmpty(), qPrintable(messages.lastText()));
-        QCOMPARE(preview->pageCount(), printoutPages + 1);
+        QVERIFY(preview->pageCount() > printoutPages);  // a long working goes on over more pages
         const QString text = preview->document().toPlainText();
         QVERIFY2(text.startsWith(printout), "the printout's own pages come first");
-        qsizetype at = text.indexOf(QStringLiteral("\n") + heading + u'\n', printout.size() - 1);
+        qsizetype at = text.indexOf(QStringLiteral("\n") + heading + u'\n', printout.size());
         QVERIFY(at > 0);
         QVERIFY(text.indexOf(QStringLiteral("J Smith"), at) > at);
         bool anyNew = false;

@@ -652,6 +652,7 @@ private slots:
             QVERIFY(box->isChecked());
             clickOption(Child<QRadioButton>(*monthly, afrikaans ? QStringLiteral("Option2") : QStringLiteral("Option1")));
             type(monthly, {{"Text1", "Thandi Nkosi"}});
+            main_->repaint();  // where the last viewer was, before the server has asked for it
             saveMain(afrikaans ? QStringLiteral("frmMonthly-print-working-af") : QStringLiteral("frmMonthly-print-working"));
             checkReadable(monthly, Child(*monthly, QStringLiteral("fraPrint")));
             QTest::mouseClick(Child<QPushButton>(*monthly, QStringLiteral("cmdVR")), Qt::LeftButton);

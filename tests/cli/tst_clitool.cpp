@@ -326,6 +326,13 @@ private slots:
             QVERIFY2(html.indexOf(escaped(step["rule"].toString()), what) > what, qPrintable(step["rule"].toString()));
             at = what;
         }
+
+        // A name ending in .odt gets OpenDocument text (a zip), as the viewer's Export writes it.
+        const QString odt = data.file("working.odt");
+        QCOMPARE(RunTool(data, calculation + QStringList{"--report", odt, "--working", "--language", language}).status, 0);
+        QFile odtFile(odt);
+        QVERIFY(odtFile.open(QIODevice::ReadOnly));
+        QCOMPARE(odtFile.read(2), QByteArray("PK"));
     }
 
     void monthlyReportInAfrikaans()

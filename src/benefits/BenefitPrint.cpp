@@ -5,27 +5,28 @@
 #include "printing/ReportEngine.h"
 #include "widgets/Messages.h"
 
-void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window)
+void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window,
+                  const Working* working)
 {
-    PrintRecord(CompCarPrintout(data, name, destination), SharedReportEngine(), window);
+    PrintRecord(CompCarPrintout(data, name, destination), SharedReportEngine(), window, working);
 }
 
 void PrintCarAll1(const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
-                  QWidget* window)
+                  QWidget* window, const Working* working)
 {
-    PrintRecord(TravelDeductionPrintout(store, values, destination), SharedReportEngine(), window);
+    PrintRecord(TravelDeductionPrintout(store, values, destination), SharedReportEngine(), window, working);
 }
 
 void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
-                        const QString& name, ReportDestination destination, QWidget* window)
+                        const QString& name, ReportDestination destination, QWidget* window, const Working* working)
 {
-    PrintRecord(CarComparisonPrintout(data, store, figures, name, destination), SharedReportEngine(), window);
+    PrintRecord(CarComparisonPrintout(data, store, figures, name, destination), SharedReportEngine(), window, working);
 }
 
 void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDestination destination,
-                    ReportEngine& engine, QWidget* window)
+                    ReportEngine& engine, QWidget* window, const Working* working)
 {
-    PrintRecord(CompHousePrintout(data, name, destination), engine, window);
+    PrintRecord(CompHousePrintout(data, name, destination), engine, window, working);
 }
 
 void SayNothingPrinted(QWidget* window, const QString& why)

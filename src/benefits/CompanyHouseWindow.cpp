@@ -77,5 +77,5 @@ bool CompanyHouseWindow::calculate()
 
 void CompanyHouseWindow::printRecord(ReportDestination destination)
 {
-    CompHousePrint(data_, employeeName(), destination, reportEngine_, this);
+    CompHousePrint(data_, employeeName(), destination, reportEngine_, this, printedWorking());
 }

@@ -364,7 +364,7 @@ void TravelAllowanceWindow::printPanelOpened()
 void TravelAllowanceWindow::printRecord(ReportDestination destination)
 {
     PrintCarAll1(store_, {employeeName(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
-                 destination, this);
+                 destination, this, printedWorking());
 }
 
 void TravelAllowanceWindow::applyMode()

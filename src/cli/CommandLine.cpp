@@ -19,7 +19,7 @@ constexpr ValueOption ValueOptions[] = {
     {"csv", "a file name, or - for standard input"},
     {"xlsx", "the name of the workbook file to write"},
     {"keep", "the names of the columns to pass through, NAME[,NAME...]"},
-    {"report", "the name of the PDF file to write, or - for standard output"},
+    {"report", "the name of the printout file to write, or - for standard output"},
     {"name", "the name to print"},
     {"language", "en or af"},
     {"data-dir", "a folder"},
@@ -50,6 +50,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("json")));
     parser.addOption(QCommandLineOption(QStringLiteral("explain")));
+    parser.addOption(QCommandLineOption(QStringLiteral("working")));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
     for (const ValueOption& value : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(value.name), QString(), QStringLiteral("value")));
@@ -94,6 +95,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     commandLine.version = parser.isSet(QStringLiteral("version"));
     commandLine.json = parser.isSet(QStringLiteral("json"));
     commandLine.explain = parser.isSet(QStringLiteral("explain"));
+    commandLine.working = parser.isSet(QStringLiteral("working"));
     if (parser.isSet(QStringLiteral("csv")))
         commandLine.csv = parser.value(QStringLiteral("csv"));
     if (parser.isSet(QStringLiteral("xlsx"))) {
@@ -152,6 +154,8 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
         return "--xlsx writes the results to the workbook instead of standard output: no --json with it";
     if (!commandLine.keep.empty() && !commandLine.csv)
         return "--keep goes with --csv";
+    if (!commandLine.report && commandLine.working)
+        return "--working adds the working to the printout: it goes with --report";
     if (!commandLine.report && parser.isSet(QStringLiteral("name")))
         return "--name goes with --report";
     if (!commandLine.report && !commandLine.explain && parser.isSet(QStringLiteral("language")))

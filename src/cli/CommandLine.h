@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<QString> xlsx;
     std::vector<std::string> keep;
     std::optional<QString> report;
+    bool working = false;  // the working page after the printout
     std::string name;
     std::string language = "en";
     std::optional<QString> dataDir;

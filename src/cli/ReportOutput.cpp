@@ -79,7 +79,8 @@ bool PrintsInAfrikaans(const Calculator& calculator)
     return FindCalculatorEntry(calculator.name)->afrikaansPrintout;
 }
 
-QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath)
+QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& path,
+                    const Working* working)
 {
     const std::optional<Printout> printout = std::visit(PrintoutOf{name, language}, outcome.values);
     if (!printout)
@@ -87,6 +88,10 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
     if (const QString error = ReportRecordStore(ReportDbPath()).write(printout->table, printout->record); !error.isEmpty())
         return error;
     // The page comes from this run's record: another run may already have overwritten the table.
-    return ExportReportPdf(printout->request.templatePath, printout->record, pdfPath, printout->request.printTitle,
-                           printout->request.language);
+    ReportRequest request = printout->request;
+    request.working = working;
+    const ReportFill fill = RenderPrintout(request, printout->record);
+    if (!fill.error.isEmpty())
+        return fill.error;
+    return WritePrintout(fill.html, request.printTitle, path);
 }

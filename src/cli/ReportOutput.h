@@ -18,6 +18,8 @@ QString OutputFileProblem(const QString& path);
 bool PrintsInAfrikaans(const Calculator& calculator);
 
 // --report: writes the calculator's record into the report database of the data folder, as
-// its window's print does, and renders the record's template to a PDF file ("-": standard
-// output). Returns an empty text on success, else the message.
-QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& pdfPath);
+// its window's print does, and renders the record's template, with the working page after it
+// when a working is given (--working), to a file in the format its name ends in (.html, .odt,
+// else PDF; "-": a PDF on standard output). Returns an empty text on success, else the message.
+QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& path,
+                    const Working* working);

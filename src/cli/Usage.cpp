@@ -33,7 +33,7 @@ std::string Wrapped(const std::string& words, std::size_t indent)
 // page and the shell completion are made from them.
 const char Synopsis[] = R"(  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]
   tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE] [--data-dir DIR]
-  tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE.pdf|- [--name TEXT] [--language en|af]
+  tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE|- [--working] [--name TEXT] [--language en|af]
 )";
 
 std::string About()
@@ -70,8 +70,11 @@ const char OptionLines[] = R"(  --json           one JSON object of the outputs,
                    a sheet holds go on to the next sheet. FILE is replaced only once the
                    whole workbook is written
   --report FILE    writes the printout's record to the report database and the printout
-                   to FILE as a PDF (- for standard output, with no other output); FILE is
-                   replaced only once the whole PDF is written
+                   to FILE: a web page if FILE ends in .html, OpenDocument text if in .odt,
+                   else a PDF (- for a PDF on standard output, with no other output); FILE
+                   is replaced only once the whole printout is written
+  --working        with --report: the working of the calculation printed as a page of its
+                   own after the printout, in the printout's language
   --name TEXT      the name on the printout (the print panel's name box: at most 50
                    characters, no control or text-direction characters)
   --language L     en (the default) or af: the language of the working, and of the

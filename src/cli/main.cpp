@@ -238,9 +238,9 @@ int Run(int argc, char* argv[])
     if (!parsed.missingSettings.empty())
         if (const std::string error = rates.fill(*calculator, parsed.values, parsed.missingSettings); !error.empty())
             return Fail(error);
-    // The working is recorded only when it is shown.
+    // The working is recorded only when it is shown or printed.
     Working working;
-    const bool recordWorking = commandLine.json || commandLine.explain;
+    const bool recordWorking = commandLine.json || commandLine.explain || commandLine.working;
     const CalculatorOutcome outcome =
         calculator->run(CalculatorArgs(calculator->inputs, parsed.values, &parsed.texts, recordWorking ? &working : nullptr));
     if (!outcome.checkMessage.empty())
@@ -267,7 +267,8 @@ int Run(int argc, char* argv[])
     }
     if (commandLine.report) {
         const ReportLanguage language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report);
+        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report,
+                                          commandLine.working ? &working : nullptr);
         if (!error.isEmpty())
             return Fail(error.toStdString());
     }

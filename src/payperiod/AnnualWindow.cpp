@@ -58,5 +58,5 @@ QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
 
 void AnnualWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    AnnualPrint(values_, language, destination, this);
+    AnnualPrint(values_, language, destination, this, printedWorking());
 }

@@ -33,5 +33,5 @@ bool DailyWindow::calculate()
 
 void DailyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    DailyPrint(values_, language, destination, this);
+    DailyPrint(values_, language, destination, this, printedWorking());
 }

@@ -63,5 +63,5 @@ QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
 
 void MonthlyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    MonthlyPrint(values_, language, destination, this);
+    MonthlyPrint(values_, language, destination, this, printedWorking());
 }

@@ -7,8 +7,13 @@
 class QWidget;
 
 // The pay-period windows' prints: each writes its record in the language chosen and, once it
-// is saved, runs the main window's report engine with the window's template and title.
-void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
-void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
-void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
-void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window);
+// is saved, runs the main window's report engine with the window's template and title, and
+// the working page after the printout when a working is given.
+void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+                const Working* working = nullptr);
+void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+                 const Working* working = nullptr);
+void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+                const Working* working = nullptr);
+void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+                const Working* working = nullptr);

@@ -51,5 +51,5 @@ QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
 
 void WeeklyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    WeeklyPrint(values_, language, destination, this);
+    WeeklyPrint(values_, language, destination, this, printedWorking());
 }

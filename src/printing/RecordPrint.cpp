@@ -6,12 +6,14 @@
 #include "stores/ProgramPaths.h"
 #include "widgets/Messages.h"
 
-void PrintRecord(const Printout& printout, ReportEngine& engine, QWidget* window)
+void PrintRecord(const Printout& printout, ReportEngine& engine, QWidget* window, const Working* working)
 {
     const QString error = ReportRecordStore(ReportDbPath()).write(printout.table, printout.record);
     if (!error.isEmpty()) {
         Messages::Show(window, QMessageBox::Critical, Messages::ProgramTitle, error);
         return;
     }
-    engine.run(printout.request, printout.record, window);
+    ReportRequest withWorking = printout.request;
+    withWorking.working = working;
+    engine.run(withWorking, printout.record, window);
 }

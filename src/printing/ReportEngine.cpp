@@ -47,7 +47,7 @@ bool PrintDirectly(const QString& html, QWidget* parent)
 
 bool ReportEngine::run(const ReportRequest& request, const ReportRecord& record, QWidget* parent)
 {
-    const ReportFill fill = RenderReport(request.templatePath, record, request.language, request.printTitle);
+    const ReportFill fill = RenderPrintout(request, record);
     if (!fill.error.isEmpty()) {
         Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle, fill.error);
         return false;

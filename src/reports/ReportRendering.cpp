@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportRendering.h"
 
+#include "WorkingPage.h"
+
 #include <QDate>
 #include <QDir>
 #include <QBuffer>
@@ -8,7 +10,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QFileInfo>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 
 ReportFill RenderReport(const QString& templatePath, const ReportRecord& record, ReportLanguage language,
                         const QString& printTitle)
@@ -17,6 +21,44 @@ ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
     if (!load.error.isEmpty())
         return {{}, load.error};
     return FillReportTemplate(load.reportTemplate, record, ReportPrintDate(), templatePath, language, printTitle);
+}
+
+ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& record)
+{
+    const QString printDate = ReportPrintDate();  // the same on every page
+    const ReportTemplateLoad load = LoadReportTemplate(request.templatePath);
+    if (!load.error.isEmpty())
+        return {{}, load.error};
+    const ReportFill printout = FillReportTemplate(load.reportTemplate, record, printDate, request.templatePath,
+                                                   request.language, request.printTitle);
+    if (!printout.error.isEmpty() || !request.working)
+        return printout;
+    // The report's name, as the printout's title starts with it.
+    const ReportFill working = RenderWorkingPage(*request.working, request.printTitle.section(QStringLiteral(" - "), 0, 0),
+                                                 request.employee, request.language, printDate);
+    if (!working.error.isEmpty())
+        return working;
+    return {WithWorkingPage(printout.html, working.html), {}};
+}
+
+QString WritePrintout(const QString& html, const QString& title, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (path == QLatin1String("-") || (suffix != QLatin1String("html") && suffix != QLatin1String("odt")))
+        return WriteReportPdf(html, title, path);
+    QByteArray bytes = html.toUtf8();
+    if (suffix == QLatin1String("odt")) {
+        QTextDocument document;
+        document.setHtml(html);
+        QBuffer odt;
+        odt.open(QIODevice::WriteOnly);
+        if (!QTextDocumentWriter(&odt, "odf").write(&document))
+            return ReportNotWritten(path, QStringLiteral("the OpenDocument text could not be made"));
+        bytes = odt.data();
+    }
+    if (const QString problem = SaveFileWhole(path, bytes); !problem.isEmpty())
+        return ReportNotWritten(path, problem);
+    return {};
 }
 
 QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath,

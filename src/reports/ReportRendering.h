@@ -14,10 +14,20 @@ class QByteArray;
 ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
                         ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
 
+// The printout of a request: its template filled with the record and, when the request
+// carries a working, the working page after it.
+ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& record);
+
 // Fills the template with the record and writes it to a PDF file on A4 titled printTitle, with no
 // window (the command-line tool). Returns an empty text on success, else the message.
 QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath,
                         const QString& printTitle, ReportLanguage language = ReportLanguage::English);
+
+// Writes a printout to path in the format its name ends in: .html the page as it is, .odt
+// OpenDocument text, anything else (and "-", standard output) a PDF on A4 titled title. As
+// WriteReportPdf, the old file stays whole when the write fails. Returns an empty text on
+// success, else the message.
+QString WritePrintout(const QString& html, const QString& title, const QString& path);
 
 // Writes the filled template as a PDF on A4 to a temporary file beside pdfPath and renames it
 // over pdfPath, so that a failed write leaves the old file whole; "-" writes to standard output.

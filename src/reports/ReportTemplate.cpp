@@ -15,11 +15,6 @@
 
 namespace {
 
-QString TemplateProblem(const QString& path, const QString& what)
-{
-    return QStringLiteral("The report template \"%1\" could not be used: %2.").arg(path, what);
-}
-
 bool IsNumber(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -57,23 +52,28 @@ std::string Std(const QString& text)
 
 } // namespace
 
+QString ReportTemplateProblem(const QString& path, const QString& what)
+{
+    return QStringLiteral("The report template \"%1\" could not be used: %2.").arg(path, what);
+}
+
 ReportTemplateLoad LoadReportTemplate(const QString& path)
 {
     ReportTemplateLoad load;
     QFile file(path);
     if (!file.exists()) {
-        load.error = TemplateProblem(path, QStringLiteral("the file does not exist"));
+        load.error = ReportTemplateProblem(path, QStringLiteral("the file does not exist"));
         return load;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        load.error = TemplateProblem(path, file.errorString());
+        load.error = ReportTemplateProblem(path, file.errorString());
         return load;
     }
     const QString html = QString::fromUtf8(file.readAll());
     static const QRegularExpression tableLine(QStringLiteral("^\\s*<!--\\s*table\\s*:\\s*([A-Za-z0-9_]+)\\s*-->"));
     const QRegularExpressionMatch match = tableLine.match(html);
     if (!match.hasMatch()) {
-        load.error = TemplateProblem(path, QStringLiteral("its first line does not name its table"));
+        load.error = ReportTemplateProblem(path, QStringLiteral("its first line does not name its table"));
         return load;
     }
     load.reportTemplate = {match.captured(1), html};
@@ -116,12 +116,12 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
 
     kainjow::mustache::mustache layout(Std(reportTemplate.html));
     if (!layout.is_valid()) {
-        fill.error = TemplateProblem(templatePath, QString::fromStdString(layout.error_message()));
+        fill.error = ReportTemplateProblem(templatePath, QString::fromStdString(layout.error_message()));
         return fill;
     }
     const std::string html = layout.render(fields);
     if (!layout.is_valid()) {
-        fill.error = TemplateProblem(templatePath, QString::fromStdString(layout.error_message()));
+        fill.error = ReportTemplateProblem(templatePath, QString::fromStdString(layout.error_message()));
         return fill;
     }
     fill.html = QString::fromStdString(html);

@@ -20,6 +20,9 @@ struct ReportTemplateLoad {
 
 ReportTemplateLoad LoadReportTemplate(const QString& path);
 
+// "The report template "path" could not be used: what."
+QString ReportTemplateProblem(const QString& path, const QString& what);
+
 struct ReportFill {
     QString html;
     QString error;  // empty when the template was filled

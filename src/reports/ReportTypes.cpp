@@ -14,6 +14,7 @@ ReportRequest MakeReportRequest(const QString& templateFile, const QString& titl
         request.title = title;
     request.destination = destination;
     request.printTitle = PrintoutTitle(title.section(QStringLiteral(" - "), 0, 0), employee);
+    request.employee = employee;
     return request;
 }
 

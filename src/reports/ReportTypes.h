@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class Working;
+
 // Where a printout goes: the preview window (from which it can be exported) or the printer.
 enum class ReportDestination { Window = 0, Printer = 1 };
 
@@ -19,6 +21,11 @@ struct ReportRequest {
     // The printout's own title, its report and employee ("Monthly - J Smith"): the page's title,
     // the PDF's title, the print job's name and the file name an export suggests.
     QString printTitle = QString();
+    // The name the printout shows (the print panel's name box).
+    QString employee = QString();
+    // The working of the calculation printed, printed as a page of its own after the
+    // printout; none when null. Read only while the request runs.
+    const Working* working = nullptr;
 };
 
 // The request for a template in the program's folder; the title goes with it only when the

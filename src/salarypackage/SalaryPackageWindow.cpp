@@ -439,7 +439,7 @@ void SalaryPackageWindow::printRecord(ReportDestination destination)
     SalPackPrint(SalaryPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
                                            period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
                                            printPanel()->name(), onceOff_->value()),
-                 destination, this);
+                 destination, this, printedWorking());
 }
 
 void SalaryPackageWindow::placePanel(QWidget* panel)

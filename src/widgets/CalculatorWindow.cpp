@@ -174,6 +174,12 @@ void CalculatorWindow::print()
     printPanelOpened();
 }
 
+const Working* CalculatorWindow::printedWorking() const
+{
+    // The print step has just calculated: working_ is the working of the figures printed.
+    return printPanel_ && printPanel_->includeWorking() ? &working_ : nullptr;
+}
+
 void CalculatorWindow::printStep(ReportDestination destination)
 {
     // The fields stay open while the panel shows: the record is the calculation of what they

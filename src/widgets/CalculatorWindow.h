@@ -77,8 +77,11 @@ protected:
     virtual void nothingToPrint() {}
     // Runs once the print panel shows (the name box has the focus).
     virtual void printPanelOpened() {}
-    // Writes the window's record and starts the report engine.
+    // Writes the window's record and starts the report engine, with printedWorking().
     virtual void printRecord(ReportDestination destination) = 0;
+    // While printRecord runs: the working of the calculation it prints when the print panel's
+    // "Include the working" is ticked, else null.
+    const Working* printedWorking() const;
     // Off where the printout is quick and the hourglass stays away (the travel allowance).
     void setHourglassWhilePrinting(bool on) { hourglassWhilePrinting_ = on; }
 

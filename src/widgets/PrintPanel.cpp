@@ -6,6 +6,7 @@
 #include "widgets/KeyboardPanel.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +62,13 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
         layout->addLayout(languageRow);
     }
 
+    includeWorking_ = new QCheckBox(QStringLiteral("Include the working"), this);
+    includeWorking_->setObjectName(QStringLiteral("chkWorking"));
+    includeWorking_->setAccessibleName(QStringLiteral("Include the working"));
+    includeWorking_->setAccessibleDescription(
+        QStringLiteral("Prints the working of the calculation as a page of its own after the printout"));
+    layout->addWidget(includeWorking_);
+
     printDirectly_ = new QPushButton(QStringLiteral("P&rint directly to printer"), this);
     printDirectly_->setObjectName(QStringLiteral("cmdPD"));
     auto* view = new QPushButton(QStringLiteral("&View/Export report"), this);
@@ -98,6 +106,11 @@ QString PrintPanel::name() const
 ReportLanguage PrintPanel::language() const
 {
     return afrikaans_ && afrikaans_->isChecked() ? ReportLanguage::Afrikaans : ReportLanguage::English;
+}
+
+bool PrintPanel::includeWorking() const
+{
+    return includeWorking_->isChecked();
 }
 
 void PrintPanel::print(ReportDestination destination)

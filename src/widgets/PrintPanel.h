@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class TextField;
@@ -18,7 +19,8 @@ struct PrintPanelOptions {
 };
 
 // The panel a calculator window shows when its Print button is pressed: the employee's name,
-// on some windows the language, and the choice of printing directly or viewing. The window
+// on some windows the language, whether the working is printed after the printout, and the
+// choice of printing directly or viewing. The window
 // does its print step on printRequested; the panel then hides itself and says closed(), as
 // it does on Cancel.
 class PrintPanel : public QFrame {
@@ -32,6 +34,8 @@ public:
     QString name() const;
     TextField* nameBox() const { return nameBox_; }
     ReportLanguage language() const;
+    // "Include the working": off until the user ticks it, and kept for the next print.
+    bool includeWorking() const;
     ReportDestination pendingDestination() const { return pendingDestination_; }
     QPushButton* printDirectlyButton() const { return printDirectly_; }
 
@@ -48,6 +52,7 @@ private:
     TextField* nameBox_ = nullptr;
     QRadioButton* english_ = nullptr;
     QRadioButton* afrikaans_ = nullptr;
+    QCheckBox* includeWorking_ = nullptr;
     QPushButton* printDirectly_ = nullptr;
     ReportDestination pendingDestination_ = ReportDestination::Window;
 };

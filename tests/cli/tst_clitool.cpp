@@ -207,6 +207,10 @@ private slots:
                                                      << "--xlsx: the name of the workbook file to write; a workbook does not go";
         QTest::newRow("workbook with json") << QStringList{"annual", "--xlsx", "a.xlsx", "--json"} << "--xlsx writes the results";
         QTest::newRow("report - with json") << QStringList{"annual", "--report", "-", "--json"} << "--report - writes the PDF";
+        QTest::newRow("working without report") << QStringList{"monthly", "Salary=10000", "--working"}
+                                                << "--working adds the working to the printout: it goes with --report";
+        QTest::newRow("working with explain, no report") << QStringList{"travel", "--explain", "--working"}
+                                                         << "--working adds the working to the printout";
     }
     void refusals()
     {
@@ -267,6 +271,68 @@ private slots:
             QVERIFY(!query.next());
         }
         QSqlDatabase::removeDatabase("check");
+    }
+
+    // --working puts the working of the run printed after the printout, in its language, as a
+    // page of its own; without it the printout is the same as before.
+    void reportWithTheWorking_data()
+    {
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("monthly") << QStringList{"monthly", "Age=40", "Salary=10000", "Bonus=5000"} << "en";
+        QTest::newRow("monthly in Afrikaans") << QStringList{"monthly", "Age=40", "Salary=10000", "Bonus=5000"} << "af";
+        QTest::newRow("gross-up") << QStringList{"grossup-monthly", "Age=40", "NetRequired=10000", "PensionRate=7.5"} << "en";
+        QTest::newRow("travel") << QStringList{"travel", "VehicleValue=150000", "OpenKm=10000", "CloseKm=40000",
+                                               "BusinessKm=20000"} << "en";
+    }
+    void reportWithTheWorking()
+    {
+        QFETCH(QStringList, calculation);
+        QFETCH(QString, language);
+        TempDataFolder data;
+        const Run json = RunTool(data, calculation + QStringList{"--json", "--explain", "--language", language});
+        QCOMPARE(json.status, 0);
+        const QJsonArray working = QJsonDocument::fromJson(json.out.toUtf8()).object()["working"].toArray();
+        QVERIFY(working.size() > 3);
+
+        const QString plain = data.file("plain.html");
+        const QString withWorking = data.file("working.html");
+        QCOMPARE(RunTool(data, calculation + QStringList{"--report", plain, "--language", language, "--name", "A. Employee"}).status, 0);
+        const Run run = RunTool(data, calculation + QStringList{"--report", withWorking, "--working", "--language", language,
+                                                                 "--name", "A. Employee"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        QFile plainFile(plain);
+        QFile workingFile(withWorking);
+        QVERIFY(plainFile.open(QIODevice::ReadOnly) && workingFile.open(QIODevice::ReadOnly));
+        const QString plainHtml = QString::fromUtf8(plainFile.readAll()).replace(QChar(0x00A0), u' ');
+        // The rules' figures are held together by no-break spaces on paper.
+        const QString html = QString::fromUtf8(workingFile.readAll()).replace(QChar(0x00A0), u' ');
+        QVERIFY2(html.startsWith(plainHtml.left(plainHtml.lastIndexOf(QStringLiteral("</body>")))), "the printout comes first");
+        QVERIFY(!plainHtml.contains(QStringLiteral("page-break-before")));
+        const qsizetype page = html.indexOf(QStringLiteral("page-break-before: always"));
+        QVERIFY(page > 0);
+        QVERIFY(html.indexOf(QStringLiteral("A. Employee"), page) > page);  // the working page names the employee too
+        QVERIFY(html.contains(language == QLatin1String("af") ? QStringLiteral("Berekening") : QStringLiteral("Working")));
+        const auto escaped = [](QString text) {
+            return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"))
+                .replace(u'"', QStringLiteral("&quot;")).replace(u'\'', QStringLiteral("&apos;"));
+        };
+        qsizetype at = page;
+        for (const QJsonValue& step : working) {
+            // Each step in the order it was worked, with its rule, after the printout.
+            const qsizetype what = html.indexOf(escaped(step["step"].toString()), at);
+            QVERIFY2(what > at, qPrintable(step["step"].toString()));
+            QVERIFY2(html.indexOf(escaped(step["rule"].toString()), what) > what, qPrintable(step["rule"].toString()));
+            at = what;
+        }
+
+        // A name ending in .odt gets OpenDocument text (a zip), as the viewer's Export writes it.
+        const QString odt = data.file("working.odt");
+        QCOMPARE(RunTool(data, calculation + QStringList{"--report", odt, "--working", "--language", language}).status, 0);
+        QFile odtFile(odt);
+        QVERIFY(odtFile.open(QIODevice::ReadOnly));
+        QCOMPARE(odtFile.read(2), QByteArray("PK"));
     }
 
     void monthlyReportInAfrikaans()

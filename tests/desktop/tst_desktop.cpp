@@ -11,8 +11,10 @@
 #include "shell/MainWindow.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "widgets/CalculatorWindow.h"
 #include "widgets/NumberField.h"
 #include "widgets/SaveFileDialog.h"
+#include "widgets/WorkingWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,6 +56,15 @@ struct WindowCase {
     const char* resultField;  // a figure the typed case gives
     const char* resultText;   // as shown; empty: any amount but 0
 };
+
+const QList<WindowCase>& Cases();
+
+const WindowCase& CaseOf(const char* window)
+{
+    const auto found = std::find_if(Cases().begin(), Cases().end(), [&](const WindowCase& c) { return qstrcmp(c.window, window) == 0; });
+    Q_ASSERT(found != Cases().end());
+    return *found;
+}
 
 const QList<WindowCase>& Cases()
 {
@@ -239,6 +250,13 @@ class DesktopTest : public QObject {
     {
         QApplication::processEvents();
         SaveScreen(shotName(what), main_->frameGeometry());
+    }
+
+    // Opens a calculator window from the menu entry the calculator list gives it.
+    [[nodiscard]] bool chooseWindow(const char* window)
+    {
+        const CalculatorEntry* entry = FindCalculatorWindow(window);
+        return entry && choose(entry->menuHeading.data(), entry->menuItem.data());
     }
 
     // Clicks the menu heading in the menu bar, then the item in the menu that drops down.
@@ -621,6 +639,76 @@ private slots:
         QVERIFY(settings.startsWith(QByteArray("SQLite format 3", 16)));
         preview->close();
         QVERIFY(pressOk(window));
+    }
+
+    // The Working window opens on the active calculator, by F2 from the monthly window and by
+    // Help > Show the Working from the travel allowance window, inside the main window; the
+    // monthly printout with "Include the working" ticked has the working as its last page, in
+    // English and in Afrikaans.
+    void workingOnScreenAndOnPaper()
+    {
+        const WindowCase& monthlyCase = CaseOf("frmMonthly");
+        QVERIFY(chooseWindow("frmMonthly"));
+        QTRY_VERIFY(frameOf("frmMonthly"));
+        QWidget* monthly = frameOf("frmMonthly")->widget();
+        type(monthly, monthlyCase.typed);
+        QTest::mouseClick(Child<QPushButton>(*monthly, QStringLiteral("cmdCalculate")), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : monthly, Qt::Key_F2);
+        WorkingWindow* working = nullptr;
+        QTRY_VERIFY((working = main_->findChild<WorkingWindow*>(QStringLiteral("frmWorking"))) && working->isVisible());
+        QVERIFY(working->text().contains(QStringLiteral("Tax deduction")));
+        checkInsideClientArea(qobject_cast<QMdiSubWindow*>(working->parentWidget()));
+        checkReadable(working);
+        saveMain(QStringLiteral("frmWorking-frmMonthly"));
+
+        for (const bool afrikaans : {false, true}) {
+            main_->mdiArea()->setActiveSubWindow(frameOf("frmMonthly"));
+            QTest::mouseClick(Child<QPushButton>(*monthly, QStringLiteral("cmdPrint")), Qt::LeftButton);
+            auto* box = Child<QCheckBox>(*monthly, QStringLiteral("chkWorking"));
+            QTRY_VERIFY(box->isVisible());
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QVERIFY(box->isChecked());
+            clickOption(Child<QRadioButton>(*monthly, afrikaans ? QStringLiteral("Option2") : QStringLiteral("Option1")));
+            type(monthly, {{"Text1", "Thandi Nkosi"}});
+            main_->repaint();  // where the last viewer was, before the server has asked for it
+            saveMain(afrikaans ? QStringLiteral("frmMonthly-print-working-af") : QStringLiteral("frmMonthly-print-working"));
+            checkReadable(monthly, Child(*monthly, QStringLiteral("fraPrint")));
+            QTest::mouseClick(Child<QPushButton>(*monthly, QStringLiteral("cmdVR")), Qt::LeftButton);
+
+            ReportPreview* preview = nullptr;
+            QTRY_VERIFY((preview = main_->findChild<ReportPreview*>()) && preview->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(preview));
+            QCOMPARE(preview->pageCount(), 2);
+            QVERIFY(preview->document().toPlainText().contains(afrikaans ? QStringLiteral("\nBerekening\n") : QStringLiteral("\nWorking\n")));
+            preview->findChild<QAction*>(QStringLiteral("actLastPage"))->trigger();
+            QCOMPARE(preview->currentPage(), 2);
+            preview->findChild<QAction*>(QStringLiteral("actFitPage"))->trigger();
+            QApplication::processEvents();
+            SaveScreen(shotName(afrikaans ? QStringLiteral("ReportPreview-working-af") : QStringLiteral("ReportPreview-working")),
+                       preview->frameGeometry());
+            QPointer<ReportPreview> closing = preview;
+            preview->close();
+            QTRY_VERIFY(!closing);
+        }
+        QTest::mouseClick(Child<QPushButton>(*working, QStringLiteral("cmdOk")), Qt::LeftButton);
+        QVERIFY(pressOk(monthly));
+
+        const WindowCase& travelCase = CaseOf("frmCarAll1");
+        QVERIFY(chooseWindow("frmCarAll1"));
+        QTRY_VERIFY(frameOf("frmCarAll1"));
+        QWidget* travel = frameOf("frmCarAll1")->widget();
+        type(travel, travelCase.typed);
+        QTest::mouseClick(Child<QPushButton>(*travel, QStringLiteral("cmdCalculate")), Qt::LeftButton);
+        QVERIFY(choose("mnuHelp", "mnuWorking"));
+        QTRY_VERIFY((working = main_->findChild<WorkingWindow*>(QStringLiteral("frmWorking"))) && working->isVisible());
+        QCOMPARE(working->followed(), qobject_cast<CalculatorWindow*>(travel));
+        QVERIFY(working->text().contains(QStringLiteral("26 576")));
+        checkInsideClientArea(qobject_cast<QMdiSubWindow*>(working->parentWidget()));
+        checkReadable(working);
+        saveMain(QStringLiteral("frmWorking-frmCarAll1"));
+        QTest::mouseClick(Child<QPushButton>(*working, QStringLiteral("cmdOk")), Qt::LeftButton);
+        QVERIFY(pressOk(travel));
     }
 
     // File > Printer Setup picks the virtual PDF printer of a print service of the test's own;

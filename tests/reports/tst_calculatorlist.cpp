@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculators/CalculatorList.h"
 #include "reports/ReportTemplate.h"
+#include "reports/WorkingPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,10 +78,11 @@ private slots:
         QCOMPARE(load.reportTemplate.table, table);
     }
 
-    // No template lies beside the program that the list does not name.
+    // No template lies beside the program that the list does not name, but the working page
+    // every printout may end with.
     void everyTemplateIsListed()
     {
-        QSet<QString> listed;
+        QSet<QString> listed{QLatin1String(WorkingPageTemplate)};
         for (const CalculatorEntry& entry : CalculatorList())
             for (std::string_view file : entry.templates)
                 listed.insert(Text(file));

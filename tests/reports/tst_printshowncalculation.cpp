@@ -11,8 +11,12 @@
 #include "reports/ReportTemplate.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "widgets/CalculatorWindow.h"
 #include "widgets/NumberField.h"
 
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -253,6 +257,82 @@ private slots:
         Click(*calculator, QStringLiteral("cmdCalculate"));
         for (const Shown& shown : printCase.results)
             QCOMPARE(Child<QLineEdit>(*calculator, QLatin1String(shown.windowField))->text(), printed.value(QLatin1String(shown.windowField)));
+    }
+
+    // "Include the working" adds the working of the print's own calculation (of the inputs on
+    // screen, not of the last Calculate) as a page after the printout, in the printout's
+    // language, in the viewer and in what it exports; unticked, the printout is as it was.
+    void workingPrintsAfterThePrintout_data() { recordCarriesTheFiguresShownForItsInputs_data(); }
+    void workingPrintsAfterThePrintout()
+    {
+        QFETCH(QString, window);
+        const PrintCase printCase = Case(window);
+        const bool afrikaans = window.endsWith(QLatin1String(" Afrikaans"));
+        MessageRecorder messages;
+        Stores stores;
+        const std::unique_ptr<QWidget> calculator = MakeWindow(window, stores);
+        auto* steps = qobject_cast<CalculatorWindow*>(calculator.get());
+        QVERIFY(steps && ShowActive(*calculator));
+        if (window == QLatin1String("frmCarAll1 actual"))
+            Child<QAbstractButton>(*calculator, QStringLiteral("Option4"))->click();
+        for (const Typing& typing : printCase.calculated)
+            Type(*calculator, QLatin1String(typing.field), QLatin1String(typing.keys));
+        Click(*calculator, QStringLiteral("cmdCalculate"));
+        QStringList calculatedRules;
+        for (const WorkingStep& step : steps->working().steps())
+            calculatedRules << QString::fromStdString(step.rule.in(afrikaans));
+        Type(*calculator, QLatin1String(printCase.changed.field), QLatin1String(printCase.changed.keys));
+
+        const auto view = [&](bool withWorking) -> ReportPreview* {
+            ClosePreviews();
+            Click(*calculator, QStringLiteral("cmdPrint"));
+            auto* box = Child<QCheckBox>(*calculator, QStringLiteral("chkWorking"));
+            if (box->isChecked() != withWorking)
+                box->click();
+            Type(*calculator, printCase.nameBox, QStringLiteral("J Smith"));
+            if (afrikaans)
+                Click(*calculator, QStringLiteral("Option2"));  // "&Afrikaans print"
+            Click(*calculator, QStringLiteral("cmdVR"));
+            return OpenPreviews().size() == 1 ? OpenPreviews().first() : nullptr;
+        };
+        const ReportPreview* plain = view(false);
+        QVERIFY2(plain && messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QString printout = plain->document().toPlainText();
+        while (printout.endsWith(u' ') || printout.endsWith(u'\n'))
+            printout.chop(1);
+        const int printoutPages = plain->pageCount();
+        const QString heading = afrikaans ? QStringLiteral("Berekening") : QStringLiteral("Working");
+        QVERIFY(!printout.contains(QStringLiteral("\n") + heading + u'\n'));
+
+        const ReportPreview* preview = view(true);
+        QVERIFY2(preview && messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QVERIFY(preview->pageCount() > printoutPages);  // a long working goes on over more pages
+        const QString text = preview->document().toPlainText();
+        QVERIFY2(text.startsWith(printout), "the printout's own pages come first");
+        qsizetype at = text.indexOf(QStringLiteral("\n") + heading + u'\n', printout.size());
+        QVERIFY(at > 0);
+        QVERIFY(text.indexOf(QStringLiteral("J Smith"), at) > at);
+        bool anyNew = false;
+        QVERIFY(!steps->working().empty());
+        for (const WorkingStep& step : steps->working().steps()) {
+            const QString what = QString::fromStdString(step.what.in(afrikaans));
+            const QString rule = QString::fromStdString(step.rule.in(afrikaans));
+            const QString amount = QString::fromStdString(FormatAmount(step.amount, step.decimals, afrikaans));
+            const qsizetype stepAt = text.indexOf(what + u'\n' + rule, at);
+            QVERIFY2(stepAt >= at, qPrintable(what + u' ' + rule));
+            QVERIFY2(text.indexOf(amount, stepAt) > stepAt, qPrintable(what + u' ' + amount));
+            at = stepAt;
+            anyNew = anyNew || !calculatedRules.contains(rule);
+        }
+        QVERIFY2(anyNew, "the working printed is the print's calculation, with the input typed since");
+
+        // Export writes what the viewer shows.
+        QTemporaryDir folder;
+        const QString html = folder.filePath(QStringLiteral("export.html"));
+        QCOMPARE(preview->exportTo(html, ReportPreview::ExportFormat::Html), QString());
+        QFile file(html);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("page-break-before: always")));
     }
 
     // When the calculation of the inputs on screen shows nothing, Print says why, shows no

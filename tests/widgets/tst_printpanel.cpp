@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "widgets/EntryFields.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,9 +32,22 @@ private slots:
         QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("cmdVR"))->text(), QStringLiteral("&View/Export report"));
         QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->text(), QStringLiteral("&Cancel"));
         QCOMPARE(panel.language(), ReportLanguage::English);
+        auto* working = panel.findChild<QCheckBox*>(QStringLiteral("chkWorking"));
+        QVERIFY(working);
+        QCOMPARE(working->text(), QStringLiteral("Include the working"));
+        QCOMPARE(working->accessibleName(), QStringLiteral("Include the working"));
+        QVERIFY(!working->isChecked());
+        QVERIFY(!panel.includeWorking());
 
         panel.open();
         QVERIFY(panel.isVisible());
+        // Ticked by the keyboard, and kept for the next print.
+        working->setFocus();
+        QTest::keyClick(working, Qt::Key_Space);
+        QVERIFY(panel.includeWorking());
+        panel.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        panel.open();
+        QVERIFY(panel.includeWorking());
         QVERIFY(window.rect().contains(panel.geometry()));
         auto* name = window.findChild<TextField*>(QStringLiteral("Text1"));
         QVERIFY(name);

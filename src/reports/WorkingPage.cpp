@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WorkingPage.h"
+
+#include "stores/ProgramPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <kainjow/mustache.hpp>
+
+namespace {
+
+// A figure of a rule never breaks over two lines: "R", its thousands and its digits are held
+// together by no-break spaces, as the printouts' amounts are.
+std::string Unbroken(const std::string& rule)
+{
+    static const QRegularExpression inFigure(QStringLiteral("(?<=R|\\d) (?=\\d)"));
+    return QString::fromStdString(rule).replace(inFigure, QString(QChar(0x00A0))).toStdString();
+}
+
+// An amount with fewer than two decimals ends in blanks as wide as the decimals it lacks, so that
+// the right-aligned column lines up on its units, as on the printouts.
+std::string Aligned(const std::string& amount, bool afrikaans)
+{
+    const std::size_t point = amount.find(afrikaans ? ',' : '.');
+    const std::size_t decimals = point == std::string::npos ? 0 : amount.size() - point - 1;
+    if (decimals >= 2)
+        return amount;
+    const char* punctuationSpace = "\u2008";
+    const char* figureSpace = "\u2007";
+    std::string padded = amount + (decimals == 0 ? punctuationSpace : "");
+    for (std::size_t i = decimals; i < 2; ++i)
+        padded += figureSpace;
+    return padded;
+}
+
+} // namespace
+
+ReportFill RenderWorkingPage(const Working& working, const QString& report, const QString& employee,
+                             ReportLanguage language, const QString& printDate)
+{
+    using kainjow::mustache::data;
+    const QString path = QDir(ProgramFolder()).filePath(QLatin1String(WorkingPageTemplate));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, ReportTemplateProblem(path, file.exists() ? file.errorString() : QStringLiteral("the file does not exist"))};
+
+    const bool afrikaans = language == ReportLanguage::Afrikaans;
+    data sections{data::type::list};
+    data section;
+    data steps{data::type::list};
+    const WorkingSection* current = nullptr;
+    bool shaded = false;
+    for (const WorkingStep& step : working.steps()) {
+        if (!current || *current != step.section) {
+            if (current) {
+                section.set("Steps", steps);
+                sections.push_back(section);
+            }
+            section = data();
+            section.set("Section", SectionName(step.section, afrikaans));
+            steps = data{data::type::list};
+            current = &step.section;
+            shaded = false;
+        }
+        data row;
+        row.set("Step", step.what.in(afrikaans));
+        row.set("Rule", Unbroken(step.rule.in(afrikaans)));
+        row.set("Amount", Aligned(FormatAmount(step.amount, step.decimals, afrikaans), afrikaans));
+        row.set("Shaded", data(shaded));
+        shaded = !shaded;
+        steps.push_back(row);
+    }
+    if (current) {
+        section.set("Steps", steps);
+        sections.push_back(section);
+    }
+
+    data fields;
+    fields.set("Report", report.toStdString());
+    fields.set("Employee", employee.toStdString());
+    fields.set("PrintDate", printDate.toStdString());
+    fields.set("Afrikaans", data(afrikaans));
+    fields.set("Sections", sections);
+    kainjow::mustache::mustache page(QString::fromUtf8(file.readAll()).toStdString());
+    const std::string html = page.is_valid() ? page.render(fields) : std::string();
+    if (!page.is_valid())
+        return {{}, ReportTemplateProblem(path, QString::fromStdString(page.error_message()))};
+    return {QString::fromStdString(html), {}};
+}
+
+QString WithWorkingPage(const QString& printoutHtml, const QString& workingPage)
+{
+    // Inside the printout's body, so that the page takes the printout's fonts.
+    const qsizetype bodyEnd = printoutHtml.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
+    QString html = printoutHtml;
+    html.insert(bodyEnd < 0 ? html.size() : bodyEnd, workingPage);
+    return html;
+}

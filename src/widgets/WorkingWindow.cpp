@@ -53,9 +53,11 @@ WorkingWindow::WorkingWindow(QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setWordWrap(false);
+    // The rule takes the width the other columns leave and wraps, so the amounts stay in view.
+    table_->setWordWrap(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(false);
+    table_->horizontalHeader()->setSectionResizeMode(RuleColumn, QHeaderView::Stretch);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* copy = Named<QPushButton>("cmdCopy", this);
     copy->setText(QStringLiteral("&Copy"));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -116,6 +117,11 @@ private slots:
         QTRY_VERIFY(RowOf(*table, QStringLiteral("Deduction claim")) >= 0);
         QCOMPARE(table->item(RowOf(*table, QStringLiteral("Deduction claim")), 3)->text().remove(u' '),
                  Child<QLineEdit>(*travel, "numDeductionClaim")->text());
+        // The amounts stay in view however long a rule is (the travel table's row is): rules wrap.
+        const QHeaderView* columns = table->horizontalHeader();
+        QTRY_VERIFY(columns->sectionViewportPosition(3) + columns->sectionSize(3) <= table->viewport()->width());
+        for (int row = 0; row < table->rowCount(); ++row)
+            QVERIFY(columns->sectionSize(3) >= table->fontMetrics().horizontalAdvance(table->item(row, 3)->text()));
     }
 
 private:

@@ -124,17 +124,19 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
 ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination, const QString& employee)
 {
     struct Printout {
-        const char* file;
+        const CalculatorDescription& (*description)();
+        std::size_t which;  // of the calculator's templates
         const char* title;
     };
     static constexpr Printout printouts[] = {
-        {"compcar.rpt", "Company Motor Vehicle - To export printout click on the suitcase button or goto Help"},
-        {"caeprk.rpt", "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
-        {"caepnrk.rpt", "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
-        {"CarComp.rpt", "Car Comparison - To export printout click on the suitcase button or goto Pellix Help"},
-        {"comphosE.rpt", "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
+        {CompanyCarDescription, 0, "Company Motor Vehicle - To export printout click on the suitcase button or goto Help"},
+        {TravelDescription, 0, "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
+        {TravelDescription, 1, "Car Allowance - To export printout click on the suitcase button or goto Pellix Help"},
+        {CarComparisonDescription, 0, "Car Comparison - To export printout click on the suitcase button or goto Pellix Help"},
+        {CompanyHouseDescription, 0, "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    return MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination, employee);
+    return MakeReportRequest(QString::fromUtf8(ReportTemplateOf(printout.description(), printout.which)),
+                             QString::fromLatin1(printout.title), destination, employee);
 }
 
 Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination)

@@ -56,6 +56,11 @@ std::string_view ReportTableOf(const CalculatorDescription& description)
     return FindCalculatorEntry(description.name)->reportTable;
 }
 
+std::string_view ReportTemplateOf(const CalculatorDescription& description, std::size_t which)
+{
+    return FindCalculatorEntry(description.name)->templates.at(which);
+}
+
 const CalculatorEntry* FindCalculatorWindow(std::string_view window)
 {
     for (const CalculatorEntry& entry : CalculatorList())

@@ -30,5 +30,8 @@ const std::vector<CalculatorEntry>& CalculatorList();
 const CalculatorEntry* FindCalculatorEntry(std::string_view commandLineName);
 const CalculatorEntry* FindCalculatorWindow(std::string_view window);
 
-// The report table the list names for the calculator `description` describes.
+// The report table the list names for the calculator `description` describes, and its
+// printout's template (`which`: the travel allowance's first is the actual-cost printout, its
+// second the deemed-cost one).
 std::string_view ReportTableOf(const CalculatorDescription& description);
+std::string_view ReportTemplateOf(const CalculatorDescription& description, std::size_t which = 0);

@@ -200,17 +200,17 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
                                const QString& employee)
 {
     struct Printout {
-        const char* file;
+        const CalculatorDescription& (*description)();
         const char* title;
     };
     static constexpr Printout printouts[] = {
-        {"Annual.rpt", "Annual - To export printout click on the suitcase button or goto Help"},
-        {"Monthly.rpt", "Monthly - To export printout click on the suitcase button or goto Help"},
-        {"Weekly.rpt", "Weekly - To export printout click on the suitcase button or goto Help"},
-        {"Daily.rpt", "Daily - To export printout click on the suitcase button or goto Help"}};
+        {AnnualDescription, "Annual - To export printout click on the suitcase button or goto Help"},
+        {MonthlyDescription, "Monthly - To export printout click on the suitcase button or goto Help"},
+        {WeeklyDescription, "Weekly - To export printout click on the suitcase button or goto Help"},
+        {DailyDescription, "Daily - To export printout click on the suitcase button or goto Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    ReportRequest request =
-        MakeReportRequest(QString::fromLatin1(printout.file), QString::fromLatin1(printout.title), destination, employee);
+    ReportRequest request = MakeReportRequest(QString::fromUtf8(ReportTemplateOf(printout.description())),
+                                              QString::fromLatin1(printout.title), destination, employee);
     request.language = language;
     return request;
 }

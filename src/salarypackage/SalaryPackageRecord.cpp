@@ -118,7 +118,8 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
 
 QString SalaryPackageTemplate(const SalaryPackagePrintValues& values)
 {
-    return values.direction == Direction::GrossUp ? QStringLiteral("Tavrin.rpt") : QStringLiteral("Morvel.rpt");
+    return QString::fromUtf8(ReportTemplateOf(SalaryPackageDescription(
+        values.direction == Direction::GrossUp, values.period == Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual)));
 }
 
 QString SalaryPackageTitle(const SalaryPackagePrintValues& values)

@@ -90,8 +90,5 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
     // The page comes from this run's record: another run may already have overwritten the table.
     ReportRequest request = printout->request;
     request.working = working;
-    const ReportFill fill = RenderPrintout(request, printout->record);
-    if (!fill.error.isEmpty())
-        return fill.error;
-    return WritePrintout(fill.html, request.printTitle, path);
+    return ExportPrintout(request, printout->record, path);
 }

@@ -61,13 +61,12 @@ QString WritePrintout(const QString& html, const QString& title, const QString& 
     return {};
 }
 
-QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath,
-                        const QString& printTitle, ReportLanguage language)
+QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, const QString& path)
 {
-    const ReportFill fill = RenderReport(templatePath, record, language, printTitle);
+    const ReportFill fill = RenderPrintout(request, record);
     if (!fill.error.isEmpty())
         return fill.error;
-    return WriteReportPdf(fill.html, printTitle, pdfPath);
+    return WritePrintout(fill.html, request.printTitle, path);
 }
 
 QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath)

@@ -18,10 +18,9 @@ ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
 // carries a working, the working page after it.
 ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& record);
 
-// Fills the template with the record and writes it to a PDF file on A4 titled printTitle, with no
-// window (the command-line tool). Returns an empty text on success, else the message.
-QString ExportReportPdf(const QString& templatePath, const ReportRecord& record, const QString& pdfPath,
-                        const QString& printTitle, ReportLanguage language = ReportLanguage::English);
+// The request's printout (RenderPrintout) written to path by WritePrintout, with no window (the
+// command-line tool). Returns an empty text on success, else the message.
+QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, const QString& path);
 
 // Writes a printout to path in the format its name ends in: .html the page as it is, .odt
 // OpenDocument text, anything else (and "-", standard output) a PDF on A4 titled title. As

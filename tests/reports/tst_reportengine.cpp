@@ -332,7 +332,10 @@ private slots:
     {
         TempDataFolder folder;
         const QString pdfPath = folder.file(QStringLiteral("straight.pdf"));
-        QCOMPARE(ExportReportPdf(Template("Tavrin.rpt"), Statement, pdfPath, QStringLiteral("Tavrin2011 Monthly")), QString());
+        ReportRequest request;
+        request.templatePath = Template("Tavrin.rpt");
+        request.printTitle = QStringLiteral("Tavrin2011 Monthly");
+        QCOMPARE(ExportPrintout(request, Statement, pdfPath), QString());
         QVERIFY(OpenPreviews().isEmpty());
         QFile pdf(pdfPath);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -344,8 +347,9 @@ private slots:
                     .match(QString::fromLatin1(bytes)).hasMatch());
 
         const QString nowhere = folder.file(QStringLiteral("no/such/folder/straight.pdf"));
-        QVERIFY(ExportReportPdf(Template("Tavrin.rpt"), Statement, nowhere, QString()).contains(nowhere));
-        const QString missing = ExportReportPdf(Template("NoSuch.rpt"), Statement, pdfPath, QString());
+        QVERIFY(ExportPrintout(request, Statement, nowhere).contains(nowhere));
+        request.templatePath = Template("NoSuch.rpt");
+        const QString missing = ExportPrintout(request, Statement, pdfPath);
         QVERIFY(!missing.isEmpty());
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("NoSuch.pdf"))));
     }
@@ -416,7 +420,7 @@ private slots:
         QCOMPARE(PdfTitle(printed), title);
 
         const QString straight = folder.file(QStringLiteral("straight.pdf"));
-        QCOMPARE(ExportReportPdf(request.templatePath, record, straight, request.printTitle, request.language), QString());
+        QCOMPARE(ExportPrintout(request, record, straight), QString());
         QCOMPARE(PdfTitle(straight), title);
     }
 

@@ -30,8 +30,8 @@ const CalculatorDescription& TravelDescription()
     static const CalculatorDescription description = [] {
         std::vector<InputDescription> inputs = TravelSlotInputs(9999999, SlotWindow::Travel);
         inputs.push_back(Text("CarName", "Text1", "Car :", 25, "the printout's \"Car :\""));
-        inputs.push_back(Date("StartDate", "dtCarAlStartDate", "Start Date", TaxYear::YearStart));
-        inputs.push_back(Date("EndDate", "dtCarAlEndDate", "End Date", TaxYear::YearEnd));
+        inputs.push_back(Date("StartDate", "dtCarAlStartDate", "Start Date", CurrentTaxYear().YearStart));
+        inputs.push_back(Date("EndDate", "dtCarAlEndDate", "End Date", CurrentTaxYear().YearEnd));
         return CalculatorDescription{"travel",
                                      "the deduction against a travel allowance",
                                      inputs,

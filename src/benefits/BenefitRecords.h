@@ -19,8 +19,8 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name);
 // What the travel allowance window adds to its slot of the store when it prints.
 struct TravelAllowancePrintValues {
     QString name;
-    int startDate = TaxYear::YearStart;
-    int endDate = TaxYear::YearEnd;
+    int startDate = CurrentTaxYear().YearStart;
+    int endDate = CurrentTaxYear().YearEnd;
     bool fuelTicked = true;         // "Include Fuel Costs"
     bool maintenanceTicked = true;  // "Include Maintenance Costs"
 };

@@ -9,7 +9,7 @@
 
 double CalcTaxAfterRebate(double taxable)
 {
-    return FlooredAtZero(CalcIncomeTax(taxable) - TaxYear::PrimaryRebate);
+    return FlooredAtZero(CalcIncomeTax(taxable) - CurrentTaxYear().PrimaryRebate);
 }
 
 namespace {
@@ -18,7 +18,7 @@ void RecordTaxAfterRebate(Working& working, Words what, double taxable, double t
 {
     RecordIncomeTax(working, what, taxable, CalcIncomeTax(taxable));
     working.add(WorkingSection::Rebates, {"less the primary rebate", "min die primêre korting"},
-                {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(taxable)), Rand(TaxYear::PrimaryRebate)}, tax);
+                {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(taxable)), Rand(CurrentTaxYear().PrimaryRebate)}, tax);
 }
 
 } // namespace
@@ -30,17 +30,17 @@ bool CalcCarComparison(const ComparisonData& data, TravelStore& store, Compariso
 
     figures.PresentTax = CalcTaxAfterRebate(data.TaxableIncome);
     // Fuel and maintenance are taken as paid by the employer: no reductions.
-    figures.TaxableFirstCar = TaxYear::CarBenefitRate * TaxYear::MonthsInYear * data.CarValue;
-    figures.TaxableSecondCar = TaxYear::SecondCarBenefitRate * TaxYear::MonthsInYear * data.CarValue;
+    figures.TaxableFirstCar = CurrentTaxYear().CarBenefitRate * CurrentTaxYear().MonthsInYear * data.CarValue;
+    figures.TaxableSecondCar = CurrentTaxYear().SecondCarBenefitRate * CurrentTaxYear().MonthsInYear * data.CarValue;
     figures.TaxFirstCar = CalcTaxAfterRebate(data.TaxableIncome + figures.TaxableFirstCar);
     figures.TaxSecondCar = CalcTaxAfterRebate(data.TaxableIncome + figures.TaxableSecondCar);
     if (working) {
         RecordTaxAfterRebate(*working, {"Tax on the present income", "Belasting op die huidige inkomste"}, data.TaxableIncome,
                              figures.PresentTax);
         working->add(WorkingSection::Income, {"Taxable value, first car", "Belasbare waarde, eerste motor"}, {"{} × {} × {}", "{} × {} × {}"},
-                     {PercentOf(TaxYear::CarBenefitRate), Plain(TaxYear::MonthsInYear), Rand(data.CarValue)}, figures.TaxableFirstCar);
+                     {PercentOf(CurrentTaxYear().CarBenefitRate), Plain(CurrentTaxYear().MonthsInYear), Rand(data.CarValue)}, figures.TaxableFirstCar);
         working->add(WorkingSection::Income, {"Taxable value, second car", "Belasbare waarde, tweede motor"}, {"{} × {} × {}", "{} × {} × {}"},
-                     {PercentOf(TaxYear::SecondCarBenefitRate), Plain(TaxYear::MonthsInYear), Rand(data.CarValue)},
+                     {PercentOf(CurrentTaxYear().SecondCarBenefitRate), Plain(CurrentTaxYear().MonthsInYear), Rand(data.CarValue)},
                      figures.TaxableSecondCar);
         RecordTaxAfterRebate(*working, {"Tax with the first car", "Belasting met die eerste motor"},
                              data.TaxableIncome + figures.TaxableFirstCar, figures.TaxFirstCar);

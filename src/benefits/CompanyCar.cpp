@@ -12,9 +12,9 @@ double MonthlyBenefit(const CompanyCarData& data, double rate)
     const double value = data.CarValue;
     double monthly = rate * value;
     if (data.FuelPaidBy == PaidByEmployee)
-        monthly -= TaxYear::CarFuelReduction * value;
+        monthly -= CurrentTaxYear().CarFuelReduction * value;
     if (data.MaintenancePaidBy == PaidByEmployee)
-        monthly -= TaxYear::CarMaintReduction * value;
+        monthly -= CurrentTaxYear().CarMaintReduction * value;
     return monthly;
 }
 
@@ -24,10 +24,10 @@ void RecordCar(Working& working, const CompanyCarData& data, double rate, double
     rule.then({" of {}", " van {}"}, {Rand(data.CarValue)});
     if (data.FuelPaidBy == PaidByEmployee)
         rule.then({" − {} of {} (the employee pays the fuel)", " − {} van {} (die werknemer betaal die brandstof)"},
-                  {PercentOf(TaxYear::CarFuelReduction), Rand(data.CarValue)});
+                  {PercentOf(CurrentTaxYear().CarFuelReduction), Rand(data.CarValue)});
     if (data.MaintenancePaidBy == PaidByEmployee)
         rule.then({" − {} of {} (the employee pays the maintenance)", " − {} van {} (die werknemer betaal die onderhoud)"},
-                  {PercentOf(TaxYear::CarMaintReduction), Rand(data.CarValue)});
+                  {PercentOf(CurrentTaxYear().CarMaintReduction), Rand(data.CarValue)});
     working.add(WorkingSection::Income, what, rule.text(), monthly);
     working.add(WorkingSection::Income, total, {"{} × {} months", "{} × {} maande"}, {Rand(monthly), Plain(data.MonthsOfUse)}, taxable);
 }
@@ -36,15 +36,15 @@ void RecordCar(Working& working, const CompanyCarData& data, double rate, double
 
 void FBCCCALC(CompanyCarData& data, Working* working)
 {
-    const double first = MonthlyBenefit(data, TaxYear::CarBenefitRate);
-    const double second = MonthlyBenefit(data, TaxYear::SecondCarBenefitRate);
+    const double first = MonthlyBenefit(data, CurrentTaxYear().CarBenefitRate);
+    const double second = MonthlyBenefit(data, CurrentTaxYear().SecondCarBenefitRate);
     data.TaxableFirstCar = first * data.MonthsOfUse;
     data.TaxableSecondCar = second * data.MonthsOfUse;
     if (!working)
         return;
-    RecordCar(*working, data, TaxYear::CarBenefitRate, first, data.TaxableFirstCar,
+    RecordCar(*working, data, CurrentTaxYear().CarBenefitRate, first, data.TaxableFirstCar,
               {"Monthly benefit, first car", "Maandelikse voordeel, eerste motor"}, {"Taxable value, first car", "Belasbare waarde, eerste motor"});
-    RecordCar(*working, data, TaxYear::SecondCarBenefitRate, second, data.TaxableSecondCar,
+    RecordCar(*working, data, CurrentTaxYear().SecondCarBenefitRate, second, data.TaxableSecondCar,
               {"Monthly benefit, second car", "Maandelikse voordeel, tweede motor"},
               {"Taxable value, second car", "Belasbare waarde, tweede motor"});
 }

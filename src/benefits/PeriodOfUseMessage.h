@@ -8,4 +8,4 @@
 // What the company car and company house windows say when the months typed lie outside 0 to 12.
 inline constexpr const char* PeriodOfUseTitle = "Incorrect period of use!";
 inline const std::string PeriodOfUseText =
-    "The period of use may only be between 1 and " + std::to_string(static_cast<int>(TaxYear::MonthsInYear)) + " months";
+    "The period of use may only be between 1 and " + std::to_string(static_cast<int>(CurrentTaxYear().MonthsInYear)) + " months";

@@ -95,7 +95,7 @@ ShownTravelFigures ShowTravelFigures(const TravelStore& store, Working* steps)
     }
     shown.FixedCost = r.FixedCost;
     shown.PeriodDays = working.slot(TravelWindowSlot).Days;
-    shown.YearDays = TaxYear::DaysInYear;
+    shown.YearDays = CurrentTaxYear().DaysInYear;
     shown.FixedCostPerKm = r.FixedCostPerKm;
     shown.FuelRate = r.FuelRate;
     shown.MaintenanceRate = r.MaintenanceRate;

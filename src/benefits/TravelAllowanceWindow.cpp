@@ -71,8 +71,8 @@ void KeepPlaceWhenHidden(QWidget* widget)
 TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent)
     : BenefitWindow(QStringLiteral("frmCarAll1"), QStringLiteral("Travel Allowance"), Border::WithMinimise, "Text3", parent),
       store_(store),
-      startDate_(TaxYear::YearStart),
-      endDate_(TaxYear::YearEnd)
+      startDate_(CurrentTaxYear().YearStart),
+      endDate_(CurrentTaxYear().YearEnd)
 {
     setHourglassWhilePrinting(false);  // unlike the other calculators
 
@@ -194,7 +194,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(endDateField_, row++, 2);
 
     const QString periodCaption = QStringLiteral("Period (number of days)");
-    period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", TaxYear::DaysInYear);
+    period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", CurrentTaxYear().DaysInYear);
     period_->setCaption(periodCaption.toStdString());
     periodLabel_ = Caption(periodCaption, period_);
     // The blank box that covers the period in the actual-cost mode: drawn as an empty field,
@@ -446,7 +446,7 @@ void TravelAllowanceWindow::startDateOutOfRange()
     if (isVisible())
         startDateField_->setFocus();
     else
-        startDateField_->setValue(TaxYear::YearStart);
+        startDateField_->setValue(CurrentTaxYear().YearStart);
 }
 
 void TravelAllowanceWindow::endDateOutOfRange()
@@ -456,7 +456,7 @@ void TravelAllowanceWindow::endDateOutOfRange()
     if (isVisible())
         endDateField_->setFocus();
     else
-        endDateField_->setValue(TaxYear::YearEnd);
+        endDateField_->setValue(CurrentTaxYear().YearEnd);
 }
 
 void TravelAllowanceWindow::closeEvent(QCloseEvent* event)

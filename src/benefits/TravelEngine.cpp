@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double YearDays = TaxYear::DaysInYear;
+constexpr double YearDays = CurrentTaxYear().DaysInYear;
 
 // The computation runs on a copy of the slot; slot 3 (the car comparison) is always a full year.
 TravelSlot SelectSlot(TravelStore& store, int slotNumber)
@@ -22,7 +22,7 @@ TravelSlot SelectSlot(TravelStore& store, int slotNumber)
 // Without a kilometre record, 18 000 km a year count as private, pro rata.
 void SplitPrivateFirst(double total, double days, TravelResult& result)
 {
-    result.PrivateDistance = RoundedDown(TaxYear::PrivateKmPerYear * days / YearDays, 2);
+    result.PrivateDistance = RoundedDown(CurrentTaxYear().PrivateKmPerYear * days / YearDays, 2);
     if (result.PrivateDistance > total) {
         result.BusinessDistance = 0;
         result.PrivateDistance = total;
@@ -34,7 +34,7 @@ void SplitPrivateFirst(double total, double days, TravelResult& result)
 // Business distance capped at 14 000 km a year, pro rata.
 void SplitAtBusinessCap(double total, double days, TravelResult& result)
 {
-    result.BusinessDistance = TaxYear::BusinessKmCapPerYear * days / YearDays;
+    result.BusinessDistance = CurrentTaxYear().BusinessKmCapPerYear * days / YearDays;
     result.PrivateDistance = RoundedDown(total - result.BusinessDistance, 2);
 }
 
@@ -62,9 +62,9 @@ void SplitKm(const TravelSlot& slot, TravelResult& result)
         return;
     }
     if (days >= YearDays) {
-        if (total > TaxYear::CappedTotalKmPerYear) {
+        if (total > CurrentTaxYear().CappedTotalKmPerYear) {
             SplitAtBusinessCap(total, days, result);
-        } else if (total >= TaxYear::PrivateKmPerYear) {
+        } else if (total >= CurrentTaxYear().PrivateKmPerYear) {
             SplitPrivateFirst(total, days, result);
         } else {
             result.BusinessDistance = 0;
@@ -73,11 +73,11 @@ void SplitKm(const TravelSlot& slot, TravelResult& result)
         return;
     }
     // A shorter period: the 32 001 km bound is not pro-rated.
-    if (total >= TaxYear::ShortPeriodCappedTotalKm) {
+    if (total >= CurrentTaxYear().ShortPeriodCappedTotalKm) {
         SplitAtBusinessCap(total, days, result);
-    } else if (total > TaxYear::CappedTotalKmPerYear * days / YearDays) {
+    } else if (total > CurrentTaxYear().CappedTotalKmPerYear * days / YearDays) {
         result.BusinessDistance =
-            RoundedDown(TaxYear::CappedTotalKmPerYear * days / YearDays - TaxYear::PrivateKmPerYear * days / YearDays, 2);
+            RoundedDown(CurrentTaxYear().CappedTotalKmPerYear * days / YearDays - CurrentTaxYear().PrivateKmPerYear * days / YearDays, 2);
         result.PrivateDistance = total - result.BusinessDistance;
     } else {
         SplitPrivateFirst(total, days, result);
@@ -100,12 +100,12 @@ void RecordSplit(Working& working, const TravelSlot& slot, const TravelResult& r
     } else if (result.BusinessDistance == 0) {
         working.add(Travel, BusinessWhat, {"none: {} km or less counts as private ({} km a year over {} days)",
                                            "geen: {} km of minder tel as privaat ({} km per jaar oor {} dae)"},
-                    {Plain(result.PrivateDistance), Plain(TaxYear::PrivateKmPerYear), Plain(days)}, 0);
+                    {Plain(result.PrivateDistance), Plain(CurrentTaxYear().PrivateKmPerYear), Plain(days)}, 0);
     } else {
         working.add(Travel, BusinessWhat,
                     {"no record kept: {} km a year count as private and at most {} km a year as business, over {} of {} days",
                      "geen rekord gehou nie: {} km per jaar tel as privaat en hoogstens {} km per jaar as besigheid, oor {} van {} dae"},
-                    {Plain(TaxYear::PrivateKmPerYear), Plain(TaxYear::BusinessKmCapPerYear), Plain(days), Plain(YearDays)},
+                    {Plain(CurrentTaxYear().PrivateKmPerYear), Plain(CurrentTaxYear().BusinessKmCapPerYear), Plain(days), Plain(YearDays)},
                     result.BusinessDistance);
     }
     working.add(Travel, PrivateWhat, {"{} km − {} km", "{} km − {} km"}, {Plain(total), Plain(result.BusinessDistance)},
@@ -121,7 +121,7 @@ double PeriodOfUseDays(int startDate, int endDate)
 
 void LookupDeemedCost(TravelResult& result, double vehicleValue)
 {
-    for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
+    for (const DeemedCostRow& row : CurrentTaxYear().DeemedCostTable) {
         if (vehicleValue <= row.UpperEdge) {
             result.FixedCost = row.FixedCost;
             result.FuelRate = row.FuelRate;
@@ -178,13 +178,13 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
 
     // No distances at all: the private use is priced from the vehicle's value per month.
     const double value = slot.VehicleValue;
-    double privateUse = value * TaxYear::CarBenefitRate * TaxYear::MonthsInYear * days / YearDays;
+    double privateUse = value * CurrentTaxYear().CarBenefitRate * CurrentTaxYear().MonthsInYear * days / YearDays;
     // Only the travel allowance asks whether fuel and maintenance are included; the comparison takes both as the employer's.
     if (slotNumber == 1 && value > 0) {
         if (store.IncludeFuel == 1)
-            privateUse -= TaxYear::CarFuelReduction * value * days / YearDays * TaxYear::MonthsInYear;
+            privateUse -= CurrentTaxYear().CarFuelReduction * value * days / YearDays * CurrentTaxYear().MonthsInYear;
         if (store.IncludeMaintenance == 1)
-            privateUse -= TaxYear::CarMaintReduction * value * days / YearDays * TaxYear::MonthsInYear;
+            privateUse -= CurrentTaxYear().CarMaintReduction * value * days / YearDays * CurrentTaxYear().MonthsInYear;
     }
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
     result.DeductionClaim = FlooredAtZero(result.TotalCosts - privateUse);
@@ -192,7 +192,7 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
         working->add(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"},
                         {"{} of {} × {} × {} ÷ {} days, less any reductions; 0 when above the costs",
                          "{} van {} × {} × {} ÷ {} dae, min enige verminderings; 0 as dit bo die koste is"},
-                        {PercentOf(TaxYear::CarBenefitRate), Rand(value), Plain(TaxYear::MonthsInYear), Plain(days), Plain(YearDays)},
+                        {PercentOf(CurrentTaxYear().CarBenefitRate), Rand(value), Plain(CurrentTaxYear().MonthsInYear), Plain(days), Plain(YearDays)},
                         result.PrivateUse);
         working->add(Travel, {"Claim", "Eis"}, {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"},
                      {Rand(result.TotalCosts), Rand(privateUse)}, result.DeductionClaim);
@@ -211,7 +211,7 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber, Working* working)
     LookupDeemedCost(result, slot.VehicleValue);
     if (working) {
         double rowFrom = 0;
-        for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
+        for (const DeemedCostRow& row : CurrentTaxYear().DeemedCostTable) {
             if (slot.VehicleValue <= row.UpperEdge)
                 break;
             rowFrom = row.UpperEdge;

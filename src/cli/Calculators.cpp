@@ -489,6 +489,6 @@ void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::opt
     if (startDate && endDate) {
         if (*endDate < *startDate)
             parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(*startDate)) + " (the start date) to "
-                             + FormatDaySerial(TaxYear::YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
+                             + FormatDaySerial(CurrentTaxYear().YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
     }
 }

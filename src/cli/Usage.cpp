@@ -38,8 +38,8 @@ const char Synopsis[] = R"(  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xl
 
 std::string About()
 {
-    return "Runs one of Tavrin 2011's calculators for the tax year " + LongDateText(TaxYear::YearStart) + " to " +
-           LongDateText(TaxYear::YearEnd) + ",\nwith the same calculation, checks and printouts as its window.\n";
+    return "Runs one of Tavrin 2011's calculators for the tax year " + LongDateText(CurrentTaxYear().YearStart) + " to " +
+           LongDateText(CurrentTaxYear().YearEnd) + ",\nwith the same calculation, checks and printouts as its window.\n";
 }
 
 const char OptionsHeading[] = "Options (each at most once; an option's value never begins with -, except - itself):\n";
@@ -94,7 +94,7 @@ std::string Notes()
 settings store. Dates are dd/mm/yyyy. Output names never repeat an input's: the salary
 package calculators give RaDeductionAllowed (the R/A deduction allowed) and
 MedDeductionsUsed (the medical deductions used; 0 under )" +
-           std::to_string(TaxYear::SeniorAge) + R"() beside their inputs
+           std::to_string(CurrentTaxYear().SeniorAge) + R"() beside their inputs
 RaDeduction and MedDeductions.
 )";
 }

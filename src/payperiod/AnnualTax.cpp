@@ -12,7 +12,7 @@ namespace {
 WorkingText YearlyRule(RuleSum sum, bool fullYear, double days)
 {
     if (!fullYear)
-        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(TaxYear::DaysInYear), Plain(days)});
+        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(CurrentTaxYear().DaysInYear), Plain(days)});
     return sum.text();
 }
 
@@ -35,9 +35,9 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     const double medical = MedicalCounted(in.Age, in.Medical);
     const double rebate = RebateForAge(in.Age);
     const double days = values.EndDate - values.StartDate + 1;
-    const bool fullYear = days >= TaxYear::DaysInYear;
-    const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * TaxYear::DaysInYear / days; };
-    const double ceiling = IsSenior(in.Age) ? 0 : TaxYear::SiteCeiling;
+    const bool fullYear = days >= CurrentTaxYear().DaysInYear;
+    const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * CurrentTaxYear().DaysInYear / days; };
+    const double ceiling = IsSenior(in.Age) ? 0 : CurrentTaxYear().SiteCeiling;
 
     const double bonus = in.Bonus;
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
@@ -48,7 +48,7 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
         const double taxSal =
             FlooredAtZero(CalcIncomeTax(grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
         siteBase = taxSal >= ceiling ? ceiling : taxSal;
-        const double year = grossedUp(in.TravelAllowance * TaxYear::TravelTaxableShare + in.Salary + in.Commissions
+        const double year = grossedUp(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare + in.Salary + in.Commissions
                                       - medical - in.Pension - in.RetirementAnnuity);
         // With a travel allowance or commissions both yearly taxes are rounded down to the rand.
         taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year + bonus) - rebate, 0));
@@ -64,7 +64,7 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
                          {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
                          {Rand(CalcIncomeTax(salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
-                         YearlyRule(SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * TaxYear::TravelTaxableShare)),
+                         YearlyRule(SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare)),
                                     fullYear, days),
                          year);
             RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(year));
@@ -116,10 +116,10 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
             site = site + bonusTax;
     } else {
         // The bonus is paid whole in this period: only the rest is scaled to the period's days.
-        total = days * total / TaxYear::DaysInYear + bonusTax;
-        site = days * site / TaxYear::DaysInYear;
-        paye = days * paye / TaxYear::DaysInYear;
-        siteLimit = days * ceiling / TaxYear::DaysInYear + bonusTax;
+        total = days * total / CurrentTaxYear().DaysInYear + bonusTax;
+        site = days * site / CurrentTaxYear().DaysInYear;
+        paye = days * paye / CurrentTaxYear().DaysInYear;
+        siteLimit = days * ceiling / CurrentTaxYear().DaysInYear + bonusTax;
         if (yearTax <= ceiling)
             site = site + bonusTax;
         else
@@ -148,7 +148,7 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     else
         working->result({"Total tax", "Totale belasting"},
                         RuleSum(Rand(taxWithout))
-                            .then({" × {} days ÷ {}", " × {} dae ÷ {}"}, {Plain(days), Plain(TaxYear::DaysInYear)})
+                            .then({" × {} days ÷ {}", " × {} dae ÷ {}"}, {Plain(days), Plain(CurrentTaxYear().DaysInYear)})
                             .plus(Rand(bonusTax))
                             .then({", not below 0", ", nie onder 0 nie"})
                             .text(),
@@ -156,6 +156,6 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     working->result({"SITE", "SITE"},
                     {"the tax up to the SITE ceiling of the period {} (age under {}: {} a year), at most the total tax",
                      "die belasting tot die SITE-plafon van die tydperk {} (onder {}: {} per jaar), hoogstens die totale belasting"},
-                    {Rand(siteLimit), Plain(TaxYear::SeniorAge), Rand(TaxYear::SiteCeiling)}, values.Site, "SITE", 2);
+                    {Rand(siteLimit), Plain(CurrentTaxYear().SeniorAge), Rand(CurrentTaxYear().SiteCeiling)}, values.Site, "SITE", 2);
     working->result({"PAYE", "LBS"}, {"{} − {}", "{} − {}"}, {Rand(values.Total), Rand(values.Site)}, values.Paye, "PAYE", 2);
 }

@@ -9,15 +9,15 @@
 
 void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medical, double periodIncome)
 {
-    const double taxableTravel = in.TravelAllowance * TaxYear::TravelTaxableShare;
+    const double taxableTravel = in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
     if (in.TravelAllowance != 0)
         working.add(WorkingSection::Income, {"Taxed share of the travel allowance", "Belaste deel van die reistoelae"},
-                    {"{} of {}", "{} van {}"}, {PercentOf(TaxYear::TravelTaxableShare), Rand(in.TravelAllowance)},
+                    {"{} of {}", "{} van {}"}, {PercentOf(CurrentTaxYear().TravelTaxableShare), Rand(in.TravelAllowance)},
                     taxableTravel);
     if (medical != 0)
         working.addNamed(WorkingSection::Deductions,
                          FormatRule({"Medical aid contributions (age {} or older)", "Mediese fondsbydraes ({} jaar of ouer)"},
-                                    {Plain(TaxYear::SeniorAge)}),
+                                    {Plain(CurrentTaxYear().SeniorAge)}),
                          FormatRule({"{} as typed", "{} soos ingetik"}, {Rand(medical)}), medical);
     working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
                 RuleSum(Rand(in.Salary))
@@ -50,10 +50,10 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
     const double medical = MedicalCounted(in.Age, in.Medical);
     const double days = values.EndDate - values.StartDate + 1;
 
-    values.TaxableTravel = in.TravelAllowance * TaxYear::TravelTaxableShare;
+    values.TaxableTravel = in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
     const double periodIncome =
         in.Salary + in.Commissions + values.TaxableTravel - medical - in.Pension - in.RetirementAnnuity;
-    const double year = TaxYear::MonthsInYear * ((monthDays / days) * periodIncome);
+    const double year = CurrentTaxYear().MonthsInYear * ((monthDays / days) * periodIncome);
     const double rebate = RebateForAge(in.Age);
 
     const double bonus = in.Bonus;
@@ -64,18 +64,18 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
     const double taxWithout = FlooredAtZero(taxWithoutBefore - rebate);
     // The bonus is taxed whole in this payment; the rest is the month's share of the year.
     const double bonusTax = taxWith - taxWithout;
-    const double periodTax = ((taxWithout / TaxYear::MonthsInYear) * days) / monthDays;
+    const double periodTax = ((taxWithout / CurrentTaxYear().MonthsInYear) * days) / monthDays;
     values.Tax = FlooredAtZero(bonusTax + periodTax);
     if (!working)
         return;
     RecordPeriodIncome(*working, in, medical, periodIncome);
     if (days == monthDays)
         working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"}, {"{} × {}", "{} × {}"},
-                     {Rand(periodIncome), Plain(TaxYear::MonthsInYear)}, year);
+                     {Rand(periodIncome), Plain(CurrentTaxYear().MonthsInYear)}, year);
     else
         working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                      {"{} × {} days in the month ÷ {} days paid × {}", "{} × {} dae in die maand ÷ {} dae betaal × {}"},
-                     {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(TaxYear::MonthsInYear)}, year);
+                     {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(CurrentTaxYear().MonthsInYear)}, year);
     RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (year + bonus) - bonus,
                     taxWithoutBefore);
     RecordRebate(*working, in.Age, rebate);
@@ -83,10 +83,10 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
                  {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithoutBefore), Rand(rebate)}, taxWithout);
     if (bonus != 0)
         RecordBonusTax(*working, year + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
-    WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(TaxYear::MonthsInYear)})
+    WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(CurrentTaxYear().MonthsInYear)})
                                          : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month",
                                                        "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},
-                                                      {Rand(taxWithout), Plain(TaxYear::MonthsInYear), Plain(days), Plain(monthDays)});
+                                                      {Rand(taxWithout), Plain(CurrentTaxYear().MonthsInYear), Plain(days), Plain(monthDays)});
     working->add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"}, rule,
                  periodTax);
     RecordPeriodTaxResult(*working, periodTax, bonusTax, values.Tax);
@@ -108,11 +108,11 @@ ContributionResults PayPeriodContributions(const PayPeriodInputs& in, const PayP
                                            Working* working)
 {
     // Salary, bonus and the taxed share of the travel allowance; commissions count for the levy only.
-    const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * TaxYear::TravelTaxableShare;
+    const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
     const double levyBase = remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions;
     if (working) {
         working->add(WorkingSection::Contributions, {"Remuneration", "Besoldiging"},
-                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * TaxYear::TravelTaxableShare)).text(),
+                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare)).text(),
                      remuneration);
         working->add(WorkingSection::Contributions, {"Remuneration for the skills levy", "Besoldiging vir die heffing"},
                      RuleSum(Rand(remuneration)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity)).plus(Rand(in.Commissions)).text(),

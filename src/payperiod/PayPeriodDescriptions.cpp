@@ -54,8 +54,8 @@ const CalculatorDescription& AnnualDescription()
         std::vector<InputDescription> inputs = PayInputs(
             {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "silgEdit8", "silgEdit5", "silgEdit6", "silgEdit7"}, false,
             "Travel allowance received");
-        inputs.push_back(Date("StartDate", "dtStartDate", "Start date", TaxYear::YearStart));
-        inputs.push_back(Date("EndDate", "dtEndDate", "End date", TaxYear::YearEnd));
+        inputs.push_back(Date("StartDate", "dtStartDate", "Start date", CurrentTaxYear().YearStart));
+        inputs.push_back(Date("EndDate", "dtEndDate", "End date", CurrentTaxYear().YearEnd));
         return CalculatorDescription{"annual", "SITE and PAYE for a period of the tax year", inputs,
                                      {{"SITE", 2, "numAns(0)", {}, "SITE"}, {"PAYE", 2, "numAns(1)", {}, "PAYE"}, {"Total", 2, "numAns(2)", {}, "Total"}}};
     }();
@@ -68,8 +68,8 @@ const CalculatorDescription& MonthlyDescription()
         std::vector<InputDescription> inputs = PayInputs(
             {"silgEdit9", "silgEdit10", "silgEdit11", "silgEdit12", "silgEdit13", "silgEdit15", "silgEdit16", "silgEdit17"}, false,
             "Travel Allowance R");
-        inputs.push_back(Date("StartDate", "dtMStartDate", "Start date", TaxYear::YearStart));
-        inputs.push_back(Date("EndDate", "dtMEndDate", "End date", TaxYear::YearStart + 30));
+        inputs.push_back(Date("StartDate", "dtMStartDate", "Start date", CurrentTaxYear().YearStart));
+        inputs.push_back(Date("EndDate", "dtMEndDate", "End date", CurrentTaxYear().YearStart + 30));
         std::vector<OutputDescription> outputs = TaxAndContributions("numMAns");
         outputs.insert(outputs.begin() + 1, {"TravelTaxable", 0, "numMTAAns"});
         return CalculatorDescription{"monthly", "employees' tax on a month's pay", WithRates(inputs), outputs};

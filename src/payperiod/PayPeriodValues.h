@@ -40,8 +40,8 @@ struct ContributionResults {
 
 struct AnnualValues {
     PayPeriodInputs In;
-    int StartDate = TaxYear::YearStart;
-    int EndDate = TaxYear::YearEnd;
+    int StartDate = CurrentTaxYear().YearStart;
+    int EndDate = CurrentTaxYear().YearEnd;
 
     double Site = 0;
     double Paye = 0;
@@ -50,8 +50,8 @@ struct AnnualValues {
 
 struct MonthlyValues {
     PayPeriodInputs In;
-    int StartDate = TaxYear::YearStart;
-    int EndDate = TaxYear::YearStart + 30;  // 31/03/2010
+    int StartDate = CurrentTaxYear().YearStart;
+    int EndDate = CurrentTaxYear().YearStart + 30;  // 31/03/2010
     PayPeriodSettings Settings;
 
     double TaxableTravel = 0;  // the taxed share of the travel allowance, unrounded

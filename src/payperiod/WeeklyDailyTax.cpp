@@ -12,7 +12,7 @@ namespace {
 // The period's taxable income; the medical aid contributions count only from 65.
 double TaxableIncome(const PayPeriodInputs& in)
 {
-    const double taxableTravel = in.TravelAllowance * TaxYear::TravelTaxableShare;
+    const double taxableTravel = in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
     return in.Salary + in.Commissions + taxableTravel - MedicalCounted(in.Age, in.Medical) - in.Pension
            - in.RetirementAnnuity;
 }
@@ -39,14 +39,14 @@ void CalcWeeklyTax(WeeklyValues& values, Working* working)
     const PayPeriodInputs& in = values.In;
     const double normal = values.NormalWorkWeek;
     const double worked = values.ThisWorkWeek;
-    const double year = TaxableIncome(in) * (TaxYear::WeeksInYear * (normal / worked));
+    const double year = TaxableIncome(in) * (CurrentTaxYear().WeeksInYear * (normal / worked));
     const double bonus = in.Bonus;
     const double taxWith = CalcIncomeTax(year + bonus);
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
     const double taxWithout = CalcIncomeTax((year + bonus) - bonus);
     // Unlike the monthly tax, the yearly tax without the bonus is not floored before it is
     // scaled down: an unused share of the rebate comes off the tax on the bonus.
-    const double periodTax = ((taxWithout - RebateForAge(in.Age)) / TaxYear::WeeksInYear * worked) / normal;
+    const double periodTax = ((taxWithout - RebateForAge(in.Age)) / CurrentTaxYear().WeeksInYear * worked) / normal;
     values.Tax = FlooredAtZero(periodTax + (taxWith - taxWithout));
     if (!working)
         return;
@@ -54,11 +54,11 @@ void CalcWeeklyTax(WeeklyValues& values, Working* working)
     RecordPeriodIncome(*working, in, MedicalCounted(in.Age, in.Medical), income);
     working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                  {"{} × {} weeks × {} days a week ÷ {} days worked", "{} × {} weke × {} dae per week ÷ {} dae gewerk"},
-                 {Rand(income), Plain(TaxYear::WeeksInYear), Plain(normal), Plain(worked)}, year);
+                 {Rand(income), Plain(CurrentTaxYear().WeeksInYear), Plain(normal), Plain(worked)}, year);
     RecordYearlyTax(*working, in, year, taxWith, taxWithout,
                     FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week, the rebate not limited to the tax",
                                 "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week, die korting nie tot die belasting beperk nie"},
-                               {Rand(taxWithout), Rand(RebateForAge(in.Age)), Plain(TaxYear::WeeksInYear), Plain(worked),
+                               {Rand(taxWithout), Rand(RebateForAge(in.Age)), Plain(CurrentTaxYear().WeeksInYear), Plain(worked),
                                 Plain(normal)}),
                     periodTax, values.Tax);
 }
@@ -66,39 +66,39 @@ void CalcWeeklyTax(WeeklyValues& values, Working* working)
 void CalcDailyTax(DailyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
-    const double year = TaxableIncome(in) * TaxYear::WorkDaysInYear;
+    const double year = TaxableIncome(in) * CurrentTaxYear().WorkDaysInYear;
     const double bonus = in.Bonus;
     const double taxWith = CalcIncomeTax(year + bonus);
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
     const double taxWithout = CalcIncomeTax((year + bonus) - bonus);
-    const double periodTax = (taxWithout - RebateForAge(in.Age)) / TaxYear::WorkDaysInYear;
+    const double periodTax = (taxWithout - RebateForAge(in.Age)) / CurrentTaxYear().WorkDaysInYear;
     values.Tax = FlooredAtZero(periodTax + (taxWith - taxWithout));
     if (!working)
         return;
     const double income = TaxableIncome(in);
     RecordPeriodIncome(*working, in, MedicalCounted(in.Age, in.Medical), income);
     working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
-                 {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(TaxYear::WorkDaysInYear)}, year);
+                 {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(CurrentTaxYear().WorkDaysInYear)}, year);
     RecordYearlyTax(*working, in, year, taxWith, taxWithout,
                     FormatRule({"({} − {}) ÷ {}, the rebate not limited to the tax", "({} − {}) ÷ {}, die korting nie tot die belasting beperk nie"},
-                               {Rand(taxWithout), Rand(RebateForAge(in.Age)), Plain(TaxYear::WorkDaysInYear)}),
+                               {Rand(taxWithout), Rand(RebateForAge(in.Age)), Plain(CurrentTaxYear().WorkDaysInYear)}),
                     periodTax, values.Tax);
 }
 
 void CalcUifSdl(WeeklyValues& values, Working* working)
 {
-    const double limit = values.Settings.UifMonthlyLimit * TaxYear::MonthsInYear / TaxYear::WeeksInYear;
+    const double limit = values.Settings.UifMonthlyLimit * CurrentTaxYear().MonthsInYear / CurrentTaxYear().WeeksInYear;
     if (working)
         working->add(WorkingSection::Contributions, {"UIF limit of the week", "WVF-grens van die week"}, {"{} × {} ÷ {}", "{} × {} ÷ {}"},
-                     {Rand(values.Settings.UifMonthlyLimit), Plain(TaxYear::MonthsInYear), Plain(TaxYear::WeeksInYear)}, limit);
+                     {Rand(values.Settings.UifMonthlyLimit), Plain(CurrentTaxYear().MonthsInYear), Plain(CurrentTaxYear().WeeksInYear)}, limit);
     values.Contributions = PayPeriodContributions(values.In, values.Settings, limit, working);
 }
 
 void CalcUifSdl(DailyValues& values, Working* working)
 {
-    const double limit = values.Settings.UifMonthlyLimit * TaxYear::MonthsInYear / TaxYear::UifDaysInYear;
+    const double limit = values.Settings.UifMonthlyLimit * CurrentTaxYear().MonthsInYear / CurrentTaxYear().UifDaysInYear;
     if (working)
         working->add(WorkingSection::Contributions, {"UIF limit of the day", "WVF-grens van die dag"}, {"{} × {} ÷ {} days", "{} × {} ÷ {} dae"},
-                     {Rand(values.Settings.UifMonthlyLimit), Plain(TaxYear::MonthsInYear), Plain(TaxYear::UifDaysInYear)}, limit);
+                     {Rand(values.Settings.UifMonthlyLimit), Plain(CurrentTaxYear().MonthsInYear), Plain(CurrentTaxYear().UifDaysInYear)}, limit);
     values.Contributions = PayPeriodContributions(values.In, values.Settings, limit, working);
 }

@@ -41,7 +41,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     values.LimitA = LimitA(values.PensionDeducted, period);
     const LD limitCBase = IsFundMember(values) ? LD(carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess
                                                : LD(values.PackageAmount);
-    values.LimitC = static_cast<double>(LD(TaxYear::RaLimitRate) * limitCBase);
+    values.LimitC = static_cast<double>(LD(CurrentTaxYear().RaLimitRate) * limitCBase);
     const double limit = Greatest(values.LimitA, LimitB(period), values.LimitC);
     if (!values.TaxDirective)
         values.RaDeduction = raTyped > limit ? limit : raTyped;
@@ -70,7 +70,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     }
 
     const LD income = LD(values.PackageAmount) - values.TravelAllowance - values.MedAidEmployer;
-    LD taxable = income - values.MedAidEmployee + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + carBenefit
+    LD taxable = income - values.MedAidEmployee + LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance + carBenefit
                  - values.PensionDeducted - values.RaDeduction;
     if (!underSeniorAge)
         taxable = taxable - values.MedDeductions;
@@ -79,7 +79,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     if (working) {
         RuleSum terms(Rand(static_cast<double>(income)));
         terms.minus(Rand(values.MedAidEmployee))
-            .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * values.TravelAllowance)))
+            .plus(Rand(static_cast<double>(LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance)))
             .plus(Rand(carBenefit))
             .minus(Rand(values.PensionDeducted))
             .minus(Rand(values.RaDeduction));
@@ -94,7 +94,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     if (working)
         PackageWorking::RecordTaxDeducted(*working, values.TaxDeducted);
 
-    LD remuneration = income + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + carBenefit;
+    LD remuneration = income + LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance + carBenefit;
     const bool employerBelowCap = values.MedAidEmployer < cap && values.MedAidEmployer > 0 && cap > 0;
     // An employer's share under the cap is all tax-free, though MedExcess then holds it: it is no remuneration.
     if (underSeniorAge && !employerBelowCap)

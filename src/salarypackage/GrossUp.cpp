@@ -55,7 +55,7 @@ RaLimits RaLimitsAt(const SalaryPackageValues& values, const GrossUpSetup& setup
     if (!setup.fundMember)
         otherIncome += salary;
     limits.limitCBase = static_cast<double>(otherIncome);
-    limits.limitC = static_cast<double>(LD(TaxYear::RaLimitRate) * otherIncome);
+    limits.limitC = static_cast<double>(LD(CurrentTaxYear().RaLimitRate) * otherIncome);
     limits.limit = Greatest(limits.limitA, setup.limitB, limits.limitC);
     return limits;
 }
@@ -81,7 +81,7 @@ RaLimits RaLimitsAt(const SalaryPackageValues& values, const GrossUpSetup& setup
         {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
     RuleSum taxableRule(Rand(salary));
     taxableRule.plus(Rand(setup.carBenefit))
-        .plus(Rand(static_cast<double>(LD(TaxYear::TravelTaxableShare) * values.TravelAllowance)))
+        .plus(Rand(static_cast<double>(LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance)))
         .plus(Rand(values.OtherFringe))
         .plus(Rand(values.OtherTotal));
     if (setup.underSeniorAge)
@@ -132,7 +132,7 @@ double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Worki
         values.RaDeduction = limits.limit;
     // else: the amount an earlier pass allowed (or the typed amount) stands
 
-    LD income = LD(setup.carBenefit) + salary + LD(TaxYear::TravelTaxableShare) * values.TravelAllowance + values.OtherFringe
+    LD income = LD(setup.carBenefit) + salary + LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance + values.OtherFringe
                 + values.OtherTotal;
     LD taxable = income - values.PensionDeducted - values.RaDeduction - values.MedDeductions;
     if (setup.underSeniorAge) {

@@ -49,9 +49,9 @@ public:
         const double pension = prepared.PensionRate > 0 ? prepared.PensionRate / 100 : 0;
         const double provident = prepared.ProvidentRate > 0 ? prepared.ProvidentRate / 100 : 0;
         const double uif = prepared.EmployeeUifRate / 100;
-        const double taxableLow = std::min(1 - pension, 1 - TaxYear::RaLimitRate);
+        const double taxableLow = std::min(1 - pension, 1 - CurrentTaxYear().RaLimitRate);
         const double taxableHigh = std::max(1 - pension, 1.0);
-        const double topRate = TaxYear::IncomeTaxBands.back().ratePercent / 100;
+        const double topRate = CurrentTaxYear().IncomeTaxBands.back().ratePercent / 100;
         slopeLow_ = 1 - pension - provident - std::max(0.0, topRate * taxableHigh) - std::max(0.0, uif);
         slopeHigh_ = 1 - pension - provident - std::min(0.0, topRate * taxableLow) - std::min(0.0, uif);
 
@@ -60,7 +60,7 @@ public:
                                + std::fabs(prepared.MedAidEmployee) + std::fabs(prepared.MedAidEmployer)
                                + std::fabs(setup.medAllowed) + std::fabs(prepared.MedDeductions)
                                + std::fabs(prepared.MedExcess) + std::fabs(setup.raTyped) + std::fabs(setup.uifLimit)
-                               + std::fabs(net_) + TaxYear::RaLimitA + setup.rebate;
+                               + std::fabs(net_) + CurrentTaxYear().RaLimitA + setup.rebate;
         const double rates = 2 + pension + provident + std::fabs(uif);
         noise_ = 256 * DBL_EPSILON * 12 * rates * amounts;
 

@@ -12,12 +12,12 @@ namespace PackageRules {
 
 inline double PeriodsPerYear(PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? TaxYear::MonthsInYear : 1.0;
+    return period == PackagePeriod::Monthly ? CurrentTaxYear().MonthsInYear : 1.0;
 }
 
 inline double CarBenefit(double carValue, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? carValue * TaxYear::CarBenefitRate : carValue * TaxYear::CarBenefitRate * TaxYear::MonthsInYear;
+    return period == PackagePeriod::Monthly ? carValue * CurrentTaxYear().CarBenefitRate : carValue * CurrentTaxYear().CarBenefitRate * CurrentTaxYear().MonthsInYear;
 }
 
 inline bool UnderSeniorAge(const SalaryPackageValues& values)
@@ -27,24 +27,24 @@ inline bool UnderSeniorAge(const SalaryPackageValues& values)
 
 inline double MedicalCap(const SalaryPackageValues& values, PackagePeriod period)
 {
-    const double monthly = values.MainMembers * TaxYear::MedCapMain + values.ExtraMembers * TaxYear::MedCapExtra;
-    return period == PackagePeriod::Monthly ? monthly : monthly * TaxYear::MonthsInYear;
+    const double monthly = values.MainMembers * CurrentTaxYear().MedCapMain + values.ExtraMembers * CurrentTaxYear().MedCapExtra;
+    return period == PackagePeriod::Monthly ? monthly : monthly * CurrentTaxYear().MonthsInYear;
 }
 
 inline double LimitA(double pensionDeducted, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? (TaxYear::RaLimitA - pensionDeducted * TaxYear::MonthsInYear) / TaxYear::MonthsInYear
-                                            : TaxYear::RaLimitA - pensionDeducted;
+    return period == PackagePeriod::Monthly ? (CurrentTaxYear().RaLimitA - pensionDeducted * CurrentTaxYear().MonthsInYear) / CurrentTaxYear().MonthsInYear
+                                            : CurrentTaxYear().RaLimitA - pensionDeducted;
 }
 
 inline double LimitB(PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? TaxYear::RaLimitB / TaxYear::MonthsInYear : TaxYear::RaLimitB;
+    return period == PackagePeriod::Monthly ? CurrentTaxYear().RaLimitB / CurrentTaxYear().MonthsInYear : CurrentTaxYear().RaLimitB;
 }
 
 inline double UifLimit(const SalaryPackageValues& values, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : TaxYear::MonthsInYear * values.UifMonthlyLimit;
+    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : CurrentTaxYear().MonthsInYear * values.UifMonthlyLimit;
 }
 
 // A member of a retirement fund has limit C on the income outside the fund only.
@@ -63,7 +63,7 @@ inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeri
     const double before = CalcIncomeTax(taxable);
     double tax = FlooredAtZero(before - rebate);
     if (period == PackagePeriod::Monthly)
-        tax = tax / TaxYear::MonthsInYear;
+        tax = tax / CurrentTaxYear().MonthsInYear;
     if (working)
         PackageWorking::RecordTax(*working, periodTaxable, taxable, before, rebate, age, tax, period);
     return tax;

@@ -20,23 +20,23 @@ void RecordBenefits(Working& working, const SalaryPackageValues& values, Package
     if (values.CarValue != 0) {
         if (Monthly(period))
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"}, {"{} of {}", "{} van {}"},
-                        {PercentOf(TaxYear::CarBenefitRate), Rand(values.CarValue)}, carBenefit);
+                        {PercentOf(CurrentTaxYear().CarBenefitRate), Rand(values.CarValue)}, carBenefit);
         else
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"},
                         {"{} of {} × {}", "{} van {} × {}"},
-                        {PercentOf(TaxYear::CarBenefitRate), Rand(values.CarValue), Plain(TaxYear::MonthsInYear)}, carBenefit);
+                        {PercentOf(CurrentTaxYear().CarBenefitRate), Rand(values.CarValue), Plain(CurrentTaxYear().MonthsInYear)}, carBenefit);
     }
     if (values.MedAidEmployee + values.MedAidEmployer == 0)
         return;
     const WorkingText capRule =
         Monthly(period) ? FormatRule({"{} × {} for main members + {} × {} for other beneficiaries",
                                       "{} × {} vir hooflede + {} × {} vir ander begunstigdes"},
-                                     {Plain(values.MainMembers), Rand(TaxYear::MedCapMain), Plain(values.ExtraMembers),
-                                      Rand(TaxYear::MedCapExtra)})
+                                     {Plain(values.MainMembers), Rand(CurrentTaxYear().MedCapMain), Plain(values.ExtraMembers),
+                                      Rand(CurrentTaxYear().MedCapExtra)})
                         : FormatRule({"({} × {} for main members + {} × {} for other beneficiaries) × {}",
                                       "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
-                                     {Plain(values.MainMembers), Rand(TaxYear::MedCapMain), Plain(values.ExtraMembers),
-                                      Rand(TaxYear::MedCapExtra), Plain(TaxYear::MonthsInYear)});
+                                     {Plain(values.MainMembers), Rand(CurrentTaxYear().MedCapMain), Plain(values.ExtraMembers),
+                                      Rand(CurrentTaxYear().MedCapExtra), Plain(CurrentTaxYear().MonthsInYear)});
     working.add(WorkingSection::Deductions, {"Medical aid cap", "Mediese fonds se perk"}, capRule, cap);
     working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
                 RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(),
@@ -80,18 +80,18 @@ void RecordRaLimits(Working& working, const SalaryPackageValues& values, Package
     if (Monthly(period)) {
         working.add(
             section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
-            {Rand(TaxYear::RaLimitA), Rand(values.PensionDeducted), Plain(TaxYear::MonthsInYear), Plain(TaxYear::MonthsInYear)},
+            {Rand(CurrentTaxYear().RaLimitA), Rand(values.PensionDeducted), Plain(CurrentTaxYear().MonthsInYear), Plain(CurrentTaxYear().MonthsInYear)},
             f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
-                    {Rand(TaxYear::RaLimitB), Plain(TaxYear::MonthsInYear)}, f.limitB);
+                    {Rand(CurrentTaxYear().RaLimitB), Plain(CurrentTaxYear().MonthsInYear)}, f.limitB);
     } else {
         working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"},
-                    {Rand(TaxYear::RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
-        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(TaxYear::RaLimitB)}, f.limitB);
+                    {Rand(CurrentTaxYear().RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
+        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(CurrentTaxYear().RaLimitB)}, f.limitB);
     }
     working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
     working.add(section, {"R/A limit C", "L/A-perk C"}, {"{} of {}", "{} van {}"},
-                {PercentOf(TaxYear::RaLimitRate), Rand(f.limitCBase)}, f.limitC);
+                {PercentOf(CurrentTaxYear().RaLimitRate), Rand(f.limitCBase)}, f.limitC);
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
     if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
@@ -120,13 +120,13 @@ void RecordTax(Working& working, long double periodTaxable, double yearTaxable, 
     if (Monthly(period))
         working.add(WorkingSection::Income, {"Yearly taxable amount", "Jaarlikse belasbare bedrag"},
                     {"{} × {}, not below 0", "{} × {}, nie onder 0 nie"},
-                    {Rand(static_cast<double>(periodTaxable)), Plain(TaxYear::MonthsInYear)}, yearTaxable);
+                    {Rand(static_cast<double>(periodTaxable)), Plain(CurrentTaxYear().MonthsInYear)}, yearTaxable);
     RecordIncomeTax(working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearTaxable, taxBefore);
     RecordRebate(working, age, rebate);
     if (Monthly(period))
         working.add(WorkingSection::Tax, {"Tax for the month", "Belasting vir die maand"},
                     {"({} − {}) ÷ {}, not below 0", "({} − {}) ÷ {}, nie onder 0 nie"},
-                    {Rand(taxBefore), Rand(rebate), Plain(TaxYear::MonthsInYear)}, tax);
+                    {Rand(taxBefore), Rand(rebate), Plain(CurrentTaxYear().MonthsInYear)}, tax);
     else
         working.add(WorkingSection::Tax, {"Tax for the year", "Belasting vir die jaar"},
                     {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxBefore), Rand(rebate)}, tax);

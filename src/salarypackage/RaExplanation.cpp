@@ -31,14 +31,14 @@ std::string RaLineA(const SalaryPackageValues& values, PackagePeriod period)
     const double perYear = PackageRules::PeriodsPerYear(period);
     const double pension = values.PensionDeducted * perYear;
     const double limitA = values.LimitA * perYear;
-    const bool negative = TaxYear::RaLimitA - pension < 0;
-    return "ie: " + RandText(TaxYear::RaLimitA) + " - R" + FormatRaAmount(pension) + (negative ? " = - R" : " = R") + FormatRaAmount(std::fabs(limitA));
+    const bool negative = CurrentTaxYear().RaLimitA - pension < 0;
+    return "ie: " + RandText(CurrentTaxYear().RaLimitA) + " - R" + FormatRaAmount(pension) + (negative ? " = - R" : " = R") + FormatRaAmount(std::fabs(limitA));
 }
 
 std::string RaLineC(const SalaryPackageValues& values, PackagePeriod period)
 {
     const double perYear = PackageRules::PeriodsPerYear(period);
-    const double income = values.LimitC / TaxYear::RaLimitRate * perYear;
+    const double income = values.LimitC / CurrentTaxYear().RaLimitRate * perYear;
     const double limitC = values.LimitC * perYear;
-    return "ie: R " + FormatRaAmount(income) + " X " + PercentText(TaxYear::RaLimitRate) + " = R" + FormatRaAmount(limitC);
+    return "ie: R " + FormatRaAmount(income) + " X " + PercentText(CurrentTaxYear().RaLimitRate) + " = R" + FormatRaAmount(limitC);
 }

@@ -31,7 +31,7 @@ std::vector<InputDescription> PackageInputs(bool grossUp, PackagePeriod period)
                                          Money("MedAidEmployee", "numMedAidCont", "Medical aid contributions"),
                                          Money("MedAidEmployer", "numCCMedAidCont", "Medical aid contributions (cost to company)"),
                                          Count("MainMembers", "numPMems", "Principal member & first beneficiary",
-                                               TaxYear::MedCapMainMaxMembers),
+                                               CurrentTaxYear().MedCapMainMaxMembers),
                                          Count("ExtraMembers", "numAddBens", "Number of additional beneficiaries", 99),
                                          Money("OtherFringe", "numOTaxFB", "Other taxable f/benefits"),
                                          Money("RaDeduction", "numRADeduct", "R/A ded. (directive?)"),

@@ -81,8 +81,8 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
     figure("UIFContCC", values.uifEmployer, "UifEmployer");
     figure("SkillLevy", values.skillsLevy, "SkillsLevy");
     figure("TaxDeduct", values.taxDeducted, "TaxDeducted");
-    text("PrinMembers", PerMemberNote(TaxYear::MedCapMain));
-    text("BenMembers", PerMemberNote(TaxYear::MedCapExtra));
+    text("PrinMembers", PerMemberNote(CurrentTaxYear().MedCapMain));
+    text("BenMembers", PerMemberNote(CurrentTaxYear().MedCapExtra));
 
     double otherTotal = 0;
     for (const auto& expense : values.otherExpenses)

@@ -40,7 +40,7 @@ namespace {
 // Before the caption of each field in the cost column, for a screen reader.
 const QString CostToCompany = QStringLiteral("Cost to company: ");
 const QString MembersMessage = QStringLiteral("Only a maximum of %1 are allowed i.e. Principal member & first beneficiary")
-                                   .arg(TaxYear::MedCapMainMaxMembers);
+                                   .arg(CurrentTaxYear().MedCapMainMaxMembers);
 
 struct KindText {
     const char* name;
@@ -150,9 +150,9 @@ void SalaryPackageWindow::buildMainArea()
     medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
     addRow(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
     mainMembers_ = DescribedField(described, "numPMems");
-    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(TaxYear::MedCapMain));
+    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(CurrentTaxYear().MedCapMain));
     extraMembers_ = DescribedField(described, "numAddBens");
-    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(TaxYear::MedCapExtra));
+    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(CurrentTaxYear().MedCapExtra));
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
     addRow(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
@@ -302,9 +302,9 @@ bool SalaryPackageWindow::entriesReady()
 bool SalaryPackageWindow::calculate()
 {
     WaitCursor hourglass;
-    if (values_.MainMembers > TaxYear::MedCapMainMaxMembers) {
+    if (values_.MainMembers > CurrentTaxYear().MedCapMainMaxMembers) {
         Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, MembersMessage);
-        mainMembers_->setValue(TaxYear::MedCapMainMaxMembers);
+        mainMembers_->setValue(CurrentTaxYear().MedCapMainMaxMembers);
     }
     for (ResultField* result : {pensionDeducted_, employerPensionCC_, providentDeducted_, employerProvidentCC_, uifEmployee_,
                                 uifEmployerCC_, skillsLevyCC_, taxDeducted_, grossSalary_, totalCost_})

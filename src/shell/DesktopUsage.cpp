@@ -36,8 +36,8 @@ const char DesktopSynopsis[] = "tavrin2011 [--data-dir DIR] [Qt options]";
 
 std::string DesktopAbout()
 {
-    return "Opens Tavrin 2011, the payroll tax calculator for the tax year " + LongDateText(TaxYear::YearStart) + " to " +
-           LongDateText(TaxYear::YearEnd) +
+    return "Opens Tavrin 2011, the payroll tax calculator for the tax year " + LongDateText(CurrentTaxYear().YearStart) + " to " +
+           LongDateText(CurrentTaxYear().YearEnd) +
            ": salary package gross-up and forward calculations, employees' tax for annual, monthly, weekly and daily pay "
            "periods, travel allowance, company car, car comparison and company house benefits, with printouts in English "
            "or Afrikaans.";

@@ -50,8 +50,8 @@ InputDescription Age(std::string objectName, std::string caption)
 
 InputDescription Date(std::string name, std::string objectName, std::string caption, int defaultSerial)
 {
-    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), TaxYear::YearStart,
-                                    TaxYear::YearEnd, 0, defaultSerial);
+    InputDescription input = Number(std::move(name), std::move(objectName), std::move(caption), CurrentTaxYear().YearStart,
+                                    CurrentTaxYear().YearEnd, 0, defaultSerial);
     input.kind = InputKind::Date;
     return input;
 }

@@ -11,13 +11,13 @@ inline constexpr const char* IncorrectDateTitle = "Incorrect Date";
 
 inline std::string StartDateOutOfRangeText()
 {
-    return "The date entered is not correct please enter a date between " + FormatDaySerial(TaxYear::YearStart) + " and " +
-           FormatDaySerial(TaxYear::YearEnd);
+    return "The date entered is not correct please enter a date between " + FormatDaySerial(CurrentTaxYear().YearStart) + " and " +
+           FormatDaySerial(CurrentTaxYear().YearEnd);
 }
 
 // Names the start date as its field shows it.
 inline std::string EndDateOutOfRangeText(const std::string& startDateShown)
 {
     return "The date entered is not correct please enter a date between " + startDateShown + " and " +
-           FormatDaySerial(TaxYear::YearEnd);
+           FormatDaySerial(CurrentTaxYear().YearEnd);
 }

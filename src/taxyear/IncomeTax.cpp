@@ -3,7 +3,7 @@
 
 std::size_t IncomeTaxBandOf(double taxable)
 {
-    const auto& bands = TaxYear::IncomeTaxBands;
+    const auto& bands = CurrentTaxYear().IncomeTaxBands;
     std::size_t band = 0;
     while (band + 1 < bands.size() && taxable > bands[band].upperBound)
         ++band;
@@ -12,7 +12,7 @@ std::size_t IncomeTaxBandOf(double taxable)
 
 double CalcIncomeTax(double taxable)
 {
-    const auto& bands = TaxYear::IncomeTaxBands;
+    const auto& bands = CurrentTaxYear().IncomeTaxBands;
     const std::size_t band = IncomeTaxBandOf(taxable);
     // Worked in extended precision and rounded to a double once, at the end.
     const long double above = static_cast<long double>(taxable) - bands[band].lowerBound;

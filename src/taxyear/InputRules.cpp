@@ -79,7 +79,7 @@ std::string Accepted(const InputDescription& rule)
 {
     switch (rule.kind) {
     case InputKind::Date:
-        return "a date dd/mm/yyyy from " + FormatDaySerial(TaxYear::YearStart) + " to " + FormatDaySerial(TaxYear::YearEnd);
+        return "a date dd/mm/yyyy from " + FormatDaySerial(CurrentTaxYear().YearStart) + " to " + FormatDaySerial(CurrentTaxYear().YearEnd);
     case InputKind::Directive:
         return "n or y";
     case InputKind::Text:
@@ -150,7 +150,7 @@ std::variant<double, Refusal> ParseInput(const InputDescription& rule, std::stri
     switch (rule.kind) {
     case InputKind::Date: {
         const std::optional<int> serial = ParseDaySerial(text);
-        if (!serial || *serial < TaxYear::YearStart || *serial > TaxYear::YearEnd)
+        if (!serial || *serial < CurrentTaxYear().YearStart || *serial > CurrentTaxYear().YearEnd)
             return refuse();
         return static_cast<double>(*serial);
     }

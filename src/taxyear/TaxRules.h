@@ -10,13 +10,13 @@ class Working;
 // From 65 the secondary rebate and the medical rules for the aged apply.
 inline bool IsSenior(int age)
 {
-    return age >= TaxYear::SeniorAge;
+    return age >= CurrentTaxYear().SeniorAge;
 }
 
 // The yearly rebate: the primary rebate, and from 65 the secondary rebate besides.
 inline double RebateForAge(int age)
 {
-    return IsSenior(age) ? TaxYear::SeniorRebate : TaxYear::PrimaryRebate;
+    return IsSenior(age) ? CurrentTaxYear().SeniorRebate : CurrentTaxYear().PrimaryRebate;
 }
 
 // The medical aid contributions a pay-period calculation takes off the income: only from 65.

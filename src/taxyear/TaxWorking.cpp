@@ -6,7 +6,7 @@
 
 void RecordIncomeTax(Working& working, Words what, double taxable, double tax)
 {
-    const IncomeTaxBand& band = TaxYear::IncomeTaxBands[IncomeTaxBandOf(taxable)];
+    const IncomeTaxBand& band = CurrentTaxYear().IncomeTaxBands[IncomeTaxBandOf(taxable)];
     if (band.lowerBound == 0) {
         working.add(WorkingSection::Tax, what,
                     {"{} of {} (the band up to {})", "{} van {} (die skaal tot {})"},
@@ -31,11 +31,11 @@ void RecordRebate(Working& working, int age, double rebate)
 {
     if (IsSenior(age))
         working.addNamed(WorkingSection::Rebates,
-                         FormatRule({"Rebates (age {} or older)", "Kortings ({} jaar of ouer)"}, {Plain(TaxYear::SeniorAge)}),
+                         FormatRule({"Rebates (age {} or older)", "Kortings ({} jaar of ouer)"}, {Plain(CurrentTaxYear().SeniorAge)}),
                          FormatRule({"the primary rebate {} + the secondary rebate {}", "die primêre korting {} + die sekondêre korting {}"},
-                                    {Rand(TaxYear::PrimaryRebate), Rand(TaxYear::SecondaryRebate)}),
+                                    {Rand(CurrentTaxYear().PrimaryRebate), Rand(CurrentTaxYear().SecondaryRebate)}),
                          rebate);
     else
         working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"},
-                    {"the primary rebate {}", "die primêre korting {}"}, {Rand(TaxYear::PrimaryRebate)}, rebate);
+                    {"the primary rebate {}", "die primêre korting {}"}, {Rand(CurrentTaxYear().PrimaryRebate)}, rebate);
 }

@@ -30,8 +30,8 @@ std::string LongDateText(int daySerial, bool afrikaans)
 
 std::string TaxYearYears(bool shortEnd)
 {
-    const std::string end = std::to_string(DateFromDaySerial(TaxYear::YearEnd).year);
-    return std::to_string(DateFromDaySerial(TaxYear::YearStart).year) + '/' + (shortEnd ? end.substr(end.size() - 2) : end);
+    const std::string end = std::to_string(DateFromDaySerial(CurrentTaxYear().YearEnd).year);
+    return std::to_string(DateFromDaySerial(CurrentTaxYear().YearStart).year) + '/' + (shortEnd ? end.substr(end.size() - 2) : end);
 }
 
 std::string CountWord(int count, bool afrikaans)
@@ -49,17 +49,17 @@ std::vector<std::pair<std::string, std::string>> TaxYearTemplateValues(bool afri
 {
     return {
         {"Years", TaxYearYears()},
-        {"From", LongDateText(TaxYear::YearStart, afrikaans)},
-        {"To", LongDateText(TaxYear::YearEnd, afrikaans)},
-        {"TravelTaxableShare", PercentText(TaxYear::TravelTaxableShare, afrikaans)},
-        {"CarBenefitRate", PercentText(TaxYear::CarBenefitRate, afrikaans)},
-        {"SecondCarBenefitRate", PercentText(TaxYear::SecondCarBenefitRate, afrikaans)},
-        {"CarFuelReduction", PercentText(TaxYear::CarFuelReduction, afrikaans)},
-        {"CarMaintReduction", PercentText(TaxYear::CarMaintReduction, afrikaans)},
-        {"HouseSalaryExemption", RandText(TaxYear::HouseSalaryExemption, afrikaans)},
-        {"HouseRate", PercentText(TaxYear::HouseRate, afrikaans)},
-        {"HouseRateLarger", PercentText(TaxYear::HouseRateLarger, afrikaans)},
-        {"HouseRateFurnishedAndPower", PercentText(TaxYear::HouseRateFurnishedAndPower, afrikaans)},
-        {"HouseLargerRooms", CountWord(static_cast<int>(TaxYear::HouseLargerAboveRooms) + 1, afrikaans)},
+        {"From", LongDateText(CurrentTaxYear().YearStart, afrikaans)},
+        {"To", LongDateText(CurrentTaxYear().YearEnd, afrikaans)},
+        {"TravelTaxableShare", PercentText(CurrentTaxYear().TravelTaxableShare, afrikaans)},
+        {"CarBenefitRate", PercentText(CurrentTaxYear().CarBenefitRate, afrikaans)},
+        {"SecondCarBenefitRate", PercentText(CurrentTaxYear().SecondCarBenefitRate, afrikaans)},
+        {"CarFuelReduction", PercentText(CurrentTaxYear().CarFuelReduction, afrikaans)},
+        {"CarMaintReduction", PercentText(CurrentTaxYear().CarMaintReduction, afrikaans)},
+        {"HouseSalaryExemption", RandText(CurrentTaxYear().HouseSalaryExemption, afrikaans)},
+        {"HouseRate", PercentText(CurrentTaxYear().HouseRate, afrikaans)},
+        {"HouseRateLarger", PercentText(CurrentTaxYear().HouseRateLarger, afrikaans)},
+        {"HouseRateFurnishedAndPower", PercentText(CurrentTaxYear().HouseRateFurnishedAndPower, afrikaans)},
+        {"HouseLargerRooms", CountWord(static_cast<int>(CurrentTaxYear().HouseLargerAboveRooms) + 1, afrikaans)},
     };
 }

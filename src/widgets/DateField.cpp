@@ -5,7 +5,7 @@
 #include "taxyear/TaxYear.h"
 
 DateField::DateField(QWidget* parent)
-    : EntryField(parent), value_(TaxYear::YearStart), minimum_(TaxYear::YearStart), maximum_(TaxYear::YearEnd)
+    : EntryField(parent), value_(CurrentTaxYear().YearStart), minimum_(CurrentTaxYear().YearStart), maximum_(CurrentTaxYear().YearEnd)
 {
     setInputMask(QStringLiteral("00/00/0000"));
     showValue();

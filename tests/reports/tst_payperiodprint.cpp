@@ -36,8 +36,8 @@ AnnualValues SampleAnnual(const char* name = "J Smith")
 {
     AnnualValues v;
     v.In = SampleInputs(name);
-    v.StartDate = TaxYear::YearStart;
-    v.EndDate = TaxYear::YearEnd - 28;  // 31/01/2011
+    v.StartDate = CurrentTaxYear().YearStart;
+    v.EndDate = CurrentTaxYear().YearEnd - 28;  // 31/01/2011
     v.Site = 8123.45;
     v.Paye = 41234.56;
     v.Total = 49358.01;
@@ -48,8 +48,8 @@ MonthlyValues SampleMonthly()
 {
     MonthlyValues v;
     v.In = SampleInputs("J Smith");
-    v.StartDate = TaxYear::YearStart;
-    v.EndDate = TaxYear::YearStart + 30;
+    v.StartDate = CurrentTaxYear().YearStart;
+    v.EndDate = CurrentTaxYear().YearStart + 30;
     v.TaxableTravel = 987.2;  // 0.8 of 1 234, the window shows 987
     v.Tax = 3407.5;
     v.Contributions = {124.78, 124.79, 250.01};

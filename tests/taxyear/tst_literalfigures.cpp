@@ -89,58 +89,58 @@ QString LongDate(int serial, bool afrikaans)
 QList<Figure> YearFigures()
 {
     Figures f;
-    for (const IncomeTaxBand& band : TaxYear::IncomeTaxBands) {
+    for (const IncomeTaxBand& band : CurrentTaxYear().IncomeTaxBands) {
         for (const double edge : {band.lowerBound, band.upperBound, band.baseTax})
             if (edge > 0)
                 f.rand(edge, "IncomeTaxBands");
         f.percent(band.ratePercent, "IncomeTaxBands");
     }
-    f.rand(TaxYear::PrimaryRebate, "PrimaryRebate");
-    f.rand(TaxYear::SecondaryRebate, "SecondaryRebate");
-    f.rand(TaxYear::SeniorRebate, "SeniorRebate");
-    f.worded(TaxYear::SeniorAge, {"age %1", "%1 or older", "%1 and older", "%1 or over", "over %1", "under %1", "%1 jaar",
+    f.rand(CurrentTaxYear().PrimaryRebate, "PrimaryRebate");
+    f.rand(CurrentTaxYear().SecondaryRebate, "SecondaryRebate");
+    f.rand(CurrentTaxYear().SeniorRebate, "SeniorRebate");
+    f.worded(CurrentTaxYear().SeniorAge, {"age %1", "%1 or older", "%1 and older", "%1 or over", "over %1", "under %1", "%1 jaar",
                                   "onder %1", "%1+"}, "SeniorAge");
-    f.rand(TaxYear::MedCapMain, "MedCapMain");
-    f.worded(TaxYear::MedCapMainMaxMembers, {"maximum of %1", "%1 members", "%1 lede"}, "MedCapMainMaxMembers");
-    f.rand(TaxYear::MedCapExtra, "MedCapExtra");
-    f.rand(TaxYear::RaLimitA, "RaLimitA");
-    f.rand(TaxYear::RaLimitB, "RaLimitB");
-    f.percent(TaxYear::RaLimitRate * 100, "RaLimitRate");
-    f.percent(TaxYear::TravelTaxableShare * 100, "TravelTaxableShare");
-    f.percent(TaxYear::CarBenefitRate * 100, "CarBenefitRate");
-    f.percent(TaxYear::CarFuelReduction * 100, "CarFuelReduction");
-    f.percent(TaxYear::CarMaintReduction * 100, "CarMaintReduction");
-    f.percent(TaxYear::SecondCarBenefitRate * 100, "SecondCarBenefitRate");
-    f.worded(TaxYear::DaysInYear, {"%1 days", "%1 dae", "÷ %1", "× %1"}, "DaysInYear");
-    f.worded(TaxYear::MonthsInYear, {"%1 months", "%1 maande"}, "MonthsInYear");
-    f.worded(TaxYear::WeeksInYear, {"%1 weeks", "%1 weke", "÷ %1", "× %1"}, "WeeksInYear");
-    f.worded(TaxYear::WorkDaysInYear, {"%1 days", "%1 working days", "%1 dae", "%1 werksdae", "÷ %1", "× %1"}, "WorkDaysInYear");
-    f.worded(TaxYear::UifDaysInYear, {"%1 days", "%1 dae"}, "UifDaysInYear");
-    f.rand(TaxYear::SiteCeiling, "SiteCeiling");
-    f.count(TaxYear::PrivateKmPerYear, "PrivateKmPerYear");
-    f.count(TaxYear::BusinessKmCapPerYear, "BusinessKmCapPerYear");
-    f.count(TaxYear::CappedTotalKmPerYear, "CappedTotalKmPerYear");
-    f.count(TaxYear::ShortPeriodCappedTotalKm, "ShortPeriodCappedTotalKm");
-    for (const DeemedCostRow& row : TaxYear::DeemedCostTable) {
+    f.rand(CurrentTaxYear().MedCapMain, "MedCapMain");
+    f.worded(CurrentTaxYear().MedCapMainMaxMembers, {"maximum of %1", "%1 members", "%1 lede"}, "MedCapMainMaxMembers");
+    f.rand(CurrentTaxYear().MedCapExtra, "MedCapExtra");
+    f.rand(CurrentTaxYear().RaLimitA, "RaLimitA");
+    f.rand(CurrentTaxYear().RaLimitB, "RaLimitB");
+    f.percent(CurrentTaxYear().RaLimitRate * 100, "RaLimitRate");
+    f.percent(CurrentTaxYear().TravelTaxableShare * 100, "TravelTaxableShare");
+    f.percent(CurrentTaxYear().CarBenefitRate * 100, "CarBenefitRate");
+    f.percent(CurrentTaxYear().CarFuelReduction * 100, "CarFuelReduction");
+    f.percent(CurrentTaxYear().CarMaintReduction * 100, "CarMaintReduction");
+    f.percent(CurrentTaxYear().SecondCarBenefitRate * 100, "SecondCarBenefitRate");
+    f.worded(CurrentTaxYear().DaysInYear, {"%1 days", "%1 dae", "÷ %1", "× %1"}, "DaysInYear");
+    f.worded(CurrentTaxYear().MonthsInYear, {"%1 months", "%1 maande"}, "MonthsInYear");
+    f.worded(CurrentTaxYear().WeeksInYear, {"%1 weeks", "%1 weke", "÷ %1", "× %1"}, "WeeksInYear");
+    f.worded(CurrentTaxYear().WorkDaysInYear, {"%1 days", "%1 working days", "%1 dae", "%1 werksdae", "÷ %1", "× %1"}, "WorkDaysInYear");
+    f.worded(CurrentTaxYear().UifDaysInYear, {"%1 days", "%1 dae"}, "UifDaysInYear");
+    f.rand(CurrentTaxYear().SiteCeiling, "SiteCeiling");
+    f.count(CurrentTaxYear().PrivateKmPerYear, "PrivateKmPerYear");
+    f.count(CurrentTaxYear().BusinessKmCapPerYear, "BusinessKmCapPerYear");
+    f.count(CurrentTaxYear().CappedTotalKmPerYear, "CappedTotalKmPerYear");
+    f.count(CurrentTaxYear().ShortPeriodCappedTotalKm, "ShortPeriodCappedTotalKm");
+    for (const DeemedCostRow& row : CurrentTaxYear().DeemedCostTable) {
         if (std::isfinite(row.UpperEdge))
             f.rand(row.UpperEdge, "DeemedCostTable");
         f.rand(row.FixedCost, "DeemedCostTable");
         f.rate(row.FuelRate, "DeemedCostTable");
         f.rate(row.MaintenanceRate, "DeemedCostTable");
     }
-    f.rand(TaxYear::HouseSalaryExemption, "HouseSalaryExemption");
-    f.percent(TaxYear::HouseRate * 100, "HouseRate");
-    f.percent(TaxYear::HouseRateLarger * 100, "HouseRateLarger");
-    f.percent(TaxYear::HouseRateFurnishedAndPower * 100, "HouseRateFurnishedAndPower");
-    const double largerRooms = TaxYear::HouseLargerAboveRooms + 1;
+    f.rand(CurrentTaxYear().HouseSalaryExemption, "HouseSalaryExemption");
+    f.percent(CurrentTaxYear().HouseRate * 100, "HouseRate");
+    f.percent(CurrentTaxYear().HouseRateLarger * 100, "HouseRateLarger");
+    f.percent(CurrentTaxYear().HouseRateFurnishedAndPower * 100, "HouseRateFurnishedAndPower");
+    const double largerRooms = CurrentTaxYear().HouseLargerAboveRooms + 1;
     f.worded(largerRooms, {"%1 or more rooms", "%1 of meer kamers"}, "HouseLargerAboveRooms");
-    f.worded(TaxYear::HouseLargerAboveRooms, {"more than %1 rooms", "meer as %1 kamers"}, "HouseLargerAboveRooms");
+    f.worded(CurrentTaxYear().HouseLargerAboveRooms, {"more than %1 rooms", "meer as %1 kamers"}, "HouseLargerAboveRooms");
     if (largerRooms == 4) {
         f.add(QStringLiteral("four or more rooms"), "HouseLargerAboveRooms");
         f.add(QStringLiteral("vier of meer kamers"), "HouseLargerAboveRooms");
     }
 
-    for (const auto& [serial, name] : {std::pair{int(TaxYear::YearStart), "YearStart"}, std::pair{int(TaxYear::YearEnd), "YearEnd"}}) {
+    for (const auto& [serial, name] : {std::pair{int(CurrentTaxYear().YearStart), "YearStart"}, std::pair{int(CurrentTaxYear().YearEnd), "YearEnd"}}) {
         const CalendarDate date = DateFromDaySerial(serial);
         f.add(QString::fromStdString(FormatDaySerial(serial)), name);
         f.add(QStringLiteral("%1/%2/%3").arg(date.day).arg(date.month).arg(date.year), name);
@@ -148,8 +148,8 @@ QList<Figure> YearFigures()
         f.add(LongDate(serial, false), name);
         f.add(LongDate(serial, true), name);
     }
-    const int startYear = DateFromDaySerial(TaxYear::YearStart).year;
-    const int endYear = DateFromDaySerial(TaxYear::YearEnd).year;
+    const int startYear = DateFromDaySerial(CurrentTaxYear().YearStart).year;
+    const int endYear = DateFromDaySerial(CurrentTaxYear().YearEnd).year;
     for (const char* between : {"/", "-", " - ", "–"}) {
         f.add(QStringLiteral("%1%2%3").arg(startYear).arg(QString::fromUtf8(between)).arg(endYear), "YearStart, YearEnd");
         f.add(QStringLiteral("%1%2%3").arg(startYear).arg(QString::fromUtf8(between)).arg(endYear % 100, 2, 10, QLatin1Char('0')),

@@ -33,15 +33,15 @@ private slots:
         QCOMPARE(CalcIncomeTax(taxable), tax);
     }
 
-    void rebatesAddUp() { QCOMPARE(TaxYear::PrimaryRebate + TaxYear::SecondaryRebate, TaxYear::SeniorRebate); }
+    void rebatesAddUp() { QCOMPARE(CurrentTaxYear().PrimaryRebate + CurrentTaxYear().SecondaryRebate, CurrentTaxYear().SeniorRebate); }
 
     void daySerials_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("serial");
         QTest::newRow("day 0") << "30/12/1899" << 0;
-        QTest::newRow("year start") << "01/03/2010" << int(TaxYear::YearStart);
-        QTest::newRow("year end") << "28/02/2011" << int(TaxYear::YearEnd);
+        QTest::newRow("year start") << "01/03/2010" << int(CurrentTaxYear().YearStart);
+        QTest::newRow("year end") << "28/02/2011" << int(CurrentTaxYear().YearEnd);
         QTest::newRow("end of March") << "31/03/2010" << 40268;
         QTest::newRow("leap day") << "29/02/2000" << 36585;
     }
@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("days");
         const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        for (int serial = TaxYear::YearStart; serial <= TaxYear::YearEnd; serial += 31) {
+        for (int serial = CurrentTaxYear().YearStart; serial <= CurrentTaxYear().YearEnd; serial += 31) {
             const CalendarDate date = DateFromDaySerial(serial);
             QTest::addRow("%d/%d", date.month, date.year) << date.year << date.month << days[date.month - 1];
         }
@@ -83,16 +83,16 @@ private slots:
         auto row = [](const char* name, const std::string& text, const char* expected) {
             QTest::newRow(name) << QString::fromStdString(text) << QString::fromUtf8(expected);
         };
-        row("rand", RandText(TaxYear::RaLimitA), "R 3 500");
-        row("rand under a thousand", RandText(TaxYear::MedCapMain), "R 670");
-        row("rand, Afrikaans", RandText(TaxYear::HouseSalaryExemption, true), "R 20 000");
-        row("percent", PercentText(TaxYear::RaLimitRate), "15%");
-        row("percent with decimals", PercentText(TaxYear::CarBenefitRate), "2.5%");
-        row("percent below one", PercentText(TaxYear::CarFuelReduction), "0.22%");
-        row("percent, Afrikaans", PercentText(TaxYear::CarMaintReduction, true), "0,18%");
-        row("first day", LongDateText(TaxYear::YearStart), "1 March 2010");
-        row("last day", LongDateText(TaxYear::YearEnd), "28 February 2011");
-        row("first day, Afrikaans", LongDateText(TaxYear::YearStart, true), "1 Maart 2010");
+        row("rand", RandText(CurrentTaxYear().RaLimitA), "R 3 500");
+        row("rand under a thousand", RandText(CurrentTaxYear().MedCapMain), "R 670");
+        row("rand, Afrikaans", RandText(CurrentTaxYear().HouseSalaryExemption, true), "R 20 000");
+        row("percent", PercentText(CurrentTaxYear().RaLimitRate), "15%");
+        row("percent with decimals", PercentText(CurrentTaxYear().CarBenefitRate), "2.5%");
+        row("percent below one", PercentText(CurrentTaxYear().CarFuelReduction), "0.22%");
+        row("percent, Afrikaans", PercentText(CurrentTaxYear().CarMaintReduction, true), "0,18%");
+        row("first day", LongDateText(CurrentTaxYear().YearStart), "1 March 2010");
+        row("last day", LongDateText(CurrentTaxYear().YearEnd), "28 February 2011");
+        row("first day, Afrikaans", LongDateText(CurrentTaxYear().YearStart, true), "1 Maart 2010");
         row("years", TaxYearYears(), "2010/2011");
         row("years, short", TaxYearYears(true), "2010/11");
         row("count", CountWord(4), "four");
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(below.employeeUif, 100.0);
     }
 
-    void yearHas365Days() { QCOMPARE(TaxYear::YearEnd - TaxYear::YearStart + 1, 365); }
+    void yearHas365Days() { QCOMPARE(CurrentTaxYear().YearEnd - CurrentTaxYear().YearStart + 1, 365); }
 
     void badDatesRefused_data()
     {

@@ -9,16 +9,16 @@
 
 double CalcTaxAfterRebate(double taxable)
 {
-    return FlooredAtZero(CalcIncomeTax(taxable) - CurrentTaxYear().PrimaryRebate);
+    return FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), taxable) - CurrentTaxYear().PrimaryRebate);
 }
 
 namespace {
 
 void RecordTaxAfterRebate(Working& working, Words what, double taxable, double tax)
 {
-    RecordIncomeTax(working, what, taxable, CalcIncomeTax(taxable));
+    RecordIncomeTax(working, CurrentTaxYear(), what, taxable, CalcIncomeTax(CurrentTaxYear(), taxable));
     working.add(WorkingSection::Rebates, {"less the primary rebate", "min die primêre korting"},
-                {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(taxable)), Rand(CurrentTaxYear().PrimaryRebate)}, tax);
+                {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(CurrentTaxYear(), taxable)), Rand(CurrentTaxYear().PrimaryRebate)}, tax);
 }
 
 } // namespace

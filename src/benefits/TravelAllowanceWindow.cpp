@@ -442,7 +442,7 @@ bool TravelAllowanceWindow::entriesReady()
 void TravelAllowanceWindow::startDateOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
-                   QString::fromStdString(StartDateOutOfRangeText()));
+                   QString::fromStdString(StartDateOutOfRangeText(CurrentTaxYear())));
     if (isVisible())
         startDateField_->setFocus();
     else
@@ -452,7 +452,7 @@ void TravelAllowanceWindow::startDateOutOfRange()
 void TravelAllowanceWindow::endDateOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
-                   QString::fromStdString(EndDateOutOfRangeText(startDateField_->text().toStdString())));
+                   QString::fromStdString(EndDateOutOfRangeText(CurrentTaxYear(), startDateField_->text().toStdString())));
     if (isVisible())
         endDateField_->setFocus();
     else

@@ -6,6 +6,7 @@
 #include "payperiod/PayPeriodValues.h"
 #include "salarypackage/SalaryPackageValues.h"
 #include "taxyear/InputRules.h"
+#include "taxyear/TaxYear.h"
 #include "taxyear/Working.h"
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     double operator()(std::string_view name) const;
     std::string text(std::string_view name) const;  // empty when not given
     Working* working() const { return working_; }
+    // The year tavrin-cli calculates for: handed to all a run calls.
+    static const TaxYear& year() { return CurrentTaxYear(); }
 
 private:
     std::size_t indexOf(std::string_view name) const;  // rules_.size() for a name not there

@@ -4,6 +4,7 @@
 #include "Calculators.h"
 #include "Usage.h"
 #include "shell/DesktopUsage.h"
+#include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::string EnvironmentAndFiles(const std::string& moreEnvironment)
 std::string CliManPage(const std::string& version)
 {
     const UsageParts usage = Usage();
-    std::string page = Header("tavrin-cli", version, "South African payroll tax calculators for " + TaxYearYears(true) + ", without windows");
+    std::string page = Header("tavrin-cli", version, "South African payroll tax calculators for " + TaxYearYears(CurrentTaxYear(), true) + ", without windows");
     page += ".SH SYNOPSIS\n";
     std::size_t start = 0;
     while (start < usage.synopsis.size()) {
@@ -124,7 +125,7 @@ std::string CliManPage(const std::string& version)
 
 std::string DesktopManPage(const std::string& version)
 {
-    std::string page = Header("tavrin2011", version, "South African payroll tax calculator for " + TaxYearYears(true));
+    std::string page = Header("tavrin2011", version, "South African payroll tax calculator for " + TaxYearYears(CurrentTaxYear(), true));
     const std::string synopsis = DesktopSynopsis;
     const std::size_t nameEnd = synopsis.find(' ');
     page += ".SH SYNOPSIS\n" + Bold(synopsis.substr(0, nameEnd)) + " " + Roff(synopsis.substr(nameEnd + 1)) + "\n";

@@ -32,12 +32,12 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     values.Paye = 0;
     values.Total = 0;
 
-    const double medical = MedicalCounted(in.Age, in.Medical);
-    const double rebate = RebateForAge(in.Age);
+    const double medical = MedicalCounted(CurrentTaxYear(), in.Age, in.Medical);
+    const double rebate = RebateForAge(CurrentTaxYear(), in.Age);
     const double days = values.EndDate - values.StartDate + 1;
     const bool fullYear = days >= CurrentTaxYear().DaysInYear;
     const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * CurrentTaxYear().DaysInYear / days; };
-    const double ceiling = IsSenior(in.Age) ? 0 : CurrentTaxYear().SiteCeiling;
+    const double ceiling = IsSenior(CurrentTaxYear(), in.Age) ? 0 : CurrentTaxYear().SiteCeiling;
 
     const double bonus = in.Bonus;
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
@@ -46,56 +46,56 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     double siteBase = 0;
     if (in.TravelAllowance + in.Commissions > 0) {
         const double taxSal =
-            FlooredAtZero(CalcIncomeTax(grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
+            FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
         siteBase = taxSal >= ceiling ? ceiling : taxSal;
         const double year = grossedUp(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare + in.Salary + in.Commissions
                                       - medical - in.Pension - in.RetirementAnnuity);
         // With a travel allowance or commissions both yearly taxes are rounded down to the rand.
-        taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year + bonus) - rebate, 0));
-        taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax((year + bonus) - bonus) - rebate, 0));
+        taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(CurrentTaxYear(), year + bonus) - rebate, 0));
+        taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax(CurrentTaxYear(), (year + bonus) - bonus) - rebate, 0));
         if (working) {
             const double salaryYear = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
             working->add(WorkingSection::Income, {"Yearly salary, for SITE", "Jaarlikse salaris, vir SITE"},
                          YearlyRule(SalaryTerms(in, medical), fullYear, days), salaryYear);
-            RecordIncomeTax(*working, {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
-                            CalcIncomeTax(salaryYear));
-            RecordRebate(*working, in.Age, rebate);
+            RecordIncomeTax(*working, CurrentTaxYear(), {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
+                            CalcIncomeTax(CurrentTaxYear(), salaryYear));
+            RecordRebate(*working, CurrentTaxYear(), in.Age, rebate);
             working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
                          {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
-                         {Rand(CalcIncomeTax(salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
+                         {Rand(CalcIncomeTax(CurrentTaxYear(), salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare)),
                                     fullYear, days),
                          year);
-            RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(year));
+            RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(CurrentTaxYear(), year));
             working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                          {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
-                         {Rand(CalcIncomeTax(year)), Rand(rebate)}, taxWithout);
+                         {Rand(CalcIncomeTax(CurrentTaxYear(), year)), Rand(rebate)}, taxWithout);
             if (bonus != 0) {
-                RecordIncomeTax(*working, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
-                                CalcIncomeTax(year + bonus));
+                RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
+                                CalcIncomeTax(CurrentTaxYear(), year + bonus));
                 working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
                              {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
-                             {Rand(CalcIncomeTax(year + bonus)), Rand(rebate)}, taxWith);
+                             {Rand(CalcIncomeTax(CurrentTaxYear(), year + bonus)), Rand(rebate)}, taxWith);
             }
         }
     } else {
         const double year = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
-        taxWith = FlooredAtZero(CalcIncomeTax(year + bonus) - rebate);
-        taxWithout = FlooredAtZero(CalcIncomeTax((year + bonus) - bonus) - rebate);
+        taxWith = FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), year + bonus) - rebate);
+        taxWithout = FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), (year + bonus) - bonus) - rebate);
         siteBase = taxWithout;
         if (working) {
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(SalaryTerms(in, medical), fullYear, days), year);
-            RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(year));
-            RecordRebate(*working, in.Age, rebate);
+            RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(CurrentTaxYear(), year));
+            RecordRebate(*working, CurrentTaxYear(), in.Age, rebate);
             working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
-                         {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year)), Rand(rebate)}, taxWithout);
+                         {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(CurrentTaxYear(), year)), Rand(rebate)}, taxWithout);
             if (bonus != 0) {
-                RecordIncomeTax(*working, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
-                                CalcIncomeTax(year + bonus));
+                RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
+                                CalcIncomeTax(CurrentTaxYear(), year + bonus));
                 working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
-                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year + bonus)), Rand(rebate)},
+                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(CurrentTaxYear(), year + bonus)), Rand(rebate)},
                              taxWith);
             }
         }

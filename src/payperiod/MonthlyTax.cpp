@@ -33,7 +33,7 @@ void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medi
 void RecordBonusTax(Working& working, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
                     double bonusTax)
 {
-    RecordIncomeTax(working, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
+    RecordIncomeTax(working, CurrentTaxYear(), {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
     if (rebate != 0)
         working.add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
                     {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithBefore), Rand(rebate)}, taxWith);
@@ -47,19 +47,19 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
     values.Tax = 0;
     const CalendarDate start = DateFromDaySerial(values.StartDate);
     const double monthDays = DaysInMonth(start.year, start.month);
-    const double medical = MedicalCounted(in.Age, in.Medical);
+    const double medical = MedicalCounted(CurrentTaxYear(), in.Age, in.Medical);
     const double days = values.EndDate - values.StartDate + 1;
 
     values.TaxableTravel = in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
     const double periodIncome =
         in.Salary + in.Commissions + values.TaxableTravel - medical - in.Pension - in.RetirementAnnuity;
     const double year = CurrentTaxYear().MonthsInYear * ((monthDays / days) * periodIncome);
-    const double rebate = RebateForAge(in.Age);
+    const double rebate = RebateForAge(CurrentTaxYear(), in.Age);
 
     const double bonus = in.Bonus;
-    const double taxWithBefore = CalcIncomeTax(year + bonus);
+    const double taxWithBefore = CalcIncomeTax(CurrentTaxYear(), year + bonus);
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
-    const double taxWithoutBefore = CalcIncomeTax((year + bonus) - bonus);
+    const double taxWithoutBefore = CalcIncomeTax(CurrentTaxYear(), (year + bonus) - bonus);
     const double taxWith = FlooredAtZero(taxWithBefore - rebate);
     const double taxWithout = FlooredAtZero(taxWithoutBefore - rebate);
     // The bonus is taxed whole in this payment; the rest is the month's share of the year.
@@ -76,9 +76,9 @@ void CalcMonthlyTax(MonthlyValues& values, Working* working)
         working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                      {"{} × {} days in the month ÷ {} days paid × {}", "{} × {} dae in die maand ÷ {} dae betaal × {}"},
                      {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(CurrentTaxYear().MonthsInYear)}, year);
-    RecordIncomeTax(*working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (year + bonus) - bonus,
+    RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (year + bonus) - bonus,
                     taxWithoutBefore);
-    RecordRebate(*working, in.Age, rebate);
+    RecordRebate(*working, CurrentTaxYear(), in.Age, rebate);
     working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                  {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithoutBefore), Rand(rebate)}, taxWithout);
     if (bonus != 0)

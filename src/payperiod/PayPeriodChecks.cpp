@@ -42,10 +42,10 @@ std::optional<CheckFailure> CheckDateOrder(int startDate, int endDate)
 
 CheckFailure StartDateOutOfRange()
 {
-    return {StartDateOutOfRangeText(), IncorrectDate, CheckFocus::StartDate};
+    return {StartDateOutOfRangeText(CurrentTaxYear()), IncorrectDate, CheckFocus::StartDate};
 }
 
 CheckFailure EndDateOutOfRange(const std::string& startDateShown)
 {
-    return {EndDateOutOfRangeText(startDateShown), IncorrectDate, CheckFocus::EndDate};
+    return {EndDateOutOfRangeText(CurrentTaxYear(), startDateShown), IncorrectDate, CheckFocus::EndDate};
 }

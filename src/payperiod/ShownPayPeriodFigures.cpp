@@ -14,7 +14,7 @@ ShownPeriodFigures PeriodFigures(double tax, const ContributionResults& contribu
     shown.EmployeeUif = contributions.EmployeeUifContribution;
     shown.EmployerUif = contributions.EmployerUifContribution;
     shown.SkillsLevy = contributions.SkillsDevelopmentLevy;
-    shown.MedicalCounted = MedicalCounted(in.Age, in.Medical);
+    shown.MedicalCounted = MedicalCounted(CurrentTaxYear(), in.Age, in.Medical);
     return shown;
 }
 
@@ -22,7 +22,7 @@ ShownPeriodFigures PeriodFigures(double tax, const ContributionResults& contribu
 
 ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values)
 {
-    return {values.Site, values.Paye, values.Total, MedicalCounted(values.In.Age, values.In.Medical)};
+    return {values.Site, values.Paye, values.Total, MedicalCounted(CurrentTaxYear(), values.In.Age, values.In.Medical)};
 }
 
 ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values, Working* working)

@@ -2,6 +2,7 @@
 #include "ReportTemplate.h"
 
 #include "taxyear/MoneyRounding.h"
+#include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
     fields.set("Afrikaans", data(language == ReportLanguage::Afrikaans));
     for (const bool afrikaans : {false, true}) {
         data taxYear;
-        for (const auto& [name, text] : TaxYearTemplateValues(afrikaans))
+        for (const auto& [name, text] : TaxYearTemplateValues(CurrentTaxYear(), afrikaans))
             taxYear.set(name, data(text));
         fields.set(afrikaans ? "TaxYearAf" : "TaxYear", taxYear);
     }

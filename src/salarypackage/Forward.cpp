@@ -18,7 +18,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     }
     const double carBenefit = CarBenefit(values.CarValue, period);
     const bool underSeniorAge = UnderSeniorAge(values);
-    const double rebate = RebateForAge(values.Age);
+    const double rebate = RebateForAge(CurrentTaxYear(), values.Age);
     if (underSeniorAge)
         values.MedDeductions = 0;
 

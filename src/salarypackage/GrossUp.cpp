@@ -15,7 +15,7 @@ GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period)
     values.GrossSearch = 0;
     setup.carBenefit = CarBenefit(values.CarValue, period);
     setup.underSeniorAge = UnderSeniorAge(values);
-    setup.rebate = RebateForAge(values.Age);
+    setup.rebate = RebateForAge(CurrentTaxYear(), values.Age);
     if (setup.underSeniorAge)
         values.MedDeductions = 0;
 

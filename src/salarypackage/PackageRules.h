@@ -22,7 +22,7 @@ inline double CarBenefit(double carValue, PackagePeriod period)
 
 inline bool UnderSeniorAge(const SalaryPackageValues& values)
 {
-    return !IsSenior(values.Age);
+    return !IsSenior(CurrentTaxYear(), values.Age);
 }
 
 inline double MedicalCap(const SalaryPackageValues& values, PackagePeriod period)
@@ -60,7 +60,7 @@ inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeri
                            int age = 0)
 {
     const double taxable = FlooredAtZero(static_cast<double>(periodTaxable * PeriodsPerYear(period)));
-    const double before = CalcIncomeTax(taxable);
+    const double before = CalcIncomeTax(CurrentTaxYear(), taxable);
     double tax = FlooredAtZero(before - rebate);
     if (period == PackagePeriod::Monthly)
         tax = tax / CurrentTaxYear().MonthsInYear;

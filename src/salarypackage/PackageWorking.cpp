@@ -121,8 +121,8 @@ void RecordTax(Working& working, long double periodTaxable, double yearTaxable, 
         working.add(WorkingSection::Income, {"Yearly taxable amount", "Jaarlikse belasbare bedrag"},
                     {"{} × {}, not below 0", "{} × {}, nie onder 0 nie"},
                     {Rand(static_cast<double>(periodTaxable)), Plain(CurrentTaxYear().MonthsInYear)}, yearTaxable);
-    RecordIncomeTax(working, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearTaxable, taxBefore);
-    RecordRebate(working, age, rebate);
+    RecordIncomeTax(working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearTaxable, taxBefore);
+    RecordRebate(working, CurrentTaxYear(), age, rebate);
     if (Monthly(period))
         working.add(WorkingSection::Tax, {"Tax for the month", "Belasting vir die maand"},
                     {"({} − {}) ÷ {}, not below 0", "({} − {}) ÷ {}, nie onder 0 nie"},

@@ -3,6 +3,7 @@
 
 #include "Twips.h"
 #include "shell/Version.h"
+#include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 #include "widgets/DefaultButton.h"
 
@@ -59,7 +60,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
     auto* top = new QGroupBox;
     auto* topLayout = new QVBoxLayout(top);
     auto* product = new QLabel(QStringLiteral("Tavrin 2011: payroll tax calculator for the %1 tax year, from the Tavrin 2011 project")
-                                   .arg(QString::fromStdString(TaxYearYears(true))));
+                                   .arg(QString::fromStdString(TaxYearYears(CurrentTaxYear(), true))));
     product->setWordWrap(true);
     auto* version = new QLabel(VersionLine(ProgramVersionMajor, ProgramVersionMinor, ProgramVersionRevision));
     version->setObjectName(QStringLiteral("Label1(3)"));

@@ -3,7 +3,6 @@
 
 #include "DaySerial.h"
 #include "MoneyRounding.h"
-#include "TaxYear.h"
 #include "TextCharacters.h"
 
 #include <algorithm>
@@ -79,7 +78,7 @@ std::string Accepted(const InputDescription& rule)
 {
     switch (rule.kind) {
     case InputKind::Date:
-        return "a date dd/mm/yyyy from " + FormatDaySerial(CurrentTaxYear().YearStart) + " to " + FormatDaySerial(CurrentTaxYear().YearEnd);
+        return "a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(rule.minimum)) + " to " + FormatDaySerial(static_cast<int>(rule.maximum));
     case InputKind::Directive:
         return "n or y";
     case InputKind::Text:
@@ -150,7 +149,7 @@ std::variant<double, Refusal> ParseInput(const InputDescription& rule, std::stri
     switch (rule.kind) {
     case InputKind::Date: {
         const std::optional<int> serial = ParseDaySerial(text);
-        if (!serial || *serial < CurrentTaxYear().YearStart || *serial > CurrentTaxYear().YearEnd)
+        if (!serial || *serial < rule.minimum || *serial > rule.maximum)
             return refuse();
         return static_cast<double>(*serial);
     }

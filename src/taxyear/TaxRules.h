@@ -8,22 +8,22 @@ class Working;
 // The small rules of the tax year that several calculators share.
 
 // From 65 the secondary rebate and the medical rules for the aged apply.
-inline bool IsSenior(int age)
+inline bool IsSenior(const TaxYear& year, int age)
 {
-    return age >= CurrentTaxYear().SeniorAge;
+    return age >= year.SeniorAge;
 }
 
 // The yearly rebate: the primary rebate, and from 65 the secondary rebate besides.
-inline double RebateForAge(int age)
+inline double RebateForAge(const TaxYear& year, int age)
 {
-    return IsSenior(age) ? CurrentTaxYear().SeniorRebate : CurrentTaxYear().PrimaryRebate;
+    return IsSenior(year, age) ? year.SeniorRebate : year.PrimaryRebate;
 }
 
 // The medical aid contributions a pay-period calculation takes off the income: only from 65.
 // The amount typed stays what it is; under 65 it is just not used.
-inline double MedicalCounted(int age, double medical)
+inline double MedicalCounted(const TaxYear& year, int age, double medical)
 {
-    return IsSenior(age) ? medical : 0;
+    return IsSenior(year, age) ? medical : 0;
 }
 
 // The medical aid contributions against the monthly or yearly cap of the members.

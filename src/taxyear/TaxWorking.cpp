@@ -4,9 +4,9 @@
 #include "TaxRules.h"
 #include "TaxYear.h"
 
-void RecordIncomeTax(Working& working, Words what, double taxable, double tax)
+void RecordIncomeTax(Working& working, const TaxYear& year, Words what, double taxable, double tax)
 {
-    const IncomeTaxBand& band = CurrentTaxYear().IncomeTaxBands[IncomeTaxBandOf(taxable)];
+    const IncomeTaxBand& band = year.IncomeTaxBands[IncomeTaxBandOf(year, taxable)];
     if (band.lowerBound == 0) {
         working.add(WorkingSection::Tax, what,
                     {"{} of {} (the band up to {})", "{} van {} (die skaal tot {})"},
@@ -27,15 +27,15 @@ void RecordIncomeTax(Working& working, Words what, double taxable, double tax)
     }
 }
 
-void RecordRebate(Working& working, int age, double rebate)
+void RecordRebate(Working& working, const TaxYear& year, int age, double rebate)
 {
-    if (IsSenior(age))
+    if (IsSenior(year, age))
         working.addNamed(WorkingSection::Rebates,
-                         FormatRule({"Rebates (age {} or older)", "Kortings ({} jaar of ouer)"}, {Plain(CurrentTaxYear().SeniorAge)}),
+                         FormatRule({"Rebates (age {} or older)", "Kortings ({} jaar of ouer)"}, {Plain(year.SeniorAge)}),
                          FormatRule({"the primary rebate {} + the secondary rebate {}", "die primêre korting {} + die sekondêre korting {}"},
-                                    {Rand(CurrentTaxYear().PrimaryRebate), Rand(CurrentTaxYear().SecondaryRebate)}),
+                                    {Rand(year.PrimaryRebate), Rand(year.SecondaryRebate)}),
                          rebate);
     else
         working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"},
-                    {"the primary rebate {}", "die primêre korting {}"}, {Rand(CurrentTaxYear().PrimaryRebate)}, rebate);
+                    {"the primary rebate {}", "die primêre korting {}"}, {Rand(year.PrimaryRebate)}, rebate);
 }

@@ -3,11 +3,13 @@
 
 #include "Working.h"
 
+struct TaxYear;
+
 // The steps several calculations share, each with the tax year's own figures.
 
 // The income tax on a yearly taxable amount (`tax`, as CalcIncomeTax gave it): its band's
 // base tax and rate.
-void RecordIncomeTax(Working& working, Words what, double taxable, double tax);
+void RecordIncomeTax(Working& working, const TaxYear& year, Words what, double taxable, double tax);
 
 // The yearly rebate of an age: the primary rebate, from 65 the secondary rebate besides.
-void RecordRebate(Working& working, int age, double rebate);
+void RecordRebate(Working& working, const TaxYear& year, int age, double rebate);

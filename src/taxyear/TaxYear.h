@@ -143,7 +143,7 @@ constexpr const TaxYear& CurrentTaxYear()
 }
 
 // Annual income tax before rebates on an annual taxable amount. Never rounds.
-double CalcIncomeTax(double taxable);
+double CalcIncomeTax(const TaxYear& year, double taxable);
 
 // The index in IncomeTaxBands of the band an annual taxable amount falls in.
-std::size_t IncomeTaxBandOf(double taxable);
+std::size_t IncomeTaxBandOf(const TaxYear& year, double taxable);

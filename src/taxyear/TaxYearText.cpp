@@ -28,10 +28,10 @@ std::string LongDateText(int daySerial, bool afrikaans)
     return std::to_string(date.day) + ' ' + (afrikaans ? Afrikaans : English)[month] + ' ' + std::to_string(date.year);
 }
 
-std::string TaxYearYears(bool shortEnd)
+std::string TaxYearYears(const TaxYear& year, bool shortEnd)
 {
-    const std::string end = std::to_string(DateFromDaySerial(CurrentTaxYear().YearEnd).year);
-    return std::to_string(DateFromDaySerial(CurrentTaxYear().YearStart).year) + '/' + (shortEnd ? end.substr(end.size() - 2) : end);
+    const std::string end = std::to_string(DateFromDaySerial(year.YearEnd).year);
+    return std::to_string(DateFromDaySerial(year.YearStart).year) + '/' + (shortEnd ? end.substr(end.size() - 2) : end);
 }
 
 std::string CountWord(int count, bool afrikaans)
@@ -45,21 +45,21 @@ std::string CountWord(int count, bool afrikaans)
     return (afrikaans ? Afrikaans : English)[static_cast<std::size_t>(count)];
 }
 
-std::vector<std::pair<std::string, std::string>> TaxYearTemplateValues(bool afrikaans)
+std::vector<std::pair<std::string, std::string>> TaxYearTemplateValues(const TaxYear& year, bool afrikaans)
 {
     return {
-        {"Years", TaxYearYears()},
-        {"From", LongDateText(CurrentTaxYear().YearStart, afrikaans)},
-        {"To", LongDateText(CurrentTaxYear().YearEnd, afrikaans)},
-        {"TravelTaxableShare", PercentText(CurrentTaxYear().TravelTaxableShare, afrikaans)},
-        {"CarBenefitRate", PercentText(CurrentTaxYear().CarBenefitRate, afrikaans)},
-        {"SecondCarBenefitRate", PercentText(CurrentTaxYear().SecondCarBenefitRate, afrikaans)},
-        {"CarFuelReduction", PercentText(CurrentTaxYear().CarFuelReduction, afrikaans)},
-        {"CarMaintReduction", PercentText(CurrentTaxYear().CarMaintReduction, afrikaans)},
-        {"HouseSalaryExemption", RandText(CurrentTaxYear().HouseSalaryExemption, afrikaans)},
-        {"HouseRate", PercentText(CurrentTaxYear().HouseRate, afrikaans)},
-        {"HouseRateLarger", PercentText(CurrentTaxYear().HouseRateLarger, afrikaans)},
-        {"HouseRateFurnishedAndPower", PercentText(CurrentTaxYear().HouseRateFurnishedAndPower, afrikaans)},
-        {"HouseLargerRooms", CountWord(static_cast<int>(CurrentTaxYear().HouseLargerAboveRooms) + 1, afrikaans)},
+        {"Years", TaxYearYears(year)},
+        {"From", LongDateText(year.YearStart, afrikaans)},
+        {"To", LongDateText(year.YearEnd, afrikaans)},
+        {"TravelTaxableShare", PercentText(year.TravelTaxableShare, afrikaans)},
+        {"CarBenefitRate", PercentText(year.CarBenefitRate, afrikaans)},
+        {"SecondCarBenefitRate", PercentText(year.SecondCarBenefitRate, afrikaans)},
+        {"CarFuelReduction", PercentText(year.CarFuelReduction, afrikaans)},
+        {"CarMaintReduction", PercentText(year.CarMaintReduction, afrikaans)},
+        {"HouseSalaryExemption", RandText(year.HouseSalaryExemption, afrikaans)},
+        {"HouseRate", PercentText(year.HouseRate, afrikaans)},
+        {"HouseRateLarger", PercentText(year.HouseRateLarger, afrikaans)},
+        {"HouseRateFurnishedAndPower", PercentText(year.HouseRateFurnishedAndPower, afrikaans)},
+        {"HouseLargerRooms", CountWord(static_cast<int>(year.HouseLargerAboveRooms) + 1, afrikaans)},
     };
 }

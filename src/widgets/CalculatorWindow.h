@@ -3,6 +3,7 @@
 
 #include "Named.h"
 #include "reports/ReportTypes.h"
+#include "taxyear/TaxYear.h"
 #include "taxyear/Working.h"
 
 #include <QWidget>
@@ -51,6 +52,9 @@ protected:
     QPushButton* calculateButton() const { return calculateButton_; }
     QPushButton* printButton() const { return printButton_; }
     PrintPanel* printPanel() const { return printPanel_; }
+
+    // The year every window calculates, shows and prints for: handed to all it calls.
+    static const TaxYear& year() { return CurrentTaxYear(); }
 
     // An empty working for the calculation that is starting to record into.
     Working* freshWorking();

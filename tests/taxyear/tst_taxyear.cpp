@@ -30,7 +30,7 @@ private slots:
     {
         QFETCH(double, taxable);
         QFETCH(double, tax);
-        QCOMPARE(CalcIncomeTax(taxable), tax);
+        QCOMPARE(CalcIncomeTax(CurrentTaxYear(), taxable), tax);
     }
 
     void rebatesAddUp() { QCOMPARE(CurrentTaxYear().PrimaryRebate + CurrentTaxYear().SecondaryRebate, CurrentTaxYear().SeniorRebate); }
@@ -93,8 +93,8 @@ private slots:
         row("first day", LongDateText(CurrentTaxYear().YearStart), "1 March 2010");
         row("last day", LongDateText(CurrentTaxYear().YearEnd), "28 February 2011");
         row("first day, Afrikaans", LongDateText(CurrentTaxYear().YearStart, true), "1 Maart 2010");
-        row("years", TaxYearYears(), "2010/2011");
-        row("years, short", TaxYearYears(true), "2010/11");
+        row("years", TaxYearYears(CurrentTaxYear()), "2010/2011");
+        row("years, short", TaxYearYears(CurrentTaxYear(), true), "2010/11");
         row("count", CountWord(4), "four");
         row("count, Afrikaans", CountWord(4, true), "vier");
         row("count past the words", CountWord(13), "13");
@@ -159,8 +159,8 @@ private slots:
         QFETCH(int, age);
         QFETCH(double, rebate);
         QFETCH(double, medicalCounted);
-        QCOMPARE(RebateForAge(age), rebate);
-        QCOMPARE(MedicalCounted(age, 5000), medicalCounted);
+        QCOMPARE(RebateForAge(CurrentTaxYear(), age), rebate);
+        QCOMPARE(MedicalCounted(CurrentTaxYear(), age, 5000), medicalCounted);
     }
 
     void medicalSplit_data()

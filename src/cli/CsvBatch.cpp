@@ -2,6 +2,7 @@
 #include "CsvBatch.h"
 
 #include "NumberText.h"
+#include "taxyear/InputRules.h"
 
 #include <csv.h>
 

@@ -3,6 +3,7 @@
 
 #include "Calculators.h"
 #include "taxyear/DaySerial.h"
+#include "taxyear/InputRules.h"
 #include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 

@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalculatorRegistry.h"
 
-#include "benefits/CarComparisonWindow.h"
-#include "benefits/CompanyCarWindow.h"
-#include "benefits/CompanyHouseWindow.h"
-#include "benefits/SharedRecords.h"
-#include "benefits/TravelAllowanceWindow.h"
+#include "benefits/BenefitWindows.h"
 #include "calculators/CalculatorList.h"
-#include "payperiod/AnnualWindow.h"
-#include "payperiod/DailyWindow.h"
-#include "payperiod/MonthlyWindow.h"
-#include "payperiod/WeeklyWindow.h"
-#include "salarypackage/SalaryPackageWindow.h"
+#include "payperiod/PayPeriodWindows.h"
+#include "salarypackage/SalaryPackageWindows.h"
 
 const QHash<QString, MainWindow::WindowFactory>& CalculatorWindowFactories()
 {
-    static const QHash<QString, MainWindow::WindowFactory> factories{
-        {"frmAnnual", [] { return new AnnualWindow; }},
-        {"frmMonthly", [] { return new MonthlyWindow; }},
-        {"frmWeekly", [] { return new WeeklyWindow; }},
-        {"frmDaily", [] { return new DailyWindow; }},
-        {"frmCompCar", [] { return new CompanyCarWindow(SharedCompanyCarData()); }},
-        {"frmCompHouse", [] { return new CompanyHouseWindow(SharedCompanyHouseData()); }},
-        {"frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); }},
-        {"frmCarComparison", [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); }},
-        {"frmTavrinMon", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinMon); }},
-        {"frmTavrinAnn", [] { return new SalaryPackageWindow(SalaryPackageKind::TavrinAnn); }},
-        {"frmMorvelMon", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelMon); }},
-        {"frmMorvelAnn", [] { return new SalaryPackageWindow(SalaryPackageKind::MorvelAnn); }},
-    };
+    static const QHash<QString, MainWindow::WindowFactory> factories = [] {
+        QHash<QString, MainWindow::WindowFactory> made;
+        for (std::vector<WindowMaker> (*folder)() : {SalaryPackageWindows, PayPeriodWindows, BenefitWindows})
+            for (WindowMaker& maker : folder())
+                made.insert(maker.window, std::move(maker.make));
+        return made;
+    }();
     return factories;
 }
 

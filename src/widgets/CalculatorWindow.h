@@ -8,6 +8,16 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+// How a folder makes each of its calculator windows, under the window's given name; the main
+// window opens them by that name.
+struct WindowMaker {
+    QString window;
+    std::function<QWidget*()> make;
+};
+
 class EscapeRestore;
 class PrintPanel;
 struct PrintPanelOptions;

@@ -525,8 +525,16 @@ private slots:
             QVERIFY(parsed.refusal.rfind(name.toStdString() + ": a text of at most", 0) == 0);
     }
 
-    void textInputsReachThePrintoutValues()
+    void textInputsReachThePrintout()
     {
+        // The fields of the call's printout that hold `text`.
+        const auto holding = [](const CalculatorOutcome& outcome, const QString& text) {
+            QStringList names;
+            for (const ReportField& field : outcome.printout(QStringLiteral("T Test"), ReportLanguage::English).record)
+                if (field.value.toString() == text)
+                    names << field.name;
+            return names;
+        };
         const Calculator& package = *FindCalculator("forward-monthly");
         ParsedInputs parsed = ParseInputs(package, {{"PackageAmount", "20000"}, {"OtherAmount1", "100"}, {"OtherName1", "Canteen"},
                                                    {"PensionRate", "0"}, {"EmployerPensionRate", "0"}, {"ProvidentRate", "0"},
@@ -534,12 +542,12 @@ private slots:
                                                    {"SkillsLevyRate", "1"}, {"UifMonthlyLimit", "12478"}});
         QVERIFY(parsed.refusal.empty() && parsed.missingSettings.empty());
         const CalculatorOutcome outcome = package.run(CalculatorArgs(package.inputs, parsed.values, &parsed.texts));
-        QCOMPARE(std::get<PackageState>(outcome.values).values.OtherText[1], std::string("Canteen"));
+        QCOMPARE(holding(outcome, QStringLiteral("Canteen")), QStringList{QStringLiteral("ODedTxt1")});
 
         const Calculator& travel = *FindCalculator("travel");
         parsed = ParseInputs(travel, {{"VehicleValue", "150000"}, {"BusinessKm", "10000"}, {"CarName", "Toyota, 2008"}});
         const CalculatorOutcome trip = travel.run(CalculatorArgs(travel.inputs, parsed.values, &parsed.texts));
-        QCOMPARE(std::get<TravelState>(trip.values).store.CarName, std::string("Toyota, 2008"));
+        QCOMPARE(holding(trip, QStringLiteral("Toyota, 2008")), QStringList{QStringLiteral("mta01")});
     }
 
     void csvBadRowAmongGood()

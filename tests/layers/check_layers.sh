@@ -6,7 +6,8 @@
 cd "$1" || exit 2
 
 # The layer of a file under src/; the first pattern that matches wins.
-# 1 calculations  2 stores and the report engine  3 printout records  4 windows  5 front ends
+# 1 calculations  2 stores and the report engine  3 printout records (and the calculators
+# without their windows, which make them)  4 windows  5 front ends
 layer() {
     case "$1" in
     shell/* | cli/*) echo 5 ;;
@@ -14,7 +15,7 @@ layer() {
     widgets/* | printing/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.* | \
         benefits/TravelSlotFields.*) echo 4 ;;
     payperiod/PayPeriodRecords.* | benefits/BenefitRecords.* | salarypackage/SalaryPackageRecord.* | \
-        salarypackage/SalaryPackageFigures.*) echo 3 ;;
+        salarypackage/SalaryPackageFigures.* | */*Runs.* | calculators/CalculatorRun.*) echo 3 ;;
     taxyear/* | payperiod/* | salarypackage/* | benefits/* | calculators/*) echo 1 ;;
     *) echo "unknown" ;;
     esac

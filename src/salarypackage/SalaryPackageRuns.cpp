@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SalaryPackageRuns.h"
+
+#include "Forward.h"
+#include "GrossUp.h"
+#include "PackageTotals.h"
+#include "SalaryPackageDescriptions.h"
+#include "SalaryPackageFigures.h"
+#include "SalaryPackageRecord.h"
+#include "ShownPackageFigures.h"
+
+#include <cstdint>
+
+namespace {
+
+CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePeriod period)
+{
+    SalaryPackageValues v;
+    v.Age = static_cast<std::int16_t>(a("Age"));
+    (grossUp ? v.NetRequired : v.PackageAmount) = a(grossUp ? "NetRequired" : "PackageAmount");
+    for (const PackageAmountOrRateInput& input : PackageAmountAndRateInputs)
+        v.*input.member = a(input.name);
+    v.MainMembers = static_cast<int>(a("MainMembers"));
+    v.ExtraMembers = static_cast<int>(a("ExtraMembers"));
+    v.TaxDirective = a("Directive") == 1;
+    static const char* const otherNames[] = {"OtherAmount0", "OtherAmount1", "OtherAmount2", "OtherAmount3"};
+    static const char* const otherTexts[] = {"OtherName0", "OtherName1", "OtherName2", "OtherName3"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        v.OtherText[i] = a.text(otherTexts[i]);
+        v.OtherAmount[i] = a(otherNames[i]);
+        v.OtherAmountCC[i] = v.OtherAmount[i];
+    }
+    UpdateOtherTotal(v);
+
+    CalculatorOutcome outcome;
+    if (grossUp)
+        outcome.failure = GrossUpMessage(CalcGrossUp(v, period, GrossSearchLimit, a.working()));
+    else
+        CalcForward(v, period, a.working());
+    if (v.CalcFailed && outcome.failure.empty())
+        outcome.failure = NothingToCalculateText(grossUp);
+    const bool onceOff = CompleteTotals(v, period, grossUp, a.working()) == OnceOffNote::Shown;
+
+    const ShownPackageFigures shown = ShowPackageFigures(v, onceOff ? v.CarValue : 0.0);
+    const NamedOutput figures[] = {{"PensionDeducted", shown.PensionDeducted},
+                                   {"EmployerPension", shown.EmployerPension},
+                                   {"ProvidentDeducted", shown.ProvidentDeducted},
+                                   {"EmployerProvident", shown.EmployerProvident},
+                                   {"RaDeductionAllowed", shown.RaDeduction},
+                                   {"UifEmployee", shown.UifEmployee},
+                                   {"UifEmployer", shown.UifEmployer},
+                                   {"SkillsLevy", shown.SkillsLevy},
+                                   {"TaxDeducted", shown.TaxDeducted},
+                                   {"MedDeductionsUsed", shown.MedDeductions},
+                                   {"MedExcess", v.MedExcess},
+                                   {"TaxFreeMed", shown.TaxFreeMed},
+                                   {"LimitA", v.LimitA},
+                                   {"LimitC", v.LimitC},
+                                   {"CalcFailed", v.CalcFailed ? 1.0 : 0.0},
+                                   {"GrossSal", shown.GrossOrTakeHome},
+                                   {"TotCostComp", shown.TotalCostToCompany},
+                                   {"OnceOff", shown.OnceOff},
+                                   {"GrossSearch", v.GrossSearch}};  // the gross-up's only
+    outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period),
+                                    std::span(figures).first(std::size(figures) - (grossUp ? 0 : 1)));
+    outcome.printout = [v, period, grossUp, onceOff](const QString& name, ReportLanguage) {
+        using Print = SalaryPackagePrintValues;
+        const Print values = SalaryPackagePrintValuesFrom(v, grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
+                                                          period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual,
+                                                          name, onceOff ? v.CarValue : 0.0);
+        return SalaryPackagePrintout(values, ReportDestination::Window);
+    };
+    return outcome;
+}
+
+Calculator PackageCalculator(bool grossUp, PackagePeriod period)
+{
+    return {SalaryPackageDescription(grossUp, period),
+            [grossUp, period](const CalculatorArgs& a) { return RunPackage(a, grossUp, period); }};
+}
+
+} // namespace
+
+std::vector<Calculator> SalaryPackageRuns()
+{
+    return {PackageCalculator(true, PackagePeriod::Monthly), PackageCalculator(true, PackagePeriod::Annual),
+            PackageCalculator(false, PackagePeriod::Monthly), PackageCalculator(false, PackagePeriod::Annual)};
+}

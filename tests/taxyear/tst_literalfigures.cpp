@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -302,6 +303,69 @@ private slots:
         QFETCH(QString, path);
         const QStringList found = FiguresIn(TemplateWords(ReadText(path)));
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 states %2").arg(path, found.join(QStringLiteral(", ")))));
+    }
+
+    // The help is prose written for the year, worked examples included, and states the year's
+    // figures in its own words. The figures it was written with are listed here: a change to
+    // TaxYear.h fails until help/tavrin2011.html and this list say the same, and the list must
+    // name every figure of the year the help states (a scan cannot see a figure the year no
+    // longer has).
+    void helpWrittenForTheYear()
+    {
+        const TaxYear& year = CurrentTaxYear();
+        const IncomeTaxBand& firstBand = year.IncomeTaxBands.front();
+        const QList<std::tuple<const char*, double, double>> written{
+            // member, the figure the help states, TaxYear's
+            {"IncomeTaxBands", 140000, firstBand.upperBound},
+            {"IncomeTaxBands", 18, firstBand.ratePercent},
+            {"PrimaryRebate", 10260, year.PrimaryRebate},
+            {"SeniorRebate", 15935, year.SeniorRebate},
+            {"SeniorAge", 65, year.SeniorAge},
+            {"MedCapMain", 670, year.MedCapMain},
+            {"MedCapExtra", 410, year.MedCapExtra},
+            {"RaLimitA", 3500, year.RaLimitA},
+            {"RaLimitB", 1750, year.RaLimitB},
+            {"RaLimitRate", 0.15, year.RaLimitRate},
+            {"TravelTaxableShare", 0.8, year.TravelTaxableShare},
+            {"CarBenefitRate", 0.025, year.CarBenefitRate},
+            {"SecondCarBenefitRate", 0.04, year.SecondCarBenefitRate},
+            {"CarFuelReduction", 0.0022, year.CarFuelReduction},
+            {"CarMaintReduction", 0.0018, year.CarMaintReduction},
+            {"HouseSalaryExemption", 20000, year.HouseSalaryExemption},
+            {"HouseRate", 0.15, year.HouseRate},
+            {"HouseRateLarger", 0.17, year.HouseRateLarger},
+            {"HouseRateFurnishedAndPower", 0.18, year.HouseRateFurnishedAndPower},
+            {"HouseLargerAboveRooms", 3, year.HouseLargerAboveRooms},
+            {"PrivateKmPerYear", 18000, year.PrivateKmPerYear},
+            {"BusinessKmCapPerYear", 14000, year.BusinessKmCapPerYear},
+            {"SiteCeiling", 540, year.SiteCeiling},
+            {"MonthsInYear", 12, year.MonthsInYear},
+            {"WeeksInYear", 52, year.WeeksInYear},
+            {"WorkDaysInYear", 261, year.WorkDaysInYear},
+            {"YearStart", 40238, year.YearStart},
+            {"YearEnd", 40602, year.YearEnd},
+            // The car example's R 200 000 is also a deemed-cost band's edge; the help states no
+            // other figure of the table.
+            {"DeemedCostTable", 200000, year.DeemedCostTable[4].UpperEdge},
+        };
+        QStringList listed;
+        for (const auto& [member, helpFigure, yearFigure] : written) {
+            QVERIFY2(helpFigure == yearFigure,
+                     qPrintable(QStringLiteral("help/tavrin2011.html states %1 as %2; TaxYear.h has %3")
+                                    .arg(QLatin1String(member)).arg(helpFigure).arg(yearFigure)));
+            if (!listed.contains(QLatin1String(member)))
+                listed << QLatin1String(member);
+        }
+
+        QStringList stated;
+        static const QRegularExpression named(QStringLiteral("\\(TaxYear::(.*)\\)$"));
+        for (const QString& found : FiguresIn(TemplateWords(ReadText(SourceDir + QStringLiteral("/help/tavrin2011.html")))))
+            for (const QString& name : named.match(found).captured(1).split(QStringLiteral(", ")))
+                if (!stated.contains(name))
+                    stated << name;
+        stated.sort();
+        listed.sort();
+        QCOMPARE(stated, listed);
     }
 
     // Every text of the program: panels, messages, records, windows, the command line's and the

@@ -7,7 +7,6 @@
 #include "salarypackage/SalaryPackageRuns.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/InputRules.h"
-#include "taxyear/TaxYear.h"
 
 #include <algorithm>
 #include <utility>
@@ -110,12 +109,17 @@ void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::opt
     // The end date field does not go below the start date.
     const double* startDate = nullptr;
     const double* endDate = nullptr;
+    const InputDescription* endRule = nullptr;
     for (std::size_t i = 0; i < rules.size(); ++i)
-        if (rules[i].kind == InputKind::Date)
-            (rules[i].name == "StartDate" ? startDate : endDate) = &parsed.values[i];
+        if (rules[i].kind == InputKind::Date) {
+            const bool start = rules[i].name == "StartDate";
+            (start ? startDate : endDate) = &parsed.values[i];
+            if (!start)
+                endRule = &rules[i];
+        }
     if (startDate && endDate) {
         if (*endDate < *startDate)
             parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(*startDate)) + " (the start date) to "
-                             + FormatDaySerial(CurrentTaxYear().YearEnd) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
+                             + FormatDaySerial(static_cast<int>(endRule->maximum)) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
     }
 }

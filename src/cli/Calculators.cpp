@@ -124,8 +124,8 @@ Calculator Annual()
                 v.In = PayIn(a);
                 v.StartDate = static_cast<int>(a("StartDate"));
                 v.EndDate = static_cast<int>(a("EndDate"));
-                CalcAnnualTax(v, a.working());
-                const ShownAnnualFigures shown = ShowAnnualFigures(v);
+                CalcAnnualTax(a.year(), v, a.working());
+                const ShownAnnualFigures shown = ShowAnnualFigures(a.year(), v);
                 return CalculatorOutcome{
                     OutputsByName(AnnualDescription(), {{"SITE", shown.Site}, {"PAYE", shown.Paye}, {"Total", shown.Total}}), {}, {}, v};
             }};
@@ -141,9 +141,9 @@ Calculator Monthly()
                 v.Settings = PayRates(a);
                 if (const auto failure = CheckMonthlyDates(v.StartDate, v.EndDate))
                     return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcMonthlyTax(v, a.working());
-                CalcUifSdl(v, a.working());
-                const ShownPeriodFigures shown = ShowMonthlyFigures(v, a.working());
+                CalcMonthlyTax(a.year(), v, a.working());
+                CalcUifSdl(a.year(), v, a.working());
+                const ShownPeriodFigures shown = ShowMonthlyFigures(a.year(), v, a.working());
                 return CalculatorOutcome{OutputsByName(MonthlyDescription(), {{"Tax", shown.Tax},
                                                                               {"TravelTaxable", shown.TaxableTravelWholeRand},
                                                                               {"UifEmployee", shown.EmployeeUif},
@@ -163,9 +163,9 @@ Calculator Weekly()
                 v.Settings = PayRates(a);
                 if (const auto failure = CheckWorkDays(v.NormalWorkWeek, v.ThisWorkWeek))
                     return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcWeeklyTax(v, a.working());
-                CalcUifSdl(v, a.working());
-                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(v)), {}, {}, v};
+                CalcWeeklyTax(a.year(), v, a.working());
+                CalcUifSdl(a.year(), v, a.working());
+                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(a.year(), v)), {}, {}, v};
             }};
 }
 
@@ -175,9 +175,9 @@ Calculator Daily()
                 DailyValues v;
                 v.In = PayIn(a);
                 v.Settings = PayRates(a);
-                CalcDailyTax(v, a.working());
-                CalcUifSdl(v, a.working());
-                return CalculatorOutcome{TaxAndContributions(DailyDescription(), ShowDailyFigures(v)), {}, {}, v};
+                CalcDailyTax(a.year(), v, a.working());
+                CalcUifSdl(a.year(), v, a.working());
+                return CalculatorOutcome{TaxAndContributions(DailyDescription(), ShowDailyFigures(a.year(), v)), {}, {}, v};
             }};
 }
 

@@ -48,10 +48,11 @@ struct PrintoutOf {
 
     // A pay-period printout names the employee its values keep: the one of --name.
     template <typename Values>
-    std::optional<Printout> named(Values values, Printout (*printout)(const Values&, ReportLanguage, ReportDestination)) const
+    std::optional<Printout> named(Values values,
+                                  Printout (*printout)(const TaxYear&, const Values&, ReportLanguage, ReportDestination)) const
     {
         values.In.EmployeeName = name.toStdString();
-        return printout(values, language, Destination);
+        return printout(CalculatorArgs::year(), values, language, Destination);
     }
 
     // The request's title goes with a viewed printout only; the PDF carries the title anyway.

@@ -9,10 +9,10 @@
 namespace {
 
 // An amount of the period made yearly, term by term.
-WorkingText YearlyRule(RuleSum sum, bool fullYear, double days)
+WorkingText YearlyRule(const TaxYear& year, RuleSum sum, bool fullYear, double days)
 {
     if (!fullYear)
-        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(CurrentTaxYear().DaysInYear), Plain(days)});
+        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(year.DaysInYear), Plain(days)});
     return sum.text();
 }
 
@@ -25,19 +25,19 @@ RuleSum SalaryTerms(const PayPeriodInputs& in, double medical)
 
 } // namespace
 
-void CalcAnnualTax(AnnualValues& values, Working* working)
+void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     values.Site = 0;
     values.Paye = 0;
     values.Total = 0;
 
-    const double medical = MedicalCounted(CurrentTaxYear(), in.Age, in.Medical);
-    const double rebate = RebateForAge(CurrentTaxYear(), in.Age);
+    const double medical = MedicalCounted(year, in.Age, in.Medical);
+    const double rebate = RebateForAge(year, in.Age);
     const double days = values.EndDate - values.StartDate + 1;
-    const bool fullYear = days >= CurrentTaxYear().DaysInYear;
-    const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * CurrentTaxYear().DaysInYear / days; };
-    const double ceiling = IsSenior(CurrentTaxYear(), in.Age) ? 0 : CurrentTaxYear().SiteCeiling;
+    const bool fullYear = days >= year.DaysInYear;
+    const auto grossedUp = [&](double amount) { return fullYear ? amount : amount * year.DaysInYear / days; };
+    const double ceiling = IsSenior(year, in.Age) ? 0 : year.SiteCeiling;
 
     const double bonus = in.Bonus;
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
@@ -46,56 +46,56 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     double siteBase = 0;
     if (in.TravelAllowance + in.Commissions > 0) {
         const double taxSal =
-            FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
+            FlooredAtZero(CalcIncomeTax(year, grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
         siteBase = taxSal >= ceiling ? ceiling : taxSal;
-        const double year = grossedUp(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare + in.Salary + in.Commissions
+        const double yearly = grossedUp(in.TravelAllowance * year.TravelTaxableShare + in.Salary + in.Commissions
                                       - medical - in.Pension - in.RetirementAnnuity);
         // With a travel allowance or commissions both yearly taxes are rounded down to the rand.
-        taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(CurrentTaxYear(), year + bonus) - rebate, 0));
-        taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax(CurrentTaxYear(), (year + bonus) - bonus) - rebate, 0));
+        taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year, yearly + bonus) - rebate, 0));
+        taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate, 0));
         if (working) {
             const double salaryYear = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
             working->add(WorkingSection::Income, {"Yearly salary, for SITE", "Jaarlikse salaris, vir SITE"},
-                         YearlyRule(SalaryTerms(in, medical), fullYear, days), salaryYear);
-            RecordIncomeTax(*working, CurrentTaxYear(), {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
-                            CalcIncomeTax(CurrentTaxYear(), salaryYear));
-            RecordRebate(*working, CurrentTaxYear(), in.Age, rebate);
+                         YearlyRule(year, SalaryTerms(in, medical), fullYear, days), salaryYear);
+            RecordIncomeTax(*working, year, {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
+                            CalcIncomeTax(year, salaryYear));
+            RecordRebate(*working, year, in.Age, rebate);
             working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
                          {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
-                         {Rand(CalcIncomeTax(CurrentTaxYear(), salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
+                         {Rand(CalcIncomeTax(year, salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
-                         YearlyRule(SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare)),
+                         YearlyRule(year, SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)),
                                     fullYear, days),
-                         year);
-            RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(CurrentTaxYear(), year));
+                         yearly);
+            RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly, CalcIncomeTax(year, yearly));
             working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                          {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
-                         {Rand(CalcIncomeTax(CurrentTaxYear(), year)), Rand(rebate)}, taxWithout);
+                         {Rand(CalcIncomeTax(year, yearly)), Rand(rebate)}, taxWithout);
             if (bonus != 0) {
-                RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
-                                CalcIncomeTax(CurrentTaxYear(), year + bonus));
+                RecordIncomeTax(*working, year, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearly + bonus,
+                                CalcIncomeTax(year, yearly + bonus));
                 working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
                              {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
-                             {Rand(CalcIncomeTax(CurrentTaxYear(), year + bonus)), Rand(rebate)}, taxWith);
+                             {Rand(CalcIncomeTax(year, yearly + bonus)), Rand(rebate)}, taxWith);
             }
         }
     } else {
-        const double year = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
-        taxWith = FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), year + bonus) - rebate);
-        taxWithout = FlooredAtZero(CalcIncomeTax(CurrentTaxYear(), (year + bonus) - bonus) - rebate);
+        const double yearly = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
+        taxWith = FlooredAtZero(CalcIncomeTax(year, yearly + bonus) - rebate);
+        taxWithout = FlooredAtZero(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate);
         siteBase = taxWithout;
         if (working) {
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
-                         YearlyRule(SalaryTerms(in, medical), fullYear, days), year);
-            RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, year, CalcIncomeTax(CurrentTaxYear(), year));
-            RecordRebate(*working, CurrentTaxYear(), in.Age, rebate);
+                         YearlyRule(year, SalaryTerms(in, medical), fullYear, days), yearly);
+            RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly, CalcIncomeTax(year, yearly));
+            RecordRebate(*working, year, in.Age, rebate);
             working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
-                         {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(CurrentTaxYear(), year)), Rand(rebate)}, taxWithout);
+                         {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year, yearly)), Rand(rebate)}, taxWithout);
             if (bonus != 0) {
-                RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, year + bonus,
-                                CalcIncomeTax(CurrentTaxYear(), year + bonus));
+                RecordIncomeTax(*working, year, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearly + bonus,
+                                CalcIncomeTax(year, yearly + bonus));
                 working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
-                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(CurrentTaxYear(), year + bonus)), Rand(rebate)},
+                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year, yearly + bonus)), Rand(rebate)},
                              taxWith);
             }
         }
@@ -116,10 +116,10 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
             site = site + bonusTax;
     } else {
         // The bonus is paid whole in this period: only the rest is scaled to the period's days.
-        total = days * total / CurrentTaxYear().DaysInYear + bonusTax;
-        site = days * site / CurrentTaxYear().DaysInYear;
-        paye = days * paye / CurrentTaxYear().DaysInYear;
-        siteLimit = days * ceiling / CurrentTaxYear().DaysInYear + bonusTax;
+        total = days * total / year.DaysInYear + bonusTax;
+        site = days * site / year.DaysInYear;
+        paye = days * paye / year.DaysInYear;
+        siteLimit = days * ceiling / year.DaysInYear + bonusTax;
         if (yearTax <= ceiling)
             site = site + bonusTax;
         else
@@ -148,7 +148,7 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     else
         working->result({"Total tax", "Totale belasting"},
                         RuleSum(Rand(taxWithout))
-                            .then({" × {} days ÷ {}", " × {} dae ÷ {}"}, {Plain(days), Plain(CurrentTaxYear().DaysInYear)})
+                            .then({" × {} days ÷ {}", " × {} dae ÷ {}"}, {Plain(days), Plain(year.DaysInYear)})
                             .plus(Rand(bonusTax))
                             .then({", not below 0", ", nie onder 0 nie"})
                             .text(),
@@ -156,6 +156,6 @@ void CalcAnnualTax(AnnualValues& values, Working* working)
     working->result({"SITE", "SITE"},
                     {"the tax up to the SITE ceiling of the period {} (age under {}: {} a year), at most the total tax",
                      "die belasting tot die SITE-plafon van die tydperk {} (onder {}: {} per jaar), hoogstens die totale belasting"},
-                    {Rand(siteLimit), Plain(CurrentTaxYear().SeniorAge), Rand(CurrentTaxYear().SiteCeiling)}, values.Site, "SITE", 2);
+                    {Rand(siteLimit), Plain(year.SeniorAge), Rand(year.SiteCeiling)}, values.Site, "SITE", 2);
     working->result({"PAYE", "LBS"}, {"{} − {}", "{} − {}"}, {Rand(values.Total), Rand(values.Site)}, values.Paye, "PAYE", 2);
 }

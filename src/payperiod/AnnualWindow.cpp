@@ -21,6 +21,8 @@ AnnualWindow::AnnualWindow(QWidget* parent)
         taxResults_[i] = addResultRow(("numAns(" + std::to_string(i) + ")").c_str());
     finishWindow(values_.In.EmployeeName);
 
+    values_.StartDate = describedDefaultDate("StartDate");
+    values_.EndDate = describedDefaultDate("EndDate");
     bind(startDate_, values_.StartDate);
     bind(endDate_, values_.EndDate);
     // Start never after End: each date's bound follows the other date.
@@ -35,12 +37,12 @@ AnnualWindow::AnnualWindow(QWidget* parent)
 
 bool AnnualWindow::calculate()
 {
-    if (const auto failure = CheckDateOrder(values_.StartDate, values_.EndDate)) {
+    if (const auto failure = CheckDateOrder(year(), values_.StartDate, values_.EndDate)) {
         showFailure(*failure);
         return false;
     }
-    CalcAnnualTax(values_, freshWorking());
-    const ShownAnnualFigures shown = ShowAnnualFigures(values_);
+    CalcAnnualTax(year(), values_, freshWorking());
+    const ShownAnnualFigures shown = ShowAnnualFigures(year(), values_);
     taxResults_[0]->setValue(shown.Site);
     taxResults_[1]->setValue(shown.Paye);
     taxResults_[2]->setValue(shown.Total);
@@ -58,5 +60,5 @@ QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
 
 void AnnualWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    AnnualPrint(values_, language, destination, this, printedWorking());
+    AnnualPrint(year(), values_, language, destination, this, printedWorking());
 }

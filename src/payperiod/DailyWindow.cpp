@@ -23,9 +23,9 @@ DailyWindow::DailyWindow(QWidget* parent)
 bool DailyWindow::calculate()
 {
     Working* steps = freshWorking();
-    CalcDailyTax(values_, steps);
-    CalcUifSdl(values_, steps);
-    const ShownPeriodFigures shown = ShowDailyFigures(values_);
+    CalcDailyTax(year(), values_, steps);
+    CalcUifSdl(year(), values_, steps);
+    const ShownPeriodFigures shown = ShowDailyFigures(year(), values_);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);
     return true;
@@ -33,5 +33,5 @@ bool DailyWindow::calculate()
 
 void DailyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    DailyPrint(values_, language, destination, this, printedWorking());
+    DailyPrint(year(), values_, language, destination, this, printedWorking());
 }

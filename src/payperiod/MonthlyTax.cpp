@@ -7,17 +7,17 @@
 #include "taxyear/TaxWorking.h"
 #include "taxyear/Working.h"
 
-void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medical, double periodIncome)
+void RecordPeriodIncome(const TaxYear& year, Working& working, const PayPeriodInputs& in, double medical, double periodIncome)
 {
-    const double taxableTravel = in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
+    const double taxableTravel = in.TravelAllowance * year.TravelTaxableShare;
     if (in.TravelAllowance != 0)
         working.add(WorkingSection::Income, {"Taxed share of the travel allowance", "Belaste deel van die reistoelae"},
-                    {"{} of {}", "{} van {}"}, {PercentOf(CurrentTaxYear().TravelTaxableShare), Rand(in.TravelAllowance)},
+                    {"{} of {}", "{} van {}"}, {PercentOf(year.TravelTaxableShare), Rand(in.TravelAllowance)},
                     taxableTravel);
     if (medical != 0)
         working.addNamed(WorkingSection::Deductions,
                          FormatRule({"Medical aid contributions (age {} or older)", "Mediese fondsbydraes ({} jaar of ouer)"},
-                                    {Plain(CurrentTaxYear().SeniorAge)}),
+                                    {Plain(year.SeniorAge)}),
                          FormatRule({"{} as typed", "{} soos ingetik"}, {Rand(medical)}), medical);
     working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
                 RuleSum(Rand(in.Salary))
@@ -30,10 +30,10 @@ void RecordPeriodIncome(Working& working, const PayPeriodInputs& in, double medi
                 periodIncome);
 }
 
-void RecordBonusTax(Working& working, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
+void RecordBonusTax(const TaxYear& year, Working& working, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
                     double bonusTax)
 {
-    RecordIncomeTax(working, CurrentTaxYear(), {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
+    RecordIncomeTax(working, year, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
     if (rebate != 0)
         working.add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
                     {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithBefore), Rand(rebate)}, taxWith);
@@ -41,52 +41,52 @@ void RecordBonusTax(Working& working, double yearWithBonus, double taxWithBefore
                 {"{} − {}", "{} − {}"}, {Rand(taxWith), Rand(taxWithout)}, bonusTax);
 }
 
-void CalcMonthlyTax(MonthlyValues& values, Working* working)
+void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
     values.Tax = 0;
     const CalendarDate start = DateFromDaySerial(values.StartDate);
     const double monthDays = DaysInMonth(start.year, start.month);
-    const double medical = MedicalCounted(CurrentTaxYear(), in.Age, in.Medical);
+    const double medical = MedicalCounted(year, in.Age, in.Medical);
     const double days = values.EndDate - values.StartDate + 1;
 
-    values.TaxableTravel = in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
+    values.TaxableTravel = in.TravelAllowance * year.TravelTaxableShare;
     const double periodIncome =
         in.Salary + in.Commissions + values.TaxableTravel - medical - in.Pension - in.RetirementAnnuity;
-    const double year = CurrentTaxYear().MonthsInYear * ((monthDays / days) * periodIncome);
-    const double rebate = RebateForAge(CurrentTaxYear(), in.Age);
+    const double yearly = year.MonthsInYear * ((monthDays / days) * periodIncome);
+    const double rebate = RebateForAge(year, in.Age);
 
     const double bonus = in.Bonus;
-    const double taxWithBefore = CalcIncomeTax(CurrentTaxYear(), year + bonus);
+    const double taxWithBefore = CalcIncomeTax(year, yearly + bonus);
     // (Y + B) − B, not Y: in doubles the round trip can differ from Y, and the figures are defined on it.
-    const double taxWithoutBefore = CalcIncomeTax(CurrentTaxYear(), (year + bonus) - bonus);
+    const double taxWithoutBefore = CalcIncomeTax(year, (yearly + bonus) - bonus);
     const double taxWith = FlooredAtZero(taxWithBefore - rebate);
     const double taxWithout = FlooredAtZero(taxWithoutBefore - rebate);
     // The bonus is taxed whole in this payment; the rest is the month's share of the year.
     const double bonusTax = taxWith - taxWithout;
-    const double periodTax = ((taxWithout / CurrentTaxYear().MonthsInYear) * days) / monthDays;
+    const double periodTax = ((taxWithout / year.MonthsInYear) * days) / monthDays;
     values.Tax = FlooredAtZero(bonusTax + periodTax);
     if (!working)
         return;
-    RecordPeriodIncome(*working, in, medical, periodIncome);
+    RecordPeriodIncome(year, *working, in, medical, periodIncome);
     if (days == monthDays)
         working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"}, {"{} × {}", "{} × {}"},
-                     {Rand(periodIncome), Plain(CurrentTaxYear().MonthsInYear)}, year);
+                     {Rand(periodIncome), Plain(year.MonthsInYear)}, yearly);
     else
         working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                      {"{} × {} days in the month ÷ {} days paid × {}", "{} × {} dae in die maand ÷ {} dae betaal × {}"},
-                     {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(CurrentTaxYear().MonthsInYear)}, year);
-    RecordIncomeTax(*working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (year + bonus) - bonus,
+                     {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(year.MonthsInYear)}, yearly);
+    RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (yearly + bonus) - bonus,
                     taxWithoutBefore);
-    RecordRebate(*working, CurrentTaxYear(), in.Age, rebate);
+    RecordRebate(*working, year, in.Age, rebate);
     working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                  {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithoutBefore), Rand(rebate)}, taxWithout);
     if (bonus != 0)
-        RecordBonusTax(*working, year + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
-    WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(CurrentTaxYear().MonthsInYear)})
+        RecordBonusTax(year, *working, yearly + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
+    WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(year.MonthsInYear)})
                                          : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month",
                                                        "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},
-                                                      {Rand(taxWithout), Plain(CurrentTaxYear().MonthsInYear), Plain(days), Plain(monthDays)});
+                                                      {Rand(taxWithout), Plain(year.MonthsInYear), Plain(days), Plain(monthDays)});
     working->add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"}, rule,
                  periodTax);
     RecordPeriodTaxResult(*working, periodTax, bonusTax, values.Tax);
@@ -98,21 +98,21 @@ void RecordPeriodTaxResult(Working& working, double periodTax, double bonusTax, 
                    RuleSum(Rand(periodTax)).plus(Rand(bonusTax)).then({", not below 0", ", nie onder 0 nie"}).text(), tax, "Tax", 2);
 }
 
-void CalcUifSdl(MonthlyValues& values, Working* working)
+void CalcUifSdl(const TaxYear& year, MonthlyValues& values, Working* working)
 {
     const PayPeriodInputs& in = values.In;
-    values.Contributions = PayPeriodContributions(in, values.Settings, values.Settings.UifMonthlyLimit, working);
+    values.Contributions = PayPeriodContributions(year, in, values.Settings, values.Settings.UifMonthlyLimit, working);
 }
 
-ContributionResults PayPeriodContributions(const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit,
+ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit,
                                            Working* working)
 {
     // Salary, bonus and the taxed share of the travel allowance; commissions count for the levy only.
-    const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * CurrentTaxYear().TravelTaxableShare;
+    const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * year.TravelTaxableShare;
     const double levyBase = remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions;
     if (working) {
         working->add(WorkingSection::Contributions, {"Remuneration", "Besoldiging"},
-                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * CurrentTaxYear().TravelTaxableShare)).text(),
+                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)).text(),
                      remuneration);
         working->add(WorkingSection::Contributions, {"Remuneration for the skills levy", "Besoldiging vir die heffing"},
                      RuleSum(Rand(remuneration)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity)).plus(Rand(in.Commissions)).text(),

@@ -26,6 +26,8 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
+    values_.StartDate = describedDefaultDate("StartDate");
+    values_.EndDate = describedDefaultDate("EndDate");
     bind(startDate_, values_.StartDate);
     bind(endDate_, values_.EndDate);
     reportDatesOutOfRange(startDate_, endDate_);
@@ -43,9 +45,9 @@ bool MonthlyWindow::calculate()
         return false;
     }
     Working* steps = freshWorking();
-    CalcMonthlyTax(values_, steps);
-    CalcUifSdl(values_, steps);
-    const ShownPeriodFigures shown = ShowMonthlyFigures(values_, steps);
+    CalcMonthlyTax(year(), values_, steps);
+    CalcUifSdl(year(), values_, steps);
+    const ShownPeriodFigures shown = ShowMonthlyFigures(year(), values_, steps);
     taxableTravel_->setValue(shown.TaxableTravelWholeRand);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);
@@ -63,5 +65,5 @@ QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
 
 void MonthlyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    MonthlyPrint(values_, language, destination, this, printedWorking());
+    MonthlyPrint(year(), values_, language, destination, this, printedWorking());
 }

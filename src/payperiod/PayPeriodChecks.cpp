@@ -33,19 +33,19 @@ std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWork
     return std::nullopt;
 }
 
-std::optional<CheckFailure> CheckDateOrder(int startDate, int endDate)
+std::optional<CheckFailure> CheckDateOrder(const TaxYear& year, int startDate, int endDate)
 {
     if (endDate < startDate)
-        return EndDateOutOfRange(FormatDaySerial(startDate));
+        return EndDateOutOfRange(year, FormatDaySerial(startDate));
     return std::nullopt;
 }
 
-CheckFailure StartDateOutOfRange()
+CheckFailure StartDateOutOfRange(const TaxYear& year)
 {
-    return {StartDateOutOfRangeText(CurrentTaxYear()), IncorrectDate, CheckFocus::StartDate};
+    return {StartDateOutOfRangeText(year), IncorrectDate, CheckFocus::StartDate};
 }
 
-CheckFailure EndDateOutOfRange(const std::string& startDateShown)
+CheckFailure EndDateOutOfRange(const TaxYear& year, const std::string& startDateShown)
 {
-    return {EndDateOutOfRangeText(CurrentTaxYear(), startDateShown), IncorrectDate, CheckFocus::EndDate};
+    return {EndDateOutOfRangeText(year, startDateShown), IncorrectDate, CheckFocus::EndDate};
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+struct TaxYear;
+
 // The input checks of the pay-period windows: each returns what the window must say, and
 // where the focus goes, when the input cannot be calculated.
 
@@ -23,9 +25,9 @@ std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWork
 
 // Annual: an End date before the Start date leaves no period; the End date's message says
 // from when it may run.
-std::optional<CheckFailure> CheckDateOrder(int startDate, int endDate);
+std::optional<CheckFailure> CheckDateOrder(const TaxYear& year, int startDate, int endDate);
 
 // A date typed outside its field's bounds (annual and monthly windows). The end-date message
 // names the Start date as its field shows it.
-CheckFailure StartDateOutOfRange();
-CheckFailure EndDateOutOfRange(const std::string& startDateShown);
+CheckFailure StartDateOutOfRange(const TaxYear& year);
+CheckFailure EndDateOutOfRange(const TaxYear& year, const std::string& startDateShown);

@@ -5,26 +5,26 @@
 #include "printing/RecordPrint.h"
 #include "printing/ReportEngine.h"
 
-void AnnualPrint(const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+void AnnualPrint(const TaxYear& year, const AnnualValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
                 const Working* working)
 {
-    PrintRecord(AnnualPrintout(values, language, destination), SharedReportEngine(), window, working);
+    PrintRecord(AnnualPrintout(year, values, language, destination), SharedReportEngine(), window, working);
 }
 
-void MonthlyPrint(const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+void MonthlyPrint(const TaxYear& year, const MonthlyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
                 const Working* working)
 {
-    PrintRecord(MonthlyPrintout(values, language, destination), SharedReportEngine(), window, working);
+    PrintRecord(MonthlyPrintout(year, values, language, destination), SharedReportEngine(), window, working);
 }
 
-void WeeklyPrint(const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+void WeeklyPrint(const TaxYear& year, const WeeklyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
                 const Working* working)
 {
-    PrintRecord(WeeklyPrintout(values, language, destination), SharedReportEngine(), window, working);
+    PrintRecord(WeeklyPrintout(year, values, language, destination), SharedReportEngine(), window, working);
 }
 
-void DailyPrint(const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
+void DailyPrint(const TaxYear& year, const DailyValues& values, ReportLanguage language, ReportDestination destination, QWidget* window,
                 const Working* working)
 {
-    PrintRecord(DailyPrintout(values, language, destination), SharedReportEngine(), window, working);
+    PrintRecord(DailyPrintout(year, values, language, destination), SharedReportEngine(), window, working);
 }

@@ -127,12 +127,12 @@ constexpr Label TravelShort{"Travel allowance ", "Reistoelae "};
 
 } // namespace
 
-ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
+ReportRecord AnnualRecord(const TaxYear& year, const AnnualValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Annual Check", "Jaarlikse Inkomste"},
                               {"Travel allowance received", "Reistoelae ontvang"},
                               StartDate, EndDate, Total};
-    const ShownAnnualFigures shown = ShowAnnualFigures(values);
+    const ShownAnnualFigures shown = ShowAnnualFigures(year, values);
     RecordWriter out(language, AnnualDescription());
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
@@ -147,10 +147,10 @@ ReportRecord AnnualRecord(const AnnualValues& values, ReportLanguage language)
     return out.take();
 }
 
-ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
+ReportRecord MonthlyRecord(const TaxYear& year, const MonthlyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Monthly Check", "Maandelikse Inkomste"}, TravelShort, StartDate, EndDate, Total};
-    const ShownPeriodFigures shown = ShowMonthlyFigures(values);
+    const ShownPeriodFigures shown = ShowMonthlyFigures(year, values);
     RecordWriter out(language, MonthlyDescription());
     WriteHead(out, labels, values.In);
     out.number("TravOne", values.In.TravelAllowance);
@@ -163,14 +163,14 @@ ReportRecord MonthlyRecord(const MonthlyValues& values, ReportLanguage language)
     return out.take();
 }
 
-ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
+ReportRecord WeeklyRecord(const TaxYear& year, const WeeklyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Weekly Check", "Weeklikse Inkomste"},
                               {"Travel allowance ", "Reistoelae ontvang"},
                               {"Normal work week", "Normale werk week"},
                               {"This work week", "Hierdie werk week"},
                               Total};
-    const ShownPeriodFigures shown = ShowWeeklyFigures(values);
+    const ShownPeriodFigures shown = ShowWeeklyFigures(year, values);
     RecordWriter out(language, WeeklyDescription());
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
@@ -182,10 +182,10 @@ ReportRecord WeeklyRecord(const WeeklyValues& values, ReportLanguage language)
     return out.take();
 }
 
-ReportRecord DailyRecord(const DailyValues& values, ReportLanguage language)
+ReportRecord DailyRecord(const TaxYear& year, const DailyValues& values, ReportLanguage language)
 {
     const RecordLabels labels{{"Daily Check", "Daaglikse Inkomste"}, TravelShort, {}, {}, {"Tax deduction", "Total"}};
-    const ShownPeriodFigures shown = ShowDailyFigures(values);
+    const ShownPeriodFigures shown = ShowDailyFigures(year, values);
     RecordWriter out(language, DailyDescription());
     WriteHead(out, labels, values.In);
     out.number("RecBefNum", values.In.TravelAllowance);
@@ -215,26 +215,26 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
     return request;
 }
 
-Printout AnnualPrintout(const AnnualValues& values, ReportLanguage language, ReportDestination destination)
+Printout AnnualPrintout(const TaxYear& year, const AnnualValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QString::fromUtf8(ReportTableOf(AnnualDescription())), AnnualRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(AnnualDescription())), AnnualRecord(year, values, language),
             PayPeriodRequest(PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
-Printout MonthlyPrintout(const MonthlyValues& values, ReportLanguage language, ReportDestination destination)
+Printout MonthlyPrintout(const TaxYear& year, const MonthlyValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QString::fromUtf8(ReportTableOf(MonthlyDescription())), MonthlyRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(MonthlyDescription())), MonthlyRecord(year, values, language),
             PayPeriodRequest(PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
-Printout WeeklyPrintout(const WeeklyValues& values, ReportLanguage language, ReportDestination destination)
+Printout WeeklyPrintout(const TaxYear& year, const WeeklyValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QString::fromUtf8(ReportTableOf(WeeklyDescription())), WeeklyRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(WeeklyDescription())), WeeklyRecord(year, values, language),
             PayPeriodRequest(PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
-Printout DailyPrintout(const DailyValues& values, ReportLanguage language, ReportDestination destination)
+Printout DailyPrintout(const TaxYear& year, const DailyValues& values, ReportLanguage language, ReportDestination destination)
 {
-    return {QString::fromUtf8(ReportTableOf(DailyDescription())), DailyRecord(values, language),
+    return {QString::fromUtf8(ReportTableOf(DailyDescription())), DailyRecord(year, values, language),
             PayPeriodRequest(PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }

@@ -15,12 +15,13 @@ namespace {
 
 // A pay-period printout names the employee its values keep: the one the call names.
 template <typename Values>
-PrintoutMaker NamedPrintout(Values values, Printout (*printout)(const Values&, ReportLanguage, ReportDestination))
+PrintoutMaker NamedPrintout(const TaxYear& year, Values values,
+                            Printout (*printout)(const TaxYear&, const Values&, ReportLanguage, ReportDestination))
 {
-    return [values = std::move(values), printout](const QString& name, ReportLanguage language) {
+    return [&year, values = std::move(values), printout](const QString& name, ReportLanguage language) {
         Values named = values;
         named.In.EmployeeName = name.toStdString();
-        return printout(named, language, ReportDestination::Window);
+        return printout(year, named, language, ReportDestination::Window);
     };
 }
 
@@ -54,11 +55,11 @@ Calculator Annual()
                 v.In = PayIn(a);
                 v.StartDate = static_cast<int>(a("StartDate"));
                 v.EndDate = static_cast<int>(a("EndDate"));
-                CalcAnnualTax(v, a.working());
-                const ShownAnnualFigures shown = ShowAnnualFigures(v);
+                CalcAnnualTax(a.year(), v, a.working());
+                const ShownAnnualFigures shown = ShowAnnualFigures(a.year(), v);
                 return CalculatorOutcome{
                     OutputsByName(AnnualDescription(), {{"SITE", shown.Site}, {"PAYE", shown.Paye}, {"Total", shown.Total}}), {}, {},
-                    NamedPrintout(v, AnnualPrintout)};
+                    NamedPrintout(a.year(), v, AnnualPrintout)};
             }};
 }
 
@@ -72,15 +73,15 @@ Calculator Monthly()
                 v.Settings = PayRates(a);
                 if (const auto failure = CheckMonthlyDates(v.StartDate, v.EndDate))
                     return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcMonthlyTax(v, a.working());
-                CalcUifSdl(v, a.working());
-                const ShownPeriodFigures shown = ShowMonthlyFigures(v, a.working());
+                CalcMonthlyTax(a.year(), v, a.working());
+                CalcUifSdl(a.year(), v, a.working());
+                const ShownPeriodFigures shown = ShowMonthlyFigures(a.year(), v, a.working());
                 return CalculatorOutcome{OutputsByName(MonthlyDescription(), {{"Tax", shown.Tax},
                                                                               {"TravelTaxable", shown.TaxableTravelWholeRand},
                                                                               {"UifEmployee", shown.EmployeeUif},
                                                                               {"UifEmployer", shown.EmployerUif},
                                                                               {"Sdl", shown.SkillsLevy}}),
-                                         {}, {}, NamedPrintout(v, MonthlyPrintout)};
+                                         {}, {}, NamedPrintout(a.year(), v, MonthlyPrintout)};
             }};
 }
 
@@ -94,9 +95,9 @@ Calculator Weekly()
                 v.Settings = PayRates(a);
                 if (const auto failure = CheckWorkDays(v.NormalWorkWeek, v.ThisWorkWeek))
                     return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcWeeklyTax(v, a.working());
-                CalcUifSdl(v, a.working());
-                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(v)), {}, {}, NamedPrintout(v, WeeklyPrintout)};
+                CalcWeeklyTax(a.year(), v, a.working());
+                CalcUifSdl(a.year(), v, a.working());
+                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(a.year(), v)), {}, {}, NamedPrintout(a.year(), v, WeeklyPrintout)};
             }};
 }
 
@@ -106,9 +107,9 @@ Calculator Daily()
                 DailyValues v;
                 v.In = PayIn(a);
                 v.Settings = PayRates(a);
-                CalcDailyTax(v, a.working());
-                CalcUifSdl(v, a.working());
-                return CalculatorOutcome{TaxAndContributions(DailyDescription(), ShowDailyFigures(v)), {}, {}, NamedPrintout(v, DailyPrintout)};
+                CalcDailyTax(a.year(), v, a.working());
+                CalcUifSdl(a.year(), v, a.working());
+                return CalculatorOutcome{TaxAndContributions(DailyDescription(), ShowDailyFigures(a.year(), v)), {}, {}, NamedPrintout(a.year(), v, DailyPrintout)};
             }};
 }
 

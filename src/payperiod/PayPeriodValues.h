@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "taxyear/TaxYear.h"
-
 // What each pay-period window keeps while it is open: its inputs (copied from the fields at
 // every change), its rates, its results and the working figures its printout carries.
-// Amounts are rand for the window's own period; dates are day serials.
+// Amounts are rand for the window's own period; dates are day serials, set by whoever fills
+// the values (a window from its description's defaults, tavrin-cli from its inputs).
 
 // The four rates the monthly, weekly and daily windows keep from the settings store.
 struct PayPeriodSettings {
@@ -40,8 +39,8 @@ struct ContributionResults {
 
 struct AnnualValues {
     PayPeriodInputs In;
-    int StartDate = CurrentTaxYear().YearStart;
-    int EndDate = CurrentTaxYear().YearEnd;
+    int StartDate = 0;
+    int EndDate = 0;
 
     double Site = 0;
     double Paye = 0;
@@ -50,8 +49,8 @@ struct AnnualValues {
 
 struct MonthlyValues {
     PayPeriodInputs In;
-    int StartDate = CurrentTaxYear().YearStart;
-    int EndDate = CurrentTaxYear().YearStart + 30;  // 31/03/2010
+    int StartDate = 0;
+    int EndDate = 0;
     PayPeriodSettings Settings;
 
     double TaxableTravel = 0;  // the taxed share of the travel allowance, unrounded

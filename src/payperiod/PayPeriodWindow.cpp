@@ -154,11 +154,16 @@ void PayPeriodWindow::reenterWhenLeft(NumberField* field)
     });
 }
 
+int PayPeriodWindow::describedDefaultDate(const char* inputName) const
+{
+    return static_cast<int>(FindInput(description_.inputs, inputName)->defaultValue);
+}
+
 void PayPeriodWindow::reportDatesOutOfRange(DateField* startDate, DateField* endDate)
 {
-    connect(startDate, &DateField::outOfRange, this, [this] { showFailure(StartDateOutOfRange()); });
+    connect(startDate, &DateField::outOfRange, this, [this] { showFailure(StartDateOutOfRange(year())); });
     connect(endDate, &DateField::outOfRange, this,
-            [this, startDate] { showFailure(EndDateOutOfRange(startDate->text().toStdString())); });
+            [this, startDate] { showFailure(EndDateOutOfRange(year(), startDate->text().toStdString())); });
 }
 
 void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)

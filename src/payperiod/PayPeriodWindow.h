@@ -60,6 +60,8 @@ protected:
     void bind(DateField* field, int& stored);
     // Leaving the field enters its text again as its value (an empty field becomes 0).
     void reenterWhenLeft(NumberField* field);
+    // The date a field opens on: its description's default.
+    int describedDefaultDate(const char* inputName) const;
     // Says why a date typed outside its field's bounds was refused, and goes back to the field.
     void reportDatesOutOfRange(DateField* startDate, DateField* endDate);
 

@@ -7,27 +7,27 @@
 
 namespace {
 
-ShownPeriodFigures PeriodFigures(double tax, const ContributionResults& contributions, const PayPeriodInputs& in)
+ShownPeriodFigures PeriodFigures(const TaxYear& year, double tax, const ContributionResults& contributions, const PayPeriodInputs& in)
 {
     ShownPeriodFigures shown;
     shown.Tax = tax;
     shown.EmployeeUif = contributions.EmployeeUifContribution;
     shown.EmployerUif = contributions.EmployerUifContribution;
     shown.SkillsLevy = contributions.SkillsDevelopmentLevy;
-    shown.MedicalCounted = MedicalCounted(CurrentTaxYear(), in.Age, in.Medical);
+    shown.MedicalCounted = MedicalCounted(year, in.Age, in.Medical);
     return shown;
 }
 
 } // namespace
 
-ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values)
+ShownAnnualFigures ShowAnnualFigures(const TaxYear& year, const AnnualValues& values)
 {
-    return {values.Site, values.Paye, values.Total, MedicalCounted(CurrentTaxYear(), values.In.Age, values.In.Medical)};
+    return {values.Site, values.Paye, values.Total, MedicalCounted(year, values.In.Age, values.In.Medical)};
 }
 
-ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values, Working* working)
+ShownPeriodFigures ShowMonthlyFigures(const TaxYear& year, const MonthlyValues& values, Working* working)
 {
-    ShownPeriodFigures shown = PeriodFigures(values.Tax, values.Contributions, values.In);
+    ShownPeriodFigures shown = PeriodFigures(year, values.Tax, values.Contributions, values.In);
     shown.TaxableTravelWholeRand = WholeRandTaxableTravel(values.TaxableTravel);
     if (working && values.In.TravelAllowance != 0)
         working->result({"Taxed share of the travel allowance, in rand", "Belaste deel van die reistoelae, in rand"},
@@ -36,12 +36,12 @@ ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values, Working* work
     return shown;
 }
 
-ShownPeriodFigures ShowWeeklyFigures(const WeeklyValues& values)
+ShownPeriodFigures ShowWeeklyFigures(const TaxYear& year, const WeeklyValues& values)
 {
-    return PeriodFigures(values.Tax, values.Contributions, values.In);
+    return PeriodFigures(year, values.Tax, values.Contributions, values.In);
 }
 
-ShownPeriodFigures ShowDailyFigures(const DailyValues& values)
+ShownPeriodFigures ShowDailyFigures(const TaxYear& year, const DailyValues& values)
 {
-    return PeriodFigures(values.Tax, values.Contributions, values.In);
+    return PeriodFigures(year, values.Tax, values.Contributions, values.In);
 }

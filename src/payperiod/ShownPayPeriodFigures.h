@@ -3,6 +3,7 @@
 
 #include "PayPeriodValues.h"
 
+struct TaxYear;
 class Working;
 
 // The figures a pay-period window shows after Calculate, as its printout prints them and
@@ -26,8 +27,8 @@ struct ShownPeriodFigures {
     double MedicalCounted = 0;
 };
 
-ShownAnnualFigures ShowAnnualFigures(const AnnualValues& values);
+ShownAnnualFigures ShowAnnualFigures(const TaxYear& year, const AnnualValues& values);
 // Records the taxed share of a travel allowance in whole rand into `working` when given one.
-ShownPeriodFigures ShowMonthlyFigures(const MonthlyValues& values, Working* working = nullptr);
-ShownPeriodFigures ShowWeeklyFigures(const WeeklyValues& values);
-ShownPeriodFigures ShowDailyFigures(const DailyValues& values);
+ShownPeriodFigures ShowMonthlyFigures(const TaxYear& year, const MonthlyValues& values, Working* working = nullptr);
+ShownPeriodFigures ShowWeeklyFigures(const TaxYear& year, const WeeklyValues& values);
+ShownPeriodFigures ShowDailyFigures(const TaxYear& year, const DailyValues& values);

@@ -36,9 +36,9 @@ bool WeeklyWindow::calculate()
         return false;
     }
     Working* steps = freshWorking();
-    CalcWeeklyTax(values_, steps);
-    CalcUifSdl(values_, steps);
-    const ShownPeriodFigures shown = ShowWeeklyFigures(values_);
+    CalcWeeklyTax(year(), values_, steps);
+    CalcUifSdl(year(), values_, steps);
+    const ShownPeriodFigures shown = ShowWeeklyFigures(year(), values_);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);
     return true;
@@ -51,5 +51,5 @@ QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
 
 void WeeklyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
 {
-    WeeklyPrint(values_, language, destination, this, printedWorking());
+    WeeklyPrint(year(), values_, language, destination, this, printedWorking());
 }

@@ -4,6 +4,7 @@
 #include "payperiod/PayPeriodChecks.h"
 #include "payperiod/WeeklyDailyTax.h"
 #include "taxyear/DaySerial.h"
+#include "taxyear/TaxYear.h"
 #include "taxyear/Working.h"
 
 #include <algorithm>
@@ -31,6 +32,51 @@ PayPeriodSettings OnePercentRates()
 // Whole days rather than calls: day serials are not to be computed during static initialisation.
 constexpr int March1 = 40238;
 constexpr int March31 = 40268;
+
+enum class Period { Annual, Monthly, Weekly, Daily };
+
+// The tax of a 40-year-old for a whole year, all of March, a five-day week or a day, worked
+// on the year handed; the annual calculation's SITE instead when site is true.
+double TaxFor(const TaxYear& year, Period period, double salary, double travel, bool site)
+{
+    PayPeriodInputs in;
+    in.Age = 40;
+    in.Salary = salary;
+    in.TravelAllowance = travel;
+    switch (period) {
+    case Period::Annual: {
+        AnnualValues values;
+        values.In = in;
+        values.StartDate = year.YearStart;
+        values.EndDate = year.YearEnd;
+        CalcAnnualTax(year, values);
+        return site ? values.Site : values.Total;
+    }
+    case Period::Monthly: {
+        MonthlyValues values;
+        values.In = in;
+        values.StartDate = March1;
+        values.EndDate = March31;
+        CalcMonthlyTax(year, values);
+        return values.Tax;
+    }
+    case Period::Weekly: {
+        WeeklyValues values;
+        values.In = in;
+        values.NormalWorkWeek = 5;
+        values.ThisWorkWeek = 5;
+        CalcWeeklyTax(year, values);
+        return values.Tax;
+    }
+    case Period::Daily: {
+        DailyValues values;
+        values.In = in;
+        CalcDailyTax(year, values);
+        return values.Tax;
+    }
+    }
+    return 0;
+}
 } // namespace
 
 class PayPeriodCalcTest : public QObject {
@@ -88,7 +134,7 @@ private slots:
         values.In.Medical = medical;
         values.StartDate = start;
         values.EndDate = end;
-        CalcAnnualTax(values);
+        CalcAnnualTax(CurrentTaxYear(), values);
         QTEST(Cents(values.Site), "site");
         QTEST(Cents(values.Paye), "paye");
         QTEST(Cents(values.Total), "total");
@@ -101,10 +147,12 @@ private slots:
     void annualFullYearFiguresAreExact()
     {
         AnnualValues values;
+        values.StartDate = CurrentTaxYear().YearStart;
+        values.EndDate = CurrentTaxYear().YearEnd;
         values.In.Age = 40;
         values.In.Salary = 120000;
         values.In.Bonus = 20000;
-        CalcAnnualTax(values);
+        CalcAnnualTax(CurrentTaxYear(), values);
         QCOMPARE(values.Site, 540.0);
         QCOMPARE(values.Paye, 14400.0);
         QCOMPARE(values.Total, 14940.0);
@@ -164,8 +212,8 @@ private slots:
         QFETCH(double, annuity);
         values.In.RetirementAnnuity = annuity;
         values.Settings = OnePercentRates();
-        CalcMonthlyTax(values);
-        CalcUifSdl(values);
+        CalcMonthlyTax(CurrentTaxYear(), values);
+        CalcUifSdl(CurrentTaxYear(), values);
         QTEST(Cents(values.Tax), "tax");
         QTEST(Cents(values.Contributions.EmployeeUifContribution), "uifEmployee");
         QTEST(Cents(values.Contributions.EmployerUifContribution), "uifEmployer");
@@ -195,16 +243,19 @@ private slots:
         Working working;
         if (step == QLatin1String("SITE")) {
             AnnualValues values;
+            values.StartDate = CurrentTaxYear().YearStart;
+            values.EndDate = CurrentTaxYear().YearEnd;
             values.In.Age = 40;
             values.In.Salary = 200000;
-            CalcAnnualTax(values, &working);
+            CalcAnnualTax(CurrentTaxYear(), values, &working);
         } else {
             MonthlyValues values;
-            values.EndDate = values.StartDate + 30;
+            values.StartDate = March1;
+            values.EndDate = March31;
             values.In.Age = 70;
             values.In.Salary = 20000;
             values.In.Medical = 1000;
-            CalcMonthlyTax(values, &working);
+            CalcMonthlyTax(CurrentTaxYear(), values, &working);
         }
         const auto found = std::find_if(working.steps().begin(), working.steps().end(), [&step](const WorkingStep& s) {
             return step == QLatin1String("SITE") ? s.output == "SITE" : QString::fromStdString(s.what.english).startsWith(step, Qt::CaseInsensitive);
@@ -213,6 +264,50 @@ private slots:
         const WorkingText& text = step == QLatin1String("SITE") ? found->rule : found->what;
         QTEST(QString::fromStdString(text.english), "english");
         QTEST(QString::fromStdString(text.afrikaans), "afrikaans");
+    }
+
+    // The calculations work on the year they are handed, not on the program's: the same pay in
+    // a copy of the year with one figure changed moves by exactly what that figure implies, and
+    // the program's year still gives the known figure.
+    void calculationsReadTheYearHanded_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("change");  // the figure changed in the other year
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<double>("travel");
+        QTest::addColumn<bool>("site");
+        QTest::addColumn<QString>("known");  // on the program's year
+        QTest::addColumn<QString>("moved");  // on the other year
+        // 120 000 a year: 21 600 − 10 260; a primary rebate 1 200 larger takes 1 200 off.
+        QTest::newRow("annual, rebate") << int(Period::Annual) << "rebate" << 120000.0 << 0.0 << false << "11340.00" << "10140.00";
+        // The same tax of 11 340: SITE is the part up to the ceiling, 540, then 600.
+        QTest::newRow("annual, SITE ceiling") << int(Period::Annual) << "ceiling" << 120000.0 << 0.0 << true << "540.00" << "600.00";
+        // 10 000 a month is 120 000 a year: 11 340 ÷ 12 = 945; the 1 200 is 100 a month.
+        QTest::newRow("monthly, rebate") << int(Period::Monthly) << "rebate" << 10000.0 << 0.0 << false << "945.00" << "845.00";
+        // 10 000 and a travel allowance of 2 000, taxed whole rather than 80 %: 144 000 a year,
+        // 25 200 + 25 % of 4 000 − 10 260 = 15 940 ÷ 12 = 1 328.33 (139 200 a year gives 1 233).
+        QTest::newRow("monthly, travel share") << int(Period::Monthly) << "travel" << 10000.0 << 2000.0 << false << "1233.00" << "1328.33";
+        // 2 000 a week is 104 000 a year: (18 720 − 10 260) ÷ 52 = 162.69, (18 720 − 11 460) ÷ 52 = 139.62.
+        QTest::newRow("weekly, rebate") << int(Period::Weekly) << "rebate" << 2000.0 << 0.0 << false << "162.69" << "139.62";
+        // 400 a day is 104 400 a year: (18 792 − 10 260) ÷ 261 = 32.69, (18 792 − 11 460) ÷ 261 = 28.09.
+        QTest::newRow("daily, rebate") << int(Period::Daily) << "rebate" << 400.0 << 0.0 << false << "32.69" << "28.09";
+    }
+    void calculationsReadTheYearHanded()
+    {
+        QFETCH(int, period);
+        QFETCH(QString, change);
+        QFETCH(double, salary);
+        QFETCH(double, travel);
+        QFETCH(bool, site);
+        TaxYear other = CurrentTaxYear();
+        if (change == QLatin1String("rebate"))
+            other.PrimaryRebate += 1200;
+        else if (change == QLatin1String("ceiling"))
+            other.SiteCeiling = 600;
+        else
+            other.TravelTaxableShare = 1;
+        QTEST(Cents(TaxFor(CurrentTaxYear(), Period(period), salary, travel, site)), "known");
+        QTEST(Cents(TaxFor(other, Period(period), salary, travel, site)), "moved");
     }
 
     void wholeRandTravelTiesGoToEven()
@@ -274,8 +369,8 @@ private slots:
             values.NormalWorkWeek = normal;
             values.ThisWorkWeek = worked;
             values.Settings = OnePercentRates();
-            CalcWeeklyTax(values);
-            CalcUifSdl(values);
+            CalcWeeklyTax(CurrentTaxYear(), values);
+            CalcUifSdl(CurrentTaxYear(), values);
             tax = values.Tax;
             contributions = values.Contributions;
             in = values.In;
@@ -283,8 +378,8 @@ private slots:
             DailyValues values;
             values.In = in;
             values.Settings = OnePercentRates();
-            CalcDailyTax(values);
-            CalcUifSdl(values);
+            CalcDailyTax(CurrentTaxYear(), values);
+            CalcUifSdl(CurrentTaxYear(), values);
             tax = values.Tax;
             contributions = values.Contributions;
             in = values.In;
@@ -317,8 +412,8 @@ private slots:
             values.EndDate = March31;
             values.In.Salary = salary;
             values.Settings = rates;
-            CalcMonthlyTax(values);
-            CalcUifSdl(values);
+            CalcMonthlyTax(CurrentTaxYear(), values);
+            CalcUifSdl(CurrentTaxYear(), values);
             contributions = values.Contributions;
         } else if (period == 1) {
             WeeklyValues values;
@@ -326,15 +421,15 @@ private slots:
             values.ThisWorkWeek = 5;
             values.In.Salary = salary;
             values.Settings = rates;
-            CalcWeeklyTax(values);
-            CalcUifSdl(values);
+            CalcWeeklyTax(CurrentTaxYear(), values);
+            CalcUifSdl(CurrentTaxYear(), values);
             contributions = values.Contributions;
         } else {
             DailyValues values;
             values.In.Salary = salary;
             values.Settings = rates;
-            CalcDailyTax(values);
-            CalcUifSdl(values);
+            CalcDailyTax(CurrentTaxYear(), values);
+            CalcUifSdl(CurrentTaxYear(), values);
             contributions = values.Contributions;
         }
         QCOMPARE(Cents(contributions.EmployeeUifContribution), Cents(salary / 100));
@@ -347,24 +442,28 @@ private slots:
     void medicalAmountKeptUntil65()
     {
         AnnualValues year;
+        year.StartDate = CurrentTaxYear().YearStart;
+        year.EndDate = CurrentTaxYear().YearEnd;
         year.In.Age = 40;
         year.In.Salary = 120000;
         year.In.Medical = 5000;
-        CalcAnnualTax(year);
+        CalcAnnualTax(CurrentTaxYear(), year);
         QCOMPARE(year.Total, 11340.0);
         year.In.Age = 70;
-        CalcAnnualTax(year);
+        CalcAnnualTax(CurrentTaxYear(), year);
         QCOMPARE(Cents(year.Total), QStringLiteral("4765.00"));
         QCOMPARE(year.Site + year.Paye, year.Total);
 
         MonthlyValues month;
+        month.StartDate = March1;
+        month.EndDate = March31;
         month.In.Age = 40;
         month.In.Salary = 10000;
         month.In.Medical = 1000;
-        CalcMonthlyTax(month);
+        CalcMonthlyTax(CurrentTaxYear(), month);
         QCOMPARE(Cents(month.Tax), QStringLiteral("945.00"));
         month.In.Age = 70;
-        CalcMonthlyTax(month);
+        CalcMonthlyTax(CurrentTaxYear(), month);
         QCOMPARE(Cents(month.Tax), QStringLiteral("292.08"));
 
         WeeklyValues week;
@@ -373,20 +472,20 @@ private slots:
         week.In.Medical = 500;
         week.NormalWorkWeek = 5;
         week.ThisWorkWeek = 5;
-        CalcWeeklyTax(week);
+        CalcWeeklyTax(CurrentTaxYear(), week);
         QCOMPARE(Cents(week.Tax), QStringLiteral("162.69"));
         week.In.Age = 65;
-        CalcWeeklyTax(week);
+        CalcWeeklyTax(CurrentTaxYear(), week);
         QCOMPARE(week.Tax, 0.0);
 
         DailyValues day;
         day.In.Age = 40;
         day.In.Salary = 1000;
         day.In.Medical = 100;
-        CalcDailyTax(day);
+        CalcDailyTax(CurrentTaxYear(), day);
         QCOMPARE(Cents(day.Tax), QStringLiteral("180.80"));
         day.In.Age = 65;
-        CalcDailyTax(day);
+        CalcDailyTax(CurrentTaxYear(), day);
         QCOMPARE(Cents(day.Tax), QStringLiteral("129.06"));
     }
 
@@ -398,7 +497,7 @@ private slots:
         week.In.Medical = 500;
         week.NormalWorkWeek = 5;
         week.ThisWorkWeek = 5;
-        CalcWeeklyTax(week);
+        CalcWeeklyTax(CurrentTaxYear(), week);
         // 1 500 a week is 78 000 a year: 14 040 less the rebate of 15 935 leaves nothing.
         QCOMPARE(week.Tax, 0.0);
         QCOMPARE(week.In.Medical, 500.0);
@@ -407,7 +506,7 @@ private slots:
         day.In.Age = 65;
         day.In.Salary = 1000;
         day.In.Medical = 100;
-        CalcDailyTax(day);
+        CalcDailyTax(CurrentTaxYear(), day);
         // 900 a day is 234 900 a year: 49 620 less 15 935.
         QCOMPARE(Cents(day.Tax), QStringLiteral("129.06"));
         QCOMPARE(day.In.Medical, 100.0);
@@ -471,11 +570,11 @@ private slots:
 
     void dateBoundMessages()
     {
-        QCOMPARE(QString::fromStdString(StartDateOutOfRange().text),
+        QCOMPARE(QString::fromStdString(StartDateOutOfRange(CurrentTaxYear()).text),
                  QStringLiteral("The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011"));
-        QCOMPARE(QString::fromStdString(EndDateOutOfRange("01/06/2010").text),
+        QCOMPARE(QString::fromStdString(EndDateOutOfRange(CurrentTaxYear(), "01/06/2010").text),
                  QStringLiteral("The date entered is not correct please enter a date between 01/06/2010 and 28/02/2011"));
-        QCOMPARE(QString::fromStdString(EndDateOutOfRange("01/06/2010").title), QStringLiteral("Incorrect Date"));
+        QCOMPARE(QString::fromStdString(EndDateOutOfRange(CurrentTaxYear(), "01/06/2010").title), QStringLiteral("Incorrect Date"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "reports/ReportRendering.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "taxyear/TaxYear.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -85,16 +86,16 @@ struct Report {
 Report Sample(const QString& table)
 {
     if (table == QLatin1String("IRP5Ann"))
-        return {table, [](ReportLanguage l) { return AnnualRecord(SampleAnnual(), l); },
-                [](ReportLanguage l, ReportDestination d) { AnnualPrint(SampleAnnual(), l, d, nullptr); }};
+        return {table, [](ReportLanguage l) { return AnnualRecord(CurrentTaxYear(), SampleAnnual(), l); },
+                [](ReportLanguage l, ReportDestination d) { AnnualPrint(CurrentTaxYear(), SampleAnnual(), l, d, nullptr); }};
     if (table == QLatin1String("IRP5Mon"))
-        return {table, [](ReportLanguage l) { return MonthlyRecord(SampleMonthly(), l); },
-                [](ReportLanguage l, ReportDestination d) { MonthlyPrint(SampleMonthly(), l, d, nullptr); }};
+        return {table, [](ReportLanguage l) { return MonthlyRecord(CurrentTaxYear(), SampleMonthly(), l); },
+                [](ReportLanguage l, ReportDestination d) { MonthlyPrint(CurrentTaxYear(), SampleMonthly(), l, d, nullptr); }};
     if (table == QLatin1String("IRP5Week"))
-        return {table, [](ReportLanguage l) { return WeeklyRecord(SampleWeekly(), l); },
-                [](ReportLanguage l, ReportDestination d) { WeeklyPrint(SampleWeekly(), l, d, nullptr); }};
-    return {table, [](ReportLanguage l) { return DailyRecord(SampleDaily(), l); },
-            [](ReportLanguage l, ReportDestination d) { DailyPrint(SampleDaily(), l, d, nullptr); }};
+        return {table, [](ReportLanguage l) { return WeeklyRecord(CurrentTaxYear(), SampleWeekly(), l); },
+                [](ReportLanguage l, ReportDestination d) { WeeklyPrint(CurrentTaxYear(), SampleWeekly(), l, d, nullptr); }};
+    return {table, [](ReportLanguage l) { return DailyRecord(CurrentTaxYear(), SampleDaily(), l); },
+            [](ReportLanguage l, ReportDestination d) { DailyPrint(CurrentTaxYear(), SampleDaily(), l, d, nullptr); }};
 }
 
 QString PlainText(const QString& html)
@@ -236,7 +237,7 @@ private slots:
         const ReportDbFixture db(ReportDbPath());
         QMap<QString, QVariant> english;
         for (const ReportLanguage language : {ReportLanguage::English, ReportLanguage::Afrikaans}) {
-            AnnualPrint(SampleAnnual(), language, ReportDestination::Window, nullptr);
+            AnnualPrint(CurrentTaxYear(), SampleAnnual(), language, ReportDestination::Window, nullptr);
             QVERIFY(messages.messages.isEmpty());
             QMap<QString, QVariant> values;
             for (const char* field : {"AgeNum", "SalNum", "DirFeesNum", "RecBefNum", "BonusNum", "MedExpNum",
@@ -279,12 +280,12 @@ private slots:
         weekly.In = young;
         DailyValues daily;
         daily.In = young;
-        QCOMPARE(medical(AnnualRecord(annual, ReportLanguage::English)), 0.0);
-        QCOMPARE(medical(MonthlyRecord(monthly, ReportLanguage::English)), 0.0);
-        QCOMPARE(medical(WeeklyRecord(weekly, ReportLanguage::English)), 0.0);
-        QCOMPARE(medical(DailyRecord(daily, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(AnnualRecord(CurrentTaxYear(), annual, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(MonthlyRecord(CurrentTaxYear(), monthly, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(WeeklyRecord(CurrentTaxYear(), weekly, ReportLanguage::English)), 0.0);
+        QCOMPARE(medical(DailyRecord(CurrentTaxYear(), daily, ReportLanguage::English)), 0.0);
         annual.In.Age = 65;
-        QCOMPARE(medical(AnnualRecord(annual, ReportLanguage::English)), 6000.0);
+        QCOMPARE(medical(AnnualRecord(CurrentTaxYear(), annual, ReportLanguage::English)), 6000.0);
     }
 
     void printingWithoutANameLeavesTheLabelOnly_data()
@@ -300,7 +301,7 @@ private slots:
         QFETCH(QString, employee);
         TempDataFolder folder;
         MessageRecorder messages;
-        AnnualPrint(SampleAnnual(""), language, ReportDestination::Window, nullptr);
+        AnnualPrint(CurrentTaxYear(), SampleAnnual(""), language, ReportDestination::Window, nullptr);
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("IRP5Ann"), QStringLiteral("Employee")).toString(),
                  employee);
@@ -310,9 +311,9 @@ private slots:
     {
         TempDataFolder folder;
         MessageRecorder messages;
-        MonthlyPrint(SampleMonthly(), ReportLanguage::English, ReportDestination::Window, nullptr);
-        WeeklyPrint(SampleWeekly(), ReportLanguage::Afrikaans, ReportDestination::Window, nullptr);
-        DailyPrint(SampleDaily(), ReportLanguage::English, ReportDestination::Window, nullptr);
+        MonthlyPrint(CurrentTaxYear(), SampleMonthly(), ReportLanguage::English, ReportDestination::Window, nullptr);
+        WeeklyPrint(CurrentTaxYear(), SampleWeekly(), ReportLanguage::Afrikaans, ReportDestination::Window, nullptr);
+        DailyPrint(CurrentTaxYear(), SampleDaily(), ReportLanguage::English, ReportDestination::Window, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
         const auto number = [&db](const char* table, const char* field) {

@@ -10,6 +10,7 @@
 #include "salarypackage/SalaryPackageRecord.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "taxyear/TaxYear.h"
 #include "widgets/Messages.h"
 #include "widgets/SaveFileDialog.h"
 
@@ -175,10 +176,10 @@ private slots:
         forward.direction = SalaryPackagePrintValues::Direction::Forward;
         QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(grossUp);
         QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(forward);
-        QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord({}, ReportLanguage::English);
-        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord({}, ReportLanguage::English);
-        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord({}, ReportLanguage::English);
-        QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord({}, ReportLanguage::English);
+        QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
         QTest::newRow("compcar.rpt") << "compcar.rpt" << "compcar" << CompCarRecord({}, QString());
         TravelStore actual;
         actual.slot(1).AccurateRecord = 1;
@@ -380,9 +381,9 @@ private slots:
         QTest::addColumn<QString>("title");
         const auto window = ReportDestination::Window;
         QTest::newRow("pay period") << PayPeriodRequest(PayPeriodReport::Monthly, window, ReportLanguage::English, "J Smith")
-                                    << MonthlyRecord({}, ReportLanguage::English) << "Monthly - J Smith";
+                                    << MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English) << "Monthly - J Smith";
         QTest::newRow("Afrikaans") << PayPeriodRequest(PayPeriodReport::Annual, window, ReportLanguage::Afrikaans, "J Smith")
-                                   << AnnualRecord({}, ReportLanguage::Afrikaans) << "Annual - J Smith";
+                                   << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::Afrikaans) << "Annual - J Smith";
         SalaryPackagePrintValues package;
         package.name = QStringLiteral("<b>J & Smith</b>");
         QTest::newRow("salary package") << SalaryPackageRequest(package, window) << SalaryPackageRecord(package)
@@ -439,7 +440,7 @@ private slots:
         TempDataFolder folder;
         const ExportAnswer answer{QString(), QString()};  // cancelled: nothing written
         QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, employee),
-                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+                                   MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
         preview->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
@@ -496,7 +497,7 @@ private slots:
         const QStringList othersBefore = QDir(other.path()).entryList(QDir::Files | QDir::System);
 
         QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
-                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+                                   MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
         MessageRecorder messages;
@@ -540,7 +541,7 @@ private slots:
         TempDataFolder folder;
         QTemporaryDir other;
         QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
-                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+                                   MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
         MessageRecorder messages;
@@ -557,7 +558,7 @@ private slots:
         TempDataFolder folder;
         const QString path = Template(QStringLiteral("export-%1.pdf").arg(QCoreApplication::applicationPid()).toLatin1().constData());
         QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
-                                   MonthlyRecord({}, ReportLanguage::English), nullptr));
+                                   MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
         QCOMPARE(preview->exportTo(path, ReportPreview::ExportFormat::Pdf), QString());

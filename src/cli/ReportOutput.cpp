@@ -37,7 +37,7 @@ struct PrintoutOf {
     {
         const TravelAllowancePrintValues values{name, state.startDate, state.endDate, state.store.IncludeFuel == 1,
                                                 state.store.IncludeMaintenance == 1};
-        return TravelDeductionPrintout(state.store, values, Destination);
+        return TravelDeductionPrintout(CalculatorArgs::year(), state.store, values, Destination);
     }
     std::optional<Printout> operator()(const ComparisonState& state) const
     {

@@ -11,10 +11,10 @@ void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestina
     PrintRecord(CompCarPrintout(data, name, destination), SharedReportEngine(), window, working);
 }
 
-void PrintCarAll1(const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
-                  QWidget* window, const Working* working)
+void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
+                  ReportDestination destination, QWidget* window, const Working* working)
 {
-    PrintRecord(TravelDeductionPrintout(store, values, destination), SharedReportEngine(), window, working);
+    PrintRecord(TravelDeductionPrintout(year, store, values, destination), SharedReportEngine(), window, working);
 }
 
 void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,

@@ -16,8 +16,8 @@ class ReportEngine;
 // window drives an engine of its own; the others the main window's.
 void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window,
                   const Working* working = nullptr);
-void PrintCarAll1(const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
-                  QWidget* window, const Working* working = nullptr);
+void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
+                  ReportDestination destination, QWidget* window, const Working* working = nullptr);
 void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                         const QString& name, ReportDestination destination, QWidget* window,
                         const Working* working = nullptr);

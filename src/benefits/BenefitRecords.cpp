@@ -48,10 +48,10 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
                                                                           : QStringLiteral("Power supplied")}};
 }
 
-ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowancePrintValues& window)
+ReportRecord TravelDeductionRecord(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& window)
 {
     const TravelSlot& slot = store.slot(1);
-    const ShownTravelFigures result = ShowTravelFigures(store);
+    const ShownTravelFigures result = ShowTravelFigures(year, store);
     const CalculatorDescription& travel = TravelDescription();
     ReportRecord record{{QStringLiteral("TPName"), window.name},
                         {QStringLiteral("CARNO"), QVariant::fromValue<qint16>(1)},
@@ -144,12 +144,12 @@ Printout CompCarPrintout(const CompanyCarData& data, const QString& name, Report
     return {QString::fromUtf8(ReportTableOf(CompanyCarDescription())), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name)};
 }
 
-Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowancePrintValues& values,
+Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
                                  ReportDestination destination)
 {
     const BenefitReport report =
         store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
-    return {QString::fromUtf8(ReportTableOf(TravelDescription())), TravelDeductionRecord(store, values),
+    return {QString::fromUtf8(ReportTableOf(TravelDescription())), TravelDeductionRecord(year, store, values),
             BenefitRequest(report, destination, values.name)};
 }
 

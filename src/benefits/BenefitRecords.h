@@ -6,7 +6,6 @@
 #include "reports/Printout.h"
 #include "reports/ReportRecord.h"
 #include "reports/ReportTypes.h"
-#include "taxyear/TaxYear.h"
 
 #include <QString>
 
@@ -19,15 +18,16 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name);
 // What the travel allowance window adds to its slot of the store when it prints.
 struct TravelAllowancePrintValues {
     QString name;
-    int startDate = CurrentTaxYear().YearStart;
-    int endDate = CurrentTaxYear().YearEnd;
+    int startDate = 0;  // the period's day serials, as the window's date fields hold them
+    int endDate = 0;
     bool fuelTicked = true;         // "Include Fuel Costs"
     bool maintenanceTicked = true;  // "Include Maintenance Costs"
 };
 
 // traveldeduction, from slot 1: the fields of both methods, then those of the method of the
-// slot's "Accurate record kept" answer; the other method's fields are not written.
-ReportRecord TravelDeductionRecord(const TravelStore& store, const TravelAllowancePrintValues& window);
+// slot's "Accurate record kept" answer; the other method's fields are not written. The figures
+// are worked by `year`.
+ReportRecord TravelDeductionRecord(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& window);
 
 // CarComparison, from the comparison, the window's figures (each rounded down to the rand)
 // and slot 3.
@@ -42,7 +42,7 @@ ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination
 // Each window's printout, as its print and tavrin-cli's --report make it. The travel
 // allowance's template follows slot 1's "Accurate record kept" answer at that moment.
 Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination);
-Printout TravelDeductionPrintout(const TravelStore& store, const TravelAllowancePrintValues& values,
+Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
                                  ReportDestination destination);
 Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                                const QString& name, ReportDestination destination);

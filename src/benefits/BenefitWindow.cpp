@@ -60,7 +60,8 @@ EitherOrPair* BenefitWindow::addEitherOrRow(QGridLayout* grid, int row, const QS
 void BenefitWindow::reportPeriodOutOfRange(NumberField* period)
 {
     connect(period, &NumberField::outOfRange, this, [this, period] {
-        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromStdString(PeriodOfUseText));
+        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle),
+                       QString::fromStdString(PeriodOfUseText(year())));
         period->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
     });
 }

@@ -4,10 +4,11 @@
 #include "SharedRecords.h"
 
 class Working;
+struct TaxYear;
 
 // Yearly tax payable on an annual taxable amount: income tax less the primary rebate, never
 // below 0. No age rebate and no medical credit. A negative amount gives 0.
-double CalcTaxAfterRebate(double taxable);
+double CalcTaxAfterRebate(const TaxYear& year, double taxable);
 
 // The car comparison window's own figures, kept unrounded.
 struct ComparisonFigures {
@@ -23,4 +24,5 @@ struct ComparisonFigures {
 // With no taxable income nothing is computed and false is returned. The actual-cost case
 // clears slot 3's vehicle value in the store before it runs. Records its steps into `working`
 // when given one.
-bool CalcCarComparison(const ComparisonData& data, TravelStore& store, ComparisonFigures& figures, Working* working = nullptr);
+bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelStore& store, ComparisonFigures& figures,
+                       Working* working = nullptr);

@@ -188,7 +188,7 @@ void CarComparisonWindow::activated()
 bool CarComparisonWindow::calculate()
 {
     Working* steps = freshWorking();
-    if (!CalcCarComparison(data_, store_, figures_, steps))
+    if (!CalcCarComparison(year(), data_, store_, figures_, steps))
         return false;
     showFigures(steps);
     return true;

@@ -4,9 +4,10 @@
 #include "SharedRecords.h"
 
 class Working;
+struct TaxYear;
 
 // The taxable value of the right of use of an employer's car, as a first car and as a
-// second car: reads CarValue, FuelPaidBy, MaintenancePaidBy and MonthsOfUse, writes
-// TaxableFirstCar and TaxableSecondCar. Nothing is rounded. Records its steps into `working`
-// when given one.
-void FBCCCALC(CompanyCarData& data, Working* working = nullptr);
+// second car, at the rates of `year`: reads CarValue, FuelPaidBy, MaintenancePaidBy and
+// MonthsOfUse, writes TaxableFirstCar and TaxableSecondCar. Nothing is rounded. Records its
+// steps into `working` when given one.
+void FBCCCALC(const TaxYear& year, CompanyCarData& data, Working* working = nullptr);

@@ -72,7 +72,7 @@ void CompanyCarWindow::buildControls()
 bool CompanyCarWindow::calculate()
 {
     Working* steps = freshWorking();
-    FBCCCALC(data_, steps);
+    FBCCCALC(year(), data_, steps);
     const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data_, steps);
     firstCar_->setValue(shown.TaxableFirstCar);
     secondCar_->setValue(shown.TaxableSecondCar);

@@ -4,32 +4,32 @@
 #include "taxyear/TaxYear.h"
 #include "taxyear/Working.h"
 
-void RACCCALC(CompanyHouseData& data, Working* working)
+void RACCCALC(const TaxYear& year, CompanyHouseData& data, Working* working)
 {
     const bool furnished = data.Accommodation == Furnished;
     const bool powerByEmployer = data.PowerPaidBy == PowerPaidByEmployer;
 
-    data.RateFactor = CurrentTaxYear().HouseRate;
-    if (data.Rooms > CurrentTaxYear().HouseLargerAboveRooms && (furnished || powerByEmployer))
-        data.RateFactor = CurrentTaxYear().HouseRateLarger;
+    data.RateFactor = year.HouseRate;
+    if (data.Rooms > year.HouseLargerAboveRooms && (furnished || powerByEmployer))
+        data.RateFactor = year.HouseRateLarger;
     if (furnished && powerByEmployer)
-        data.RateFactor = CurrentTaxYear().HouseRateFurnishedAndPower;
+        data.RateFactor = year.HouseRateFurnishedAndPower;
 
     // The rent comes off in full, whatever the months occupied.
-    data.TaxableAmount = (data.Salary - CurrentTaxYear().HouseSalaryExemption) * data.RateFactor * (data.MonthsOccupied / 12) - data.RentPaid;
+    data.TaxableAmount = (data.Salary - year.HouseSalaryExemption) * data.RateFactor * (data.MonthsOccupied / 12) - data.RentPaid;
     if (!working)
         return;
     const WorkingText because =
         furnished && powerByEmployer
             ? FormatRule({"furnished, with power supplied by the employer", "gemeubileer, met krag deur die werkgewer voorsien"}, {})
-        : data.RateFactor == CurrentTaxYear().HouseRateLarger
+        : data.RateFactor == year.HouseRateLarger
             ? FormatRule({"more than {} rooms, furnished or with power supplied", "meer as {} kamers, gemeubileer of met krag voorsien"},
-                         {Plain(CurrentTaxYear().HouseLargerAboveRooms)})
+                         {Plain(year.HouseLargerAboveRooms)})
             : FormatRule({"the basic rate", "die basiese koers"}, {});
     working->result({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
     working->add(WorkingSection::Income, {"Taxable value of the accommodation", "Belasbare waarde van die verblyf"},
                  {"({} − {}) × {} × {} months ÷ 12 − rent {}", "({} − {}) × {} × {} maande ÷ 12 − huur {}"},
-                 {Rand(data.Salary), Rand(CurrentTaxYear().HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied),
+                 {Rand(data.Salary), Rand(year.HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied),
                   Rand(data.RentPaid)},
                  data.TaxableAmount);
 }

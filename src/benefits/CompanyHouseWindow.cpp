@@ -70,7 +70,7 @@ void CompanyHouseWindow::buildControls()
 bool CompanyHouseWindow::calculate()
 {
     Working* steps = freshWorking();
-    RACCCALC(data_, steps);
+    RACCCALC(year(), data_, steps);
     amount_->setValue(ShowCompanyHouseFigures(data_, steps).TaxableAmount);
     return true;
 }

@@ -5,7 +5,10 @@
 
 #include <string>
 
-// What the company car and company house windows say when the months typed lie outside 0 to 12.
+// What the company car and company house windows say when the months typed lie outside 0 to
+// the months of the year.
 inline constexpr const char* PeriodOfUseTitle = "Incorrect period of use!";
-inline const std::string PeriodOfUseText =
-    "The period of use may only be between 1 and " + std::to_string(static_cast<int>(CurrentTaxYear().MonthsInYear)) + " months";
+inline std::string PeriodOfUseText(const TaxYear& year)
+{
+    return "The period of use may only be between 1 and " + std::to_string(static_cast<int>(year.MonthsInYear)) + " months";
+}

@@ -63,12 +63,12 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
     return shown;
 }
 
-ShownTravelFigures ShowTravelFigures(const TravelStore& store, Working* steps)
+ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& store, Working* steps)
 {
     constexpr int TravelWindowSlot = 1;
     TravelStore working = store;
     ShownTravelFigures shown;
-    shown.Method = CalcTravelAllowance(working, TravelWindowSlot, steps);
+    shown.Method = CalcTravelAllowance(year, working, TravelWindowSlot, steps);
     if (shown.Method == TravelFigures::None)
         return shown;
 
@@ -95,7 +95,7 @@ ShownTravelFigures ShowTravelFigures(const TravelStore& store, Working* steps)
     }
     shown.FixedCost = r.FixedCost;
     shown.PeriodDays = working.slot(TravelWindowSlot).Days;
-    shown.YearDays = CurrentTaxYear().DaysInYear;
+    shown.YearDays = year.DaysInYear;
     shown.FixedCostPerKm = r.FixedCostPerKm;
     shown.FuelRate = r.FuelRate;
     shown.MaintenanceRate = r.MaintenanceRate;

@@ -6,6 +6,7 @@
 #include "TravelEngine.h"
 
 class Working;
+struct TaxYear;
 
 // Each records the figures it shows as results into `working` when given one.
 
@@ -60,5 +61,5 @@ struct ShownTravelFigures {
     double MaintenanceRate = 0;  // cents per km, 0 when maintenance is not included
     double TotalRate = 0;        // cents per km, one decimal
 };
-// The travel calculation's steps too.
-ShownTravelFigures ShowTravelFigures(const TravelStore& store, Working* working = nullptr);
+// The travel calculation's steps too, by the figures of `year`.
+ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& store, Working* working = nullptr);

@@ -71,8 +71,8 @@ void KeepPlaceWhenHidden(QWidget* widget)
 TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent)
     : BenefitWindow(QStringLiteral("frmCarAll1"), QStringLiteral("Travel Allowance"), Border::WithMinimise, "Text3", parent),
       store_(store),
-      startDate_(CurrentTaxYear().YearStart),
-      endDate_(CurrentTaxYear().YearEnd)
+      startDate_(year().YearStart),
+      endDate_(year().YearEnd)
 {
     setHourglassWhilePrinting(false);  // unlike the other calculators
 
@@ -194,7 +194,7 @@ QWidget* TravelAllowanceWindow::buildInputs()
     grid->addWidget(endDateField_, row++, 2);
 
     const QString periodCaption = QStringLiteral("Period (number of days)");
-    period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", CurrentTaxYear().DaysInYear);
+    period_ = DescribedTypableFigure(TravelDescription(), "silgEdit12", year().DaysInYear);
     period_->setCaption(periodCaption.toStdString());
     periodLabel_ = Caption(periodCaption, period_);
     // The blank box that covers the period in the actual-cost mode: drawn as an empty field,
@@ -363,7 +363,7 @@ void TravelAllowanceWindow::printPanelOpened()
 
 void TravelAllowanceWindow::printRecord(ReportDestination destination)
 {
-    PrintCarAll1(store_, {employeeName(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
+    PrintCarAll1(year(), store_, {employeeName(), startDate_, endDate_, includeFuel_->isChecked(), includeMaintenance_->isChecked()},
                  destination, this, printedWorking());
 }
 
@@ -402,8 +402,8 @@ bool TravelAllowanceWindow::calculate()
     slot.Days = PeriodOfUseDays(startDate_, endDate_);
     period_->setValue(slot.Days);
 
-    CalcTravelAllowance(store_, TravelSlotNumber);
-    const ShownTravelFigures shown = ShowTravelFigures(store_, freshWorking());
+    CalcTravelAllowance(year(), store_, TravelSlotNumber);
+    const ShownTravelFigures shown = ShowTravelFigures(year(), store_, freshWorking());
     // The deemed figures show 0 unless the deemed cost could be worked out, whatever the method.
     if (shown.Method == TravelFigures::Deemed || !HasDeemedInputs(slot))
         showDeemed(shown);
@@ -442,21 +442,21 @@ bool TravelAllowanceWindow::entriesReady()
 void TravelAllowanceWindow::startDateOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
-                   QString::fromStdString(StartDateOutOfRangeText(CurrentTaxYear())));
+                   QString::fromStdString(StartDateOutOfRangeText(year())));
     if (isVisible())
         startDateField_->setFocus();
     else
-        startDateField_->setValue(CurrentTaxYear().YearStart);
+        startDateField_->setValue(year().YearStart);
 }
 
 void TravelAllowanceWindow::endDateOutOfRange()
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
-                   QString::fromStdString(EndDateOutOfRangeText(CurrentTaxYear(), startDateField_->text().toStdString())));
+                   QString::fromStdString(EndDateOutOfRangeText(year(), startDateField_->text().toStdString())));
     if (isVisible())
         endDateField_->setFocus();
     else
-        endDateField_->setValue(CurrentTaxYear().YearEnd);
+        endDateField_->setValue(year().YearEnd);
 }
 
 void TravelAllowanceWindow::closeEvent(QCloseEvent* event)

@@ -7,22 +7,20 @@
 
 namespace {
 
-constexpr double YearDays = CurrentTaxYear().DaysInYear;
-
 // The computation runs on a copy of the slot; slot 3 (the car comparison) is always a full year.
-TravelSlot SelectSlot(TravelStore& store, int slotNumber)
+TravelSlot SelectSlot(const TaxYear& year, TravelStore& store, int slotNumber)
 {
     store.SelectedSlot = static_cast<std::int16_t>(slotNumber);
     TravelSlot working = store.slot(slotNumber);
     if (slotNumber == 3)
-        working.Days = YearDays;
+        working.Days = year.DaysInYear;
     return working;
 }
 
 // Without a kilometre record, 18 000 km a year count as private, pro rata.
-void SplitPrivateFirst(double total, double days, TravelResult& result)
+void SplitPrivateFirst(const TaxYear& year, double total, double days, TravelResult& result)
 {
-    result.PrivateDistance = RoundedDown(CurrentTaxYear().PrivateKmPerYear * days / YearDays, 2);
+    result.PrivateDistance = RoundedDown(year.PrivateKmPerYear * days / year.DaysInYear, 2);
     if (result.PrivateDistance > total) {
         result.BusinessDistance = 0;
         result.PrivateDistance = total;
@@ -32,9 +30,9 @@ void SplitPrivateFirst(double total, double days, TravelResult& result)
 }
 
 // Business distance capped at 14 000 km a year, pro rata.
-void SplitAtBusinessCap(double total, double days, TravelResult& result)
+void SplitAtBusinessCap(const TaxYear& year, double total, double days, TravelResult& result)
 {
-    result.BusinessDistance = CurrentTaxYear().BusinessKmCapPerYear * days / YearDays;
+    result.BusinessDistance = year.BusinessKmCapPerYear * days / year.DaysInYear;
     result.PrivateDistance = RoundedDown(total - result.BusinessDistance, 2);
 }
 
@@ -50,7 +48,7 @@ void CapClaim(TravelResult& result, double allowance, Working* working)
 }
 
 // The split itself; SplitDistance records it.
-void SplitKm(const TravelSlot& slot, TravelResult& result)
+void SplitKm(const TaxYear& year, const TravelSlot& slot, TravelResult& result)
 {
     const double total = slot.CloseKm - slot.OpenKm;
     const double days = slot.Days;
@@ -61,11 +59,11 @@ void SplitKm(const TravelSlot& slot, TravelResult& result)
         result.PrivateDistance = total - slot.BusinessKm;
         return;
     }
-    if (days >= YearDays) {
-        if (total > CurrentTaxYear().CappedTotalKmPerYear) {
-            SplitAtBusinessCap(total, days, result);
-        } else if (total >= CurrentTaxYear().PrivateKmPerYear) {
-            SplitPrivateFirst(total, days, result);
+    if (days >= year.DaysInYear) {
+        if (total > year.CappedTotalKmPerYear) {
+            SplitAtBusinessCap(year, total, days, result);
+        } else if (total >= year.PrivateKmPerYear) {
+            SplitPrivateFirst(year, total, days, result);
         } else {
             result.BusinessDistance = 0;
             result.PrivateDistance = total;
@@ -73,14 +71,14 @@ void SplitKm(const TravelSlot& slot, TravelResult& result)
         return;
     }
     // A shorter period: the 32 001 km bound is not pro-rated.
-    if (total >= CurrentTaxYear().ShortPeriodCappedTotalKm) {
-        SplitAtBusinessCap(total, days, result);
-    } else if (total > CurrentTaxYear().CappedTotalKmPerYear * days / YearDays) {
+    if (total >= year.ShortPeriodCappedTotalKm) {
+        SplitAtBusinessCap(year, total, days, result);
+    } else if (total > year.CappedTotalKmPerYear * days / year.DaysInYear) {
         result.BusinessDistance =
-            RoundedDown(CurrentTaxYear().CappedTotalKmPerYear * days / YearDays - CurrentTaxYear().PrivateKmPerYear * days / YearDays, 2);
+            RoundedDown(year.CappedTotalKmPerYear * days / year.DaysInYear - year.PrivateKmPerYear * days / year.DaysInYear, 2);
         result.PrivateDistance = total - result.BusinessDistance;
     } else {
-        SplitPrivateFirst(total, days, result);
+        SplitPrivateFirst(year, total, days, result);
     }
 }
 
@@ -89,7 +87,7 @@ constexpr Words BusinessWhat{"Business distance", "Besigheidsafstand"};
 constexpr Words PrivateWhat{"Private distance", "Privaat afstand"};
 
 // How the distance was split, once it has been.
-void RecordSplit(Working& working, const TravelSlot& slot, const TravelResult& result)
+void RecordSplit(const TaxYear& year, Working& working, const TravelSlot& slot, const TravelResult& result)
 {
     const double total = result.TotalDistance;
     working.add(Travel, {"Distance travelled", "Afstand afgelê"}, {"{} km − {} km", "{} km − {} km"},
@@ -100,12 +98,12 @@ void RecordSplit(Working& working, const TravelSlot& slot, const TravelResult& r
     } else if (result.BusinessDistance == 0) {
         working.add(Travel, BusinessWhat, {"none: {} km or less counts as private ({} km a year over {} days)",
                                            "geen: {} km of minder tel as privaat ({} km per jaar oor {} dae)"},
-                    {Plain(result.PrivateDistance), Plain(CurrentTaxYear().PrivateKmPerYear), Plain(days)}, 0);
+                    {Plain(result.PrivateDistance), Plain(year.PrivateKmPerYear), Plain(days)}, 0);
     } else {
         working.add(Travel, BusinessWhat,
                     {"no record kept: {} km a year count as private and at most {} km a year as business, over {} of {} days",
                      "geen rekord gehou nie: {} km per jaar tel as privaat en hoogstens {} km per jaar as besigheid, oor {} van {} dae"},
-                    {Plain(CurrentTaxYear().PrivateKmPerYear), Plain(CurrentTaxYear().BusinessKmCapPerYear), Plain(days), Plain(YearDays)},
+                    {Plain(year.PrivateKmPerYear), Plain(year.BusinessKmCapPerYear), Plain(days), Plain(year.DaysInYear)},
                     result.BusinessDistance);
     }
     working.add(Travel, PrivateWhat, {"{} km − {} km", "{} km − {} km"}, {Plain(total), Plain(result.BusinessDistance)},
@@ -119,9 +117,9 @@ double PeriodOfUseDays(int startDate, int endDate)
     return endDate - startDate + 1;
 }
 
-void LookupDeemedCost(TravelResult& result, double vehicleValue)
+void LookupDeemedCost(const TaxYear& year, TravelResult& result, double vehicleValue)
 {
-    for (const DeemedCostRow& row : CurrentTaxYear().DeemedCostTable) {
+    for (const DeemedCostRow& row : year.DeemedCostTable) {
         if (vehicleValue <= row.UpperEdge) {
             result.FixedCost = row.FixedCost;
             result.FuelRate = row.FuelRate;
@@ -131,22 +129,22 @@ void LookupDeemedCost(TravelResult& result, double vehicleValue)
     }
 }
 
-void SplitDistance(const TravelSlot& slot, TravelResult& result, Working* working)
+void SplitDistance(const TaxYear& year, const TravelSlot& slot, TravelResult& result, Working* working)
 {
-    SplitKm(slot, result);
+    SplitKm(year, slot, result);
     if (working)
-        RecordSplit(*working, slot, result);
+        RecordSplit(year, *working, slot, result);
 }
 
-void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
+void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, Working* working)
 {
-    const TravelSlot slot = SelectSlot(store, slotNumber);
+    const TravelSlot slot = SelectSlot(year, store, slotNumber);
     TravelResult& result = store.Result;
     const double days = slot.Days;
 
     result.TotalCosts = slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses
                         + slot.WearAndTear + slot.LeasePayments;
-    SplitDistance(slot, result, working);
+    SplitDistance(year, slot, result, working);
     if (working)
         working->add(Travel, {"Total costs", "Totale koste"},
                         RuleSum(Rand(slot.FuelOil))
@@ -178,13 +176,13 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
 
     // No distances at all: the private use is priced from the vehicle's value per month.
     const double value = slot.VehicleValue;
-    double privateUse = value * CurrentTaxYear().CarBenefitRate * CurrentTaxYear().MonthsInYear * days / YearDays;
+    double privateUse = value * year.CarBenefitRate * year.MonthsInYear * days / year.DaysInYear;
     // Only the travel allowance asks whether fuel and maintenance are included; the comparison takes both as the employer's.
     if (slotNumber == 1 && value > 0) {
         if (store.IncludeFuel == 1)
-            privateUse -= CurrentTaxYear().CarFuelReduction * value * days / YearDays * CurrentTaxYear().MonthsInYear;
+            privateUse -= year.CarFuelReduction * value * days / year.DaysInYear * year.MonthsInYear;
         if (store.IncludeMaintenance == 1)
-            privateUse -= CurrentTaxYear().CarMaintReduction * value * days / YearDays * CurrentTaxYear().MonthsInYear;
+            privateUse -= year.CarMaintReduction * value * days / year.DaysInYear * year.MonthsInYear;
     }
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
     result.DeductionClaim = FlooredAtZero(result.TotalCosts - privateUse);
@@ -192,7 +190,7 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
         working->add(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"},
                         {"{} of {} × {} × {} ÷ {} days, less any reductions; 0 when above the costs",
                          "{} van {} × {} × {} ÷ {} dae, min enige verminderings; 0 as dit bo die koste is"},
-                        {PercentOf(CurrentTaxYear().CarBenefitRate), Rand(value), Plain(CurrentTaxYear().MonthsInYear), Plain(days), Plain(YearDays)},
+                        {PercentOf(year.CarBenefitRate), Rand(value), Plain(year.MonthsInYear), Plain(days), Plain(year.DaysInYear)},
                         result.PrivateUse);
         working->add(Travel, {"Claim", "Eis"}, {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"},
                      {Rand(result.TotalCosts), Rand(privateUse)}, result.DeductionClaim);
@@ -201,17 +199,17 @@ void CalcTravelActual(TravelStore& store, int slotNumber, Working* working)
         CapClaim(result, slot.Allowance, working);
 }
 
-void CalcTravelDeemed(TravelStore& store, int slotNumber, Working* working)
+void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, Working* working)
 {
-    const TravelSlot slot = SelectSlot(store, slotNumber);
+    const TravelSlot slot = SelectSlot(year, store, slotNumber);
     TravelResult& result = store.Result;
     const double days = slot.Days;
 
-    SplitDistance(slot, result, working);
-    LookupDeemedCost(result, slot.VehicleValue);
+    SplitDistance(year, slot, result, working);
+    LookupDeemedCost(year, result, slot.VehicleValue);
     if (working) {
         double rowFrom = 0;
-        for (const DeemedCostRow& row : CurrentTaxYear().DeemedCostTable) {
+        for (const DeemedCostRow& row : year.DeemedCostTable) {
             if (slot.VehicleValue <= row.UpperEdge)
                 break;
             rowFrom = row.UpperEdge;
@@ -228,8 +226,8 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber, Working* working)
         result.MaintenanceRate = 0;
 
     result.FixedCostPerKm = result.TotalDistance >= 1 ? result.FixedCost / result.TotalDistance : 0;
-    if (days > 0 && days < YearDays)
-        result.FixedCostPerKm = result.FixedCostPerKm * days / YearDays;
+    if (days > 0 && days < year.DaysInYear)
+        result.FixedCostPerKm = result.FixedCostPerKm * days / year.DaysInYear;
 
     // Rand per km rounded down to six decimals, then cents per km.
     result.FixedCostPerKm = RoundedDown(result.FixedCostPerKm, 6) * 100;
@@ -243,10 +241,10 @@ void CalcTravelDeemed(TravelStore& store, int slotNumber, Working* working)
     result.TotalRate = RoundedHalfEven(result.TotalRate, 1);
     if (working) {
         const WorkingText perKm =
-            days > 0 && days < YearDays
+            days > 0 && days < year.DaysInYear
                 ? FormatRule({"{} ÷ {} km × {} ÷ {} days, down to six decimals of a rand, in cents",
                               "{} ÷ {} km × {} ÷ {} dae, afgerond na ses desimale van 'n rand onder, in sent"},
-                             {Rand(result.FixedCost), Plain(result.TotalDistance), Plain(days), Plain(YearDays)})
+                             {Rand(result.FixedCost), Plain(result.TotalDistance), Plain(days), Plain(year.DaysInYear)})
                 : FormatRule({"{} ÷ {} km, down to six decimals of a rand, in cents",
                               "{} ÷ {} km, afgerond na ses desimale van 'n rand onder, in sent"},
                              {Rand(result.FixedCost), Plain(result.TotalDistance)});
@@ -272,15 +270,15 @@ bool HasDeemedInputs(const TravelSlot& slot)
     return slot.VehicleValue != 0 && slot.Days != 0 && slot.BusinessKm != 0;
 }
 
-TravelFigures CalcTravelAllowance(TravelStore& store, int slotNumber, Working* working)
+TravelFigures CalcTravelAllowance(const TaxYear& year, TravelStore& store, int slotNumber, Working* working)
 {
     const TravelSlot& slot = store.slot(slotNumber);
     if (slot.AccurateRecord == 1) {
-        CalcTravelActual(store, slotNumber, working);
+        CalcTravelActual(year, store, slotNumber, working);
         return TravelFigures::Actual;
     }
     if (HasDeemedInputs(slot)) {
-        CalcTravelDeemed(store, slotNumber, working);
+        CalcTravelDeemed(year, store, slotNumber, working);
         return TravelFigures::Deemed;
     }
     return TravelFigures::None;

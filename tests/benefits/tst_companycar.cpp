@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/CompanyCar.h"
 #include "benefits/ShownBenefitFigures.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -42,7 +43,7 @@ private slots:
         data.MonthsOfUse = months;
         data.TaxableFirstCar = -1;
         data.TaxableSecondCar = -1;
-        FBCCCALC(data);
+        FBCCCALC(CurrentTaxYear(), data);
         QCOMPARE(data.TaxableFirstCar, firstCar);
         QCOMPARE(data.TaxableSecondCar, secondCar);
         // The inputs stay as they were.
@@ -70,7 +71,7 @@ private slots:
         data.CarValue = carValue;
         data.FuelPaidBy = static_cast<PaidBy>(fuel);
         data.MonthsOfUse = 1;
-        FBCCCALC(data);
+        FBCCCALC(CurrentTaxYear(), data);
         const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data);
         QTEST(shown.TaxableFirstCar, "firstCar");
         QTEST(shown.TaxableSecondCar, "secondCar");
@@ -81,7 +82,7 @@ private slots:
         CompanyCarData data;
         data.TaxableFirstCar = 5;
         data.TaxableSecondCar = 5;
-        FBCCCALC(data);
+        FBCCCALC(CurrentTaxYear(), data);
         QCOMPARE(data.TaxableFirstCar, 0.0);
         QCOMPARE(data.TaxableSecondCar, 0.0);
     }

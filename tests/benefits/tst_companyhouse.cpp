@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/CompanyHouse.h"
 #include "benefits/ShownBenefitFigures.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -54,7 +55,7 @@ private slots:
         data.Rooms = rooms;
         data.RentPaid = rent;
         data.MonthsOccupied = months;
-        RACCCALC(data);
+        RACCCALC(CurrentTaxYear(), data);
         QCOMPARE(data.RateFactor, factor);
         QCOMPARE(data.TaxableAmount, amount);
         QTEST(ShowCompanyHouseFigures(data).TaxableAmount, "shown");

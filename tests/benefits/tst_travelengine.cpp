@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/TravelEngine.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -75,7 +76,7 @@ private slots:
         QFETCH(double, fuelRate);
         QFETCH(double, maintenanceRate);
         TravelResult result = MarkedResult();
-        LookupDeemedCost(result, value);
+        LookupDeemedCost(CurrentTaxYear(), result, value);
         QCOMPARE(result.FixedCost, fixedCost);
         QCOMPARE(result.FuelRate, fuelRate);
         QCOMPARE(result.MaintenanceRate, maintenanceRate);
@@ -120,7 +121,7 @@ private slots:
         QFETCH(double, business);
         QFETCH(double, priv);
         TravelResult result = MarkedResult();
-        SplitDistance(Distances(days, closeKm, openKm, businessKm), result);
+        SplitDistance(CurrentTaxYear(), Distances(days, closeKm, openKm, businessKm), result);
         QCOMPARE(result.TotalDistance, closeKm - openKm);
         QCOMPARE(result.BusinessDistance, business);
         QCOMPARE(result.PrivateDistance, priv);
@@ -153,7 +154,7 @@ private slots:
         slot.OpenKm = 5000;
         slot.BusinessKm = 5000;
         slot.Days = 365;
-        CalcTravelActual(store, 1);
+        CalcTravelActual(CurrentTaxYear(), store, 1);
 
         QCOMPARE(store.SelectedSlot, std::int16_t(1));
         QCOMPARE(store.Result.TotalCosts, 30000.0);
@@ -178,7 +179,7 @@ private slots:
         slot.CloseKm = 20000;
         slot.BusinessKm = 20000;
         slot.Days = 365;
-        CalcTravelActual(store, 1);
+        CalcTravelActual(CurrentTaxYear(), store, 1);
         QCOMPARE(store.Result.DeductionClaim, 9999999.97);
         QCOMPARE(store.Result.PrivateUse, 0.0);
     }
@@ -218,7 +219,7 @@ private slots:
         slot.WearAndTear = costs;
         slot.Allowance = allowance;
         slot.Days = slotNumber == 3 ? 0 : 365;  // slot 3 is always a full year
-        CalcTravelActual(store, slotNumber);
+        CalcTravelActual(CurrentTaxYear(), store, slotNumber);
         QCOMPARE(store.Result.TotalCosts, costs);
         QCOMPARE(store.Result.PrivateUse, privateUse);
         QCOMPARE(store.Result.DeductionClaim, claim);
@@ -233,7 +234,7 @@ private slots:
         slot.VehicleValue = 100000;
         slot.LeasePayments = 90000;
         slot.Days = 73;  // a fifth of the year
-        CalcTravelActual(store, 1);
+        CalcTravelActual(CurrentTaxYear(), store, 1);
         const double expected = 100000 * 0.025 * 12 * 73.0 / 365 - 0.0022 * 100000 * 73.0 / 365 * 12
                                 - 0.0018 * 100000 * 73.0 / 365 * 12;
         QCOMPARE(store.Result.PrivateUse, expected);
@@ -251,7 +252,7 @@ private slots:
         slot.CloseKm = 35000;
         slot.OpenKm = 5000;
         slot.Days = 365;
-        CalcTravelDeemed(store, 1);
+        CalcTravelDeemed(CurrentTaxYear(), store, 1);
         const TravelResult& r = store.Result;
         QCOMPARE(store.SelectedSlot, std::int16_t(1));
         QCOMPARE(r.BusinessDistance, 10000.0);
@@ -297,7 +298,7 @@ private slots:
         slot.CloseKm = totalKm;
         slot.BusinessKm = businessKm;
         slot.Days = 365;
-        CalcTravelDeemed(store, 1);
+        CalcTravelDeemed(CurrentTaxYear(), store, 1);
         QTEST(store.Result.FixedCostPerKm, "fixedCostPerKm");
         QTEST(store.Result.TotalRate, "totalRate");
         QTEST(store.Result.DeductionClaim, "claim");
@@ -333,7 +334,7 @@ private slots:
         slot.BusinessKm = businessKm;
         slot.CloseKm = 35000;
         slot.OpenKm = 5000;
-        QCOMPARE(int(CalcTravelAllowance(store, 1)), figures);
+        QCOMPARE(int(CalcTravelAllowance(CurrentTaxYear(), store, 1)), figures);
         // Nothing runs when the deemed figures cannot be had: the results stay as they were.
         if (figures == int(TravelFigures::None))
             QCOMPARE(store.Result.DeductionClaim, MarkedResult().DeductionClaim);
@@ -400,7 +401,7 @@ private slots:
         slot.CloseKm = closeKm;
         slot.Allowance = allowance;
         slot.Days = days;
-        CalcTravelDeemed(store, slotNumber);
+        CalcTravelDeemed(CurrentTaxYear(), store, slotNumber);
         const TravelResult& r = store.Result;
         QCOMPARE(store.SelectedSlot, std::int16_t(slotNumber));
         QCOMPARE(r.FixedCost, 39928.0);

@@ -183,8 +183,8 @@ private slots:
         QTest::newRow("compcar.rpt") << "compcar.rpt" << "compcar" << CompCarRecord({}, QString());
         TravelStore actual;
         actual.slot(1).AccurateRecord = 1;
-        QTest::newRow("caeprk.rpt") << "caeprk.rpt" << "traveldeduction" << TravelDeductionRecord(actual, {});
-        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt" << "traveldeduction" << TravelDeductionRecord({}, {});
+        QTest::newRow("caeprk.rpt") << "caeprk.rpt" << "traveldeduction" << TravelDeductionRecord(CurrentTaxYear(), actual, {});
+        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt" << "traveldeduction" << TravelDeductionRecord(CurrentTaxYear(), {}, {});
         QTest::newRow("CarComp.rpt") << "CarComp.rpt" << "CarComparison" << CarComparisonRecord({}, {}, {}, QString());
         QTest::newRow("comphosE.rpt") << "comphosE.rpt" << "CompHouse" << CompHouseRecord({}, QString());
     }

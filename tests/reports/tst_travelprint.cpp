@@ -5,6 +5,7 @@
 #include "benefits/TravelAllowanceWindow.h"
 #include "benefits/TravelEngine.h"
 #include "stores/ProgramPaths.h"
+#include "taxyear/TaxYear.h"
 #include "support/TestSupport.h"
 #include "widgets/EntryFields.h"
 
@@ -69,9 +70,9 @@ private slots:
     {
         TravelStore store;
         store.slot(1).AccurateRecord = 1;
-        QCOMPARE(FieldNames(TravelDeductionRecord(store, {})), CommonFields + ActualFields);
+        QCOMPARE(FieldNames(TravelDeductionRecord(CurrentTaxYear(), store, {})), CommonFields + ActualFields);
         store.slot(1).AccurateRecord = 0;
-        QCOMPARE(FieldNames(TravelDeductionRecord(store, {})), CommonFields + DeemedFields);
+        QCOMPARE(FieldNames(TravelDeductionRecord(CurrentTaxYear(), store, {})), CommonFields + DeemedFields);
         const ReportDbFixture db(ReportDbPath());
         QCOMPARE(Columns(db, QStringLiteral("traveldeduction")), CommonFields + ActualFields + DeemedFields);
         QCOMPARE(FieldNames(CarComparisonRecord({}, store, {}, QString())), Columns(db, QStringLiteral("CarComparison")));
@@ -94,13 +95,13 @@ private slots:
         slot.OpenKm = 5000;
         slot.BusinessKm = 10000;
         slot.Days = 365;
-        CalcTravelAllowance(store, 1);
-        QCOMPARE(value(TravelDeductionRecord(store, {}), "tadeduction"), 26576.33);
-        QCOMPARE(value(TravelDeductionRecord(store, {}), "tatc"), 265.8);
+        CalcTravelAllowance(CurrentTaxYear(), store, 1);
+        QCOMPARE(value(TravelDeductionRecord(CurrentTaxYear(), store, {}), "tadeduction"), 26576.33);
+        QCOMPARE(value(TravelDeductionRecord(CurrentTaxYear(), store, {}), "tatc"), 265.8);
 
         slot.BusinessKm = 0;  // no deemed cost now: the window shows 0 everywhere
-        CalcTravelAllowance(store, 1);
-        const ReportRecord none = TravelDeductionRecord(store, {});
+        CalcTravelAllowance(CurrentTaxYear(), store, 1);
+        const ReportRecord none = TravelDeductionRecord(CurrentTaxYear(), store, {});
         for (const char* figure : {"tadeduction", "MTD", "MBD", "mpd", "cv", "fce", "fc", "mc", "tatc"})
             QVERIFY2(value(none, figure) == 0, figure);
 
@@ -108,11 +109,11 @@ private slots:
         TravelSlot& comparison = store.slot(3);
         comparison.VehicleValue = 150000;
         comparison.CloseKm = 25000;
-        CalcTravelDeemed(store, 3);
+        CalcTravelDeemed(CurrentTaxYear(), store, 3);
         QVERIFY(store.Result.DeductionClaim > 0);
         slot = TravelSlot{};
         slot.Days = 365;
-        const ReportRecord afterComparison = TravelDeductionRecord(store, {});
+        const ReportRecord afterComparison = TravelDeductionRecord(CurrentTaxYear(), store, {});
         QCOMPARE(value(afterComparison, "tadeduction"), 0.0);
         QCOMPARE(value(afterComparison, "MTD"), 0.0);
     }

@@ -53,9 +53,9 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
 
     CalculatorOutcome outcome;
     if (grossUp)
-        outcome.failure = GrossUpMessage(CalcGrossUp(v, period, GrossSearchLimit, a.working()));
+        outcome.failure = GrossUpMessage(CalcGrossUp(a.year(), v, period, GrossSearchLimit, a.working()));
     else
-        CalcForward(v, period, a.working());
+        CalcForward(a.year(), v, period, a.working());
     if (v.CalcFailed && outcome.failure.empty())
         outcome.failure = NothingToCalculateText(grossUp);
     const bool onceOff = CompleteTotals(v, period, grossUp, a.working()) == OnceOffNote::Shown;

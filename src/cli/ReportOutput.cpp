@@ -27,7 +27,7 @@ struct PrintoutOf {
             state.values, state.grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
             state.period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual, name,
             state.onceOffShown ? state.values.CarValue : 0.0);
-        return SalaryPackagePrintout(values, Destination);
+        return SalaryPackagePrintout(CalculatorArgs::year(), values, Destination);
     }
     std::optional<Printout> operator()(const AnnualValues& values) const { return named(values, AnnualPrintout); }
     std::optional<Printout> operator()(const MonthlyValues& values) const { return named(values, MonthlyPrintout); }

@@ -10,6 +10,7 @@
 #include "salarypackage/SalaryPackageRecord.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "taxyear/TaxYear.h"
 #include "widgets/Messages.h"
 #include "widgets/SaveFileDialog.h"
 
@@ -173,8 +174,8 @@ private slots:
         SalaryPackagePrintValues grossUp;
         SalaryPackagePrintValues forward;
         forward.direction = SalaryPackagePrintValues::Direction::Forward;
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(grossUp);
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(forward);
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), grossUp);
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), forward);
         QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord({}, ReportLanguage::English);
         QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord({}, ReportLanguage::English);
         QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord({}, ReportLanguage::English);
@@ -385,7 +386,7 @@ private slots:
                                    << AnnualRecord({}, ReportLanguage::Afrikaans) << "Annual - J Smith";
         SalaryPackagePrintValues package;
         package.name = QStringLiteral("<b>J & Smith</b>");
-        QTest::newRow("salary package") << SalaryPackageRequest(package, window) << SalaryPackageRecord(package)
+        QTest::newRow("salary package") << SalaryPackageRequest(package, window) << SalaryPackageRecord(CurrentTaxYear(), package)
                                         << "Tavrin2011 Monthly - <b>J & Smith</b>";
         QTest::newRow("no name") << BenefitRequest(BenefitReport::CompanyHouse, window, "  ") << CompHouseRecord({}, "  ")
                                  << "Company House";

@@ -5,6 +5,7 @@
 // search runs all the way to its limit there, so it is timed only when asked for with --all.
 #include "salarypackage/GrossUp.h"
 #include "salarypackage/GrossUpRandByRand.h"
+#include "taxyear/TaxYear.h"
 
 #include <chrono>
 #include <cstdio>
@@ -46,7 +47,7 @@ SalaryPackageValues Values(const Case& c)
     return values;
 }
 
-using Calc = GrossUpOutcome (*)(SalaryPackageValues&, PackagePeriod, double);
+using Calc = GrossUpOutcome (*)(const TaxYear&, SalaryPackageValues&, PackagePeriod, double);
 
 // Processor seconds for one run, averaged over enough runs to last about a tenth of a second; on
 // a shared machine the processor time says more than the wall-clock time.
@@ -57,7 +58,7 @@ double SecondsPerRun(Calc calc, const Case& c, SalaryPackageValues& result, Gros
     double elapsed = 0;
     do {
         result = Values(c);
-        outcome = calc(result, c.period, GrossSearchLimit);
+        outcome = calc(CurrentTaxYear(), result, c.period, GrossSearchLimit);
         ++runs;
         elapsed = double(std::clock() - start) / CLOCKS_PER_SEC;
     } while (elapsed < 0.1);
@@ -96,7 +97,9 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         SalaryPackageValues fast;
         GrossUpOutcome fastOutcome;
-        const auto grossUp = [](SalaryPackageValues& v, PackagePeriod p, double limit) { return CalcGrossUp(v, p, limit); };
+        const auto grossUp = [](const TaxYear& year, SalaryPackageValues& v, PackagePeriod p, double limit) {
+            return CalcGrossUp(year, v, p, limit);
+        };
         const double fastSeconds = SecondsPerRun(grossUp, c, fast, fastOutcome);
         if (c.slowReference && !all) {
             std::printf("%-26s %-21s %13.0f %14s %12.3f us %9s\n", c.name, OutcomeName(fastOutcome), fast.GrossSearch,

@@ -8,7 +8,7 @@
 using namespace PackageRules;
 
 // Sums are formed in extended precision and stored as doubles.
-void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* working)
+void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, Working* working)
 {
     using LD = long double;
     values.TaxFreeMed = 0;
@@ -16,13 +16,13 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
         values.CalcFailed = true;
         return;
     }
-    const double carBenefit = CarBenefit(values.CarValue, period);
-    const bool underSeniorAge = UnderSeniorAge(values);
-    const double rebate = RebateForAge(CurrentTaxYear(), values.Age);
+    const double carBenefit = CarBenefit(year, values.CarValue, period);
+    const bool underSeniorAge = UnderSeniorAge(year, values);
+    const double rebate = RebateForAge(year, values.Age);
     if (underSeniorAge)
         values.MedDeductions = 0;
 
-    const double cap = MedicalCap(values, period);
+    const double cap = MedicalCap(year, values, period);
     const double contributions = values.MedAidEmployer + values.MedAidEmployee;
     const MedicalSplit medical = SplitMedical(contributions, cap);
     values.MedExcess = medical.excess;
@@ -38,11 +38,11 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     values.ProvidentDeducted = static_cast<double>(LD(salary) * values.ProvidentRate / 100);
     values.EmployerProvident = static_cast<double>(LD(values.EmployerProvidentRate) / 100 * salary);
 
-    values.LimitA = LimitA(values.PensionDeducted, period);
+    values.LimitA = LimitA(year, values.PensionDeducted, period);
     const LD limitCBase = IsFundMember(values) ? LD(carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess
                                                : LD(values.PackageAmount);
-    values.LimitC = static_cast<double>(LD(CurrentTaxYear().RaLimitRate) * limitCBase);
-    const double limit = Greatest(values.LimitA, LimitB(period), values.LimitC);
+    values.LimitC = static_cast<double>(LD(year.RaLimitRate) * limitCBase);
+    const double limit = Greatest(values.LimitA, LimitB(year, period), values.LimitC);
     if (!values.TaxDirective)
         values.RaDeduction = raTyped > limit ? limit : raTyped;
     else
@@ -57,7 +57,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
                          .minus(Rand(values.MedAidEmployer))
                          .text(),
                      salary);
-        PackageWorking::RecordBenefits(*working, values, period, carBenefit, cap);
+        PackageWorking::RecordBenefits(*working, year, values, period, carBenefit, cap);
         PackageWorking::RecordFunds(*working, values, salary);
         RuleSum limitCTerms(Rand(IsFundMember(values) ? carBenefit : values.PackageAmount));
         if (IsFundMember(values))
@@ -65,12 +65,12 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
         else
             limitCTerms.then({" (no retirement fund: the whole package)", " (geen uittreefonds nie: die hele pakket)"});
         PackageWorking::RecordRaLimits(
-            *working, values, period,
-            {values.LimitA, LimitB(period), values.LimitC, static_cast<double>(limitCBase), limitCTerms.text(), raTyped});
+            *working, year, values, period,
+            {values.LimitA, LimitB(year, period), values.LimitC, static_cast<double>(limitCBase), limitCTerms.text(), raTyped});
     }
 
     const LD income = LD(values.PackageAmount) - values.TravelAllowance - values.MedAidEmployer;
-    LD taxable = income - values.MedAidEmployee + LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance + carBenefit
+    LD taxable = income - values.MedAidEmployee + LD(year.TravelTaxableShare) * values.TravelAllowance + carBenefit
                  - values.PensionDeducted - values.RaDeduction;
     if (!underSeniorAge)
         taxable = taxable - values.MedDeductions;
@@ -79,7 +79,7 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
     if (working) {
         RuleSum terms(Rand(static_cast<double>(income)));
         terms.minus(Rand(values.MedAidEmployee))
-            .plus(Rand(static_cast<double>(LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance)))
+            .plus(Rand(static_cast<double>(LD(year.TravelTaxableShare) * values.TravelAllowance)))
             .plus(Rand(carBenefit))
             .minus(Rand(values.PensionDeducted))
             .minus(Rand(values.RaDeduction));
@@ -90,18 +90,18 @@ void CalcForward(SalaryPackageValues& values, PackagePeriod period, Working* wor
         working->add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"}, terms.text(),
                      static_cast<double>(taxable));
     }
-    values.TaxDeducted = TaxForPeriod(taxable, rebate, period, working, values.Age);
+    values.TaxDeducted = TaxForPeriod(year, taxable, rebate, period, working, values.Age);
     if (working)
         PackageWorking::RecordTaxDeducted(*working, values.TaxDeducted);
 
-    LD remuneration = income + LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance + carBenefit;
+    LD remuneration = income + LD(year.TravelTaxableShare) * values.TravelAllowance + carBenefit;
     const bool employerBelowCap = values.MedAidEmployer < cap && values.MedAidEmployer > 0 && cap > 0;
     // An employer's share under the cap is all tax-free, though MedExcess then holds it: it is no remuneration.
     if (underSeniorAge && !employerBelowCap)
         remuneration = remuneration + uifMedical;
     const double remunerationForUif = static_cast<double>(remuneration);
     const UifAndLevy shares =
-        UifAndSkillsLevy(remunerationForUif, UifLimit(values, period),
+        UifAndSkillsLevy(remunerationForUif, UifLimit(year, values, period),
                          static_cast<double>(LD(remunerationForUif) - (LD(values.PensionDeducted) + values.RaDeduction)),
                          values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
     values.UifEmployee = shares.employeeUif;

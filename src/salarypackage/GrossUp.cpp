@@ -8,25 +8,25 @@
 
 using namespace PackageRules;
 
-GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period)
+GrossUpSetup PrepareGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period)
 {
     GrossUpSetup setup;
     setup.period = period;
     values.GrossSearch = 0;
-    setup.carBenefit = CarBenefit(values.CarValue, period);
-    setup.underSeniorAge = UnderSeniorAge(values);
-    setup.rebate = RebateForAge(CurrentTaxYear(), values.Age);
+    setup.carBenefit = CarBenefit(year, values.CarValue, period);
+    setup.underSeniorAge = UnderSeniorAge(year, values);
+    setup.rebate = RebateForAge(year, values.Age);
     if (setup.underSeniorAge)
         values.MedDeductions = 0;
 
-    const MedicalSplit medical = SplitMedical(values.MedAidEmployer + values.MedAidEmployee, MedicalCap(values, period));
+    const MedicalSplit medical = SplitMedical(values.MedAidEmployer + values.MedAidEmployee, MedicalCap(year, values, period));
     values.MedExcess = medical.excess;
     values.TaxFreeMed = medical.taxFree;
     setup.medAllowed = medical.allowed;
 
     setup.raTyped = values.RaDeduction;
-    setup.limitB = LimitB(period);
-    setup.uifLimit = UifLimit(values, period);
+    setup.limitB = LimitB(year, period);
+    setup.uifLimit = UifLimit(year, values, period);
     setup.fundMember = IsFundMember(values);
     return setup;
 }
@@ -47,27 +47,28 @@ struct RaLimits {
     double limit;
 };
 
-RaLimits RaLimitsAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary, double pension)
+RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary,
+                    double pension)
 {
     RaLimits limits;
-    limits.limitA = LimitA(pension, setup.period);
+    limits.limitA = LimitA(year, pension, setup.period);
     LD otherIncome = LD(setup.carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess + values.OtherTotal;
     if (!setup.fundMember)
         otherIncome += salary;
     limits.limitCBase = static_cast<double>(otherIncome);
-    limits.limitC = static_cast<double>(LD(CurrentTaxYear().RaLimitRate) * otherIncome);
+    limits.limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome);
     limits.limit = Greatest(limits.limitA, setup.limitB, limits.limitC);
     return limits;
 }
 
 // The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
 // many times without a working.
-[[gnu::cold, gnu::noinline]] void RecordPass(Working& working, const SalaryPackageValues& values, const GrossUpSetup& setup,
-                                             const RaLimits& limits, double taxable)
+[[gnu::cold, gnu::noinline]] void RecordPass(Working& working, const TaxYear& year, const SalaryPackageValues& values,
+                                             const GrossUpSetup& setup, const RaLimits& limits, double taxable)
 {
     const double salary = values.GrossSearch;
     working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
-    PackageWorking::RecordBenefits(working, values, setup.period, setup.carBenefit, MedicalCap(values, setup.period));
+    PackageWorking::RecordBenefits(working, year, values, setup.period, setup.carBenefit, MedicalCap(year, values, setup.period));
     PackageWorking::RecordFunds(working, values, salary);
     RuleSum otherIncome(Rand(setup.carBenefit));
     otherIncome.plus(Rand(values.TravelAllowance))
@@ -77,11 +78,11 @@ RaLimits RaLimitsAt(const SalaryPackageValues& values, const GrossUpSetup& setup
     if (!setup.fundMember)
         otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
     PackageWorking::RecordRaLimits(
-        working, values, setup.period,
+        working, year, values, setup.period,
         {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
     RuleSum taxableRule(Rand(salary));
     taxableRule.plus(Rand(setup.carBenefit))
-        .plus(Rand(static_cast<double>(LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance)))
+        .plus(Rand(static_cast<double>(LD(year.TravelTaxableShare) * values.TravelAllowance)))
         .plus(Rand(values.OtherFringe))
         .plus(Rand(values.OtherTotal));
     if (setup.underSeniorAge)
@@ -107,13 +108,13 @@ RaLimits RaLimitsAt(const SalaryPackageValues& values, const GrossUpSetup& setup
 
 } // namespace
 
-double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
+double RaLimitAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
 {
-    return RaLimitsAt(values, setup, salary, PensionAt(values, salary)).limit;
+    return RaLimitsAt(year, values, setup, salary, PensionAt(values, salary)).limit;
 }
 
 // Sums are formed in extended precision and stored as doubles.
-double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Working* working)
+double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const GrossUpSetup& setup, Working* working)
 {
     const double salary = values.GrossSearch;
 
@@ -122,7 +123,7 @@ double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Worki
     values.ProvidentDeducted = values.ProvidentRate > 0 ? static_cast<double>(LD(salary) * values.ProvidentRate / 100) : 0;
     values.EmployerProvident = static_cast<double>(LD(values.EmployerProvidentRate) / 100 * salary);
 
-    const RaLimits limits = RaLimitsAt(values, setup, salary, values.PensionDeducted);
+    const RaLimits limits = RaLimitsAt(year, values, setup, salary, values.PensionDeducted);
     values.LimitA = limits.limitA;
     values.LimitC = limits.limitC;
 
@@ -132,7 +133,7 @@ double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Worki
         values.RaDeduction = limits.limit;
     // else: the amount an earlier pass allowed (or the typed amount) stands
 
-    LD income = LD(setup.carBenefit) + salary + LD(CurrentTaxYear().TravelTaxableShare) * values.TravelAllowance + values.OtherFringe
+    LD income = LD(setup.carBenefit) + salary + LD(year.TravelTaxableShare) * values.TravelAllowance + values.OtherFringe
                 + values.OtherTotal;
     LD taxable = income - values.PensionDeducted - values.RaDeduction - values.MedDeductions;
     if (setup.underSeniorAge) {
@@ -140,8 +141,8 @@ double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Worki
         income = income + values.MedAidEmployee + values.MedAidEmployer - setup.medAllowed;
     }
     if (working)
-        RecordPass(*working, values, setup, limits, static_cast<double>(taxable));
-    values.TaxDeducted = TaxForPeriod(taxable, setup.rebate, setup.period, working, values.Age);
+        RecordPass(*working, year, values, setup, limits, static_cast<double>(taxable));
+    values.TaxDeducted = TaxForPeriod(year, taxable, setup.rebate, setup.period, working, values.Age);
     if (working)
         PackageWorking::RecordTaxDeducted(*working, values.TaxDeducted);
 
@@ -177,15 +178,16 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
     return std::nullopt;
 }
 
-GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit, Working* working)
+GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, double searchLimit,
+                           Working* working)
 {
     if (const auto refusal = RefuseGrossUp(values))
         return *refusal;
 
     // Worked on a copy so that a run that finds nothing leaves the results alone.
     SalaryPackageValues work = values;
-    const GrossUpSetup setup = PrepareGrossUp(work, period);
-    if (!FindGrossSalary(work, setup, searchLimit, working)) {
+    const GrossUpSetup setup = PrepareGrossUp(year, work, period);
+    if (!FindGrossSalary(year, work, setup, searchLimit, working)) {
         values.CalcFailed = true;
         return GrossUpOutcome::SearchLimitReached;
     }

@@ -6,8 +6,10 @@
 #include <optional>
 
 class Working;
+struct TaxYear;
 
-// The gross-up: the first whole rand of salary whose take-home pay exceeds the net required.
+// The gross-up: the first whole rand of salary whose take-home pay exceeds the net required,
+// every step with the figures of the year it is handed.
 
 enum class GrossUpOutcome {
     Calculated,
@@ -36,15 +38,15 @@ struct GrossUpSetup {
 
 // The steps before the search: the car benefit, the rebate, the medical deductions (0 under
 // 65), the medical cap (MedExcess, TaxFreeMed) and the typed R/A amount.
-GrossUpSetup PrepareGrossUp(SalaryPackageValues& values, PackagePeriod period);
+GrossUpSetup PrepareGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period);
 
 // The R/A limit (the greatest of limits A, B and C) of the pass for a salary.
-double RaLimitAt(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary);
+double RaLimitAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary);
 
 // One pass of the search for the salary in values.GrossSearch: the contributions, the R/A
 // limit and deduction (carried over from the previous pass), the tax, UIF and skills levy.
 // Returns the take-home pay of that salary. Records the pass's steps into `working` when given one.
-double GrossUpPass(SalaryPackageValues& values, const GrossUpSetup& setup, Working* working = nullptr);
+double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const GrossUpSetup& setup, Working* working = nullptr);
 
 // The checks before any salary is tried: TaxFreeMed becomes 0, and a run with no net required
 // or with benefits above it fails (CalcFailed true) with the outcome returned.
@@ -56,5 +58,5 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values);
 // CalcFailed; when the run fails the results keep what the last run left, except TaxFreeMed,
 // which becomes 0. Given a `working`, records the salary found, the take-home pay of one rand
 // less, and the last pass in full (never the passes of the search).
-GrossUpOutcome CalcGrossUp(SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit,
-                           Working* working = nullptr);
+GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period,
+                           double searchLimit = GrossSearchLimit, Working* working = nullptr);

@@ -43,15 +43,15 @@ constexpr double ShortStretch = 32;
 
 class Search {
 public:
-    Search(const SalaryPackageValues& prepared, const GrossUpSetup& setup, double lastSalary)
-        : setup_(setup), scratch_(prepared), lastSalary_(lastSalary), net_(prepared.NetRequired)
+    Search(const TaxYear& year, const SalaryPackageValues& prepared, const GrossUpSetup& setup, double lastSalary)
+        : year_(year), setup_(setup), scratch_(prepared), lastSalary_(lastSalary), net_(prepared.NetRequired)
     {
         const double pension = prepared.PensionRate > 0 ? prepared.PensionRate / 100 : 0;
         const double provident = prepared.ProvidentRate > 0 ? prepared.ProvidentRate / 100 : 0;
         const double uif = prepared.EmployeeUifRate / 100;
-        const double taxableLow = std::min(1 - pension, 1 - CurrentTaxYear().RaLimitRate);
+        const double taxableLow = std::min(1 - pension, 1 - year.RaLimitRate);
         const double taxableHigh = std::max(1 - pension, 1.0);
-        const double topRate = CurrentTaxYear().IncomeTaxBands.back().ratePercent / 100;
+        const double topRate = year.IncomeTaxBands.back().ratePercent / 100;
         slopeLow_ = 1 - pension - provident - std::max(0.0, topRate * taxableHigh) - std::max(0.0, uif);
         slopeHigh_ = 1 - pension - provident - std::min(0.0, topRate * taxableLow) - std::min(0.0, uif);
 
@@ -60,7 +60,7 @@ public:
                                + std::fabs(prepared.MedAidEmployee) + std::fabs(prepared.MedAidEmployer)
                                + std::fabs(setup.medAllowed) + std::fabs(prepared.MedDeductions)
                                + std::fabs(prepared.MedExcess) + std::fabs(setup.raTyped) + std::fabs(setup.uifLimit)
-                               + std::fabs(net_) + CurrentTaxYear().RaLimitA + setup.rebate;
+                               + std::fabs(net_) + year.RaLimitA + setup.rebate;
         const double rates = 2 + pension + provident + std::fabs(uif);
         noise_ = 256 * DBL_EPSILON * 12 * rates * amounts;
 
@@ -82,13 +82,13 @@ public:
     {
         values.GrossSearch = salary;
         values.RaDeduction = raBeforePass(salary);
-        return GrossUpPass(values, setup_, working);
+        return GrossUpPass(year_, values, setup_, working);
     }
 
 private:
     double takeHome(double salary) { return passAt(scratch_, salary); }
 
-    bool cut(double salary) const { return setup_.raTyped > RaLimitAt(scratch_, setup_, salary); }
+    bool cut(double salary) const { return setup_.raTyped > RaLimitAt(year_, scratch_, setup_, salary); }
 
     // The limit rises with the salary, so the passes that cut the typed amount come first.
     double firstSalaryNotCut() const
@@ -114,7 +114,7 @@ private:
         if (!carriesLastCut_)
             return setup_.raTyped;
         const double lastCut = std::min(salary - 1, firstUncut_ - 1);
-        return lastCut >= 1 ? RaLimitAt(scratch_, setup_, lastCut) : setup_.raTyped;
+        return lastCut >= 1 ? RaLimitAt(year_, scratch_, setup_, lastCut) : setup_.raTyped;
     }
 
     // The first salary in low..high above the net, or 0; atLow and atHigh are their take-home pays.
@@ -182,6 +182,7 @@ private:
         return high;
     }
 
+    const TaxYear& year_;
     const GrossUpSetup& setup_;
     SalaryPackageValues scratch_;
     double lastSalary_;
@@ -195,11 +196,12 @@ private:
 
 } // namespace
 
-bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit, Working* working)
+bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit,
+                     Working* working)
 {
     // The search tries 1, 2, ... while the salary before is below the limit.
     const double lastSalary = searchLimit > 0 ? std::ceil(searchLimit) : 0;
-    Search search(prepared, setup, lastSalary);
+    Search search(year, prepared, setup, lastSalary);
     const double salary = search.first();
     if (salary == 0)
         return false;

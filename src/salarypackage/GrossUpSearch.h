@@ -15,8 +15,9 @@
 // moves one way exactly as computed, not only in exact arithmetic.) So a pass at any salary can
 // be run on its own and gives what the search's pass at that salary gives, bit for bit.
 //
-// On `prepared` (the values after PrepareGrossUp) finds the first whole rand up to searchLimit
+// On `prepared` (the values after PrepareGrossUp for `year`) finds the first whole rand up to searchLimit
 // whose take-home pay exceeds NetRequired. If there is one, leaves `prepared` as the search's
 // last pass leaves it and returns true; otherwise returns false. Given a `working`, records why
 // the salary found is the answer (and one rand less is not) and the last pass's steps.
-bool FindGrossSalary(SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit, Working* working = nullptr);
+bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit,
+                     Working* working = nullptr);

@@ -7,44 +7,45 @@
 #include "taxyear/TaxRules.h"
 #include "taxyear/TaxYear.h"
 
-// The tax-year rules that the gross-up and the forward calculation share, per period.
+// The tax-year rules that the gross-up and the forward calculation share, per period, for the
+// year they are handed.
 namespace PackageRules {
 
-inline double PeriodsPerYear(PackagePeriod period)
+inline double PeriodsPerYear(const TaxYear& year, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? CurrentTaxYear().MonthsInYear : 1.0;
+    return period == PackagePeriod::Monthly ? year.MonthsInYear : 1.0;
 }
 
-inline double CarBenefit(double carValue, PackagePeriod period)
+inline double CarBenefit(const TaxYear& year, double carValue, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? carValue * CurrentTaxYear().CarBenefitRate : carValue * CurrentTaxYear().CarBenefitRate * CurrentTaxYear().MonthsInYear;
+    return period == PackagePeriod::Monthly ? carValue * year.CarBenefitRate : carValue * year.CarBenefitRate * year.MonthsInYear;
 }
 
-inline bool UnderSeniorAge(const SalaryPackageValues& values)
+inline bool UnderSeniorAge(const TaxYear& year, const SalaryPackageValues& values)
 {
-    return !IsSenior(CurrentTaxYear(), values.Age);
+    return !IsSenior(year, values.Age);
 }
 
-inline double MedicalCap(const SalaryPackageValues& values, PackagePeriod period)
+inline double MedicalCap(const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period)
 {
-    const double monthly = values.MainMembers * CurrentTaxYear().MedCapMain + values.ExtraMembers * CurrentTaxYear().MedCapExtra;
-    return period == PackagePeriod::Monthly ? monthly : monthly * CurrentTaxYear().MonthsInYear;
+    const double monthly = values.MainMembers * year.MedCapMain + values.ExtraMembers * year.MedCapExtra;
+    return period == PackagePeriod::Monthly ? monthly : monthly * year.MonthsInYear;
 }
 
-inline double LimitA(double pensionDeducted, PackagePeriod period)
+inline double LimitA(const TaxYear& year, double pensionDeducted, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? (CurrentTaxYear().RaLimitA - pensionDeducted * CurrentTaxYear().MonthsInYear) / CurrentTaxYear().MonthsInYear
-                                            : CurrentTaxYear().RaLimitA - pensionDeducted;
+    return period == PackagePeriod::Monthly ? (year.RaLimitA - pensionDeducted * year.MonthsInYear) / year.MonthsInYear
+                                            : year.RaLimitA - pensionDeducted;
 }
 
-inline double LimitB(PackagePeriod period)
+inline double LimitB(const TaxYear& year, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? CurrentTaxYear().RaLimitB / CurrentTaxYear().MonthsInYear : CurrentTaxYear().RaLimitB;
+    return period == PackagePeriod::Monthly ? year.RaLimitB / year.MonthsInYear : year.RaLimitB;
 }
 
-inline double UifLimit(const SalaryPackageValues& values, PackagePeriod period)
+inline double UifLimit(const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period)
 {
-    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : CurrentTaxYear().MonthsInYear * values.UifMonthlyLimit;
+    return period == PackagePeriod::Monthly ? values.UifMonthlyLimit : year.MonthsInYear * values.UifMonthlyLimit;
 }
 
 // A member of a retirement fund has limit C on the income outside the fund only.
@@ -56,16 +57,16 @@ inline bool IsFundMember(const SalaryPackageValues& values)
 
 // Employees' tax for the period on the period's taxable amount (not yet clamped at 0). Records
 // its steps into `working` when given one (age: the rebate's).
-inline double TaxForPeriod(long double periodTaxable, double rebate, PackagePeriod period, Working* working = nullptr,
-                           int age = 0)
+inline double TaxForPeriod(const TaxYear& year, long double periodTaxable, double rebate, PackagePeriod period,
+                           Working* working = nullptr, int age = 0)
 {
-    const double taxable = FlooredAtZero(static_cast<double>(periodTaxable * PeriodsPerYear(period)));
-    const double before = CalcIncomeTax(CurrentTaxYear(), taxable);
+    const double taxable = FlooredAtZero(static_cast<double>(periodTaxable * PeriodsPerYear(year, period)));
+    const double before = CalcIncomeTax(year, taxable);
     double tax = FlooredAtZero(before - rebate);
     if (period == PackagePeriod::Monthly)
-        tax = tax / CurrentTaxYear().MonthsInYear;
+        tax = tax / year.MonthsInYear;
     if (working)
-        PackageWorking::RecordTax(*working, periodTaxable, taxable, before, rebate, age, tax, period);
+        PackageWorking::RecordTax(*working, year, periodTaxable, taxable, before, rebate, age, tax, period);
     return tax;
 }
 

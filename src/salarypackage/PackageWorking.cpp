@@ -15,28 +15,29 @@ bool Monthly(PackagePeriod period)
 
 } // namespace
 
-void RecordBenefits(Working& working, const SalaryPackageValues& values, PackagePeriod period, double carBenefit, double cap)
+void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
+                    double carBenefit, double cap)
 {
     if (values.CarValue != 0) {
         if (Monthly(period))
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"}, {"{} of {}", "{} van {}"},
-                        {PercentOf(CurrentTaxYear().CarBenefitRate), Rand(values.CarValue)}, carBenefit);
+                        {PercentOf(year.CarBenefitRate), Rand(values.CarValue)}, carBenefit);
         else
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"},
                         {"{} of {} × {}", "{} van {} × {}"},
-                        {PercentOf(CurrentTaxYear().CarBenefitRate), Rand(values.CarValue), Plain(CurrentTaxYear().MonthsInYear)}, carBenefit);
+                        {PercentOf(year.CarBenefitRate), Rand(values.CarValue), Plain(year.MonthsInYear)}, carBenefit);
     }
     if (values.MedAidEmployee + values.MedAidEmployer == 0)
         return;
     const WorkingText capRule =
         Monthly(period) ? FormatRule({"{} × {} for main members + {} × {} for other beneficiaries",
                                       "{} × {} vir hooflede + {} × {} vir ander begunstigdes"},
-                                     {Plain(values.MainMembers), Rand(CurrentTaxYear().MedCapMain), Plain(values.ExtraMembers),
-                                      Rand(CurrentTaxYear().MedCapExtra)})
+                                     {Plain(values.MainMembers), Rand(year.MedCapMain), Plain(values.ExtraMembers),
+                                      Rand(year.MedCapExtra)})
                         : FormatRule({"({} × {} for main members + {} × {} for other beneficiaries) × {}",
                                       "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
-                                     {Plain(values.MainMembers), Rand(CurrentTaxYear().MedCapMain), Plain(values.ExtraMembers),
-                                      Rand(CurrentTaxYear().MedCapExtra), Plain(CurrentTaxYear().MonthsInYear)});
+                                     {Plain(values.MainMembers), Rand(year.MedCapMain), Plain(values.ExtraMembers),
+                                      Rand(year.MedCapExtra), Plain(year.MonthsInYear)});
     working.add(WorkingSection::Deductions, {"Medical aid cap", "Mediese fonds se perk"}, capRule, cap);
     working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
                 RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(),
@@ -74,24 +75,25 @@ void RecordFunds(Working& working, const SalaryPackageValues& values, double sal
             working.result(fund.what, {"{} of {}", "{} van {}"}, {Percent(fund.rate), Rand(salary)}, fund.amount, fund.output, 2);
 }
 
-void RecordRaLimits(Working& working, const SalaryPackageValues& values, PackagePeriod period, const RaLimitFigures& f)
+void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
+                    const RaLimitFigures& f)
 {
     const WorkingSection section = WorkingSection::Deductions;
     if (Monthly(period)) {
         working.add(
             section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
-            {Rand(CurrentTaxYear().RaLimitA), Rand(values.PensionDeducted), Plain(CurrentTaxYear().MonthsInYear), Plain(CurrentTaxYear().MonthsInYear)},
+            {Rand(year.RaLimitA), Rand(values.PensionDeducted), Plain(year.MonthsInYear), Plain(year.MonthsInYear)},
             f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
-                    {Rand(CurrentTaxYear().RaLimitB), Plain(CurrentTaxYear().MonthsInYear)}, f.limitB);
+                    {Rand(year.RaLimitB), Plain(year.MonthsInYear)}, f.limitB);
     } else {
         working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"},
-                    {Rand(CurrentTaxYear().RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
-        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(CurrentTaxYear().RaLimitB)}, f.limitB);
+                    {Rand(year.RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
+        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(year.RaLimitB)}, f.limitB);
     }
     working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
     working.add(section, {"R/A limit C", "L/A-perk C"}, {"{} of {}", "{} van {}"},
-                {PercentOf(CurrentTaxYear().RaLimitRate), Rand(f.limitCBase)}, f.limitC);
+                {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}, f.limitC);
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
     if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
@@ -114,19 +116,19 @@ void RecordRaLimits(Working& working, const SalaryPackageValues& values, Package
             {Rand(f.raTyped), Rand(values.RaDeduction)}, values.RaDeduction, "RaDeductionAllowed", 2);
 }
 
-void RecordTax(Working& working, long double periodTaxable, double yearTaxable, double taxBefore, double rebate, int age,
-               double tax, PackagePeriod period)
+void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore,
+               double rebate, int age, double tax, PackagePeriod period)
 {
     if (Monthly(period))
         working.add(WorkingSection::Income, {"Yearly taxable amount", "Jaarlikse belasbare bedrag"},
                     {"{} × {}, not below 0", "{} × {}, nie onder 0 nie"},
-                    {Rand(static_cast<double>(periodTaxable)), Plain(CurrentTaxYear().MonthsInYear)}, yearTaxable);
-    RecordIncomeTax(working, CurrentTaxYear(), {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearTaxable, taxBefore);
-    RecordRebate(working, CurrentTaxYear(), age, rebate);
+                    {Rand(static_cast<double>(periodTaxable)), Plain(year.MonthsInYear)}, yearTaxable);
+    RecordIncomeTax(working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearTaxable, taxBefore);
+    RecordRebate(working, year, age, rebate);
     if (Monthly(period))
         working.add(WorkingSection::Tax, {"Tax for the month", "Belasting vir die maand"},
                     {"({} − {}) ÷ {}, not below 0", "({} − {}) ÷ {}, nie onder 0 nie"},
-                    {Rand(taxBefore), Rand(rebate), Plain(CurrentTaxYear().MonthsInYear)}, tax);
+                    {Rand(taxBefore), Rand(rebate), Plain(year.MonthsInYear)}, tax);
     else
         working.add(WorkingSection::Tax, {"Tax for the year", "Belasting vir die jaar"},
                     {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxBefore), Rand(rebate)}, tax);

@@ -4,11 +4,15 @@
 #include "SalaryPackageValues.h"
 #include "taxyear/Working.h"
 
-// The steps the gross-up and the forward calculation share, recorded as they compute.
+struct TaxYear;
+
+// The steps the gross-up and the forward calculation share, recorded as they compute, with the
+// figures of the year they compute for.
 namespace PackageWorking {
 
 // The company car's benefit and the medical aid against the members' cap.
-void RecordBenefits(Working& working, const SalaryPackageValues& values, PackagePeriod period, double carBenefit, double cap);
+void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
+                    double carBenefit, double cap);
 
 // The four fund contributions on the salary, as the results that show them.
 void RecordFunds(Working& working, const SalaryPackageValues& values, double salary);
@@ -23,11 +27,12 @@ struct RaLimitFigures {
     const WorkingText& limitCTerms;
     double raTyped;
 };
-void RecordRaLimits(Working& working, const SalaryPackageValues& values, PackagePeriod period, const RaLimitFigures& figures);
+void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
+                    const RaLimitFigures& figures);
 
 // The tax of the period on its taxable amount (TaxForPeriod's steps).
-void RecordTax(Working& working, long double periodTaxable, double yearTaxable, double taxBefore, double rebate, int age,
-               double tax, PackagePeriod period);
+void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore,
+               double rebate, int age, double tax, PackagePeriod period);
 
 // The tax deducted, as its result.
 void RecordTaxDeducted(Working& working, double tax);

@@ -26,19 +26,20 @@ std::string FormatRaAmount(double x)
     return sign + whole + digits.substr(point);
 }
 
-std::string RaLineA(const SalaryPackageValues& values, PackagePeriod period)
+std::string RaLineA(const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period)
 {
-    const double perYear = PackageRules::PeriodsPerYear(period);
+    const double perYear = PackageRules::PeriodsPerYear(year, period);
     const double pension = values.PensionDeducted * perYear;
     const double limitA = values.LimitA * perYear;
-    const bool negative = CurrentTaxYear().RaLimitA - pension < 0;
-    return "ie: " + RandText(CurrentTaxYear().RaLimitA) + " - R" + FormatRaAmount(pension) + (negative ? " = - R" : " = R") + FormatRaAmount(std::fabs(limitA));
+    const bool negative = year.RaLimitA - pension < 0;
+    return "ie: " + RandText(year.RaLimitA) + " - R" + FormatRaAmount(pension) + (negative ? " = - R" : " = R")
+           + FormatRaAmount(std::fabs(limitA));
 }
 
-std::string RaLineC(const SalaryPackageValues& values, PackagePeriod period)
+std::string RaLineC(const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period)
 {
-    const double perYear = PackageRules::PeriodsPerYear(period);
-    const double income = values.LimitC / CurrentTaxYear().RaLimitRate * perYear;
+    const double perYear = PackageRules::PeriodsPerYear(year, period);
+    const double income = values.LimitC / year.RaLimitRate * perYear;
     const double limitC = values.LimitC * perYear;
-    return "ie: R " + FormatRaAmount(income) + " X " + PercentText(CurrentTaxYear().RaLimitRate) + " = R" + FormatRaAmount(limitC);
+    return "ie: R " + FormatRaAmount(income) + " X " + PercentText(year.RaLimitRate) + " = R" + FormatRaAmount(limitC);
 }

@@ -5,13 +5,14 @@
 
 class QLabel;
 class QPushButton;
+struct TaxYear;
 
 // The R/A explanation panel: how the retirement annuity limit of the last calculation was
-// made up, in annual figures. Its "&OK" only hides it.
+// made up, in annual figures, with the limits of the window's year. Its "&OK" only hides it.
 class RaPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit RaPanel(QWidget* parent = nullptr);
+    explicit RaPanel(const TaxYear& year, QWidget* parent = nullptr);
 
     // The two lines built from the last calculation's figures.
     void setFigures(const QString& lineA, const QString& lineC);

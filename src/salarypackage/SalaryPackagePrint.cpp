@@ -4,8 +4,8 @@
 #include "printing/RecordPrint.h"
 #include "printing/ReportEngine.h"
 
-void SalPackPrint(const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window,
+void SalPackPrint(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window,
                   const Working* working)
 {
-    PrintRecord(SalaryPackagePrintout(values, destination), SharedReportEngine(), window, working);
+    PrintRecord(SalaryPackagePrintout(year, values, destination), SharedReportEngine(), window, working);
 }

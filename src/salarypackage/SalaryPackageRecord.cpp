@@ -38,7 +38,7 @@ QString NothingPrintedWithoutAmount(bool grossUp)
                    : QStringLiteral("Nothing was printed: the forward calculation needs the total package amount.");
 }
 
-ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
+ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintValues& values)
 {
     ReportRecord record;
     auto text = [&record](const char* field, const QString& value) { record.append({QString::fromLatin1(field), value}); };
@@ -81,8 +81,8 @@ ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values)
     figure("UIFContCC", values.uifEmployer, "UifEmployer");
     figure("SkillLevy", values.skillsLevy, "SkillsLevy");
     figure("TaxDeduct", values.taxDeducted, "TaxDeducted");
-    text("PrinMembers", PerMemberNote(CurrentTaxYear().MedCapMain));
-    text("BenMembers", PerMemberNote(CurrentTaxYear().MedCapExtra));
+    text("PrinMembers", PerMemberNote(year.MedCapMain));
+    text("BenMembers", PerMemberNote(year.MedCapExtra));
 
     double otherTotal = 0;
     for (const auto& expense : values.otherExpenses)
@@ -135,9 +135,9 @@ ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, Repor
     return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination, values.name);
 }
 
-Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination)
+Printout SalaryPackagePrintout(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(SalaryPackageDescription(
                 values.direction == SalaryPackagePrintValues::Direction::GrossUp,
-                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))), SalaryPackageRecord(values), SalaryPackageRequest(values, destination)};
+                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))), SalaryPackageRecord(year, values), SalaryPackageRequest(values, destination)};
 }

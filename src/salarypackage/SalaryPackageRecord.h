@@ -9,6 +9,8 @@
 
 #include <array>
 
+struct TaxYear;
+
 // What a salary package window holds when it prints: its figures as the fields read after
 // Calculate, the panel's name, and which of the four windows it is.
 struct SalaryPackagePrintValues {
@@ -58,8 +60,9 @@ struct SalaryPackagePrintValues {
 // salary required or package amount: the results on screen are an earlier run's.
 QString NothingPrintedWithoutAmount(bool grossUp);
 
-// The SalPackage record, field by field in the order it is written.
-ReportRecord SalaryPackageRecord(const SalaryPackagePrintValues& values);
+// The SalPackage record, field by field in the order it is written; the medical caps beside
+// the member counts are `year`'s.
+ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintValues& values);
 
 // The template and the preview title of the window's printout.
 QString SalaryPackageTemplate(const SalaryPackagePrintValues& values);
@@ -69,4 +72,4 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values);
 ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination);
 
 // The window's printout, as its print and tavrin-cli's --report make it.
-Printout SalaryPackagePrintout(const SalaryPackagePrintValues& values, ReportDestination destination);
+Printout SalaryPackagePrintout(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination);

@@ -39,8 +39,12 @@ namespace {
 
 // Before the caption of each field in the cost column, for a screen reader.
 const QString CostToCompany = QStringLiteral("Cost to company: ");
-const QString MembersMessage = QStringLiteral("Only a maximum of %1 are allowed i.e. Principal member & first beneficiary")
-                                   .arg(CurrentTaxYear().MedCapMainMaxMembers);
+
+QString MembersMessage(const TaxYear& year)
+{
+    return QStringLiteral("Only a maximum of %1 are allowed i.e. Principal member & first beneficiary")
+        .arg(year.MedCapMainMaxMembers);
+}
 
 struct KindText {
     const char* name;
@@ -83,7 +87,7 @@ SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent
     buildMainArea();
     setupPanel_ = new SetupPanel(SalaryPackageDescription(isGrossUp(), period()), this);
     setupPanel_->hide();
-    raPanel_ = new RaPanel(this);
+    raPanel_ = new RaPanel(year(), this);
     raPanel_->hide();
     makePrintPanel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false});
     connectInputs();
@@ -150,9 +154,9 @@ void SalaryPackageWindow::buildMainArea()
     medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
     addRow(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
     mainMembers_ = DescribedField(described, "numPMems");
-    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(CurrentTaxYear().MedCapMain));
+    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(year().MedCapMain));
     extraMembers_ = DescribedField(described, "numAddBens");
-    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(CurrentTaxYear().MedCapExtra));
+    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(year().MedCapExtra));
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
     addRow(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
@@ -302,9 +306,9 @@ bool SalaryPackageWindow::entriesReady()
 bool SalaryPackageWindow::calculate()
 {
     WaitCursor hourglass;
-    if (values_.MainMembers > CurrentTaxYear().MedCapMainMaxMembers) {
-        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, MembersMessage);
-        mainMembers_->setValue(CurrentTaxYear().MedCapMainMaxMembers);
+    if (values_.MainMembers > year().MedCapMainMaxMembers) {
+        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, MembersMessage(year()));
+        mainMembers_->setValue(year().MedCapMainMaxMembers);
     }
     for (ResultField* result : {pensionDeducted_, employerPensionCC_, providentDeducted_, employerProvidentCC_, uifEmployee_,
                                 uifEmployerCC_, skillsLevyCC_, taxDeducted_, grossSalary_, totalCost_})
@@ -321,10 +325,10 @@ bool SalaryPackageWindow::calculate()
 bool SalaryPackageWindow::runCalculation(Working* steps)
 {
     if (!isGrossUp()) {
-        CalcForward(values_, period(), steps);
+        CalcForward(year(), values_, period(), steps);
         return !values_.CalcFailed;
     }
-    const std::string message = GrossUpMessage(CalcGrossUp(values_, period(), GrossSearchLimit, steps));
+    const std::string message = GrossUpMessage(CalcGrossUp(year(), values_, period(), GrossSearchLimit, steps));
     if (!message.empty())
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
     return !values_.CalcFailed;
@@ -415,8 +419,8 @@ void SalaryPackageWindow::closeSetup()
 
 void SalaryPackageWindow::showRaExplained()
 {
-    raPanel_->setFigures(QString::fromStdString(RaLineA(values_, period())),
-                         QString::fromStdString(RaLineC(values_, period())));
+    raPanel_->setFigures(QString::fromStdString(RaLineA(year(), values_, period())),
+                         QString::fromStdString(RaLineC(year(), values_, period())));
     placePanel(raPanel_);
 }
 
@@ -436,9 +440,10 @@ void SalaryPackageWindow::printRecord(ReportDestination destination)
 {
     using Direction = SalaryPackagePrintValues::Direction;
     using Period = SalaryPackagePrintValues::Period;
-    SalPackPrint(SalaryPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
-                                           period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
-                                           printPanel()->name(), onceOff_->value()),
+    SalPackPrint(year(),
+                 SalaryPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
+                                              period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
+                                              printPanel()->name(), onceOff_->value()),
                  destination, this, printedWorking());
 }
 

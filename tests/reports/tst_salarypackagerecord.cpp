@@ -4,6 +4,7 @@
 #include "salarypackage/SalaryPackagePrint.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "taxyear/TaxYear.h"
 
 #include <QApplication>
 #include <QFile>
@@ -92,11 +93,11 @@ private slots:
             "ODedTxt2", "ODedR2", "ODedNum2", "ODedNumCC2", "ODedTxt3", "ODedR3", "ODedNum3", "ODedNumCC3", "GSal",
             "TotCostComp", "PlusCompCar1", "PlusCompCar2"};
         QStringList forward;
-        for (const ReportField& field : SalaryPackageRecord(Sample(Direction::Forward, Period::Annual)))
+        for (const ReportField& field : SalaryPackageRecord(CurrentTaxYear(), Sample(Direction::Forward, Period::Annual)))
             forward << field.name;
         QCOMPARE(forward, order);
         QStringList grossUp;
-        for (const ReportField& field : SalaryPackageRecord(Sample(Direction::GrossUp, Period::Annual)))
+        for (const ReportField& field : SalaryPackageRecord(CurrentTaxYear(), Sample(Direction::GrossUp, Period::Annual)))
             grossUp << field.name;
         QCOMPARE(grossUp, QStringList(order).filter(QRegularExpression(QStringLiteral("^(?!CostToComp$)"))));
     }
@@ -130,7 +131,7 @@ private slots:
         QFETCH(QString, title);
         TempDataFolder folder;
         MessageRecorder messages;
-        SalPackPrint(Sample(direction, period), ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), Sample(direction, period), ReportDestination::Window, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
 
         const ReportDbFixture db(ReportDbPath());
@@ -162,11 +163,11 @@ private slots:
         MessageRecorder messages;
         SalaryPackagePrintValues forward = Sample(Direction::Forward, Period::Monthly);
         forward.amountCostToCompany = 31000;
-        SalPackPrint(forward, ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), forward, ReportDestination::Window, nullptr);
         SalaryPackagePrintValues grossUp = Sample(Direction::GrossUp, Period::Monthly);
         grossUp.amountCostToCompany = 777;
         grossUp.amount = 15000;
-        SalPackPrint(grossUp, ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), grossUp, ReportDestination::Window, nullptr);
         QVERIFY(messages.messages.isEmpty());
         const ReportDbFixture db(ReportDbPath());
         QCOMPARE(Number(db, "CostToComp"), 31000.0);
@@ -198,12 +199,12 @@ private slots:
         SalaryPackagePrintValues full = Sample(Direction::GrossUp, Period::Annual);
         for (int row = 0; row < 4; ++row)
             full.otherExpenses[row] = {QStringLiteral("Earlier %1").arg(row), 10.0 + row, 20.0 + row};
-        SalPackPrint(full, ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), full, ReportDestination::Window, nullptr);
 
         SalaryPackagePrintValues values = Sample(Direction::GrossUp, Period::Annual);
         for (int row = 0; row < 4; ++row)
             values.otherExpenses[row] = {QStringLiteral("Expense %1").arg(row), amounts[row], amounts[row] + 1000};
-        SalPackPrint(values, ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), values, ReportDestination::Window, nullptr);
         QVERIFY(messages.messages.isEmpty());
 
         const ReportDbFixture db(ReportDbPath());
@@ -256,7 +257,7 @@ private slots:
         values.directiveNo = directiveNo;
         values.mainMembers = members;
         values.extraMembers = members;
-        SalPackPrint(values, ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), values, ReportDestination::Window, nullptr);
         QVERIFY(messages.messages.isEmpty());
         const ReportDbFixture db(ReportDbPath());
         QCOMPARE(Text(db, "PlusCompCar1"), plus1);
@@ -275,7 +276,7 @@ private slots:
             const ReportDbFixture db(ReportDbPath());
             QVERIFY(db.exec(QStringLiteral("ALTER TABLE SalPackage DROP COLUMN PlusCompCar2")));
         }
-        SalPackPrint(Sample(Direction::GrossUp, Period::Monthly), ReportDestination::Window, nullptr);
+        SalPackPrint(CurrentTaxYear(), Sample(Direction::GrossUp, Period::Monthly), ReportDestination::Window, nullptr);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
         QVERIFY(messages.lastText().contains(ReportDbPath()));

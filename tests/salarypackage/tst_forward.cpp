@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypackage/Forward.h"
+#include "salarypackage/GrossUp.h"
 #include "salarypackage/PackageTotals.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -31,7 +33,7 @@ private slots:
     void packageWithTravelAllowance()
     {
         SalaryPackageValues values = TenThousand();
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QVERIFY(!values.CalcFailed);
         // Taxable 12 x (10 000 - 2 000 + 1 600) = 115 200: (20 736 - 10 260) / 12.
         QCOMPARE(values.TaxDeducted, 873.0);
@@ -57,7 +59,7 @@ private slots:
         // Rates of their own, so that each lands on its own side.
         values.EmployerUifRate = 2;
         values.SkillsLevyRate = 0.5;
-        CalcForward(values, PackagePeriod::Annual);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Annual);
         // Salary 96 000; car benefit 100 000 x 2.5 % x 12 = 30 000.
         QCOMPARE(values.PensionDeducted, 4800.0);
         QCOMPARE(values.EmployerPension, 9600.0);
@@ -101,7 +103,7 @@ private slots:
         values.MainMembers = 2;
         values.MedAidEmployee = employee;
         values.MedAidEmployer = employer;
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.TaxDeducted, tax);
         QCOMPARE(values.TaxFreeMed, taxFree);
         QCOMPARE(values.UifEmployee, uifEmployee);
@@ -129,7 +131,7 @@ private slots:
         values.MedAidEmployee = 1000;
         values.MedAidEmployer = 1000;
         values.MedDeductions = 300;
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.MedDeductions, medDeductions);
         QCOMPARE(values.TaxDeducted, tax);
     }
@@ -137,11 +139,11 @@ private slots:
     void otherExpensesChangeNothing()
     {
         SalaryPackageValues plain = TenThousand();
-        CalcForward(plain, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), plain, PackagePeriod::Monthly);
         SalaryPackageValues withOthers = TenThousand();
         withOthers.OtherAmount = {100, 200, 300, 400};
         withOthers.OtherTotal = 1000;
-        CalcForward(withOthers, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), withOthers, PackagePeriod::Monthly);
         QCOMPARE(withOthers.TaxDeducted, plain.TaxDeducted);
         QCOMPARE(withOthers.UifEmployee, plain.UifEmployee);
         QCOMPARE(withOthers.SkillsLevy, plain.SkillsLevy);
@@ -167,7 +169,7 @@ private slots:
         values.PensionRate = 7.5;
         values.TaxDirective = directive;
         values.RaDeduction = typed;
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.PensionDeducted, 600.0);
         QCOMPARE(values.RaDeduction, allowed);
     }
@@ -179,7 +181,7 @@ private slots:
         values.TravelAllowance = 0;
         values.OtherFringe = 5000;
         values.PensionRate = 10;
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QVERIFY(!values.CalcFailed);
         // Salary 1 000 - 5 000 = -4 000; no tax on 12 x (1 000 + 400).
         QCOMPARE(values.PensionDeducted, -400.0);
@@ -192,12 +194,12 @@ private slots:
         SalaryPackageValues values = TenThousand();
         values.MainMembers = 1;
         values.MedAidEmployee = 100;
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.TaxFreeMed, 100.0);
         const SalaryPackageValues before = values;
         values.PackageAmount = 0;
         values.MedDeductions = 70;
-        CalcForward(values, PackagePeriod::Monthly);
+        CalcForward(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QVERIFY(values.CalcFailed);
         QCOMPARE(values.TaxFreeMed, 0.0);
         QCOMPARE(values.MedDeductions, 70.0);
@@ -228,6 +230,79 @@ private slots:
         values.CarCostCC = carCost;
         values.CalcFailed = failed;
         QCOMPARE(int(OnceOffRule(values)), note);
+    }
+
+    // Both calculations on a year of their own, one figure changed a row. The forward runs on
+    // TenThousand with R3 000 typed for the R/A: in this year it is cut to limit C, 15 % of the
+    // package, 1 500; the taxable month 8 000 + 1 600 - 1 500 = 8 100, 12 x 8 100 = 97 200,
+    // (17 496 - 10 260) / 12 = 603. The gross-up wants R10 000 a month with no funds or UIF:
+    // the take-home pay 0.82 S + 855 first passes it at S = 11 153.
+    void calculationsReadTheYearTheyAreHanded_data()
+    {
+        const TaxYear& current = CurrentTaxYear();
+        QTest::addColumn<double>("primaryRebate");
+        QTest::addColumn<double>("raLimitRate");
+        QTest::addColumn<double>("travelTaxableShare");
+        QTest::addColumn<double>("firstBandRate");
+        QTest::addColumn<double>("limitC");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<double>("uif");
+        QTest::addColumn<double>("grossSalary");
+        const double rate = current.IncomeTaxBands[0].ratePercent;
+        // 1 200 a year less rebate: 100 more tax a month; 0.82 S + 755 first passes 10 000 at 11 275.
+        QTest::newRow("rebate") << 9060.0 << current.RaLimitRate << current.TravelTaxableShare << rate << 1500.0
+                                << 703.0 << 96.0 << 11275.0;
+        // Limit C 25 % of 10 000 = 2 500, 1 000 more R/A: 180 less tax; the gross-up has no R/A.
+        QTest::newRow("limit C rate") << current.PrimaryRebate << 0.25 << current.TravelTaxableShare << rate << 2500.0
+                                      << 423.0 << 96.0 << 11153.0;
+        // Half the allowance taxed: 600 less income, 108 less tax, UIF on 9 000.
+        QTest::newRow("travel share") << current.PrimaryRebate << current.RaLimitRate << 0.5 << rate << 1500.0 << 495.0
+                                      << 90.0 << 11153.0;
+        // 20 % on 97 200 = 19 440: (19 440 - 10 260) / 12; 0.8 S + 855 first passes 10 000 at 11 432.
+        QTest::newRow("first band rate") << current.PrimaryRebate << current.RaLimitRate << current.TravelTaxableShare
+                                         << 20.0 << 1500.0 << 765.0 << 96.0 << 11432.0;
+    }
+    void calculationsReadTheYearTheyAreHanded()
+    {
+        QFETCH(double, primaryRebate);
+        QFETCH(double, raLimitRate);
+        QFETCH(double, travelTaxableShare);
+        QFETCH(double, firstBandRate);
+        QFETCH(double, limitC);
+        QFETCH(double, tax);
+        QFETCH(double, uif);
+        QFETCH(double, grossSalary);
+        TaxYear other = CurrentTaxYear();
+        other.PrimaryRebate = primaryRebate;
+        other.RaLimitRate = raLimitRate;
+        other.TravelTaxableShare = travelTaxableShare;
+        other.IncomeTaxBands[0].ratePercent = firstBandRate;
+
+        const auto forward = [](const TaxYear& year) {
+            SalaryPackageValues values = TenThousand();
+            values.RaDeduction = 3000;
+            CalcForward(year, values, PackagePeriod::Monthly);
+            return values;
+        };
+        const auto grossUp = [](const TaxYear& year) {
+            SalaryPackageValues values;
+            values.Age = 40;
+            values.NetRequired = 10000;
+            CalcGrossUp(year, values, PackagePeriod::Monthly);
+            return values;
+        };
+        const SalaryPackageValues moved = forward(other);
+        QCOMPARE(moved.LimitC, limitC);
+        QCOMPARE(moved.RaDeduction, limitC);
+        QCOMPARE(moved.TaxDeducted, tax);
+        QCOMPARE(moved.UifEmployee, uif);
+        QCOMPARE(grossUp(other).GrossSearch, grossSalary);
+
+        const SalaryPackageValues known = forward(CurrentTaxYear());
+        QCOMPARE(known.LimitC, 1500.0);
+        QCOMPARE(known.TaxDeducted, 603.0);
+        QCOMPARE(known.UifEmployee, 96.0);
+        QCOMPARE(grossUp(CurrentTaxYear()).GrossSearch, 11153.0);
     }
 };
 

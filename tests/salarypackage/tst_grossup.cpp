@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypackage/GrossUp.h"
 #include "salarypackage/PackageTotals.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -35,9 +36,9 @@ SalaryPackageValues Plain(double net)
 
 double TakeHomeAt(SalaryPackageValues values, PackagePeriod period, double salary)
 {
-    const GrossUpSetup setup = PrepareGrossUp(values, period);
+    const GrossUpSetup setup = PrepareGrossUp(CurrentTaxYear(), values, period);
     values.GrossSearch = salary;
-    return GrossUpPass(values, setup);
+    return GrossUpPass(CurrentTaxYear(), values, setup);
 }
 
 } // namespace
@@ -75,7 +76,7 @@ private slots:
         QFETCH(double, uif);
         QFETCH(double, skillsLevy);
         SalaryPackageValues values = WorkedCase(net);
-        QCOMPARE(CalcGrossUp(values, period), GrossUpOutcome::Calculated);
+        QCOMPARE(CalcGrossUp(CurrentTaxYear(), values, period), GrossUpOutcome::Calculated);
         QCOMPARE(values.CalcFailed, false);
         QCOMPARE(values.GrossSearch, grossSearch);
         QCOMPARE(values.PensionDeducted, pension);
@@ -93,7 +94,7 @@ private slots:
     void workedMonthlyLimitsAndTotals()
     {
         SalaryPackageValues values = WorkedCase(10000);
-        CalcGrossUp(values, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.LimitA, (3500 - 916.125 * 12) / 12);
         QVERIFY(values.LimitA < -624.458 && values.LimitA > -624.459);
         values.GrossOrTakeHome = GrossSalary(values, PackagePeriod::Monthly);
@@ -104,7 +105,7 @@ private slots:
     void netOfOneStopsAtTwo()
     {
         SalaryPackageValues values = Plain(1);
-        QCOMPARE(CalcGrossUp(values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
+        QCOMPARE(CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
         QCOMPARE(values.GrossSearch, 2.0);
         QCOMPARE(TakeHomeAt(Plain(1), PackagePeriod::Monthly, 1), 1.0);
     }
@@ -114,7 +115,7 @@ private slots:
         SalaryPackageValues values = Plain(100000);
         values.MainMembers = 1;
         values.MedAidEmployee = 500;
-        CalcGrossUp(values, PackagePeriod::Annual);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Annual);
         const double withoutMedical = GrossSalary(values, PackagePeriod::Annual);
         QCOMPARE(GrossSalary(values, PackagePeriod::Monthly), withoutMedical + 500);
         QCOMPARE(withoutMedical, 100000 + values.TaxDeducted);
@@ -146,7 +147,7 @@ private slots:
         values.MainMembers = 1;
         values.MedAidEmployee = 300;
         values.MedDeductions = 50;
-        CalcGrossUp(values, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.TaxFreeMed, 300.0);
         const SalaryPackageValues before = values;
 
@@ -155,7 +156,7 @@ private slots:
         values.OtherTotal = otherTotal;
         values.RaDeduction = ra;
         values.MedDeductions = 50;
-        QCOMPARE(int(CalcGrossUp(values, PackagePeriod::Monthly)), outcome);
+        QCOMPARE(int(CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly)), outcome);
         if (outcome == int(GrossUpOutcome::Calculated)) {
             QVERIFY(!values.CalcFailed);
             return;
@@ -174,7 +175,7 @@ private slots:
     {
         SalaryPackageValues values = Plain(10000);
         values.TravelAllowance = 10000;
-        QCOMPARE(CalcGrossUp(values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
+        QCOMPARE(CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
         // 80 % of the allowance is taxed: salary + 10 000 - (0.18 x (salary + 8 000) - 855) first
         // exceeds 10 000 at 714.
         QCOMPARE(values.GrossSearch, 714.0);
@@ -190,13 +191,13 @@ private slots:
     void searchThatCannotSucceedStopsAtItsLimit()
     {
         SalaryPackageValues values = WorkedCase(10000);
-        CalcGrossUp(values, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         const SalaryPackageValues before = values;
         QFETCH(double, pensionRate);
         QFETCH(double, providentRate);
         values.PensionRate = pensionRate;
         values.ProvidentRate = providentRate;
-        QCOMPARE(CalcGrossUp(values, PackagePeriod::Monthly, 50000), GrossUpOutcome::SearchLimitReached);
+        QCOMPARE(CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly, 50000), GrossUpOutcome::SearchLimitReached);
         QVERIFY(values.CalcFailed);
         QCOMPARE(values.GrossSearch, before.GrossSearch);
         QCOMPARE(values.PensionDeducted, before.PensionDeducted);
@@ -224,7 +225,7 @@ private slots:
         SalaryPackageValues values = Plain(10000);
         values.TaxDirective = directive;
         values.RaDeduction = typed;
-        QCOMPARE(CalcGrossUp(values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
+        QCOMPARE(CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
         QCOMPARE(values.RaDeduction, allowed);
     }
 
@@ -232,7 +233,7 @@ private slots:
     {
         SalaryPackageValues values = Plain(10000);
         values.RaDeduction = 5000;
-        CalcGrossUp(values, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.LimitC, 0.15 * values.GrossSearch);
         QCOMPARE(values.RaDeduction, values.LimitC);
     }
@@ -265,23 +266,23 @@ private slots:
         values.ExtraMembers = values.MainMembers == 1 ? 2 : 0;
         values.MedAidEmployee = employee;
         values.MedAidEmployer = employer;
-        const GrossUpSetup setup = PrepareGrossUp(values, PackagePeriod::Monthly);
+        const GrossUpSetup setup = PrepareGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.TaxFreeMed, taxFree);
         QCOMPARE(values.MedExcess, excess);
         values.GrossSearch = 10000;
-        GrossUpPass(values, setup);
+        GrossUpPass(CurrentTaxYear(), values, setup);
         QCOMPARE(values.TaxDeducted, taxAtTenThousand);
     }
 
     void medicalBelowTheCapChangesNothingInTheSearch()
     {
         SalaryPackageValues plain = Plain(10000);
-        CalcGrossUp(plain, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), plain, PackagePeriod::Monthly);
         SalaryPackageValues medical = Plain(10000);
         medical.MainMembers = 2;
         medical.MedAidEmployee = 600;
         medical.MedAidEmployer = 700;
-        CalcGrossUp(medical, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), medical, PackagePeriod::Monthly);
         QCOMPARE(medical.GrossSearch, plain.GrossSearch);
         QCOMPARE(medical.TaxDeducted, plain.TaxDeducted);
         QCOMPARE(medical.TaxFreeMed, 1300.0);
@@ -311,7 +312,7 @@ private slots:
         values.MainMembers = 2;
         values.MedAidEmployee = 1000;
         values.MedAidEmployer = 1000;
-        QCOMPARE(CalcGrossUp(values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
+        QCOMPARE(CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly), GrossUpOutcome::Calculated);
         QCOMPARE(values.GrossSearch, grossSearch);
         QCOMPARE(values.MedDeductions, medDeductions);
         QCOMPARE(values.TaxDeducted, tax);
@@ -321,12 +322,12 @@ private slots:
     {
         SalaryPackageValues values = Plain(10000);
         values.RaDeduction = 5000;
-        CalcGrossUp(values, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         const double firstSalary = values.GrossSearch;
         QCOMPARE(values.RaDeduction, 0.15 * firstSalary);
         // Run again as it stands: the amount to cut is now the allowed one, which the limit
         // overtakes one rand earlier, so the last cut amount is that of one rand less.
-        CalcGrossUp(values, PackagePeriod::Monthly);
+        CalcGrossUp(CurrentTaxYear(), values, PackagePeriod::Monthly);
         QCOMPARE(values.RaDeduction, 0.15 * (firstSalary - 1));
     }
 };

@@ -3,6 +3,7 @@
 // and every result value the same to the last bit, over generated packages.
 #include "salarypackage/GrossUp.h"
 #include "salarypackage/GrossUpRandByRand.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -110,8 +111,8 @@ void CompareRuns(const SalaryPackageValues& start, PackagePeriod period, double 
 {
     SalaryPackageValues fast = start;
     SalaryPackageValues reference = start;
-    const GrossUpOutcome fastOutcome = CalcGrossUp(fast, period, searchLimit);
-    const GrossUpOutcome referenceOutcome = CalcGrossUpRandByRand(reference, period, searchLimit);
+    const GrossUpOutcome fastOutcome = CalcGrossUp(CurrentTaxYear(), fast, period, searchLimit);
+    const GrossUpOutcome referenceOutcome = CalcGrossUpRandByRand(CurrentTaxYear(), reference, period, searchLimit);
     if (fastOutcome != referenceOutcome)
         QFAIL(qPrintable(QStringLiteral("case %1: outcome %2, the search gives %3")
                              .arg(index)

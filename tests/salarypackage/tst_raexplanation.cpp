@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypackage/RaExplanation.h"
+#include "taxyear/TaxYear.h"
 
 #include <QTest>
 
@@ -51,7 +52,7 @@ private slots:
         SalaryPackageValues values;
         values.PensionDeducted = pension;
         values.LimitA = limitA;
-        QCOMPARE(QString::fromStdString(RaLineA(values, period)), line);
+        QCOMPARE(QString::fromStdString(RaLineA(CurrentTaxYear(), values, period)), line);
     }
 
     void lineC_data()
@@ -70,7 +71,7 @@ private slots:
         QFETCH(QString, line);
         SalaryPackageValues values;
         values.LimitC = limitC;
-        QCOMPARE(QString::fromStdString(RaLineC(values, period)), line);
+        QCOMPARE(QString::fromStdString(RaLineC(CurrentTaxYear(), values, period)), line);
     }
 };
 

@@ -41,7 +41,7 @@ Calculator Travel()
                 store.CarName = a.text("CarName");
                 TravelSlot& slot = store.slot(TravelWindowSlot);
                 slot.Days = PeriodOfUseDays(static_cast<int>(a("StartDate")), static_cast<int>(a("EndDate")));
-                const ShownTravelFigures shown = ShowTravelFigures(store, a.working());
+                const ShownTravelFigures shown = ShowTravelFigures(a.year(), store, a.working());
                 if (shown.Method == TravelFigures::None) {
                     // The window shows zeros; printing them as results would claim a calculation.
                     outcome.failure = "The deemed cost needs VehicleValue and BusinessKm: the travel window shows no figures without them.";
@@ -59,10 +59,10 @@ Calculator Travel()
                                                                       {"FuelRate", shown.FuelRate},
                                                                       {"MaintenanceRate", shown.MaintenanceRate},
                                                                       {"TotalRate", shown.TotalRate}});
-                outcome.printout = [store, start = static_cast<int>(a("StartDate")), end = static_cast<int>(a("EndDate"))](
-                                       const QString& name, ReportLanguage) {
+                outcome.printout = [&year = a.year(), store, start = static_cast<int>(a("StartDate")),
+                                    end = static_cast<int>(a("EndDate"))](const QString& name, ReportLanguage) {
                     const TravelAllowancePrintValues values{name, start, end, store.IncludeFuel == 1, store.IncludeMaintenance == 1};
-                    return TravelDeductionPrintout(store, values, ReportDestination::Window);
+                    return TravelDeductionPrintout(year, store, values, ReportDestination::Window);
                 };
                 return outcome;
             }};
@@ -80,7 +80,7 @@ Calculator Comparison()
                     return outcome;
                 const ComparisonData data{a("TaxableIncome"), a("CarValue")};
                 ComparisonFigures f;
-                if (!CalcCarComparison(data, store, f, a.working())) {
+                if (!CalcCarComparison(a.year(), data, store, f, a.working())) {
                     outcome.failure = "No TaxableIncome: the car comparison shows no figures without it.";
                     return outcome;
                 }
@@ -108,7 +108,7 @@ Calculator CompanyCar()
                 data.FuelPaidBy = static_cast<PaidBy>(a("FuelPaidBy"));
                 data.MaintenancePaidBy = static_cast<PaidBy>(a("MaintenancePaidBy"));
                 data.MonthsOfUse = a("MonthsOfUse");
-                FBCCCALC(data, a.working());
+                FBCCCALC(a.year(), data, a.working());
                 const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
                 return CalculatorOutcome{OutputsByName(CompanyCarDescription(), {{"TaxableFirstCar", shown.TaxableFirstCar},
                                                                                  {"TaxableSecondCar", shown.TaxableSecondCar}}),
@@ -129,7 +129,7 @@ Calculator CompanyHouse()
                 data.Rooms = a("Rooms");
                 data.RentPaid = a("RentPaid");
                 data.MonthsOccupied = a("MonthsOccupied");
-                RACCCALC(data, a.working());
+                RACCCALC(a.year(), data, a.working());
                 const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data, a.working());
                 return CalculatorOutcome{
                     OutputsByName(CompanyHouseDescription(), {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}}),

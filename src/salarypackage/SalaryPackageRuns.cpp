@@ -34,9 +34,9 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
 
     CalculatorOutcome outcome;
     if (grossUp)
-        outcome.failure = GrossUpMessage(CalcGrossUp(v, period, GrossSearchLimit, a.working()));
+        outcome.failure = GrossUpMessage(CalcGrossUp(a.year(), v, period, GrossSearchLimit, a.working()));
     else
-        CalcForward(v, period, a.working());
+        CalcForward(a.year(), v, period, a.working());
     if (v.CalcFailed && outcome.failure.empty())
         outcome.failure = NothingToCalculateText(grossUp);
     const bool onceOff = CompleteTotals(v, period, grossUp, a.working()) == OnceOffNote::Shown;
@@ -63,12 +63,12 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
                                    {"GrossSearch", v.GrossSearch}};  // the gross-up's only
     outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period),
                                     std::span(figures).first(std::size(figures) - (grossUp ? 0 : 1)));
-    outcome.printout = [v, period, grossUp, onceOff](const QString& name, ReportLanguage) {
+    outcome.printout = [&year = a.year(), v, period, grossUp, onceOff](const QString& name, ReportLanguage) {
         using Print = SalaryPackagePrintValues;
         const Print values = SalaryPackagePrintValuesFrom(v, grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
                                                           period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual,
                                                           name, onceOff ? v.CarValue : 0.0);
-        return SalaryPackagePrintout(values, ReportDestination::Window);
+        return SalaryPackagePrintout(year, values, ReportDestination::Window);
     };
     return outcome;
 }

@@ -174,21 +174,12 @@ private slots:
         SalaryPackagePrintValues grossUp;
         SalaryPackagePrintValues forward;
         forward.direction = SalaryPackagePrintValues::Direction::Forward;
-<<<<<<< HEAD
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(grossUp);
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(forward);
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), grossUp);
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), forward);
         QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::English);
         QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
         QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
         QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
-=======
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), grossUp);
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), forward);
-        QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord({}, ReportLanguage::English);
-        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord({}, ReportLanguage::English);
-        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord({}, ReportLanguage::English);
-        QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord({}, ReportLanguage::English);
->>>>>>> f-ty-pkg
         QTest::newRow("compcar.rpt") << "compcar.rpt" << "compcar" << CompCarRecord({}, QString());
         TravelStore actual;
         actual.slot(1).AccurateRecord = 1;

@@ -5,10 +5,10 @@
 #include "printing/ReportEngine.h"
 #include "widgets/Messages.h"
 
-void CompCarPrint(const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window,
+void CompCarPrint(const TaxYear& year, const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window,
                   const Working* working)
 {
-    PrintRecord(CompCarPrintout(data, name, destination), SharedReportEngine(), window, working);
+    PrintRecord(CompCarPrintout(year, data, name, destination), SharedReportEngine(), window, working);
 }
 
 void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
@@ -17,16 +17,16 @@ void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAll
     PrintRecord(TravelDeductionPrintout(year, store, values, destination), SharedReportEngine(), window, working);
 }
 
-void CarComparisonPrint(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+void CarComparisonPrint(const TaxYear& year, const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                         const QString& name, ReportDestination destination, QWidget* window, const Working* working)
 {
-    PrintRecord(CarComparisonPrintout(data, store, figures, name, destination), SharedReportEngine(), window, working);
+    PrintRecord(CarComparisonPrintout(year, data, store, figures, name, destination), SharedReportEngine(), window, working);
 }
 
-void CompHousePrint(const CompanyHouseData& data, const QString& name, ReportDestination destination,
+void CompHousePrint(const TaxYear& year, const CompanyHouseData& data, const QString& name, ReportDestination destination,
                     ReportEngine& engine, QWidget* window, const Working* working)
 {
-    PrintRecord(CompHousePrintout(data, name, destination), engine, window, working);
+    PrintRecord(CompHousePrintout(year, data, name, destination), engine, window, working);
 }
 
 void SayNothingPrinted(QWidget* window, const QString& why)

@@ -121,7 +121,7 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
             Figure("TaxComit3", shown.TaxWithAllowance, comparison, "TaxWithAllowance")};
 }
 
-ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination, const QString& employee)
+ReportRequest BenefitRequest(const TaxYear& year, BenefitReport report, ReportDestination destination, const QString& employee)
 {
     struct Printout {
         const CalculatorDescription& (*description)();
@@ -135,13 +135,13 @@ ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination
         {CarComparisonDescription, 0, "Car Comparison - To export printout click on the suitcase button or goto Pellix Help"},
         {CompanyHouseDescription, 0, "Company House - To export printout click on the suitcase button or goto Pellix Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    return MakeReportRequest(QString::fromUtf8(ReportTemplateOf(printout.description(), printout.which)),
+    return MakeReportRequest(year, QString::fromUtf8(ReportTemplateOf(printout.description(), printout.which)),
                              QString::fromLatin1(printout.title), destination, employee);
 }
 
-Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination)
+Printout CompCarPrintout(const TaxYear& year, const CompanyCarData& data, const QString& name, ReportDestination destination)
 {
-    return {QString::fromUtf8(ReportTableOf(CompanyCarDescription())), CompCarRecord(data, name), BenefitRequest(BenefitReport::CompanyCar, destination, name)};
+    return {QString::fromUtf8(ReportTableOf(CompanyCarDescription())), CompCarRecord(data, name), BenefitRequest(year, BenefitReport::CompanyCar, destination, name)};
 }
 
 Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
@@ -150,18 +150,18 @@ Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, 
     const BenefitReport report =
         store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
     return {QString::fromUtf8(ReportTableOf(TravelDescription())), TravelDeductionRecord(year, store, values),
-            BenefitRequest(report, destination, values.name)};
+            BenefitRequest(year, report, destination, values.name)};
 }
 
-Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+Printout CarComparisonPrintout(const TaxYear& year, const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                                const QString& name, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(CarComparisonDescription())), CarComparisonRecord(data, store, figures, name),
-            BenefitRequest(BenefitReport::CarComparison, destination, name)};
+            BenefitRequest(year, BenefitReport::CarComparison, destination, name)};
 }
 
-Printout CompHousePrintout(const CompanyHouseData& data, const QString& name, ReportDestination destination)
+Printout CompHousePrintout(const TaxYear& year, const CompanyHouseData& data, const QString& name, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(CompanyHouseDescription())), CompHouseRecord(data, name),
-            BenefitRequest(BenefitReport::CompanyHouse, destination, name)};
+            BenefitRequest(year, BenefitReport::CompanyHouse, destination, name)};
 }

@@ -37,16 +37,16 @@ ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& 
 // The travel allowance printout has a template for each costing method.
 enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
 // The employee's name goes into the printout's title.
-ReportRequest BenefitRequest(BenefitReport report, ReportDestination destination, const QString& employee);
+ReportRequest BenefitRequest(const TaxYear& year, BenefitReport report, ReportDestination destination, const QString& employee);
 
 // Each window's printout, as its print and tavrin-cli's --report make it. The travel
 // allowance's template follows slot 1's "Accurate record kept" answer at that moment.
-Printout CompCarPrintout(const CompanyCarData& data, const QString& name, ReportDestination destination);
+Printout CompCarPrintout(const TaxYear& year, const CompanyCarData& data, const QString& name, ReportDestination destination);
 Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
                                  ReportDestination destination);
-Printout CarComparisonPrintout(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
+Printout CarComparisonPrintout(const TaxYear& year, const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
                                const QString& name, ReportDestination destination);
-Printout CompHousePrintout(const CompanyHouseData& data, const QString& name, ReportDestination destination);
+Printout CompHousePrintout(const TaxYear& year, const CompanyHouseData& data, const QString& name, ReportDestination destination);
 
 // What Print says, with the information icon and the program's title, when the calculation
 // of the inputs on screen shows no figures: nothing is printed then.

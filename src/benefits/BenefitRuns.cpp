@@ -92,8 +92,8 @@ Calculator Comparison()
                                                                              {"TaxSecondCar", shown.TaxSecondCar},
                                                                              {"DeductionClaim", shown.DeductionClaim},
                                                                              {"TaxWithAllowance", shown.TaxWithAllowance}});
-                outcome.printout = [data, store, f](const QString& name, ReportLanguage) {
-                    return CarComparisonPrintout(data, store, f, name, ReportDestination::Window);
+                outcome.printout = [&year = a.year(), data, store, f](const QString& name, ReportLanguage) {
+                    return CarComparisonPrintout(year, data, store, f, name, ReportDestination::Window);
                 };
                 return outcome;
             }};
@@ -112,8 +112,8 @@ Calculator CompanyCar()
                 const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
                 return CalculatorOutcome{OutputsByName(CompanyCarDescription(), {{"TaxableFirstCar", shown.TaxableFirstCar},
                                                                                  {"TaxableSecondCar", shown.TaxableSecondCar}}),
-                                         {}, {}, [data](const QString& name, ReportLanguage) {
-                                             return CompCarPrintout(data, name, ReportDestination::Window);
+                                         {}, {}, [&year = a.year(), data](const QString& name, ReportLanguage) {
+                                             return CompCarPrintout(year, data, name, ReportDestination::Window);
                                          }};
             }};
 }
@@ -133,7 +133,9 @@ Calculator CompanyHouse()
                 const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data, a.working());
                 return CalculatorOutcome{
                     OutputsByName(CompanyHouseDescription(), {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}}),
-                    {}, {}, [data](const QString& name, ReportLanguage) { return CompHousePrintout(data, name, ReportDestination::Window); }};
+                    {}, {}, [&year = a.year(), data](const QString& name, ReportLanguage) {
+                        return CompHousePrintout(year, data, name, ReportDestination::Window);
+                    }};
             }};
 }
 

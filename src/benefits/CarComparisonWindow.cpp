@@ -167,7 +167,7 @@ void CarComparisonWindow::nothingToPrint()
 
 void CarComparisonWindow::printRecord(ReportDestination destination)
 {
-    CarComparisonPrint(data_, store_, figures_, employeeName(), destination, this, printedWorking());
+    CarComparisonPrint(year(), data_, store_, figures_, employeeName(), destination, this, printedWorking());
 }
 
 void CarComparisonWindow::activated()

@@ -81,5 +81,5 @@ bool CompanyCarWindow::calculate()
 
 void CompanyCarWindow::printRecord(ReportDestination destination)
 {
-    CompCarPrint(data_, employeeName(), destination, this, printedWorking());
+    CompCarPrint(year(), data_, employeeName(), destination, this, printedWorking());
 }

@@ -77,5 +77,5 @@ bool CompanyHouseWindow::calculate()
 
 void CompanyHouseWindow::printRecord(ReportDestination destination)
 {
-    CompHousePrint(data_, employeeName(), destination, reportEngine_, this, printedWorking());
+    CompHousePrint(year(), data_, employeeName(), destination, reportEngine_, this, printedWorking());
 }

@@ -196,7 +196,7 @@ ReportRecord DailyRecord(const TaxYear& year, const DailyValues& values, ReportL
     return out.take();
 }
 
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language,
+ReportRequest PayPeriodRequest(const TaxYear& year, PayPeriodReport report, ReportDestination destination, ReportLanguage language,
                                const QString& employee)
 {
     struct Printout {
@@ -209,7 +209,7 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
         {WeeklyDescription, "Weekly - To export printout click on the suitcase button or goto Help"},
         {DailyDescription, "Daily - To export printout click on the suitcase button or goto Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
-    ReportRequest request = MakeReportRequest(QString::fromUtf8(ReportTemplateOf(printout.description())),
+    ReportRequest request = MakeReportRequest(year, QString::fromUtf8(ReportTemplateOf(printout.description())),
                                               QString::fromLatin1(printout.title), destination, employee);
     request.language = language;
     return request;
@@ -218,23 +218,23 @@ ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destina
 Printout AnnualPrintout(const TaxYear& year, const AnnualValues& values, ReportLanguage language, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(AnnualDescription())), AnnualRecord(year, values, language),
-            PayPeriodRequest(PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName))};
+            PayPeriodRequest(year, PayPeriodReport::Annual, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
 Printout MonthlyPrintout(const TaxYear& year, const MonthlyValues& values, ReportLanguage language, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(MonthlyDescription())), MonthlyRecord(year, values, language),
-            PayPeriodRequest(PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName))};
+            PayPeriodRequest(year, PayPeriodReport::Monthly, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
 Printout WeeklyPrintout(const TaxYear& year, const WeeklyValues& values, ReportLanguage language, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(WeeklyDescription())), WeeklyRecord(year, values, language),
-            PayPeriodRequest(PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName))};
+            PayPeriodRequest(year, PayPeriodReport::Weekly, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }
 
 Printout DailyPrintout(const TaxYear& year, const DailyValues& values, ReportLanguage language, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(DailyDescription())), DailyRecord(year, values, language),
-            PayPeriodRequest(PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName))};
+            PayPeriodRequest(year, PayPeriodReport::Daily, destination, language, QString::fromStdString(values.In.EmployeeName))};
 }

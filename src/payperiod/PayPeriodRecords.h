@@ -19,7 +19,7 @@ ReportRecord DailyRecord(const TaxYear& year, const DailyValues& values, ReportL
 // The template and title of each window's printout, as its print hands them to the engine; the
 // employee's name goes into the printout's title.
 enum class PayPeriodReport { Annual, Monthly, Weekly, Daily };
-ReportRequest PayPeriodRequest(PayPeriodReport report, ReportDestination destination, ReportLanguage language,
+ReportRequest PayPeriodRequest(const TaxYear& year, PayPeriodReport report, ReportDestination destination, ReportLanguage language,
                                const QString& employee);
 
 // Each window's printout, as its print and tavrin-cli's --report make it: the record, its

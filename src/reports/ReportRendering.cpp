@@ -14,13 +14,13 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
-ReportFill RenderReport(const QString& templatePath, const ReportRecord& record, ReportLanguage language,
+ReportFill RenderReport(const TaxYear& year, const QString& templatePath, const ReportRecord& record, ReportLanguage language,
                         const QString& printTitle)
 {
     const ReportTemplateLoad load = LoadReportTemplate(templatePath);
     if (!load.error.isEmpty())
         return {{}, load.error};
-    return FillReportTemplate(load.reportTemplate, record, ReportPrintDate(), templatePath, language, printTitle);
+    return FillReportTemplate(&year, load.reportTemplate, record, ReportPrintDate(), templatePath, language, printTitle);
 }
 
 ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& record)
@@ -29,7 +29,7 @@ ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& reco
     const ReportTemplateLoad load = LoadReportTemplate(request.templatePath);
     if (!load.error.isEmpty())
         return {{}, load.error};
-    const ReportFill printout = FillReportTemplate(load.reportTemplate, record, printDate, request.templatePath,
+    const ReportFill printout = FillReportTemplate(request.year, load.reportTemplate, record, printDate, request.templatePath,
                                                    request.language, request.printTitle);
     if (!printout.error.isEmpty() || !request.working)
         return printout;

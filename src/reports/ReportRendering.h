@@ -10,8 +10,8 @@ class QByteArray;
 // The report engine's output: a template filled with a record, as HTML or written as a PDF.
 // No window and no message box: a failure comes back as its message.
 
-// The template filled with the record.
-ReportFill RenderReport(const QString& templatePath, const ReportRecord& record,
+// The template filled with the record, stating the figures of `year`.
+ReportFill RenderReport(const TaxYear& year, const QString& templatePath, const ReportRecord& record,
                         ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
 
 // The printout of a request: its template filled with the record and, when the request

@@ -2,7 +2,6 @@
 #include "ReportTemplate.h"
 
 #include "taxyear/MoneyRounding.h"
-#include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 
 #include <QFile>
@@ -81,7 +80,7 @@ ReportTemplateLoad LoadReportTemplate(const QString& path)
     return load;
 }
 
-ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record, const QString& printDate,
+ReportFill FillReportTemplate(const TaxYear* year, const ReportTemplate& reportTemplate, const ReportRecord& record, const QString& printDate,
                               const QString& templatePath, ReportLanguage language, const QString& printTitle)
 {
     using kainjow::mustache::data;
@@ -110,8 +109,9 @@ ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const Report
     fields.set("Afrikaans", data(language == ReportLanguage::Afrikaans));
     for (const bool afrikaans : {false, true}) {
         data taxYear;
-        for (const auto& [name, text] : TaxYearTemplateValues(CurrentTaxYear(), afrikaans))
-            taxYear.set(name, data(text));
+        if (year)
+            for (const auto& [name, text] : TaxYearTemplateValues(*year, afrikaans))
+                taxYear.set(name, data(text));
         fields.set(afrikaans ? "TaxYearAf" : "TaxYear", taxYear);
     }
 

@@ -23,6 +23,8 @@ ReportTemplateLoad LoadReportTemplate(const QString& path);
 // "The report template "path" could not be used: what."
 QString ReportTemplateProblem(const QString& path, const QString& what);
 
+struct TaxYear;
+
 struct ReportFill {
     QString html;
     QString error;  // empty when the template was filled
@@ -36,9 +38,9 @@ struct ReportFill {
 // it lines up with the amounts. {{PrintDate}} is the date printed; the section {{#Afrikaans}} holds the template's own words
 // for an Afrikaans printout ({{^Afrikaans}} the English ones); {{PrintTitle}} is the printout's
 // title (its report and employee). {{TaxYear.Name}} is a figure of the tax year as English
-// words state it, {{TaxYearAf.Name}} as Afrikaans words do (TaxYearTemplateValues): a template
-// states no figure of the year of its own. Every value is HTML-escaped.
-ReportFill FillReportTemplate(const ReportTemplate& reportTemplate, const ReportRecord& record,
+// words state it, {{TaxYearAf.Name}} as Afrikaans words do (TaxYearTemplateValues of `year`;
+// nothing without one): a template states no figure of the year of its own. Every value is HTML-escaped.
+ReportFill FillReportTemplate(const TaxYear* year, const ReportTemplate& reportTemplate, const ReportRecord& record,
                               const QString& printDate, const QString& templatePath,
                               ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
 

@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-ReportRequest MakeReportRequest(const QString& templateFile, const QString& title, ReportDestination destination,
+ReportRequest MakeReportRequest(const TaxYear& year, const QString& templateFile, const QString& title, ReportDestination destination,
                                 const QString& employee)
 {
     ReportRequest request;
@@ -15,6 +15,7 @@ ReportRequest MakeReportRequest(const QString& templateFile, const QString& titl
     request.destination = destination;
     request.printTitle = PrintoutTitle(title.section(QStringLiteral(" - "), 0, 0), employee);
     request.employee = employee;
+    request.year = &year;
     return request;
 }
 

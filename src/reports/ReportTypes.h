@@ -4,6 +4,7 @@
 #include <QString>
 
 class Working;
+struct TaxYear;
 
 // Where a printout goes: the preview window (from which it can be exported) or the printer.
 enum class ReportDestination { Window = 0, Printer = 1 };
@@ -26,12 +27,15 @@ struct ReportRequest {
     // The working of the calculation printed, printed as a page of its own after the
     // printout; none when null. Read only while the request runs.
     const Working* working = nullptr;
+    // The year the printout was calculated for: the figures of the year its template states
+    // ({{TaxYear.Name}}). A request without one fills those tags with nothing.
+    const TaxYear* year = nullptr;
 };
 
 // The request for a template in the program's folder; the title goes with it only when the
 // printout is viewed. The title starts with the report's name, before " - ", which with the
 // employee's name makes the printout's title.
-ReportRequest MakeReportRequest(const QString& templateFile, const QString& title, ReportDestination destination,
+ReportRequest MakeReportRequest(const TaxYear& year, const QString& templateFile, const QString& title, ReportDestination destination,
                                 const QString& employee);
 
 // "Monthly - J Smith"; the report alone when no name was typed.

@@ -130,14 +130,14 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values)
            QStringLiteral(" - To export printout click on the suitcase button or goto Pellix Help");
 }
 
-ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination)
+ReportRequest SalaryPackageRequest(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination)
 {
-    return MakeReportRequest(SalaryPackageTemplate(values), SalaryPackageTitle(values), destination, values.name);
+    return MakeReportRequest(year, SalaryPackageTemplate(values), SalaryPackageTitle(values), destination, values.name);
 }
 
 Printout SalaryPackagePrintout(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination)
 {
     return {QString::fromUtf8(ReportTableOf(SalaryPackageDescription(
                 values.direction == SalaryPackagePrintValues::Direction::GrossUp,
-                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))), SalaryPackageRecord(year, values), SalaryPackageRequest(values, destination)};
+                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))), SalaryPackageRecord(year, values), SalaryPackageRequest(year, values, destination)};
 }

@@ -69,7 +69,7 @@ QString SalaryPackageTemplate(const SalaryPackagePrintValues& values);
 QString SalaryPackageTitle(const SalaryPackagePrintValues& values);
 
 // The request a salary package window hands to the engine.
-ReportRequest SalaryPackageRequest(const SalaryPackagePrintValues& values, ReportDestination destination);
+ReportRequest SalaryPackageRequest(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination);
 
 // The window's printout, as its print and tavrin-cli's --report make it.
 Printout SalaryPackagePrintout(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination);

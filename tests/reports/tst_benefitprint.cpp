@@ -8,6 +8,7 @@
 #include "reports/ReportRendering.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
+#include "taxyear/TaxYear.h"
 #include "widgets/EntryFields.h"
 
 #include <QPushButton>
@@ -44,7 +45,7 @@ CompanyHouseData SampleHouse()
 
 QString PlainText(const QString& templateFile, const ReportRecord& record)
 {
-    const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(templateFile), record);
+    const ReportFill fill = RenderReport(CurrentTaxYear(), QDir(ProgramFolder()).filePath(templateFile), record);
     if (!fill.error.isEmpty())
         return fill.error;
     QTextDocument document;
@@ -87,7 +88,7 @@ private slots:
         CompanyCarData car = SampleCar();
         car.FuelPaidBy = static_cast<PaidBy>(fuel);
         car.MaintenancePaidBy = static_cast<PaidBy>(maintenance);
-        CompCarPrint(car, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
+        CompCarPrint(CurrentTaxYear(), car, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
         const QString table = ListedReportTable(QStringLiteral("frmCompCar"));
@@ -125,7 +126,7 @@ private slots:
         house.Accommodation = static_cast<Furnishing>(accommodation);
         house.PowerPaidBy = static_cast<PowerPayer>(power);
         ReportEngine ownEngine;
-        CompHousePrint(house, QStringLiteral("J Smith"), ReportDestination::Window, ownEngine, nullptr);
+        CompHousePrint(CurrentTaxYear(), house, QStringLiteral("J Smith"), ReportDestination::Window, ownEngine, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
         const QString table = ListedReportTable(QStringLiteral("frmCompHouse"));
@@ -148,11 +149,11 @@ private slots:
 
     void requests()
     {
-        const ReportRequest car = BenefitRequest(BenefitReport::CompanyCar, ReportDestination::Printer, QString());
+        const ReportRequest car = BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyCar, ReportDestination::Printer, QString());
         QCOMPARE(car.templatePath, QDir(ProgramFolder()).filePath(QStringLiteral("compcar.rpt")));
         QCOMPARE(car.title, QString());
         QCOMPARE(car.destination, ReportDestination::Printer);
-        const ReportRequest house = BenefitRequest(BenefitReport::CompanyHouse, ReportDestination::Window, QString());
+        const ReportRequest house = BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyHouse, ReportDestination::Window, QString());
         QCOMPARE(house.templatePath, QDir(ProgramFolder()).filePath(QStringLiteral("comphosE.rpt")));
         QCOMPARE(house.destination, ReportDestination::Window);
     }
@@ -162,9 +163,9 @@ private slots:
     {
         TempDataFolder folder;
         MessageRecorder messages;
-        CompCarPrint(SampleCar(), QStringLiteral("<J & Smith>"), ReportDestination::Window, nullptr);
+        CompCarPrint(CurrentTaxYear(), SampleCar(), QStringLiteral("<J & Smith>"), ReportDestination::Window, nullptr);
         ReportEngine ownEngine;
-        CompHousePrint(SampleHouse(), QStringLiteral("A Person"), ReportDestination::Window, ownEngine, nullptr);
+        CompHousePrint(CurrentTaxYear(), SampleHouse(), QStringLiteral("A Person"), ReportDestination::Window, ownEngine, nullptr);
         QVERIFY(messages.messages.isEmpty());
 
         const QString car = PlainText(QStringLiteral("compcar.rpt"), CompCarRecord(SampleCar(), QStringLiteral("<J & Smith>")));

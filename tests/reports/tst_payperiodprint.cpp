@@ -145,11 +145,11 @@ private slots:
         QVERIFY(previews.first()->document().toPlainText().contains(QStringLiteral("J Smith")));
 
         QFETCH(PayPeriodReport, kind);
-        const ReportRequest viewing = PayPeriodRequest(kind, ReportDestination::Window, ReportLanguage::English, QString());
+        const ReportRequest viewing = PayPeriodRequest(CurrentTaxYear(), kind, ReportDestination::Window, ReportLanguage::English, QString());
         QCOMPARE(viewing.templatePath, QDir(ProgramFolder()).filePath(file));
         QCOMPARE(viewing.title, title);
         QCOMPARE(viewing.destination, ReportDestination::Window);
-        const ReportRequest printing = PayPeriodRequest(kind, ReportDestination::Printer, ReportLanguage::English, QString());
+        const ReportRequest printing = PayPeriodRequest(CurrentTaxYear(), kind, ReportDestination::Printer, ReportLanguage::English, QString());
         QCOMPARE(printing.title, QString());
         QCOMPARE(printing.destination, ReportDestination::Printer);
     }
@@ -364,7 +364,7 @@ private slots:
         report.print(language, ReportDestination::Window);
         QVERIFY(messages.messages.isEmpty());
         const QString title = QStringLiteral("Monthly - J Smith");
-        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), report.record(language), language, title);
+        const ReportFill fill = RenderReport(CurrentTaxYear(), QDir(ProgramFolder()).filePath(file), report.record(language), language, title);
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         QString text = PlainText(fill.html).replace(QChar(0x00A0), u' ');
 

@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, firstLine);
         TempDataFolder folder;
-        const ReportFill fill = RenderReport(QDir(ProgramFolder()).filePath(file), Statement);
+        const ReportFill fill = RenderReport(CurrentTaxYear(), QDir(ProgramFolder()).filePath(file), Statement);
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         QVERIFY(fill.html.contains(QStringLiteral("&lt;b&gt;J &amp; Smith&lt;/b&gt;")));
         QVERIFY(!fill.html.contains(QStringLiteral("<b>J")));
@@ -207,10 +207,41 @@ private slots:
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u' ')));
     }
 
+    // A printout states the figures of the year it was calculated for, not the program's:
+    // each row hands its printout a year with one figure its template states changed.
+    void printoutStatesTheYearItWasCalculatedFor_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("stated");
+        QTest::addColumn<QString>("programs");
+        QTest::newRow("monthly") << "monthly" << "Taxable part (75%)" << "Taxable part (80%)";
+        QTest::newRow("company car") << "company car" << "The taxable value is 3% of" << "The taxable value is 2.5% of";
+        QTest::newRow("company house") << "company house" << "the salary less R 25 000" << "the salary less R 20 000";
+    }
+    void printoutStatesTheYearItWasCalculatedFor()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QString, stated);
+        QFETCH(QString, programs);
+        TaxYear year = CurrentTaxYear();
+        year.TravelTaxableShare = 0.75;
+        year.CarBenefitRate = 0.03;
+        year.HouseSalaryExemption = 25000;
+        const Printout printout =
+            calculator == "monthly"       ? MonthlyPrintout(year, {}, ReportLanguage::English, ReportDestination::Window)
+            : calculator == "company car" ? CompCarPrintout(year, {}, QString(), ReportDestination::Window)
+                                          : CompHousePrintout(year, {}, QString(), ReportDestination::Window);
+        const ReportFill fill = RenderPrintout(printout.request, printout.record);
+        QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
+        const QString text = QString(fill.html).replace(QChar(0x00A0), u' ').replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        QVERIFY2(text.contains(stated), qPrintable(text));
+        QVERIFY(!text.contains(programs));
+    }
+
     void blankRecordPrintsNoOptionalLines()
     {
         TempDataFolder folder;
-        const ReportFill fill = RenderReport(Template("Tavrin.rpt"), ReportRecord{});
+        const ReportFill fill = RenderReport(CurrentTaxYear(), Template("Tavrin.rpt"), ReportRecord{});
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         const QString text = PlainText(fill.html);
         QVERIFY(!text.contains(QStringLiteral("Other Expenses")));
@@ -380,18 +411,18 @@ private slots:
         QTest::addColumn<ReportRecord>("record");
         QTest::addColumn<QString>("title");
         const auto window = ReportDestination::Window;
-        QTest::newRow("pay period") << PayPeriodRequest(PayPeriodReport::Monthly, window, ReportLanguage::English, "J Smith")
+        QTest::newRow("pay period") << PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, window, ReportLanguage::English, "J Smith")
                                     << MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English) << "Monthly - J Smith";
-        QTest::newRow("Afrikaans") << PayPeriodRequest(PayPeriodReport::Annual, window, ReportLanguage::Afrikaans, "J Smith")
+        QTest::newRow("Afrikaans") << PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Annual, window, ReportLanguage::Afrikaans, "J Smith")
                                    << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::Afrikaans) << "Annual - J Smith";
         SalaryPackagePrintValues package;
         package.name = QStringLiteral("<b>J & Smith</b>");
-        QTest::newRow("salary package") << SalaryPackageRequest(package, window) << SalaryPackageRecord(CurrentTaxYear(), package)
+        QTest::newRow("salary package") << SalaryPackageRequest(CurrentTaxYear(), package, window) << SalaryPackageRecord(CurrentTaxYear(), package)
                                         << "Tavrin2011 Monthly - <b>J & Smith</b>";
-        QTest::newRow("no name") << BenefitRequest(BenefitReport::CompanyHouse, window, "  ") << CompHouseRecord({}, "  ")
+        QTest::newRow("no name") << BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyHouse, window, "  ") << CompHouseRecord({}, "  ")
                                  << "Company House";
         QTest::newRow("name with a tab and a line break")
-            << BenefitRequest(BenefitReport::CompanyCar, window, "J\tSmith\n") << CompCarRecord({}, "J\tSmith\n")
+            << BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyCar, window, "J\tSmith\n") << CompCarRecord({}, "J\tSmith\n")
             << "Company Motor Vehicle - J Smith";
     }
     void printoutIsTitledByReportAndEmployee()
@@ -439,7 +470,7 @@ private slots:
         QFETCH(QString, employee);
         TempDataFolder folder;
         const ExportAnswer answer{QString(), QString()};  // cancelled: nothing written
-        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, employee),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, employee),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
@@ -496,7 +527,7 @@ private slots:
             before << Bytes(file);
         const QStringList othersBefore = QDir(other.path()).entryList(QDir::Files | QDir::System);
 
-        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
@@ -540,7 +571,7 @@ private slots:
         QFETCH(QByteArray, start);
         TempDataFolder folder;
         QTemporaryDir other;
-        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
@@ -557,7 +588,7 @@ private slots:
     {
         TempDataFolder folder;
         const QString path = Template(QStringLiteral("export-%1.pdf").arg(QCoreApplication::applicationPid()).toLatin1().constData());
-        QVERIFY(ReportEngine().run(PayPeriodRequest(PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);

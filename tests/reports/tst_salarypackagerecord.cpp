@@ -152,9 +152,9 @@ private slots:
         QVERIFY(previews.first()->document().toPlainText().contains(heading));
         QVERIFY(previews.first()->document().toPlainText().contains(QStringLiteral("26 543.21")));
 
-        const ReportRequest request = SalaryPackageRequest(Sample(direction, period), ReportDestination::Window);
+        const ReportRequest request = SalaryPackageRequest(CurrentTaxYear(), Sample(direction, period), ReportDestination::Window);
         QCOMPARE(request.templatePath, QDir(ProgramFolder()).filePath(direction == Direction::GrossUp ? "Tavrin.rpt" : "Morvel.rpt"));
-        QCOMPARE(SalaryPackageRequest(Sample(direction, period), ReportDestination::Printer).title, QString());
+        QCOMPARE(SalaryPackageRequest(CurrentTaxYear(), Sample(direction, period), ReportDestination::Printer).title, QString());
     }
 
     void costToCompanyOnlyFromTheForwardWindows()

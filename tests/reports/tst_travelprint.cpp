@@ -133,10 +133,10 @@ private slots:
         QFETCH(BenefitReport, report);
         QFETCH(QString, file);
         QFETCH(QString, title);
-        const ReportRequest viewing = BenefitRequest(report, ReportDestination::Window, QString());
+        const ReportRequest viewing = BenefitRequest(CurrentTaxYear(), report, ReportDestination::Window, QString());
         QCOMPARE(viewing.templatePath, QDir(ProgramFolder()).filePath(file));
         QCOMPARE(viewing.title, title);
-        QCOMPARE(BenefitRequest(report, ReportDestination::Printer, QString()).title, QString());
+        QCOMPARE(BenefitRequest(CurrentTaxYear(), report, ReportDestination::Printer, QString()).title, QString());
     }
 
     // Print calculates first and puts the focus on printing directly.
@@ -287,7 +287,7 @@ private slots:
         slot.WearAndTear = 5;
         slot.LeasePayments = 6;
         ComparisonFigures figures{29940.99, 54000.5, 86400.01, 45000.999, 55000.2, 12345.67};
-        CarComparisonPrint(data, store, figures, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
+        CarComparisonPrint(CurrentTaxYear(), data, store, figures, QStringLiteral("J Smith"), ReportDestination::Window, nullptr);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         QCOMPARE(Text("CarComparison", "TPName"), QStringLiteral("J Smith"));
         QCOMPARE(Number("CarComparison", "PTInc"), 200000.4);
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("Present taxable income R 200 000.40")));
 
         slot.AccurateRecord = 0;
-        CarComparisonPrint(data, store, figures, QString(), ReportDestination::Window, nullptr);
+        CarComparisonPrint(CurrentTaxYear(), data, store, figures, QString(), ReportDestination::Window, nullptr);
         QCOMPARE(Text("CarComparison", "YesNo"), QStringLiteral("No"));
     }
 

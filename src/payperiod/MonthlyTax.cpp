@@ -7,7 +7,7 @@
 #include "taxyear/TaxWorking.h"
 #include "taxyear/Working.h"
 
-void RecordPeriodIncome(const TaxYear& year, Working& working, const PayPeriodInputs& in, double medical, double periodIncome)
+void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodInputs& in, double medical, double periodIncome)
 {
     const double taxableTravel = in.TravelAllowance * year.TravelTaxableShare;
     if (in.TravelAllowance != 0)
@@ -30,7 +30,7 @@ void RecordPeriodIncome(const TaxYear& year, Working& working, const PayPeriodIn
                 periodIncome);
 }
 
-void RecordBonusTax(const TaxYear& year, Working& working, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
+void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
                     double bonusTax)
 {
     RecordIncomeTax(working, year, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
@@ -68,7 +68,7 @@ void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working
     values.Tax = FlooredAtZero(bonusTax + periodTax);
     if (!working)
         return;
-    RecordPeriodIncome(year, *working, in, medical, periodIncome);
+    RecordPeriodIncome(*working, year, in, medical, periodIncome);
     if (days == monthDays)
         working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"}, {"{} × {}", "{} × {}"},
                      {Rand(periodIncome), Plain(year.MonthsInYear)}, yearly);
@@ -82,7 +82,7 @@ void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working
     working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                  {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithoutBefore), Rand(rebate)}, taxWithout);
     if (bonus != 0)
-        RecordBonusTax(year, *working, yearly + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
+        RecordBonusTax(*working, year, yearly + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
     WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(year.MonthsInYear)})
                                          : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month",
                                                        "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},

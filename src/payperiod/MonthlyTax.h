@@ -20,14 +20,14 @@ ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodI
                                            Working* working = nullptr);
 
 // The income of a pay period before it is made yearly: its rule, term by term.
-void RecordPeriodIncome(const TaxYear& year, Working& working, const PayPeriodInputs& in, double medical, double periodIncome);
+void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodInputs& in, double medical, double periodIncome);
 
 // The tax deducted: the period's share of the yearly tax and the tax on the bonus.
 void RecordPeriodTaxResult(Working& working, double periodTax, double bonusTax, double tax);
 
 // The tax on the bonus: the yearly tax with it (before rebates, and after them unless rebate
 // is 0) less the yearly tax without it.
-void RecordBonusTax(const TaxYear& year, Working& working, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
+void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
                     double bonusTax);
 
 // The taxed share of the travel allowance in whole rand, as the monthly window shows it

@@ -26,7 +26,7 @@ void RecordYearlyTax(const TaxYear& year, Working& working, const PayPeriodInput
     RecordIncomeTax(working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (yearly + in.Bonus) - in.Bonus, taxWithout);
     RecordRebate(working, year, in.Age, rebate);
     if (in.Bonus != 0)
-        RecordBonusTax(year, working, yearly + in.Bonus, taxWith, 0, taxWith, taxWithout, taxWith - taxWithout);
+        RecordBonusTax(working, year, yearly + in.Bonus, taxWith, 0, taxWith, taxWithout, taxWith - taxWithout);
     working.add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"},
                 shareRule, periodTax);
     RecordPeriodTaxResult(working, periodTax, taxWith - taxWithout, tax);
@@ -51,7 +51,7 @@ void CalcWeeklyTax(const TaxYear& year, WeeklyValues& values, Working* working)
     if (!working)
         return;
     const double income = TaxableIncome(year, in);
-    RecordPeriodIncome(year, *working, in, MedicalCounted(year, in.Age, in.Medical), income);
+    RecordPeriodIncome(*working, year, in, MedicalCounted(year, in.Age, in.Medical), income);
     working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                  {"{} × {} weeks × {} days a week ÷ {} days worked", "{} × {} weke × {} dae per week ÷ {} dae gewerk"},
                  {Rand(income), Plain(year.WeeksInYear), Plain(normal), Plain(worked)}, yearly);
@@ -76,7 +76,7 @@ void CalcDailyTax(const TaxYear& year, DailyValues& values, Working* working)
     if (!working)
         return;
     const double income = TaxableIncome(year, in);
-    RecordPeriodIncome(year, *working, in, MedicalCounted(year, in.Age, in.Medical), income);
+    RecordPeriodIncome(*working, year, in, MedicalCounted(year, in.Age, in.Medical), income);
     working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                  {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(year.WorkDaysInYear)}, yearly);
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,

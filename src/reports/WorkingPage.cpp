@@ -19,6 +19,25 @@ std::string Unbroken(const std::string& rule)
     return QString::fromStdString(rule).replace(inFigure, QString(QChar(0x00A0))).toStdString();
 }
 
+// The narrow step column breaks an Afrikaans compound where its parts join ("Vaardigheids-
+// ontwikkelings-heffing"), not wherever the column ends: a soft hyphen after each linking
+// "-heids" or "-ings" of a long word, shown only where the line breaks.
+std::string Hyphenated(const std::string& step, bool afrikaans)
+{
+    if (!afrikaans)
+        return step;
+    static const QRegularExpression longWord(QStringLiteral("\\p{L}{20,}"));
+    static const QRegularExpression junction(QStringLiteral("(?<=heids|ings)(?=\\p{L}{4})"));
+    QString text = QString::fromStdString(step);
+    for (auto words = longWord.globalMatch(text); words.hasNext();) {
+        const QRegularExpressionMatch word = words.next();
+        const QString hyphenated = word.captured().replace(junction, QString(QChar(0x00AD)));
+        text.replace(word.capturedStart(), word.capturedLength(), hyphenated);
+        words = longWord.globalMatch(text, word.capturedStart() + hyphenated.size());
+    }
+    return text.toStdString();
+}
+
 // An amount with fewer than two decimals ends in blanks as wide as the decimals it lacks, so that
 // the right-aligned column lines up on its units, as on the printouts.
 std::string Aligned(const std::string& amount, bool afrikaans)
@@ -65,7 +84,7 @@ ReportFill RenderWorkingPage(const Working& working, const QString& report, cons
             shaded = false;
         }
         data row;
-        row.set("Step", step.what.in(afrikaans));
+        row.set("Step", Hyphenated(step.what.in(afrikaans), afrikaans));
         row.set("Rule", Unbroken(step.rule.in(afrikaans)));
         row.set("Amount", Aligned(FormatAmount(step.amount, step.decimals, afrikaans), afrikaans));
         row.set("Shaded", data(shaded));

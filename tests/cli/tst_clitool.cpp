@@ -306,8 +306,9 @@ private slots:
         QFile workingFile(withWorking);
         QVERIFY(plainFile.open(QIODevice::ReadOnly) && workingFile.open(QIODevice::ReadOnly));
         const QString plainHtml = QString::fromUtf8(plainFile.readAll()).replace(QChar(0x00A0), u' ');
-        // The rules' figures are held together by no-break spaces on paper.
-        const QString html = QString::fromUtf8(workingFile.readAll()).replace(QChar(0x00A0), u' ');
+        // The rules' figures are held together by no-break spaces on paper; long Afrikaans steps
+        // may break at their soft hyphens.
+        const QString html = QString::fromUtf8(workingFile.readAll()).replace(QChar(0x00A0), u' ').remove(QChar(0x00AD));
         QVERIFY2(html.startsWith(plainHtml.left(plainHtml.lastIndexOf(QStringLiteral("</body>")))), "the printout comes first");
         QVERIFY(!plainHtml.contains(QStringLiteral("page-break-before")));
         const qsizetype page = html.indexOf(QStringLiteral("page-break-before: always"));

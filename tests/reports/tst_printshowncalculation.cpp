@@ -307,7 +307,7 @@ private slots:
         const ReportPreview* preview = view(true);
         QVERIFY2(preview && messages.messages.isEmpty(), qPrintable(messages.lastText()));
         QVERIFY(preview->pageCount() > printoutPages);  // a long working goes on over more pages
-        const QString text = preview->document().toPlainText();
+        const QString text = preview->document().toPlainText().remove(QChar(0x00AD));  // the soft hyphens of long words
         QVERIFY2(text.startsWith(printout), "the printout's own pages come first");
         qsizetype at = text.indexOf(QStringLiteral("\n") + heading + u'\n', printout.size());
         QVERIFY(at > 0);

@@ -7,6 +7,7 @@
 #include "printing/SharedPrinter.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
+#include "reports/WorkingPage.h"
 #include "salarypackage/SalaryPackageRecord.h"
 #include "stores/ProgramPaths.h"
 #include "support/TestSupport.h"
@@ -236,6 +237,25 @@ private slots:
         const QString text = QString(fill.html).replace(QChar(0x00A0), u' ').replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
         QVERIFY2(text.contains(stated), qPrintable(text));
         QVERIFY(!text.contains(programs));
+    }
+
+    // The narrow step column of the working page breaks a long Afrikaans compound where its
+    // parts join, not wherever the column ends; English steps are left as they are.
+    void longAfrikaansStepsBreakWhereTheirPartsJoin()
+    {
+        Working working;
+        working.add(WorkingSection::Contributions, {"Skills development levy", "Vaardigheidsontwikkelingsheffing"},
+                    {"{} of {}", "{} van {}"}, {Percent(1), Rand(20000)}, 200);
+        const QString soft(QChar(0x00AD));
+        const ReportFill afrikaans = RenderWorkingPage(working, QStringLiteral("Monthly"), QString(), ReportLanguage::Afrikaans,
+                                                       QStringLiteral("16/12/2026"));
+        QVERIFY2(afrikaans.error.isEmpty(), qPrintable(afrikaans.error));
+        QVERIFY(afrikaans.html.contains(QStringLiteral("Vaardigheids") + soft + QStringLiteral("ontwikkelings") + soft
+                                        + QStringLiteral("heffing")));
+        const ReportFill english = RenderWorkingPage(working, QStringLiteral("Monthly"), QString(), ReportLanguage::English,
+                                                     QStringLiteral("16/12/2026"));
+        QVERIFY(english.html.contains(QStringLiteral("Skills development levy")));
+        QVERIFY(!english.html.contains(soft));
     }
 
     void blankRecordPrintsNoOptionalLines()

@@ -12,6 +12,7 @@ layer() {
     case "$1" in
     shell/* | cli/*) echo 5 ;;
     stores/* | reports/*) echo 2 ;;
+    batch/*) echo 3 ;;
     widgets/* | printing/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.* | \
         benefits/TravelSlotFields.*) echo 4 ;;
     payperiod/PayPeriodRecords.* | benefits/BenefitRecords.* | salarypackage/SalaryPackageRecord.* | \

@@ -31,10 +31,15 @@ QString Native(const QString& path)
 
 } // namespace
 
+const QStringList& PrintoutSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html")};
+    return suffixes;
+}
+
 bool IsPrintoutSuffix(const QString& suffix)
 {
-    const QString lower = suffix.toLower();
-    return lower == QLatin1String("pdf") || lower == QLatin1String("odt") || lower == QLatin1String("html");
+    return PrintoutSuffixes().contains(suffix.toLower());
 }
 
 QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
@@ -64,6 +69,12 @@ QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
                 .arg(where, Native(home), suffixes.contains(QLatin1String("pdf")) ? QStringLiteral("printouts") : QStringLiteral("such files"),
                      suffixes.join(QStringLiteral(", .")));
     }
+    // Every writer picks its format by the ending: another ending would get a file that is not
+    // what its name says.
+    if (!suffixes.contains(file.suffix().toLower()))
+        return QStringLiteral("the name does not end in .%1")
+            .arg(suffixes.size() < 2 ? suffixes.join(QString())
+                                     : suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", .")) + QStringLiteral(" or .") + suffixes.last());
     if (!QFileInfo(home).isWritable())
         return QStringLiteral("the folder \"%1\" cannot be written").arg(Native(home));
     return {};
@@ -71,5 +82,5 @@ QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
 
 QString ReportTargetRefusal(const QString& path)
 {
-    return OutputTargetRefusal(path, {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html")});
+    return OutputTargetRefusal(path, PrintoutSuffixes());
 }

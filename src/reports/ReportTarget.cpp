@@ -42,6 +42,16 @@ bool IsPrintoutSuffix(const QString& suffix)
     return PrintoutSuffixes().contains(suffix.toLower());
 }
 
+QString EndingRefusal(const QString& path, const QStringList& suffixes)
+{
+    if (suffixes.contains(QFileInfo(path).suffix().toLower()))
+        return {};
+    const QString endings = suffixes.size() < 2 ? suffixes.join(QString())
+                                                : suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ."))
+                                                      + QStringLiteral(" or .") + suffixes.last();
+    return QStringLiteral("the name does not end in .%1").arg(endings);
+}
+
 QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
 {
     const QFileInfo target(path);
@@ -69,12 +79,6 @@ QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
                 .arg(where, Native(home), suffixes.contains(QLatin1String("pdf")) ? QStringLiteral("printouts") : QStringLiteral("such files"),
                      suffixes.join(QStringLiteral(", .")));
     }
-    // Every writer picks its format by the ending: another ending would get a file that is not
-    // what its name says.
-    if (!suffixes.contains(file.suffix().toLower()))
-        return QStringLiteral("the name does not end in .%1")
-            .arg(suffixes.size() < 2 ? suffixes.join(QString())
-                                     : suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", .")) + QStringLiteral(" or .") + suffixes.last());
     if (!QFileInfo(home).isWritable())
         return QStringLiteral("the folder \"%1\" cannot be written").arg(Native(home));
     return {};

@@ -12,16 +12,19 @@
 // - in the program's folder and in the data folder, only printouts: a name ending in .pdf, .odt
 //   or .html that is not the help file; the templates, programs and everything else there are
 //   the program's own;
-// - only under a name ending in a printout's suffix (any case), which decides its format;
 // - only in a folder that exists and may be written.
 // Links are followed to the file they lead to before the rule is applied.
 // Returns why the path is refused (for "… could not be written to X: <why>."), or nothing.
 QString ReportTargetRefusal(const QString& path);
 
 // The same rule for another kind of file written for the user (a workbook): in the program's
-// and the data folder only names ending in one of `suffixes` (lower case, without the dot), and
-// elsewhere too only such names.
+// and the data folder only names ending in one of `suffixes` (lower case, without the dot).
 QString OutputTargetRefusal(const QString& path, const QStringList& suffixes);
+
+// Why a file the program writes in the format its name ends in cannot have this name (it ends
+// in none of `suffixes`, in any case), or nothing: for tavrin-cli, whose names are typed in
+// full. (The viewer's Export adds the ending of the file type chosen to a name without one.)
+QString EndingRefusal(const QString& path, const QStringList& suffixes);
 
 // The suffixes of the printouts the program writes, lower case, without the dot.
 const QStringList& PrintoutSuffixes();

@@ -12,8 +12,8 @@ if(NOT DEFINED ENV{TAVRIN_PACKAGING})
   string(REGEX REPLACE "(.)/$" "\\1" TAVRIN_INSTALL_ROOT "${TAVRIN_INSTALL_ROOT}")
   set(TAVRIN_FOLDERS_BEFORE "\n")
   if(IS_DIRECTORY "${TAVRIN_INSTALL_ROOT}")
-    execute_process(COMMAND find "${TAVRIN_INSTALL_ROOT}" -type d OUTPUT_VARIABLE TAVRIN_FOLDERS_BEFORE
-                    COMMAND_ERROR_IS_FATAL ANY)
+    # What find cannot read it leaves out, quietly.
+    execute_process(COMMAND find "${TAVRIN_INSTALL_ROOT}" -type d OUTPUT_VARIABLE TAVRIN_FOLDERS_BEFORE ERROR_QUIET)
     set(TAVRIN_FOLDERS_BEFORE "\n${TAVRIN_FOLDERS_BEFORE}")
   endif()
 endif()

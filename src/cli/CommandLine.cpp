@@ -116,7 +116,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
         if (!option)
             return typed + ": not an option" + DidYouMean("--" + bare, OptionNames(), " (see tavrin-cli --help)");
         if (given.count(option->name))
-            return Refusal(option->name, "given twice");
+            return Refusal(typed, "given twice");
         if (option->value.empty()) {
             if (equals >= 0)
                 return argument.toStdString() + ": " + option->name + " takes no value";
@@ -129,11 +129,11 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
         else if (i + 1 < arguments.size() && arguments.at(i + 1) != QLatin1String("--"))
             value = arguments.at(++i);
         else
-            return Refusal(option->name, option->takes);
+            return Refusal(typed, option->takes);
         if (value.startsWith(u'-') && value != QLatin1String("-"))
-            return Refusal(option->name, option->takes + ", not the option \"" + value.toStdString() + "\"");
+            return Refusal(typed, option->takes + ", not the option \"" + value.toStdString() + "\"");
         if (value.isEmpty() && option->name != "--name")
-            return Refusal(option->name, option->takes);
+            return Refusal(typed, option->takes);
         given[option->name] = value;
     }
     const auto isSet = [&](const char* name) { return given.count(name) > 0; };

@@ -180,6 +180,8 @@ private slots:
         QTest::newRow("misspelt option with its value") << QStringList{"monthly", "--reprt=x.pdf"}
                                                         << "--reprt: not an option (did you mean --report?)";
         QTest::newRow("a switch with a value") << QStringList{"monthly", "--json=1"} << "--json=1: --json takes no value";
+        QTest::newRow("a value left out, one dash") << QStringList{"monthly", "-report"}
+                                                    << "-report: the name of the printout file to write, or - for standard output";
         QTest::newRow("a switch with a value, one dash") << QStringList{"monthly", "-working=yes"} << "-working=yes: --working takes no value";
         QTest::newRow("out of range") << QStringList{"company-car", "MonthsOfUse=13"} << "MonthsOfUse: a whole number from 0 to 12";
         QTest::newRow("malformed") << QStringList{"weekly", "Salary=1,000"} << "Salary: a number from 0.00 to 9999999.99";

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QThread>
 
@@ -46,8 +47,11 @@ LaidOut LayOut(const QString& html, QPaintDevice& page)
     laidOut.document = std::make_unique<QTextDocument>();
     QTextDocument& document = *laidOut.document;
     document.setUndoRedoEnabled(false);
-    document.setHtml(html);
+    // The page, its margins and then the printout, so that it is laid out once and for the page
+    // (setHtml would take the margins away again).
     document.documentLayout()->setPaintDevice(&page);
+    laidOut.body = QSizeF(page.width(), page.height());
+    document.setPageSize(laidOut.body);
     // The document's own units are those of a new image (the screen's, or Qt's default),
     // which print's margins are given in.
     const QImage unit(1, 1, QImage::Format_Mono);
@@ -59,8 +63,7 @@ LaidOut LayOut(const QString& html, QPaintDevice& page)
     frame.setTopMargin(verticalMargin);
     frame.setBottomMargin(verticalMargin);
     document.rootFrame()->setFrameFormat(frame);
-    laidOut.body = QSizeF(page.width(), page.height());
-    document.setPageSize(laidOut.body);
+    QTextCursor(&document).insertHtml(html);
     laidOut.pages = document.pageCount();  // the whole layout, here on this thread
     const qreal scaleX = qreal(page.logicalDpiX()) / unit.logicalDpiX();
     const qreal scaleY = qreal(page.logicalDpiY()) / unit.logicalDpiY();
@@ -122,11 +125,11 @@ public:
         if (finished_)
             return false;
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !error_.isEmpty() || added_ - painted_ < limit_; });
+        roomFreed_.wait(lock, [this] { return !error_.isEmpty() || added_ - painted_ < limit_; });
         if (!error_.isEmpty())
             return false;
         jobs_.push_back({added_++, std::move(entry), {}});
-        changed_.notify_all();
+        jobHandedIn_.notify_one();
         return true;
     }
 
@@ -143,7 +146,7 @@ public:
             if (error_.isEmpty())
                 jobs_.push_back({added_++, {}, page.html});
             closed_ = true;
-            changed_.notify_all();
+            wakeAll();
         }
         stop();
         return error();
@@ -169,7 +172,15 @@ private:
         if (error_.isEmpty())
             error_ = problem;
         jobs_.clear();
-        changed_.notify_all();
+        wakeAll();
+    }
+
+    // A failure, the last job or the end: every thread looks again. With the mutex held.
+    void wakeAll()
+    {
+        jobHandedIn_.notify_all();
+        pageReady_.notify_all();
+        roomFreed_.notify_all();
     }
 
     // Waits for the painter, then lets the workers go.
@@ -179,7 +190,7 @@ private:
         {
             std::lock_guard lock(mutex_);
             quit_ = true;
-            changed_.notify_all();
+            wakeAll();
         }
         for (const auto& worker : workers_)
             worker->wait();
@@ -195,7 +206,7 @@ private:
             Job job;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return !jobs_.empty() || quit_; });
+                jobHandedIn_.wait(lock, [this] { return !jobs_.empty() || quit_; });
                 if (jobs_.empty())
                     return;
                 job = std::move(jobs_.front());
@@ -218,7 +229,7 @@ private:
                 continue;  // dropped here, on the thread it belongs to
             laidOut.document->moveToThread(painter_.get());
             ready_.emplace(job.index, std::move(laidOut));
-            changed_.notify_all();
+            pageReady_.notify_one();
         }
     }
 
@@ -230,7 +241,7 @@ private:
             error_ = ReportNotWritten(path_, problem);
         ready_.clear();  // pages left by a failure, deleted on the thread they were handed to
         jobs_.clear();
-        changed_.notify_all();
+        wakeAll();
     }
 
     // Paints every page in order into the PDF on `file`; returns the pack's failure, if any.
@@ -245,7 +256,7 @@ private:
             LaidOut laidOut;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] {
+                pageReady_.wait(lock, [this] {
                     return !error_.isEmpty() || ready_.count(painted_) != 0 || (closed_ && painted_ == added_);
                 });
                 if (!error_.isEmpty())
@@ -266,7 +277,7 @@ private:
                 return {};  // the file's own failure: SaveFileWhole gives the system's reason
             std::lock_guard lock(mutex_);
             ++painted_;
-            changed_.notify_all();
+            roomFreed_.notify_one();
         }
         painter.end();
         return {};
@@ -278,7 +289,9 @@ private:
     bool finished_ = false;  // the caller's own: finish() was called
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;  // any of the below changed
+    std::condition_variable jobHandedIn_;  // the workers wait for a job
+    std::condition_variable pageReady_;    // the painter waits for the next page
+    std::condition_variable roomFreed_;    // add() waits for room
     std::deque<Job> jobs_;             // handed in, not yet taken by a worker
     std::map<std::size_t, LaidOut> ready_;  // laid out, waiting for the painter
     std::size_t added_ = 0;            // jobs handed in

@@ -103,8 +103,9 @@ namespace {
 // The device a file made as it is written goes through: it gathers the many small writes of a
 // PDF writer into blocks, and writes each block to the file whole. The file is unbuffered, so
 // that each write reaches it at once: a write cut short (a full disk) sets no error, and only
-// writing the rest brings out the system's reason; the writer of the file, who does not look at
-// what a write returns, cannot lose the failure.
+// writing the rest brings out the system's reason (QSaveFile::commit alone would rename the
+// cut-off file over the good one); the writer of the file, who does not look at what a write
+// returns, cannot lose the failure.
 class WholeWrites final : public QIODevice {
 public:
     explicit WholeWrites(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }

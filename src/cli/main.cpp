@@ -9,8 +9,10 @@
 #include "Usage.h"
 #include "WorkingOutput.h"
 #include "XlsxOutput.h"
+#include "reports/SafeFileWrite.h"
 #include "shell/Version.h"
 #include "stores/ProgramPaths.h"
+#include "stores/QuotedFileName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -97,12 +99,7 @@ std::string WorkbookTargetProblem(const CommandLine& commandLine)
     const QString reason = OutputFileProblem(*commandLine.xlsx);
     if (reason.isEmpty())
         return {};
-    return "The workbook could not be written to \"" + commandLine.xlsx->toStdString() + "\": " + reason.toStdString() + ".";
-}
-
-std::string WorkbookPath(const CommandLine& commandLine)
-{
-    return QFile::encodeName(*commandLine.xlsx).toStdString();
+    return QStringLiteral("The workbook could not be written to %1: %2.").arg(QuotedFileName(*commandLine.xlsx), reason).toStdString();
 }
 
 int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
@@ -112,15 +109,15 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     if (name != QLatin1String("-")) {
         const QFileInfo info(name);
         if (info.isDir())
-            return Fail(name.toStdString() + ": a folder, not a CSV file");
+            return Fail(QuotedFileName(name).toStdString() + ": a folder, not a CSV file");
         file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
         if (!file)
-            return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+            return Fail(QuotedFileName(name).toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
     std::istream& in = name == QLatin1String("-") ? std::cin : file;
     std::unique_ptr<XlsxOutput> workbook;
     if (commandLine.xlsx)
-        workbook = std::make_unique<XlsxOutput>(WorkbookPath(commandLine), true);
+        workbook = std::make_unique<XlsxOutput>(*commandLine.xlsx, true);
     const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(StandardOutput());
     std::string message;
     const BatchResult result = RunBatch(
@@ -137,7 +134,7 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
         return Refuse(message);
     case BatchResult::Unreadable:
         StandardOutput().flush();
-        return Fail((name == QLatin1String("-") ? std::string("standard input") : name.toStdString()) + ": " + message);
+        return Fail((name == QLatin1String("-") ? std::string("standard input") : QuotedFileName(name).toStdString()) + ": " + message);
     case BatchResult::SomeRowsFailed:
         return OutputWritten(Failed);
     case BatchResult::AllCalculated:
@@ -166,7 +163,7 @@ std::string WriteOneRow(const Calculator& calculator, const CommandLine& command
         columns.input.push_back(static_cast<std::size_t>(FindInput(calculator.inputs, name) - calculator.inputs.data()));
         cells.push_back(text);
     }
-    XlsxOutput workbook(WorkbookPath(commandLine), false);
+    XlsxOutput workbook(*commandLine.xlsx, false);
     workbook.begin(columns);
     BatchRow row;
     row.cells = &cells;
@@ -282,6 +279,8 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     // A closed pipe shows as a failed write (EPIPE), answered with exit status 1.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ctrl+C, a kill or a closed terminal during a write leave no temporary file behind.
+    RemoveTemporaryFilesOnSignals();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

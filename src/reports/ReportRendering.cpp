@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportRendering.h"
 
+#include "SafeFileWrite.h"
 #include "WorkingPage.h"
+#include "stores/QuotedFileName.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -95,33 +96,7 @@ QString WriteReportPdf(const QString& html, const QString& title, const QString&
 
 QString ReportNotWritten(const QString& pdfPath, const QString& reason)
 {
-    return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, reason);
-}
-
-QString SaveFileWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that each write reaches the file at once: a write cut short (a full disk)
-    // sets no error, and only writing the rest brings out the system's reason. QSaveFile::commit
-    // alone would rename the cut-off file over the good one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
-        if (more <= 0)
-            break;
-        written += more;
-    }
-    if (written != bytes.size() || !file.flush()) {
-        const QString problem = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return problem;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return QStringLiteral("The report could not be written to %1: %2.").arg(QuotedFileName(pdfPath), reason);
 }
 
 QString ReportPrintDate()

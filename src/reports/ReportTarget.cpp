@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -37,15 +38,41 @@ std::optional<FileId> IdOf(const QString& path)
     return IdOf(status);
 }
 
-// The file the path names once every link is followed; empty when a link leads nowhere.
-QString ResolvedFile(const QFileInfo& target)
+QString SystemReason(int error);
+
+// The file the path names once every link is followed, found in one go (realpath), so that a
+// link changed meanwhile gives the one answer or the other, never a mix of both.
+struct Resolved {
+    QString file;     // the file, or the new name in the folder it would be made in
+    QString refusal;  // why there is none
+};
+
+Resolved ResolvedFile(const QString& path)
 {
-    if (target.exists())
-        return target.canonicalFilePath();
-    if (target.isSymLink())
-        return {};
-    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(target.fileName());
+    const QFileInfo target(path);
+    const QByteArray absolute = QFile::encodeName(target.absoluteFilePath());
+    const auto real = [](const QByteArray& name, QString& found) {
+        char* resolved = realpath(name.constData(), nullptr);
+        if (!resolved)
+            return false;
+        found = QFile::decodeName(resolved);
+        free(resolved);
+        return true;
+    };
+    Resolved resolved;
+    if (real(absolute, resolved.file))
+        return resolved;
+    if (errno != ENOENT)
+        return {{}, SystemReason(errno)};
+    struct stat status {};
+    if (lstat(absolute.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+        return {{}, QStringLiteral("it is a link to %1, which does not exist").arg(QuotedFileName(target.symLinkTarget()))};
+    QString folder;
+    if (!real(QFile::encodeName(target.absolutePath()), folder))
+        return {{}, errno == ENOENT || errno == ENOTDIR ? QStringLiteral("the folder %1 does not exist").arg(QuotedFileName(target.absolutePath()))
+                                                        : SystemReason(errno)};
+    resolved.file = QDir(folder).filePath(target.fileName());
+    return resolved;
 }
 
 QString SystemReason(int error)
@@ -115,22 +142,16 @@ const QStringList& PrintoutSuffixes()
 OpenedTarget OpenTarget(const QString& path, const QStringList& suffixes)
 {
     OpenedTarget opened;
-    const QFileInfo target(path);
-    if (target.isDir()) {
+    const Resolved resolved = ResolvedFile(path);
+    if (!resolved.refusal.isEmpty()) {
+        opened.refusal = resolved.refusal;
+        return opened;
+    }
+    const QFileInfo file(resolved.file);
+    if (file.fileName().isEmpty() || file.isDir()) {
         opened.refusal = QStringLiteral("it is a folder");
         return opened;
     }
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir()) {
-        opened.refusal = QStringLiteral("the folder %1 does not exist").arg(QuotedFileName(folder.filePath()));
-        return opened;
-    }
-    const QString resolved = ResolvedFile(target);
-    if (resolved.isEmpty()) {
-        opened.refusal = QStringLiteral("it is a link to %1, which does not exist").arg(QuotedFileName(target.symLinkTarget()));
-        return opened;
-    }
-    const QFileInfo file(resolved);
     opened.folderPath = file.absolutePath();
     opened.name = QFile::encodeName(file.fileName());
     const QByteArray folderName = QFile::encodeName(opened.folderPath);

@@ -132,8 +132,8 @@ private slots:
                 QVERIFY(tool.waitForFinished(30000));
                 QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
                 const QByteArray said = tool.readAllStandardError();
-                // Refused, when the check found the database (or found the link half-way through a flip).
-                QVERIFY2(tool.exitCode() == 0 || (tool.exitCode() == 1 && said.contains("could not be written") && said.count('\n') == 1),
+                // Refused when the check found the database.
+                QVERIFY2(tool.exitCode() == 0 || (tool.exitCode() == 1 && said.contains("it is the database Crysprin.db") && said.count('\n') == 1),
                          said.constData());
                 written += tool.exitCode() == 0;
                 ++runs;

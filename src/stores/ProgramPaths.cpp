@@ -112,9 +112,9 @@ QString DataFolderRefusal(const DataFolderChoice& choice)
     if (choice.folder.isEmpty())
         return QStringLiteral("%1 names no data folder.").arg(choice.namedBy);
     if (!QFileInfo(choice.folder).isDir())
-        return QStringLiteral("The data folder \"%1\" (named by %2) does not exist.").arg(choice.folder, choice.namedBy);
+        return QStringLiteral("The data folder %1 (named by %2) does not exist.").arg(QuotedFileName(choice.folder), choice.namedBy);
     if (!QFileInfo(InFolder(choice.folder, QStringLiteral("Settings.db"))).isFile())
-        return QStringLiteral("The data folder \"%1\" (named by %2) holds no Settings.db.").arg(choice.folder, choice.namedBy);
+        return QStringLiteral("The data folder %1 (named by %2) holds no Settings.db.").arg(QuotedFileName(choice.folder), choice.namedBy);
     return {};
 }
 
@@ -136,7 +136,7 @@ QStringList PrepareDataFolder(const QString& data, const QString& program)
     if (QDir(data) == QDir(program))
         return problems;
     if (!QDir().mkpath(data))
-        return {QStringLiteral("The data folder \"%1\" cannot be made.").arg(data)};
+        return {QStringLiteral("The data folder %1 cannot be made.").arg(QuotedFileName(data))};
     for (const QString& name : DatabaseFiles) {
         const QString target = InFolder(data, name);
         const QString pristine = InFolder(program, name);

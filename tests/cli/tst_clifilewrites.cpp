@@ -196,6 +196,8 @@ private slots:
                                                    << QString::fromLocal8Bit(strerror(ENAMETOOLONG));
         QTest::newRow("a line break in a folder's name") << QStringList{"company-house", "Salary=100000", "--report", "@/no\nsuch/x.pdf"}
                                                          << "no\\nsuch\" does not exist";
+        QTest::newRow("a line break in the data folder's name") << QStringList{"monthly", "Salary=10000", "--data-dir", "@/no\nsuch"}
+                                                                << "no\\nsuch\" (named by --data-dir) does not exist";
         QTest::newRow("a line break in a workbook's folder") << QStringList{"monthly", "Salary=10000", "--xlsx", "@/no\nsuch/x.xlsx"}
                                                              << "no\\nsuch\" does not exist";
     }
@@ -207,7 +209,10 @@ private slots:
         QTemporaryDir folder;
         arguments.replaceInStrings(QStringLiteral("@/"), folder.path() + u'/');
         QProcess tool;
-        StartTool(tool, data, arguments);
+        if (arguments.contains(QStringLiteral("--data-dir")))
+            tool.start(QStringLiteral(TAVRIN_CLI), arguments);
+        else
+            StartTool(tool, data, arguments);
         tool.write("Salary\n10000\n");
         tool.closeWriteChannel();
         QVERIFY(tool.waitForFinished(30000));

@@ -4,22 +4,7 @@
 #include "calculators/CalculatorList.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
-#include "reports/ReportTarget.h"
 #include "stores/ProgramPaths.h"
-
-QString ReportTargetProblem(const QString& pdfPath)
-{
-    if (pdfPath == QLatin1String("-"))
-        return {};
-    if (const QString refusal = ReportTargetRefusal(pdfPath); !refusal.isEmpty())
-        return ReportNotWritten(pdfPath, refusal);
-    return {};
-}
-
-QString OutputFileProblem(const QString& path)
-{
-    return OutputTargetRefusal(path, {QStringLiteral("xlsx")});
-}
 
 bool PrintsInAfrikaans(const Calculator& calculator)
 {
@@ -27,7 +12,7 @@ bool PrintsInAfrikaans(const Calculator& calculator)
 }
 
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& path,
-                    const Working* working)
+                    SafeFileWrite* file, const Working* working)
 {
     if (!outcome.printout)
         return QStringLiteral("This calculator has no printout.");
@@ -37,5 +22,5 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
     // The page comes from this run's record: another run may already have overwritten the table.
     ReportRequest request = printout.request;
     request.working = working;
-    return ExportPrintout(request, printout.record, path);
+    return file ? ExportPrintout(request, printout.record, *file, path) : ExportPrintout(request, printout.record, path);
 }

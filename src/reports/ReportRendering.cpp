@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportRendering.h"
 
+#include "ReportTarget.h"
 #include "SafeFileWrite.h"
 #include "WorkingPage.h"
 #include "stores/QuotedFileName.h"
@@ -42,35 +43,9 @@ ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& reco
     return {WithWorkingPage(printout.html, working.html), {}};
 }
 
-QString WritePrintout(const QString& html, const QString& title, const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (path == QLatin1String("-") || (suffix != QLatin1String("html") && suffix != QLatin1String("odt")))
-        return WriteReportPdf(html, title, path);
-    QByteArray bytes = html.toUtf8();
-    if (suffix == QLatin1String("odt")) {
-        QTextDocument document;
-        document.setHtml(html);
-        QBuffer odt;
-        odt.open(QIODevice::WriteOnly);
-        if (!QTextDocumentWriter(&odt, "odf").write(&document))
-            return ReportNotWritten(path, QStringLiteral("the OpenDocument text could not be made"));
-        bytes = odt.data();
-    }
-    if (const QString problem = SaveFileWhole(path, bytes); !problem.isEmpty())
-        return ReportNotWritten(path, problem);
-    return {};
-}
+namespace {
 
-QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, const QString& path)
-{
-    const ReportFill fill = RenderPrintout(request, record);
-    if (!fill.error.isEmpty())
-        return fill.error;
-    return WritePrintout(fill.html, request.printTitle, path);
-}
-
-QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath)
+QByteArray PdfBytes(const QString& html, const QString& title)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -83,13 +58,76 @@ QString WriteReportPdf(const QString& html, const QString& title, const QString&
         document.setHtml(html);
         document.print(&writer);
     }
+    return pdf.data();
+}
+
+// The printout as the file its name asks for; empty, with the reason in `error`, when it
+// cannot be made.
+QByteArray PrintoutBytes(const QString& html, const QString& title, const QString& path, QString& error)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html"))
+        return html.toUtf8();
+    if (suffix != QLatin1String("odt"))
+        return PdfBytes(html, title);
+    QTextDocument document;
+    document.setHtml(html);
+    QBuffer odt;
+    odt.open(QIODevice::WriteOnly);
+    if (!QTextDocumentWriter(&odt, "odf").write(&document))
+        error = QStringLiteral("the OpenDocument text could not be made");
+    return odt.data();
+}
+
+} // namespace
+
+QString WritePrintout(const QString& html, const QString& title, const QString& path)
+{
+    if (path == QLatin1String("-"))
+        return WriteReportPdf(html, title, path);
+    SafeFileWrite file(path, PrintoutSuffixes());
+    return WritePrintout(html, title, file, path);
+}
+
+QString WritePrintout(const QString& html, const QString& title, SafeFileWrite& file, const QString& path)
+{
+    QString problem = file.error();
+    if (problem.isEmpty()) {
+        const QByteArray bytes = PrintoutBytes(html, title, path, problem);
+        if (problem.isEmpty() && file.write(bytes))
+            problem = file.commit();
+        else if (problem.isEmpty())
+            problem = file.error();
+    }
+    return problem.isEmpty() ? QString() : ReportNotWritten(path, problem);
+}
+
+QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, const QString& path)
+{
+    const ReportFill fill = RenderPrintout(request, record);
+    if (!fill.error.isEmpty())
+        return fill.error;
+    return WritePrintout(fill.html, request.printTitle, path);
+}
+
+QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, SafeFileWrite& file, const QString& path)
+{
+    const ReportFill fill = RenderPrintout(request, record);
+    if (!fill.error.isEmpty())
+        return fill.error;
+    return WritePrintout(fill.html, request.printTitle, file, path);
+}
+
+QString WriteReportPdf(const QString& html, const QString& title, const QString& pdfPath)
+{
+    const QByteArray pdf = PdfBytes(html, title);
     if (pdfPath == QLatin1String("-")) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(pdf.data()) != pdf.size() || !out.flush())
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.flush())
             return QStringLiteral("The report could not be written to standard output: %1.").arg(out.errorString());
         return {};
     }
-    if (const QString problem = SaveFileWhole(pdfPath, pdf.data()); !problem.isEmpty())
+    if (const QString problem = SaveFileWhole(pdfPath, pdf); !problem.isEmpty())
         return ReportNotWritten(pdfPath, problem);
     return {};
 }

@@ -5,6 +5,8 @@
 #include "ReportTemplate.h"
 #include "ReportTypes.h"
 
+class SafeFileWrite;
+
 // The report engine's output: a template filled with a record, as HTML or written as a PDF.
 // No window and no message box: a failure comes back as its message.
 
@@ -19,12 +21,15 @@ ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& reco
 // The request's printout (RenderPrintout) written to path by WritePrintout, with no window (the
 // command-line tool). Returns an empty text on success, else the message.
 QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, const QString& path);
+// The same into a file opened (and its folder checked) beforehand for path, committed when whole.
+QString ExportPrintout(const ReportRequest& request, const ReportRecord& record, SafeFileWrite& file, const QString& path);
 
 // Writes a printout to path in the format its name ends in: .html the page as it is, .odt
 // OpenDocument text, anything else (and "-", standard output) a PDF on A4 titled title. As
 // WriteReportPdf, the old file stays whole when the write fails. Returns an empty text on
 // success, else the message.
 QString WritePrintout(const QString& html, const QString& title, const QString& path);
+QString WritePrintout(const QString& html, const QString& title, SafeFileWrite& file, const QString& path);
 
 // Writes the filled template as a PDF on A4 by the rule for printouts, through a temporary file
 // in the checked folder (SaveFileWhole), so that a failed write leaves the old file whole; "-"

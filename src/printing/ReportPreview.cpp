@@ -11,8 +11,8 @@
 #include "widgets/SaveFileDialog.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -257,17 +257,9 @@ void ReportPreview::closeEvent(QCloseEvent* event)
     if (dialogsOpen_ > 0) {
         closeWhenDialogsEnd_ = true;
         event->ignore();
-        for (QWidget* modal = QApplication::activeModalWidget(); modal; modal = QApplication::activeModalWidget()) {
-            QWidget* owner = modal->parentWidget();
-            while (owner && owner != this)
-                owner = owner->parentWidget();
-            auto* dialog = qobject_cast<QDialog*>(modal);
-            if (!owner || !dialog || !dialog->isVisible())
-                break;
-            dialog->reject();
-            if (QApplication::activeModalWidget() == modal)
-                break;
-        }
+        for (QDialog* dialog : findChildren<QDialog*>())  // a dialog's own box (replace?) too
+            if (dialog->isVisible())
+                dialog->reject();
         return;
     }
     QMainWindow::closeEvent(event);

@@ -94,10 +94,8 @@ SafeFileWrite::SafeFileWrite(const QString& path, const QStringList& suffixes)
         // The name it will pass under on its way into place must be one the folder takes.
         temporary_ = TemporaryName(name_);
         struct stat status {};
-        if (fstatat(folder_, temporary_.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT) {
+        if (fstatat(folder_, temporary_.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
             fail(errno);
-            return;
-        }
         return;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {

@@ -95,59 +95,65 @@ private slots:
     // and the databases stay whole every time.
     void flippedLinkNeverReachesTheDatabases_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("--report through a link to the file") << "report";
-        QTest::newRow("--xlsx through a link to the folder") << "xlsx";
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");      // the name written in the harmless folder
+        QTest::addColumn<QString>("database");  // what the link leads to in turn
+        QTest::addColumn<bool>("linkToFolder"); // else the link is the file's name
+        QTest::newRow("--report, a link to the file: the report database") << "--report" << "out.pdf" << "Crysprin.db" << false;
+        QTest::newRow("--report, a link to the file: the settings") << "--report" << "out.pdf" << "Settings.db" << false;
+        QTest::newRow("--xlsx, a link to the folder") << "--xlsx" << "Crysprin.db" << "Crysprin.db" << true;
+        QTest::newRow("--xlsx, a link to the file: the settings") << "--xlsx" << "out.xlsx" << "Settings.db" << false;
     }
     void flippedLinkNeverReachesTheDatabases()
     {
-        QFETCH(QString, kind);
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QFETCH(QString, database);
+        QFETCH(bool, linkToFolder);
         TempDataFolder data;
         QTemporaryDir harmless;
         QTemporaryDir scratch;
-        const bool report = kind == QLatin1String("report");
         const QString settings = data.file(QStringLiteral("Settings.db"));
         const QString reports = data.file(QStringLiteral("Crysprin.db"));
         const QByteArray settingsBefore = Bytes(settings);
         const QByteArray reportsBefore = Bytes(reports);
-        QStringList arguments{QStringLiteral("company-house"), QStringLiteral("Salary=100000")};
-        const QString link = scratch.filePath(report ? QStringLiteral("out.pdf") : QStringLiteral("folder"));
-        const QString target = report ? link : QDir(link).filePath(QStringLiteral("Crysprin.db"));
-        arguments << (report ? QStringLiteral("--report") : QStringLiteral("--xlsx")) << target;
-        if (report) {  // the link leads to an old printout: a link to no file is refused
-            QFile old(QDir(harmless.path()).filePath(QStringLiteral("out.pdf")));
+        const QString harmlessFile = QDir(harmless.path()).filePath(file);
+        const QString link = scratch.filePath(linkToFolder ? QStringLiteral("folder") : file);
+        const QString target = linkToFolder ? QDir(link).filePath(file) : link;
+        if (!linkToFolder) {  // the link leads to an old file: a link to no file is refused
+            QFile old(harmlessFile);
             QVERIFY(old.open(QIODevice::WriteOnly));
         }
-        const FlippingLink flipping(link, report ? QDir(harmless.path()).filePath(QStringLiteral("out.pdf")) : harmless.path(),
-                                    report ? reports : data.path());
+        const FlippingLink flipping(link, linkToFolder ? harmless.path() : harmlessFile,
+                                    linkToFolder ? data.path() : data.file(database));
 
         int runs = 0;
         int written = 0;
-        const QDeadlineTimer deadline(1500);
+        const QDeadlineTimer deadline(800);
         while (!deadline.hasExpired() || runs < 8) {
             QProcess tools[4];
             for (QProcess& tool : tools)
-                StartTool(tool, data, arguments);
+                StartTool(tool, data, {QStringLiteral("company-house"), QStringLiteral("Salary=100000"), option, target});
             for (QProcess& tool : tools) {
                 QVERIFY(tool.waitForFinished(30000));
                 QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
                 const QByteArray said = tool.readAllStandardError();
                 // Refused when the check found the database.
-                QVERIFY2(tool.exitCode() == 0 || (tool.exitCode() == 1 && said.contains("it is the database Crysprin.db") && said.count('\n') == 1),
+                QVERIFY2(tool.exitCode() == 0
+                             || (tool.exitCode() == 1 && said.contains("it is the database " + database.toLatin1()) && said.count('\n') == 1),
                          said.constData());
                 written += tool.exitCode() == 0;
                 ++runs;
             }
             QVERIFY2(Bytes(settings) == settingsBefore, "Settings.db was written");
-            if (report)  // the printout's own record goes into it: it must still be the database
+            if (option == QLatin1String("--report"))  // the printout's own record goes into it: still the database
                 QVERIFY2(Bytes(reports).startsWith(QByteArray("SQLite format 3", 16)), "Crysprin.db is no longer a database");
             else
                 QVERIFY2(Bytes(reports) == reportsBefore, "Crysprin.db was written");
         }
         QVERIFY(written > 0);  // the harmless folder was reached too: the race was run
-        const QString written0 = QDir(harmless.path()).filePath(report ? QStringLiteral("out.pdf") : QStringLiteral("Crysprin.db"));
-        QVERIFY(Bytes(written0).startsWith(report ? QByteArray("%PDF-") : QByteArray("PK")));
-        QCOMPARE(Entries(harmless.path()), QStringList{QFileInfo(written0).fileName()});  // no temporary file left
+        QVERIFY(Bytes(harmlessFile).startsWith(option == QLatin1String("--report") ? QByteArray("%PDF-") : QByteArray("PK")));
+        QCOMPARE(Entries(harmless.path()), QStringList{file});  // no temporary file left
     }
 
     // A signal during a workbook's write ends the tool as that signal would, with nothing left

@@ -3,6 +3,8 @@
 
 #include "CsvBatch.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +15,8 @@
 // dd/mm/yyyy, kept columns, texts and messages as text cells (never formulas), under a bold
 // frozen header row, each column as wide as its longest text (up to a limit). More rows than a
 // sheet holds go on to a further sheet under the same header. Written with libxlsxwriter in its
-// constant-memory mode to a temporary file beside the target, renamed over it once whole.
+// constant-memory mode into the target's checked folder (reports/SafeFileWrite: the rule for
+// where a file may be written, with .xlsx), put in place of the name once whole.
 class XlsxOutput final : public BatchOutput {
 public:
     // A sheet's rows, its header included, as a spreadsheet holds them.
@@ -21,7 +24,9 @@ public:
 
     // errorColumn: the batch's Error column (a single calculation has none: it writes no
     // workbook when it fails).
-    XlsxOutput(std::string path, bool errorColumn, std::uint32_t rowsPerSheet = SheetRows);
+    // When the target is refused or its file cannot be made, good() is false and finish() says
+    // why; rows are still encoded, and nothing is written.
+    XlsxOutput(const QString& path, bool errorColumn, std::uint32_t rowsPerSheet = SheetRows);
     ~XlsxOutput() override;  // a workbook never finished leaves no file behind
     XlsxOutput(const XlsxOutput&) = delete;
     XlsxOutput& operator=(const XlsxOutput&) = delete;

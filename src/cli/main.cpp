@@ -10,8 +10,12 @@
 #include "Usage.h"
 #include "WorkingOutput.h"
 #include "XlsxOutput.h"
+#include "reports/ReportRendering.h"
+#include "reports/ReportTarget.h"
+#include "reports/SafeFileWrite.h"
 #include "shell/Version.h"
 #include "stores/ProgramPaths.h"
+#include "stores/QuotedFileName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -90,38 +94,19 @@ Application MakeApplication(int& argc, char* argv[], bool report)
     return made;
 }
 
-// Why the workbook cannot go where --xlsx names, or nothing.
-std::string WorkbookTargetProblem(const CommandLine& commandLine)
-{
-    if (!commandLine.xlsx)
-        return {};
-    const QString reason = OutputFileProblem(*commandLine.xlsx);
-    if (reason.isEmpty())
-        return {};
-    return "The workbook could not be written to \"" + commandLine.xlsx->toStdString() + "\": " + reason.toStdString() + ".";
-}
-
-std::string WorkbookPath(const CommandLine& commandLine)
-{
-    return QFile::encodeName(*commandLine.xlsx).toStdString();
-}
-
-int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
+int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates, XlsxOutput* workbook)
 {
     const QString& name = *commandLine.csv;
     std::ifstream file;
     if (name != QLatin1String("-")) {
         const QFileInfo info(name);
         if (info.isDir())
-            return Fail(name.toStdString() + ": a folder, not a CSV file");
+            return Fail(QuotedFileName(name).toStdString() + ": a folder, not a CSV file");
         file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
         if (!file)
-            return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+            return Fail(QuotedFileName(name).toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
     std::istream& in = name == QLatin1String("-") ? std::cin : file;
-    std::unique_ptr<XlsxOutput> workbook;
-    if (commandLine.xlsx)
-        workbook = std::make_unique<XlsxOutput>(WorkbookPath(commandLine), true);
     const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(StandardOutput());
     std::string message;
     const BatchResult result = RunBatch(
@@ -138,7 +123,7 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
         return Refuse(message);
     case BatchResult::Unreadable:
         StandardOutput().flush();
-        return Fail((name == QLatin1String("-") ? std::string("standard input") : name.toStdString()) + ": " + message);
+        return Fail((name == QLatin1String("-") ? std::string("standard input") : QuotedFileName(name).toStdString()) + ": " + message);
     case BatchResult::SomeRowsFailed:
         return OutputWritten(Failed);
     case BatchResult::AllCalculated:
@@ -157,7 +142,8 @@ std::string NotFiniteOutput(const Calculator& calculator, const CalculatorOutcom
 }
 
 // A single calculation's workbook: the inputs given, in their order, then the outputs.
-std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome)
+std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome,
+                        XlsxOutput& workbook)
 {
     BatchColumns columns;
     columns.calculator = &calculator;
@@ -167,7 +153,6 @@ std::string WriteOneRow(const Calculator& calculator, const CommandLine& command
         columns.input.push_back(static_cast<std::size_t>(FindInput(calculator.inputs, name) - calculator.inputs.data()));
         cells.push_back(text);
     }
-    XlsxOutput workbook(WorkbookPath(commandLine), false);
     workbook.begin(columns);
     BatchRow row;
     row.cells = &cells;
@@ -233,17 +218,31 @@ int Run(int argc, char* argv[])
     }
     SettingsRates rates(SettingsDbPath());
 
-    if (const std::string problem = WorkbookTargetProblem(commandLine); !problem.empty())
-        return Fail(problem);
+    // The file a run writes is opened, its folder checked, before anything is read or stored;
+    // the write goes into that same folder.
+    std::unique_ptr<XlsxOutput> workbook;
+    if (commandLine.xlsx) {
+        workbook = std::make_unique<XlsxOutput>(*commandLine.xlsx, commandLine.csv.has_value());
+        if (!workbook->good())
+            return Fail(workbook->finish());
+        // A file that is there was refused above as what it is; any other name must say it is a workbook.
+        if (const QString ending = EndingRefusal(*commandLine.xlsx, {QStringLiteral("xlsx")}); !ending.isEmpty())
+            return Fail(QStringLiteral("The workbook could not be written to %1: %2.").arg(QuotedFileName(*commandLine.xlsx), ending).toStdString());
+    }
     if (commandLine.csv)
-        return RunBatchFile(*calculator, commandLine, rates);
+        return RunBatchFile(*calculator, commandLine, rates, workbook.get());
 
     ParsedInputs parsed = ParseInputs(*calculator, commandLine.inputs);
     if (!parsed.refusal.empty())
         return Refuse(parsed.refusal);
-    if (commandLine.report)
-        if (const QString targetProblem = ReportTargetProblem(*commandLine.report); !targetProblem.isEmpty())
-            return Fail(targetProblem.toStdString());
+    std::unique_ptr<SafeFileWrite> reportFile;
+    if (commandLine.report && *commandLine.report != QLatin1String("-")) {
+        reportFile = std::make_unique<SafeFileWrite>(*commandLine.report, PrintoutSuffixes());
+        if (!reportFile->isOpen())
+            return Fail(ReportNotWritten(*commandLine.report, reportFile->error()).toStdString());
+        if (const QString ending = EndingRefusal(*commandLine.report, PrintoutSuffixes()); !ending.isEmpty())
+            return Fail(ReportNotWritten(*commandLine.report, ending).toStdString());
+    }
     if (!parsed.missingSettings.empty())
         if (const std::string error = rates.fill(*calculator, parsed.values, parsed.missingSettings); !error.empty())
             return Fail(error);
@@ -260,7 +259,7 @@ int Run(int argc, char* argv[])
         return Fail("the calculation gave no figure for " + output);
 
     if (commandLine.xlsx) {
-        if (const std::string problem = WriteOneRow(*calculator, commandLine, outcome); !problem.empty())
+        if (const std::string problem = WriteOneRow(*calculator, commandLine, outcome, *workbook); !problem.empty())
             return Fail(problem);
     }
     // With --report - the PDF is the output, with --xlsx the workbook: nothing else goes to
@@ -276,7 +275,7 @@ int Run(int argc, char* argv[])
     }
     if (commandLine.report) {
         const ReportLanguage language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report,
+        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report, reportFile.get(),
                                           commandLine.working ? &working : nullptr);
         if (!error.isEmpty())
             return Fail(error.toStdString());
@@ -291,6 +290,8 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     // A closed pipe shows as a failed write (EPIPE), answered with exit status 1.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ctrl+C, a kill or a closed terminal during a write leave no temporary file behind.
+    RemoveTemporaryFilesOnSignals();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The texts of a workbook's typed cells, as the batch reads them.
+
+// The shortest decimal that reads back to the value, never in exponent form: 4973.75, 0.1,
+// 0.00001, 100000 (a negative zero is "0").
+std::string ShortestNumberText(double value);
+
+// The number a cell's saved value text holds ("4973.75", "1E-05", "-3"); none when it holds
+// anything else, or infinity.
+std::optional<double> SavedNumber(QStringView text);
+
+// yyyy-mm-dd of the day `days` after 30 December 1899 (negative: before it).
+std::string DayText(std::int64_t days);
+
+// yyyy-mm-dd of an ISO 8601 date or date-time ("2010-03-15", "2010-03-15T08:30:00"); none when
+// the text is no such date of the years 1 to 9999.
+std::optional<std::string> IsoDateText(QStringView text);

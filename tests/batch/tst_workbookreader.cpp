@@ -40,6 +40,41 @@ QString ReadAll(const QString& path, const std::string& sheet = {})
     return rows.join('\n');
 }
 
+// examples/staff.csv as the workbooks made from it should read: the header and the employee
+// numbers and names as text, dates (dd/mm/yyyy) as dates, the rest as numbers.
+QString StaffListAsRead()
+{
+    QFile file(TAVRIN_SOURCE_DIR "/examples/staff.csv");
+    if (!file.open(QIODevice::ReadOnly))
+        return "!cannot read examples/staff.csv";
+    QStringList rows;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        QStringList cells;
+        QString cell;
+        bool quoted = false;
+        for (const QChar c : line + ',') {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                const bool text = rows.isEmpty() || cells.size() < 2;
+                const QStringList date = cell.split('/');
+                cells << (cell.isEmpty() ? QString()
+                          : text         ? "T:" + cell
+                          : date.size() == 3 ? "D:" + date[2] + '-' + date[1] + '-' + date[0]
+                                         : "N:" + cell);
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells.join('|');
+    }
+    return rows.join('\n');
+}
+
 QByteArray Cell(const QByteArray& reference, const QByteArray& value, const QByteArray& attributes = {})
 {
     return "<c r=\"" + reference + "\"" + attributes + "><v>" + value + "</v></c>";
@@ -122,6 +157,8 @@ private slots:
     void odsRefused();
     void odsLongCell();
     void odsFullHeight();
+    void exampleWorkbooks_data();
+    void exampleWorkbooks();
 };
 
 void TestWorkbookReader::kindOfFile_data()
@@ -484,6 +521,23 @@ void TestWorkbookReader::odsFullHeight()
     QCOMPARE(rows, std::int64_t(1048576));
     QCOMPARE(valued, std::int64_t(1));
     QCOMPARE(row.empty(), false);
+}
+
+void TestWorkbookReader::exampleWorkbooks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("xlsx") << "staff.xlsx";
+    QTest::newRow("ods") << "staff.ods";
+}
+
+void TestWorkbookReader::exampleWorkbooks()
+{
+    // The example workbooks hold the example CSV's staff list, typed.
+    QFETCH(QString, name);
+    const QString expected = StaffListAsRead();
+    QVERIFY(expected.contains("T:van der Merwe, Pieter|N:52|N:42000"));
+    QVERIFY(expected.contains("|D:2010-03-15|D:2010-03-31"));
+    QCOMPARE(ReadAll(TAVRIN_SOURCE_DIR "/examples/" + name), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWorkbookReader)

@@ -202,7 +202,7 @@ bool OdsSheet::readCell(WorkbookCell& cell, const CellPlace& place)
     const bool error = attributes.value(CalcExtNs, "value-type"_L1) == u"error";
     const bool string = type == u"string" || type.isEmpty() || error;
     const QStringView stringValue = attributes.value(OfficeNs, "string-value"_L1);
-    text_.clear();
+    text_.resize(0);  // keeps its room: clear() would free it
     // Only a text cell needs its paragraphs; the others' are the value as shown.
     if (string && stringValue.isEmpty() ? !readParagraphs(text_, place) : !part_.skipElement())
         return false;

@@ -200,8 +200,8 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
     const QStringView styleText = attributes.value("s"_L1);
     const std::int64_t style = styleText.isEmpty() ? -1 : styleText.toLongLong();
 
-    value_.clear();
-    inline_.clear();
+    value_.resize(0);  // keeps its room: clear() would free it
+    inline_.resize(0);
     bool hasValue = false;
     bool hasFormula = false;
     const int level = part_.depth();

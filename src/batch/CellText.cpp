@@ -14,24 +14,36 @@ std::string ShortestNumberText(double value)
     return std::string(buffer, result.ptr);
 }
 
-std::optional<double> SavedNumber(QStringView text)
+std::string_view Trimmed(std::string_view text)
 {
-    text = text.trimmed();
-    if (text.startsWith(u'+'))
-        text = text.mid(1);
-    char buffer[64];
-    if (text.isEmpty() || text.size() >= qsizetype(sizeof buffer))
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c > 0x7f)
-            return std::nullopt;
-        buffer[i] = static_cast<char>(c);
-    }
-    const char* const end = buffer + text.size();
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> SavedNumber(std::string_view text)
+{
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
     double value = 0;
-    const auto result = std::from_chars(buffer, end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> WholeNumberOf(std::string_view text)
+{
+    text = Trimmed(text);
+    std::int64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || value < 0)
         return std::nullopt;
     return value;
 }
@@ -94,21 +106,21 @@ std::string DayText(std::int64_t days)
     return DateText(static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day));
 }
 
-std::optional<std::string> IsoDateText(QStringView text)
+std::optional<std::string> IsoDateText(std::string_view text)
 {
-    text = text.trimmed();
-    if (text.size() < 10 || (text.size() > 10 && text[10] != u'T'))
+    text = Trimmed(text);
+    if (text.size() < 10 || (text.size() > 10 && text[10] != 'T'))
         return std::nullopt;
     int fields[3] = {0, 0, 0};
     static constexpr int Starts[] = {0, 5, 8};
     static constexpr int Widths[] = {4, 2, 2};
-    if (text[4] != u'-' || text[7] != u'-')
+    if (text[4] != '-' || text[7] != '-')
         return std::nullopt;
     for (int f = 0; f < 3; ++f) {
         for (int i = Starts[f]; i < Starts[f] + Widths[f]; ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
+            if (text[i] < '0' || text[i] > '9')
                 return std::nullopt;
-            fields[f] = fields[f] * 10 + (text[i].unicode() - u'0');
+            fields[f] = fields[f] * 10 + (text[i] - '0');
         }
     }
     const int year = fields[0], month = fields[1], day = fields[2];

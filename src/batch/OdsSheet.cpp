@@ -7,32 +7,29 @@
 #include "WorkbookLimits.h"
 #include "XmlPart.h"
 
-#include <QSet>
-
 #include <algorithm>
-
-using namespace Qt::Literals::StringLiterals;
+#include <set>
 
 namespace {
 
-using Token = QXmlStreamReader::TokenType;
+using Token = XmlPart::Token;
 
-constexpr QLatin1StringView TableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-constexpr QLatin1StringView OfficeNs("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-constexpr QLatin1StringView TextNs("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-constexpr QLatin1StringView StyleNs("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-constexpr QLatin1StringView CalcExtNs("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
+constexpr std::string_view TableNs = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr std::string_view OfficeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+constexpr std::string_view TextNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view StyleNs = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+constexpr std::string_view CalcExtNs = "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
 // A repeat count, held below `ceiling` so that sums of them cannot overflow; 1 when absent.
-std::int64_t RepeatOf(QStringView text, std::int64_t ceiling)
+std::int64_t RepeatOf(std::string_view text, std::int64_t ceiling)
 {
-    if (text.isEmpty())
-        return 1;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < 1)
-        return 1;
-    return value < ceiling ? value : ceiling;
+    const std::int64_t value = WholeNumberOf(text).value_or(1);
+    return std::clamp<std::int64_t>(value, 1, ceiling);
+}
+
+std::string Shown(std::string_view text)
+{
+    return std::string(Trimmed(text).substr(0, 40));
 }
 
 class OdsSheet final : public StreamedSheet {
@@ -45,11 +42,12 @@ protected:
 private:
     bool readRow(std::vector<WorkbookCell>& row, std::int64_t number);
     bool readCell(WorkbookCell& cell, const CellPlace& place);
-    bool readParagraphs(QString& text, const CellPlace& place);
+    bool readParagraphs(std::string& text, const CellPlace& place);
     bool stop(const std::string& reason);
-    bool isElement(QLatin1StringView ns, QStringView name) const
+    bool failed();
+    bool isElement(std::string_view space, std::string_view name) const
     {
-        return part_.xml().name() == name && part_.xml().namespaceUri() == ns;
+        return part_.name() == name && part_.namespaceUri() == space;
     }
 
     ZipArchive archive_;
@@ -57,7 +55,7 @@ private:
     std::string sheetName_;
     int tableDepth_ = 0;
     std::int64_t nextRow_ = 1;
-    QString text_;
+    std::string text_;
 };
 
 bool OdsSheet::open(const QString& path, const std::string& sheet, std::string& message)
@@ -66,29 +64,27 @@ bool OdsSheet::open(const QString& path, const std::string& sheet, std::string& 
     if (!archive_ || !part_.open(archive_.get(), "content.xml", message))
         return false;
     // The automatic styles come before the body: they say which tables are hidden.
-    QSet<QString> hiddenStyles;
-    QString tableStyle;
+    std::set<std::string, std::less<>> hiddenStyles;
+    std::string tableStyle;
     std::vector<SheetName> sheets;
-    const QString wanted = QString::fromStdString(sheet);
-    for (Token token = part_.next(); token != QXmlStreamReader::EndDocument; token = part_.next()) {
-        if (token == QXmlStreamReader::Invalid) {
+    for (Token token = part_.next(); token != XmlPart::EndDocument; token = part_.next()) {
+        if (token == XmlPart::Invalid) {
             message = part_.message();
             return false;
         }
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        const QXmlStreamAttributes attributes = part_.xml().attributes();
-        if (isElement(StyleNs, u"style")) {
-            tableStyle = attributes.value(StyleNs, "family"_L1) == u"table" ? attributes.value(StyleNs, "name"_L1).toString()
-                                                                          : QString();
-        } else if (isElement(StyleNs, u"table-properties")) {
-            if (!tableStyle.isEmpty() && attributes.value(TableNs, "display"_L1) == u"false")
+        if (isElement(StyleNs, "style")) {
+            tableStyle = part_.attribute(StyleNs, "family") == "table" ? std::string(part_.attribute(StyleNs, "name"))
+                                                                        : std::string();
+        } else if (isElement(StyleNs, "table-properties")) {
+            if (!tableStyle.empty() && part_.attribute(TableNs, "display") == "false")
                 hiddenStyles.insert(tableStyle);
-        } else if (isElement(TableNs, u"table")) {
-            const SheetName name{attributes.value(TableNs, "name"_L1).toString(),
-                                 hiddenStyles.contains(attributes.value(TableNs, "style-name"_L1).toString())};
-            if (sheet.empty() ? !name.hidden : name.name == wanted) {
-                sheetName_ = name.name.toStdString();
+        } else if (isElement(TableNs, "table")) {
+            const SheetName name{std::string(part_.attribute(TableNs, "name")),
+                                 hiddenStyles.contains(part_.attribute(TableNs, "style-name"))};
+            if (sheet.empty() ? !name.hidden : name.name == sheet) {
+                sheetName_ = name.name;
                 tableDepth_ = part_.depth();
                 return true;
             }
@@ -110,6 +106,11 @@ bool OdsSheet::open(const QString& path, const std::string& sheet, std::string& 
 bool OdsSheet::stop(const std::string& reason)
 {
     part_.fail(reason);
+    return failed();
+}
+
+bool OdsSheet::failed()
+{
     message_ = part_.message();
     return false;
 }
@@ -118,29 +119,26 @@ bool OdsSheet::readValuedRow(std::vector<WorkbookCell>& row, std::int64_t& numbe
 {
     while (true) {
         const Token token = part_.next();
-        if (token == QXmlStreamReader::Invalid) {
-            message_ = part_.message();
+        if (token == XmlPart::Invalid)
+            return failed();
+        if (part_.depth() < tableDepth_ || token == XmlPart::EndDocument)
             return false;
-        }
-        if (part_.depth() < tableDepth_ || token == QXmlStreamReader::EndDocument)
-            return false;
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        if (isElement(TableNs, u"table-row")) {
+        if (isElement(TableNs, "table-row")) {
             // A count past the sheet's end keeps its place there: a valued row after it is too many.
-            copies = RepeatOf(part_.xml().attributes().value(TableNs, "number-rows-repeated"_L1), WorkbookLimits::Rows + 1);
+            copies = RepeatOf(part_.attribute(TableNs, "number-rows-repeated"), WorkbookLimits::Rows + 1);
             number = nextRow_;
             nextRow_ = std::min(nextRow_ + copies, WorkbookLimits::Rows + 2);
             if (!readRow(row, number))
                 return false;
             if (!row.empty())
                 return true;
-        } else if (isElement(TableNs, u"table-row-group") || isElement(TableNs, u"table-header-rows") ||
-                   isElement(TableNs, u"table-rows")) {
+        } else if (isElement(TableNs, "table-row-group") || isElement(TableNs, "table-header-rows") ||
+                   isElement(TableNs, "table-rows")) {
             continue;  // their rows are the sheet's rows
         } else if (!part_.skipElement()) {
-            message_ = part_.message();
-            return false;
+            return failed();
         }
     }
 }
@@ -154,30 +152,24 @@ bool OdsSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
     WorkbookCell cell;
     while (true) {
         const Token token = part_.next();
-        if (token == QXmlStreamReader::Invalid) {
-            message_ = part_.message();
-            return false;
-        }
+        if (token == XmlPart::Invalid)
+            return failed();
         if (part_.depth() < level)
             return true;
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        const bool covered = isElement(TableNs, u"covered-table-cell");
-        if (!covered && !isElement(TableNs, u"table-cell")) {
-            if (!part_.skipElement()) {
-                message_ = part_.message();
-                return false;
-            }
+        const bool covered = isElement(TableNs, "covered-table-cell");
+        if (!covered && !isElement(TableNs, "table-cell")) {
+            if (!part_.skipElement())
+                return failed();
             continue;
         }
         const std::int64_t repeat =
-            RepeatOf(part_.xml().attributes().value(TableNs, "number-columns-repeated"_L1), WorkbookLimits::Columns + 1);
+            RepeatOf(part_.attribute(TableNs, "number-columns-repeated"), WorkbookLimits::Columns + 1);
         const CellPlace place{sheetName_, column + 1, number};
         cell = WorkbookCell();
-        if (covered ? !part_.skipElement() : !readCell(cell, place)) {
-            message_ = part_.message();
-            return false;
-        }
+        if (covered ? !part_.skipElement() : !readCell(cell, place))
+            return failed();
         if (cell.kind == WorkbookCell::Empty) {
             column = std::min(column + repeat, WorkbookLimits::Columns + 1);
             continue;
@@ -197,92 +189,100 @@ bool OdsSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
 
 bool OdsSheet::readCell(WorkbookCell& cell, const CellPlace& place)
 {
-    const QXmlStreamAttributes attributes = part_.xml().attributes();
-    const QStringView type = attributes.value(OfficeNs, "value-type"_L1);
-    const bool error = attributes.value(CalcExtNs, "value-type"_L1) == u"error";
-    const bool string = type == u"string" || type.isEmpty() || error;
-    const QStringView stringValue = attributes.value(OfficeNs, "string-value"_L1);
-    text_.resize(0);  // keeps its room: clear() would free it
-    // Only a text cell needs its paragraphs; the others' are the value as shown.
-    if (string && stringValue.isEmpty() ? !readParagraphs(text_, place) : !part_.skipElement())
-        return false;
+    // The attributes last only until the next token: the value is made of them now, and the
+    // paragraphs read after for a text cell.
+    const std::string_view type = part_.attribute(OfficeNs, "value-type");
+    const bool error = part_.attribute(CalcExtNs, "value-type") == "error";
+    const bool hasStringValue = !part_.attribute(OfficeNs, "string-value").empty();
+    bool needsText = false;
     if (error) {
         cell.kind = WorkbookCell::Error;
-        cell.text = text_.trimmed().left(40).toStdString();
-        if (cell.text.empty())
-            cell.text = "#VALUE!";
-    } else if (type == u"float" || type == u"percentage" || type == u"currency") {
-        const QStringView saved = attributes.value(OfficeNs, "value"_L1);
+        needsText = true;
+    } else if (type == "float" || type == "percentage" || type == "currency") {
+        const std::string_view saved = part_.attribute(OfficeNs, "value");
         if (const std::optional<double> value = SavedNumber(saved)) {
             cell.kind = WorkbookCell::Number;
             cell.text = ShortestNumberText(*value);
         } else {
             cell.kind = WorkbookCell::Error;
-            cell.text = "a number cell that holds no number (" + saved.left(40).toString().toStdString() + ")";
+            cell.text = "a number cell that holds no number (" + Shown(saved) + ")";
         }
-    } else if (type == u"date") {
-        const QStringView saved = attributes.value(OfficeNs, "date-value"_L1);
+    } else if (type == "date") {
+        const std::string_view saved = part_.attribute(OfficeNs, "date-value");
         if (std::optional<std::string> date = IsoDateText(saved)) {
             cell.kind = WorkbookCell::Date;
             cell.text = std::move(*date);
         } else {
             cell.kind = WorkbookCell::Error;
-            cell.text = "a date cell that holds no date of the years 1 to 9999 (" +
-                        saved.left(40).toString().toStdString() + ")";
+            cell.text = "a date cell that holds no date of the years 1 to 9999 (" + Shown(saved) + ")";
         }
-    } else if (type == u"time") {
+    } else if (type == "time") {
         cell.kind = WorkbookCell::Error;
-        cell.text = "a time cell (" + attributes.value(OfficeNs, "time-value"_L1).left(40).toString().toStdString() +
-                    "), not a date or a number";
-    } else if (type == u"boolean") {
+        cell.text = "a time cell (" + Shown(part_.attribute(OfficeNs, "time-value")) + "), not a date or a number";
+    } else if (type == "boolean") {
         cell.kind = WorkbookCell::Text;
-        cell.text = attributes.value(OfficeNs, "boolean-value"_L1) == u"true" ? "TRUE" : "FALSE";
+        cell.text = part_.attribute(OfficeNs, "boolean-value") == "true" ? "TRUE" : "FALSE";
+    } else if (hasStringValue) {
+        // A formula's text result.
+        cell.kind = WorkbookCell::Text;
+        if (!AppendCellText(part_, cell.text, part_.attribute(OfficeNs, "string-value"), place))
+            return false;
     } else {
         // A text cell, or a cell with text but no type.
-        if (!CellUtf8(part_, stringValue.isEmpty() ? text_ : stringValue.toString(), cell.text, place))
-            return false;
-        cell.kind = cell.text.empty() ? WorkbookCell::Empty : WorkbookCell::Text;
+        cell.kind = WorkbookCell::Text;
+        needsText = true;
     }
+    if (!needsText)
+        return part_.skipElement();
+    text_.clear();
+    if (!readParagraphs(text_, place))
+        return false;
+    if (error)
+        cell.text = text_.empty() ? "#VALUE!" : Shown(text_);
+    else
+        cell.text = text_;
+    if (cell.text.empty())
+        cell.kind = WorkbookCell::Empty;
     return true;
 }
 
-bool OdsSheet::readParagraphs(QString& text, const CellPlace& place)
+bool OdsSheet::readParagraphs(std::string& text, const CellPlace& place)
 {
     const int level = part_.depth();
     int paragraphs = 0;
     int paragraphDepth = 0;
     while (true) {
         const Token token = part_.next();
-        if (token == QXmlStreamReader::Invalid)
+        if (token == XmlPart::Invalid)
             return false;
         if (part_.depth() < level)
             return true;
         if (paragraphDepth > part_.depth())
             paragraphDepth = 0;
-        if (token == QXmlStreamReader::Characters) {
-            if (paragraphDepth > 0 && !AppendCellText(part_, text, part_.xml().text(), place))
+        if (token == XmlPart::Characters) {
+            if (paragraphDepth > 0 && !AppendCellText(part_, text, part_.text(), place))
                 return false;
             continue;
         }
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        const bool inText = part_.xml().namespaceUri() == TextNs;
-        const QStringView name = part_.xml().name();
-        if (inText && paragraphDepth == 0 && (name == u"p" || name == u"h")) {
+        const bool inText = part_.namespaceUri() == TextNs;
+        const std::string_view name = part_.name();
+        if (inText && paragraphDepth == 0 && (name == "p" || name == "h")) {
             paragraphDepth = part_.depth();
-            if (paragraphs++ > 0 && !AppendCellText(part_, text, u"\n", place))
+            if (paragraphs++ > 0 && !AppendCellText(part_, text, "\n", place))
                 return false;
-        } else if (paragraphDepth == 0 || (inText && name == u"note") || !inText) {
+        } else if (paragraphDepth == 0 || (inText && name == "note") || !inText) {
             // An annotation, a drawing, a footnote: not the cell's text.
             if (!part_.skipElement())
                 return false;
-        } else if (name == u"s") {
-            const std::int64_t spaces = RepeatOf(part_.xml().attributes().value(TextNs, "c"_L1), WorkbookLimits::CellBytes + 1);
-            if (text.size() + spaces > WorkbookLimits::CellBytes)
-                return AppendCellText(part_, text, QString(WorkbookLimits::CellBytes + 1, u' '), place);
-            text.append(QString(static_cast<qsizetype>(spaces), u' '));
-        } else if (name == u"tab" || name == u"line-break") {
-            if (!AppendCellText(part_, text, name == u"tab" ? u"\t" : u"\n", place))
+        } else if (name == "s") {
+            const std::int64_t spaces = RepeatOf(part_.attribute(TextNs, "c"), WorkbookLimits::CellBytes + 1);
+            if (static_cast<std::int64_t>(text.size()) + spaces > WorkbookLimits::CellBytes)
+                return AppendCellText(part_, text, std::string(WorkbookLimits::CellBytes + 1, ' '), place);
+            text.append(static_cast<std::size_t>(spaces), ' ');
+        } else if (name == "tab" || name == "line-break") {
+            if (!AppendCellText(part_, text, name == "tab" ? "\t" : "\n", place))
                 return false;
         }
     }

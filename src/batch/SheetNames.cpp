@@ -3,9 +3,8 @@
 
 int ChooseSheet(const std::vector<SheetName>& sheets, const std::string& wanted, std::string& message)
 {
-    const QString name = QString::fromStdString(wanted);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (wanted.empty() ? !sheets[i].hidden : sheets[i].name == name)
+        if (wanted.empty() ? !sheets[i].hidden : sheets[i].name == wanted)
             return static_cast<int>(i);
     }
     message = NoSuchSheet(sheets, wanted);
@@ -20,7 +19,7 @@ std::string NoSuchSheet(const std::vector<SheetName>& sheets, const std::string&
     for (const SheetName& sheet : sheets) {
         if (!names.empty())
             names += ", ";
-        names += "\"" + sheet.name.toStdString() + "\"" + (sheet.hidden ? " (hidden)" : "");
+        names += "\"" + sheet.name + "\"" + (sheet.hidden ? " (hidden)" : "");
     }
     if (wanted.empty())
         return "the workbook shows no sheet; its hidden sheets are " + names;

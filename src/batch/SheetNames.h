@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <vector>
 
 // Choosing the sheet to read, by the same rule for both workbook formats.
 struct SheetName {
-    QString name;
+    std::string name;  // UTF-8
     bool hidden = false;
 };
 

@@ -1,104 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XlsxParts.h"
 
+#include "CellText.h"
 #include "WorkbookLimits.h"
 
 #include <QDir>
-
-using namespace Qt::Literals::StringLiterals;
+#include <QString>
 
 namespace {
 
-using Token = QXmlStreamReader::TokenType;
+using Token = XmlPart::Token;
 
-bool IsTrue(QStringView value)
+bool IsTrue(std::string_view value)
 {
-    return value == u"1" || value == u"true";
+    return value == "1" || value == "true";
+}
+
+int WholeNumber(std::string_view text)
+{
+    const std::optional<std::int64_t> value = WholeNumberOf(text);
+    return value && *value < 1000000 ? static_cast<int>(*value) : 0;
 }
 
 // The part a relationship's target names, from the folder of the part that holds it.
-std::string PartName(const QString& folder, const QString& target)
+std::string PartName(const QString& folder, std::string_view target)
 {
-    if (target.startsWith(u'/'))
-        return QDir::cleanPath(target.mid(1)).toStdString();
-    return QDir::cleanPath(folder + u'/' + target).toStdString();
+    const QString path = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
+    if (path.startsWith(u'/'))
+        return QDir::cleanPath(path.mid(1)).toStdString();
+    return QDir::cleanPath(folder + u'/' + path).toStdString();
 }
 
-// The attribute of that local name in any namespace (r:id is in the transitional or the
-// strict relationships namespace).
-QStringView NamespacedValue(const QXmlStreamAttributes& attributes, QStringView name)
+std::string TooMany(std::int64_t limit, const char* what)
 {
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        if (attribute.name() == name && !attribute.namespaceUri().isEmpty())
-            return attribute.value();
-    }
-    return {};
+    return "the workbook has more than " + std::to_string(limit) + " " + what;
 }
 
 } // namespace
 
-bool ReadRunText(XmlPart& part, QString& text, const CellPlace& place)
+bool ReadRunText(XmlPart& part, std::string& text, const CellPlace& place)
 {
     const int level = part.depth();
     bool inText = false;
     while (true) {
         const Token token = part.next();
-        if (token == QXmlStreamReader::Invalid)
+        if (token == XmlPart::Invalid)
             return false;
         if (part.depth() < level)
             return true;
-        if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = part.xml().name();
-            if (name == u"rPh" || name == u"rPr") {
+        if (token == XmlPart::StartElement) {
+            const std::string_view name = part.name();
+            if (name == "rPh" || name == "rPr") {
                 if (!part.skipElement())
                     return false;
             } else {
-                inText = name == u"t";
+                inText = name == "t";
             }
-        } else if (token == QXmlStreamReader::EndElement) {
+        } else if (token == XmlPart::EndElement) {
             inText = false;
-        } else if (token == QXmlStreamReader::Characters && inText) {
-            if (!AppendCellText(part, text, part.xml().text(), place))
+        } else if (token == XmlPart::Characters && inText) {
+            if (!AppendCellText(part, text, part.text(), place))
                 return false;
         }
     }
 }
 
-bool ReadElementText(XmlPart& part, QString& text, const CellPlace& place)
+bool ReadElementText(XmlPart& part, std::string& text, const CellPlace& place)
 {
     const int level = part.depth();
     while (true) {
         const Token token = part.next();
-        if (token == QXmlStreamReader::Invalid)
+        if (token == XmlPart::Invalid)
             return false;
         if (part.depth() < level)
             return true;
-        if (token == QXmlStreamReader::Characters && part.depth() == level) {
-            if (!AppendCellText(part, text, part.xml().text(), place))
+        if (token == XmlPart::Characters && part.depth() == level) {
+            if (!AppendCellText(part, text, part.text(), place))
                 return false;
         }
     }
 }
 
-QString UnescapedXlsxText(const QString& text)
+std::string UnescapedXlsxText(std::string text)
 {
-    if (!text.contains(u"_x"))
+    if (text.find("_x") == std::string::npos)
         return text;
+    const QString escaped = QString::fromStdString(text);
     QString read;
-    read.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+    read.reserve(escaped.size());
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == u'_' && i + 6 < escaped.size() && escaped[i + 1] == u'x' && escaped[i + 6] == u'_') {
             bool hex = false;
-            const uint code = QStringView(text).mid(i + 2, 4).toUInt(&hex, 16);
+            const uint code = QStringView(escaped).mid(i + 2, 4).toUInt(&hex, 16);
             if (hex) {
                 read.append(QChar(static_cast<char16_t>(code)));
                 i += 6;
                 continue;
             }
         }
-        read.append(text[i]);
+        read.append(escaped[i]);
     }
-    return read;
+    return read.toStdString();
 }
 
 std::string XlsxWorkbook::sheetPart(const XlsxSheetEntry& sheet) const
@@ -112,75 +114,66 @@ bool ReadXlsxWorkbook(zip_t* archive, XlsxWorkbook& workbook, std::string& messa
     XmlPart part;
     if (!part.open(archive, "xl/workbook.xml", message))
         return false;
-    for (Token token = part.next(); token != QXmlStreamReader::EndDocument; token = part.next()) {
-        if (token == QXmlStreamReader::Invalid) {
+    for (Token token = part.next(); token != XmlPart::EndDocument; token = part.next()) {
+        if (token == XmlPart::Invalid) {
             message = part.message();
             return false;
         }
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        const QStringView name = part.xml().name();
-        const QXmlStreamAttributes attributes = part.xml().attributes();
-        if (name == u"workbookPr") {
-            workbook.date1904 = IsTrue(attributes.value("date1904"_L1));
-        } else if (name == u"sheet") {
+        const std::string_view name = part.name();
+        if (name == "workbookPr") {
+            workbook.date1904 = IsTrue(part.attribute("date1904"));
+        } else if (name == "sheet") {
             if (static_cast<std::int64_t>(workbook.sheets.size()) >= WorkbookLimits::Sheets) {
-                message = "the workbook has more than " + std::to_string(WorkbookLimits::Sheets) + " sheets";
+                message = TooMany(WorkbookLimits::Sheets, "sheets");
                 return false;
             }
-            const QStringView state = attributes.value("state"_L1);
-            workbook.sheets.push_back({attributes.value("name"_L1).toString(),
-                                       NamespacedValue(attributes, u"id").toString(),
-                                       state == u"hidden" || state == u"veryHidden"});
+            const std::string_view state = part.attribute("state");
+            workbook.sheets.push_back({std::string(part.attribute("name")), std::string(part.namespacedAttribute("id")),
+                                       state == "hidden" || state == "veryHidden"});
         }
     }
 
     XmlPart relationships;
     if (!relationships.open(archive, "xl/_rels/workbook.xml.rels", message))
         return false;
-    for (Token token = relationships.next(); token != QXmlStreamReader::EndDocument; token = relationships.next()) {
-        if (token == QXmlStreamReader::Invalid) {
+    for (Token token = relationships.next(); token != XmlPart::EndDocument; token = relationships.next()) {
+        if (token == XmlPart::Invalid) {
             message = relationships.message();
             return false;
         }
-        if (token != QXmlStreamReader::StartElement || relationships.xml().name() != u"Relationship")
+        if (token != XmlPart::StartElement || relationships.name() != "Relationship" ||
+            relationships.attribute("TargetMode") == "External")
             continue;
-        const QXmlStreamAttributes attributes = relationships.xml().attributes();
-        if (attributes.value("TargetMode"_L1) == u"External")
-            continue;
-        const QStringView type = attributes.value("Type"_L1);
-        const std::string target = PartName(QStringLiteral("xl"), attributes.value("Target"_L1).toString());
-        if (type.endsWith(u"/worksheet"))
-            workbook.sheetParts[attributes.value("Id"_L1).toString()] = target;
-        else if (type.endsWith(u"/sharedStrings"))
+        const std::string_view type = relationships.attribute("Type");
+        const std::string target = PartName(QStringLiteral("xl"), relationships.attribute("Target"));
+        if (type.ends_with("/worksheet"))
+            workbook.sheetParts[std::string(relationships.attribute("Id"))] = target;
+        else if (type.ends_with("/sharedStrings"))
             workbook.sharedStringsPart = target;
-        else if (type.endsWith(u"/styles"))
+        else if (type.ends_with("/styles"))
             workbook.stylesPart = target;
         if (workbook.sheetParts.size() > static_cast<std::size_t>(WorkbookLimits::Sheets)) {
-            message = "the workbook has more than " + std::to_string(WorkbookLimits::Sheets) + " sheets";
+            message = TooMany(WorkbookLimits::Sheets, "sheets");
             return false;
         }
     }
     return true;
 }
 
-bool IsDateFormatCode(QStringView code)
+bool IsDateFormatCode(std::string_view code)
 {
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const char16_t c = code[i].unicode();
-        if (c == u'"') {
-            const qsizetype close = code.indexOf(u'"', i + 1);
-            if (close < 0)
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"' || c == '[') {
+            const std::size_t close = code.find(c == '"' ? '"' : ']', i + 1);
+            if (close == std::string_view::npos)
                 return false;
             i = close;
-        } else if (c == u'[') {
-            const qsizetype close = code.indexOf(u']', i + 1);
-            if (close < 0)
-                return false;
-            i = close;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
+        } else if (c == '\\' || c == '_' || c == '*') {
             ++i;  // the next character is shown as it is (or is a fill or a spacing)
-        } else if (QStringView(u"dDmMyYhHsS").contains(QChar(c))) {
+        } else if (std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
             return true;
         }
     }
@@ -196,31 +189,30 @@ bool ReadXlsxDateStyles(zip_t* archive, const std::string& partName, std::vector
     std::map<int, bool> customDates;
     std::vector<int> formats;
     bool inCellFormats = false;
-    for (Token token = part.next(); token != QXmlStreamReader::EndDocument; token = part.next()) {
-        if (token == QXmlStreamReader::Invalid) {
+    for (Token token = part.next(); token != XmlPart::EndDocument; token = part.next()) {
+        if (token == XmlPart::Invalid) {
             message = part.message();
             return false;
         }
-        if (token == QXmlStreamReader::EndElement && part.xml().name() == u"cellXfs")
+        if (token == XmlPart::EndElement && part.name() == "cellXfs")
             inCellFormats = false;
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        const QStringView name = part.xml().name();
-        const QXmlStreamAttributes attributes = part.xml().attributes();
-        if (name == u"cellXfs") {
+        const std::string_view name = part.name();
+        if (name == "cellXfs") {
             inCellFormats = true;
-        } else if (name == u"numFmt") {
+        } else if (name == "numFmt") {
             if (customDates.size() >= static_cast<std::size_t>(WorkbookLimits::Styles)) {
-                message = "the workbook has more than " + std::to_string(WorkbookLimits::Styles) + " number formats";
+                message = TooMany(WorkbookLimits::Styles, "number formats");
                 return false;
             }
-            customDates[attributes.value("numFmtId"_L1).toInt()] = IsDateFormatCode(attributes.value("formatCode"_L1));
-        } else if (name == u"xf" && inCellFormats) {
+            customDates[WholeNumber(part.attribute("numFmtId"))] = IsDateFormatCode(part.attribute("formatCode"));
+        } else if (name == "xf" && inCellFormats) {
             if (static_cast<std::int64_t>(formats.size()) >= WorkbookLimits::Styles) {
-                message = "the workbook has more than " + std::to_string(WorkbookLimits::Styles) + " cell formats";
+                message = TooMany(WorkbookLimits::Styles, "cell formats");
                 return false;
             }
-            formats.push_back(attributes.value("numFmtId"_L1).toInt());
+            formats.push_back(WholeNumber(part.attribute("numFmtId")));
         }
     }
     dateStyles.clear();
@@ -237,28 +229,28 @@ bool SharedStrings::read(zip_t* archive, const std::string& partName, std::strin
     XmlPart part;
     if (!part.open(archive, partName, message))
         return false;
-    QString text;
-    std::string utf8;
-    const CellPlace what;
-    for (Token token = part.next(); token != QXmlStreamReader::EndDocument; token = part.next()) {
-        if (token == QXmlStreamReader::Invalid) {
+    std::string text;
+    const CellPlace place;
+    for (Token token = part.next(); token != XmlPart::EndDocument; token = part.next()) {
+        if (token == XmlPart::Invalid) {
             message = part.message();
             return false;
         }
-        if (token != QXmlStreamReader::StartElement || part.xml().name() != u"si")
+        if (token != XmlPart::StartElement || part.name() != "si")
             continue;
         text.clear();
-        if (!ReadRunText(part, text, what) || !CellUtf8(part, UnescapedXlsxText(text), utf8, what)) {
+        if (!ReadRunText(part, text, place)) {
             message = part.message();
             return false;
         }
-        if (static_cast<std::int64_t>(text_.size() + utf8.size()) > WorkbookLimits::SharedStringBytes ||
+        text = UnescapedXlsxText(std::move(text));
+        if (static_cast<std::int64_t>(text_.size() + text.size()) > WorkbookLimits::SharedStringBytes ||
             static_cast<std::int64_t>(ends_.size()) >= WorkbookLimits::SharedStrings) {
             message = "the workbook's shared strings pass " + std::to_string(WorkbookLimits::SharedStringBytes >> 20) +
                       " MiB or " + std::to_string(WorkbookLimits::SharedStrings) + " strings, more than this program reads";
             return false;
         }
-        text_ += utf8;
+        text_ += text;
         ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     }
     return true;

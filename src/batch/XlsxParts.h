@@ -3,8 +3,6 @@
 
 #include "XmlPart.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,18 +14,18 @@
 // (XlsxSheet).
 
 struct XlsxSheetEntry {
-    QString name;
-    QString relationship;  // the r:id naming the sheet's part
+    std::string name;
+    std::string relationship;  // the r:id naming the sheet's part
     bool hidden = false;
 };
 
 struct XlsxWorkbook {
     std::vector<XlsxSheetEntry> sheets;  // in the workbook's order
     bool date1904 = false;               // day 0 is 1 January 1904, not 30 December 1899
-    std::string sheetPart(const XlsxSheetEntry& sheet) const;
-    std::string sharedStringsPart;  // empty when the workbook has none
+    std::map<std::string, std::string> sheetParts;  // relationship id -> part name
+    std::string sharedStringsPart;                  // empty when the workbook has none
     std::string stylesPart;
-    std::map<QString, std::string> sheetParts;  // relationship id -> part name
+    std::string sheetPart(const XlsxSheetEntry& sheet) const;
 };
 
 // xl/workbook.xml and its relationships; false with the reason.
@@ -37,7 +35,7 @@ bool ReadXlsxWorkbook(zip_t* archive, XlsxWorkbook& workbook, std::string& messa
 // the built-in formats 14-22 and 45-47, and custom format codes with d, m, y, h or s outside
 // quoted text, brackets and escaped characters.
 bool ReadXlsxDateStyles(zip_t* archive, const std::string& part, std::vector<bool>& dateStyles, std::string& message);
-bool IsDateFormatCode(QStringView code);
+bool IsDateFormatCode(std::string_view code);
 
 // The workbook's strings, held in one buffer: a few bytes of overhead per string, so a string
 // table of a million names costs little more than their text.
@@ -59,8 +57,8 @@ private:
 // The text of the element just started (a shared string's si, an inline string's is): its t
 // elements joined, rich text runs included, phonetic runs (rPh) left out. False when the part
 // fails or the text passes WorkbookLimits::CellBytes (place names it in the reason).
-bool ReadRunText(XmlPart& part, QString& text, const CellPlace& place);
+bool ReadRunText(XmlPart& part, std::string& text, const CellPlace& place);
 // The character content of the element just started (a v); false as above.
-bool ReadElementText(XmlPart& part, QString& text, const CellPlace& place);
+bool ReadElementText(XmlPart& part, std::string& text, const CellPlace& place);
 // A string with the escapes an .xlsx writes for characters XML cannot hold ("_x000D_") read.
-QString UnescapedXlsxText(const QString& text);
+std::string UnescapedXlsxText(std::string text);

@@ -9,37 +9,50 @@
 
 #include <cmath>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
-using Token = QXmlStreamReader::TokenType;
+using Token = XmlPart::Token;
 
 // The column (1 for A) of a cell reference such as "AB12"; 0 when it is none.
-std::int64_t ColumnOf(QStringView reference)
+std::int64_t ColumnOf(std::string_view reference)
 {
     std::int64_t column = 0;
-    qsizetype i = 0;
-    for (; i < reference.size() && reference[i] >= u'A' && reference[i] <= u'Z'; ++i) {
-        column = column * 26 + (reference[i].unicode() - u'A' + 1);
+    std::size_t i = 0;
+    for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z'; ++i) {
+        column = column * 26 + (reference[i] - 'A' + 1);
         if (column > WorkbookLimits::Columns)
             return WorkbookLimits::Columns + 1;
     }
-    if (i == 0 || i == reference.size())
+    if (i == 0 || WholeNumberOf(reference.substr(i)).value_or(0) < 1)
         return 0;
-    for (; i < reference.size(); ++i) {
-        if (reference[i] < u'0' || reference[i] > u'9')
-            return 0;
-    }
     return column;
 }
 
-// A positive whole number's value; 0 when the text is none.
-std::int64_t WholeNumber(QStringView text)
+// A cell's t attribute.
+enum class CellType { Number, SharedString, FormulaString, InlineString, Boolean, Error, Date, Unknown };
+
+CellType CellTypeOf(std::string_view type)
 {
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    return ok && value > 0 ? value : 0;
+    if (type.empty() || type == "n")
+        return CellType::Number;
+    if (type == "s")
+        return CellType::SharedString;
+    if (type == "str")
+        return CellType::FormulaString;
+    if (type == "inlineStr")
+        return CellType::InlineString;
+    if (type == "b")
+        return CellType::Boolean;
+    if (type == "e")
+        return CellType::Error;
+    if (type == "d")
+        return CellType::Date;
+    return CellType::Unknown;
+}
+
+std::string Shown(std::string_view text)
+{
+    return std::string(Trimmed(text).substr(0, 40));
 }
 
 class XlsxSheet final : public StreamedSheet {
@@ -53,6 +66,7 @@ private:
     bool readRow(std::vector<WorkbookCell>& row, std::int64_t number);
     bool readCell(std::vector<WorkbookCell>& row, std::int64_t number);
     bool stop(const std::string& reason);
+    bool failed();
     // A number cell's value with its format: its number, or its date where the format shows one.
     void numberCell(double value, bool dateStyled, WorkbookCell& cell) const;
 
@@ -65,8 +79,7 @@ private:
     std::int64_t lastRow_ = 0;
     std::int64_t lastColumn_ = 0;
     std::int64_t rowBytes_ = 0;
-    QString value_;
-    QString inline_;
+    std::string value_;
 };
 
 bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string& message)
@@ -83,8 +96,9 @@ bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string&
     const int chosen = ChooseSheet(names, sheet, message);
     if (chosen < 0)
         return false;
-    const std::string partName = workbook.sheetPart(workbook.sheets[static_cast<std::size_t>(chosen)]);
-    sheetName_ = workbook.sheets[static_cast<std::size_t>(chosen)].name.toStdString();
+    const XlsxSheetEntry& entry = workbook.sheets[static_cast<std::size_t>(chosen)];
+    const std::string partName = workbook.sheetPart(entry);
+    sheetName_ = entry.name;
     if (partName.empty()) {
         message = "the workbook is damaged: its sheet \"" + sheetName_ + "\" has no part";
         return false;
@@ -97,12 +111,12 @@ bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string&
     if (!part_.open(archive_.get(), partName, message))
         return false;
     // On to the rows; a sheet without them has none.
-    for (Token token = part_.next(); token != QXmlStreamReader::EndDocument; token = part_.next()) {
-        if (token == QXmlStreamReader::Invalid) {
+    for (Token token = part_.next(); token != XmlPart::EndDocument; token = part_.next()) {
+        if (token == XmlPart::Invalid) {
             message = part_.message();
             return false;
         }
-        if (token == QXmlStreamReader::StartElement && part_.xml().name() == u"sheetData")
+        if (token == XmlPart::StartElement && part_.name() == "sheetData")
             return true;
     }
     return true;
@@ -111,6 +125,11 @@ bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string&
 bool XlsxSheet::stop(const std::string& reason)
 {
     part_.fail(reason);
+    return failed();
+}
+
+bool XlsxSheet::failed()
+{
     message_ = part_.message();
     return false;
 }
@@ -120,27 +139,22 @@ bool XlsxSheet::readValuedRow(std::vector<WorkbookCell>& row, std::int64_t& numb
     copies = 1;
     while (true) {
         const Token token = part_.next();
-        if (token == QXmlStreamReader::Invalid) {
-            message_ = part_.message();
+        if (token == XmlPart::Invalid)
+            return failed();
+        if (token == XmlPart::EndDocument || (token == XmlPart::EndElement && part_.name() == "sheetData"))
             return false;
-        }
-        if (token == QXmlStreamReader::EndDocument ||
-            (token == QXmlStreamReader::EndElement && part_.xml().name() == u"sheetData"))
-            return false;
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        if (part_.xml().name() != u"row") {
-            if (!part_.skipElement()) {
-                message_ = part_.message();
-                return false;
-            }
+        if (part_.name() != "row") {
+            if (!part_.skipElement())
+                return failed();
             continue;
         }
-        const QStringView reference = part_.xml().attributes().value("r"_L1);
-        number = reference.isEmpty() ? lastRow_ + 1 : WholeNumber(reference);
+        const std::string_view reference = part_.attribute("r");
+        number = reference.empty() ? lastRow_ + 1 : WholeNumberOf(reference).value_or(0);
         if (number == 0)
-            return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a row numbered \"" +
-                        reference.toString().toStdString() + "\"");
+            return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a row numbered \"" + Shown(reference) +
+                        "\"");
         if (number <= lastRow_)
             return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has its rows out of order at row " +
                         std::to_string(number));
@@ -163,32 +177,28 @@ bool XlsxSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
     const int level = part_.depth();
     while (true) {
         const Token token = part_.next();
-        if (token == QXmlStreamReader::Invalid) {
-            message_ = part_.message();
-            return false;
-        }
+        if (token == XmlPart::Invalid)
+            return failed();
         if (part_.depth() < level)
             return true;
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        if (part_.xml().name() == u"c") {
+        if (part_.name() == "c") {
             if (!readCell(row, number))
                 return false;
         } else if (!part_.skipElement()) {
-            message_ = part_.message();
-            return false;
+            return failed();
         }
     }
 }
 
 bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
 {
-    const QXmlStreamAttributes attributes = part_.xml().attributes();
-    const QStringView reference = attributes.value("r"_L1);
-    const std::int64_t column = reference.isEmpty() ? lastColumn_ + 1 : ColumnOf(reference);
+    // The attributes last only until the next token: what is needed of them is taken now.
+    const std::string_view reference = part_.attribute("r");
+    const std::int64_t column = reference.empty() ? lastColumn_ + 1 : ColumnOf(reference);
     if (column == 0)
-        return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a cell named \"" +
-                    reference.toString().toStdString() + "\"");
+        return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a cell named \"" + Shown(reference) + "\"");
     if (column > WorkbookLimits::Columns)
         return stop("sheet \"" + sheetName_ + "\", row " + std::to_string(number) + " has more than " +
                     std::to_string(WorkbookLimits::Columns) + " columns, more than a spreadsheet holds");
@@ -196,95 +206,92 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
     if (column <= lastColumn_)
         return stop("the workbook is damaged: " + place.text() + " is out of order");
     lastColumn_ = column;
-    const QStringView type = attributes.value("t"_L1);
-    const QStringView styleText = attributes.value("s"_L1);
-    const std::int64_t style = styleText.isEmpty() ? -1 : styleText.toLongLong();
+    const std::string_view typeText = part_.attribute("t");
+    const CellType type = CellTypeOf(typeText);
+    if (type == CellType::Unknown)
+        return stop("the workbook is damaged: " + place.text() + " has the unknown type \"" + Shown(typeText) + "\"");
+    const std::optional<std::int64_t> style = WholeNumberOf(part_.attribute("s"));
+    const bool dateStyled = style && *style < static_cast<std::int64_t>(dateStyles_.size()) &&
+                            dateStyles_[static_cast<std::size_t>(*style)];
 
-    value_.resize(0);  // keeps its room: clear() would free it
-    inline_.resize(0);
+    value_.clear();
     bool hasValue = false;
     bool hasFormula = false;
     const int level = part_.depth();
     while (true) {
         const Token token = part_.next();
-        if (token == QXmlStreamReader::Invalid) {
-            message_ = part_.message();
-            return false;
-        }
+        if (token == XmlPart::Invalid)
+            return failed();
         if (part_.depth() < level)
             break;
-        if (token != QXmlStreamReader::StartElement)
+        if (token != XmlPart::StartElement)
             continue;
-        const QStringView name = part_.xml().name();
+        const std::string_view name = part_.name();
         bool read = true;
-        if (name == u"v") {
+        if (name == "v" && type != CellType::InlineString) {
             hasValue = true;
             read = ReadElementText(part_, value_, place);
-        } else if (name == u"is") {
-            read = ReadRunText(part_, inline_, place);
+        } else if (name == "is" && type == CellType::InlineString) {
+            hasValue = true;
+            read = ReadRunText(part_, value_, place);
         } else {
-            hasFormula = hasFormula || name == u"f";
+            hasFormula = hasFormula || name == "f";
             read = part_.skipElement();
         }
-        if (!read) {
-            message_ = part_.message();
-            return false;
-        }
+        if (!read)
+            return failed();
     }
 
     WorkbookCell cell;
-    if (type == u"inlineStr") {
-        cell.kind = WorkbookCell::Text;
-        if (!CellUtf8(part_, UnescapedXlsxText(inline_), cell.text, place)) {
-            message_ = part_.message();
-            return false;
-        }
-    } else if (!hasValue) {
+    if (!hasValue) {
         if (hasFormula) {
             cell.kind = WorkbookCell::Error;
             cell.text = "a formula without a saved value (open the workbook in a spreadsheet program and save it)";
         }
-    } else if (type.isEmpty() || type == u"n") {
-        const std::optional<double> value = SavedNumber(value_);
-        if (value) {
-            numberCell(*value, style >= 0 && style < static_cast<std::int64_t>(dateStyles_.size()) &&
-                                   dateStyles_[static_cast<std::size_t>(style)],
-                       cell);
-        } else {
-            cell.kind = WorkbookCell::Error;
-            cell.text = "a number cell that holds no number (" + value_.left(40).toStdString() + ")";
-        }
-    } else if (type == u"s") {
-        bool whole = false;
-        const std::int64_t index = value_.trimmed().toLongLong(&whole);
-        if (!whole || index < 0 || index >= static_cast<std::int64_t>(strings_.size()))
-            return stop("the workbook is damaged: " + place.text() + " names shared string \"" +
-                        value_.left(20).toStdString() + "\" of " + std::to_string(strings_.size()));
-        cell.kind = WorkbookCell::Text;
-        cell.text = strings_.at(static_cast<std::size_t>(index));
-    } else if (type == u"str") {
-        cell.kind = WorkbookCell::Text;
-        if (!CellUtf8(part_, UnescapedXlsxText(value_), cell.text, place)) {
-            message_ = part_.message();
-            return false;
-        }
-    } else if (type == u"b") {
-        cell.kind = WorkbookCell::Text;
-        cell.text = value_.trimmed() == u"1" ? "TRUE" : "FALSE";
-    } else if (type == u"e") {
-        cell.kind = WorkbookCell::Error;
-        cell.text = value_.trimmed().left(40).toStdString();
-    } else if (type == u"d") {
-        if (std::optional<std::string> date = IsoDateText(value_)) {
-            cell.kind = WorkbookCell::Date;
-            cell.text = std::move(*date);
-        } else {
-            cell.kind = WorkbookCell::Error;
-            cell.text = "a date cell that holds no date (" + value_.left(40).toStdString() + ")";
-        }
     } else {
-        return stop("the workbook is damaged: " + place.text() + " has the unknown type \"" +
-                    type.toString().toStdString() + "\"");
+        switch (type) {
+        case CellType::Number:
+            if (const std::optional<double> value = SavedNumber(value_)) {
+                numberCell(*value, dateStyled, cell);
+            } else {
+                cell.kind = WorkbookCell::Error;
+                cell.text = "a number cell that holds no number (" + Shown(value_) + ")";
+            }
+            break;
+        case CellType::SharedString: {
+            const std::int64_t shared = WholeNumberOf(value_).value_or(-1);
+            if (shared < 0 || shared >= static_cast<std::int64_t>(strings_.size()))
+                return stop("the workbook is damaged: " + place.text() + " names shared string \"" + Shown(value_) +
+                            "\" of " + std::to_string(strings_.size()));
+            cell.kind = WorkbookCell::Text;
+            cell.text = strings_.at(static_cast<std::size_t>(shared));
+            break;
+        }
+        case CellType::FormulaString:
+        case CellType::InlineString:
+            cell.kind = WorkbookCell::Text;
+            cell.text = UnescapedXlsxText(value_);
+            break;
+        case CellType::Boolean:
+            cell.kind = WorkbookCell::Text;
+            cell.text = Trimmed(value_) == "1" ? "TRUE" : "FALSE";
+            break;
+        case CellType::Error:
+            cell.kind = WorkbookCell::Error;
+            cell.text = Shown(value_);
+            break;
+        case CellType::Date:
+            if (std::optional<std::string> date = IsoDateText(value_)) {
+                cell.kind = WorkbookCell::Date;
+                cell.text = std::move(*date);
+            } else {
+                cell.kind = WorkbookCell::Error;
+                cell.text = "a date cell that holds no date (" + Shown(value_) + ")";
+            }
+            break;
+        case CellType::Unknown:
+            break;
+        }
     }
     if (cell.text.empty() && cell.kind != WorkbookCell::Error)
         return true;  // an empty string is an empty cell

@@ -335,8 +335,8 @@ void TestWorkbookReader::xlsxRefused_data()
     QTest::addColumn<QString>("read");
     QTest::newRow("XML not well-formed, after the rows before it")
         << QByteArray("<row r=\"1\">" + Cell("A1", "1") + "</row><row r=\"2\"><c r=\"A2\"><v>2</c></row>")
-        << "N:1\n!the workbook is damaged: its part xl/worksheets/sheet1.xml is not well-formed XML (line 2, column 255: "
-           "Opening and ending tag mismatch.)";
+        << "N:1\n!the workbook is damaged: its part xl/worksheets/sheet1.xml is not well-formed XML (line 2, column 254: "
+           "mismatched tag)";
     QTest::newRow("a row past the sheet's last") << QByteArray("<row r=\"1048577\">" + Cell("A1048577", "1") + "</row>")
                                                  << "!sheet \"Staff\" has more than 1048576 rows, more than a spreadsheet holds";
     QTest::newRow("a column past the sheet's last") << QByteArray("<row r=\"1\">" + Cell("XFE1", "1") + "</row>")
@@ -482,7 +482,7 @@ void TestWorkbookReader::odsRefused_data()
         << "!sheet \"Staff\", cell A1 holds more than 1 MiB of text, more than a cell holds";
     QTest::newRow("not well-formed") << QByteArray(one + "<table:table-row>")
                                      << "N:1\n!the workbook is damaged: its part content.xml is not well-formed XML (line 2, "
-                                        "column 681: Opening and ending tag mismatch.)";
+                                        "column 670: mismatched tag)";
 }
 
 void TestWorkbookReader::odsRefused()

@@ -13,9 +13,9 @@
 
 // One XML part of a workbook, parsed as it is inflated, read a token at a time. expat (Debian
 // libexpat1-dev) parses each chunk of the part into a queue of tokens that next() hands out, so
-// memory stays bounded by a chunk, whatever the part's size; expat tokenizes a sheet about three times
-// faster than Qt's QXmlStreamReader, which matters on a payroll of many thousands of rows. A
-// part that is not well-formed, nests too deep, declares a DTD or holds a token larger than
+// memory stays bounded by a chunk, whatever the part's size; expat tokenizes a sheet about three
+// times faster than Qt's QXmlStreamReader, which matters on a payroll of many thousands of rows.
+// A part that is not well-formed, nests too deep, declares a DTD or holds a token larger than
 // WorkbookLimits::XmlTokenBytes stops with a reason. Names and texts are UTF-8.
 class XmlPart {
 public:

@@ -147,6 +147,8 @@ private slots:
     void xlsxSheets();
     void xlsxRefused_data();
     void xlsxRefused();
+    void xlsxDamaged_data();
+    void xlsxDamaged();
     void odsCells_data();
     void odsCells();
     void odsRows_data();
@@ -360,6 +362,51 @@ void TestWorkbookReader::xlsxRefused()
     QFETCH(QByteArray, rows);
     QFETCH(QString, read);
     QCOMPARE(ReadAll(xlsx(rows)), read);
+}
+
+void TestWorkbookReader::xlsxDamaged_data()
+{
+    // A workbook with one part changed (or taken out when the content is empty), and the first
+    // line read from it.
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("no relationships") << "xl/_rels/workbook.xml.rels" << QByteArray()
+                                      << "!the workbook is damaged: it has no part xl/_rels/workbook.xml.rels";
+    QTest::newRow("no sheet part") << "xl/worksheets/sheet1.xml" << QByteArray()
+                                   << "!the workbook is damaged: it has no part xl/worksheets/sheet1.xml";
+    QTest::newRow("shared strings not well-formed")
+        << "xl/sharedStrings.xml" << QByteArray("<sst><si><t>a</si></sst>")
+        << "!the workbook is damaged: its part xl/sharedStrings.xml is not well-formed XML (line 1, column 16: "
+           "mismatched tag)";
+    QTest::newRow("a document type with entities")
+        << "xl/worksheets/sheet1.xml"
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE lol [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                      "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>")
+        << "!the workbook's part xl/worksheets/sheet1.xml declares a document type, which a workbook never does";
+    QTest::newRow("a sheet named by no relationship")
+        << "xl/workbook.xml"
+        << QByteArray("<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                      "<sheet name=\"Staff\" sheetId=\"1\" r:id=\"rId9\"/></sheets></workbook>")
+        << "!the workbook is damaged: its sheet \"Staff\" has no part";
+}
+
+void TestWorkbookReader::xlsxDamaged()
+{
+    QFETCH(QString, part);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, read);
+    XlsxFixture book;
+    book.sheets = {{"Staff", "<row r=\"1\">" + Cell("A1", "0", " t=\"s\"") + "</row>"}};
+    book.sharedStrings = "<si><t>Name</t></si>";
+    ZipParts parts = XlsxParts(book);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].first == part && content.isEmpty())
+            parts.removeAt(i);
+        else if (parts[i].first == part)
+            parts[i].second = content;
+    }
+    QCOMPARE(ReadAll(zip(parts)).section('\n', 0, 0), read);
 }
 
 void TestWorkbookReader::odsCells_data()

@@ -128,3 +128,15 @@ std::optional<std::string> IsoDateText(std::string_view text)
         return std::nullopt;
     return DateText(year, month, day);
 }
+
+std::string QuotedText(std::string_view text)
+{
+    constexpr std::size_t Most = 40;
+    text = Trimmed(text);
+    if (text.size() <= Most)
+        return std::string(text);
+    std::size_t end = Most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;  // not inside a character's UTF-8
+    return std::string(text.substr(0, end));
+}

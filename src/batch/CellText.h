@@ -29,3 +29,6 @@ std::optional<std::string> IsoDateText(std::string_view text);
 
 // The text without the spaces, tabs and line ends around it.
 std::string_view Trimmed(std::string_view text);
+
+// A cell's text as a reason quotes it: trimmed, its first 40 bytes (whole characters).
+std::string QuotedText(std::string_view text);

@@ -27,11 +27,6 @@ std::int64_t RepeatOf(std::string_view text, std::int64_t ceiling)
     return std::clamp<std::int64_t>(value, 1, ceiling);
 }
 
-std::string Shown(std::string_view text)
-{
-    return std::string(Trimmed(text).substr(0, 40));
-}
-
 class OdsSheet final : public StreamedSheet {
 public:
     bool open(const QString& path, const std::string& sheet, std::string& message);
@@ -205,7 +200,7 @@ bool OdsSheet::readCell(WorkbookCell& cell, const CellPlace& place)
             cell.text = ShortestNumberText(*value);
         } else {
             cell.kind = WorkbookCell::Error;
-            cell.text = "a number cell that holds no number (" + Shown(saved) + ")";
+            cell.text = "a number cell that holds no number (" + QuotedText(saved) + ")";
         }
     } else if (type == "date") {
         const std::string_view saved = part_.attribute(OfficeNs, "date-value");
@@ -214,11 +209,11 @@ bool OdsSheet::readCell(WorkbookCell& cell, const CellPlace& place)
             cell.text = std::move(*date);
         } else {
             cell.kind = WorkbookCell::Error;
-            cell.text = "a date cell that holds no date of the years 1 to 9999 (" + Shown(saved) + ")";
+            cell.text = "a date cell that holds no date of the years 1 to 9999 (" + QuotedText(saved) + ")";
         }
     } else if (type == "time") {
         cell.kind = WorkbookCell::Error;
-        cell.text = "a time cell (" + Shown(part_.attribute(OfficeNs, "time-value")) + "), not a date or a number";
+        cell.text = "a time cell (" + QuotedText(part_.attribute(OfficeNs, "time-value")) + "), not a date or a number";
     } else if (type == "boolean") {
         cell.kind = WorkbookCell::Text;
         cell.text = part_.attribute(OfficeNs, "boolean-value") == "true" ? "TRUE" : "FALSE";
@@ -238,7 +233,7 @@ bool OdsSheet::readCell(WorkbookCell& cell, const CellPlace& place)
     if (!readParagraphs(text_, place))
         return false;
     if (error)
-        cell.text = text_.empty() ? "#VALUE!" : Shown(text_);
+        cell.text = text_.empty() ? "#VALUE!" : QuotedText(text_);
     else
         cell.text = text_;
     if (cell.text.empty())

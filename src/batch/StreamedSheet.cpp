@@ -10,9 +10,6 @@ bool StreamedSheet::next(std::vector<WorkbookCell>& row)
         std::int64_t copies = 1;
         if (!readValuedRow(valued_, number, copies)) {
             ended_ = true;
-        } else if (number <= rowsGiven_ || copies < 1) {
-            message_ = "the workbook is damaged: its rows are out of order at row " + std::to_string(number);
-            ended_ = true;
         } else if (number + copies - 1 > WorkbookLimits::Rows) {
             message_ = "the sheet has more than " + std::to_string(WorkbookLimits::Rows) +
                        " rows, more than a spreadsheet holds";

@@ -16,8 +16,9 @@ public:
 
 protected:
     // The next row with a value into `row` (its cells up to its last with a value), its number
-    // (1 for the first row) and how many times it repeats (1 but in an .ods sheet); false at the
-    // sheet's end or on a failure, whose reason is then in message_.
+    // (1 for the first row, each past the last one's copies) and how many times it repeats (1 but
+    // in an .ods sheet); false at the sheet's end or on a failure, whose reason is then in
+    // message_.
     virtual bool readValuedRow(std::vector<WorkbookCell>& row, std::int64_t& number, std::int64_t& copies) = 0;
 
     std::string message_;

@@ -50,11 +50,6 @@ CellType CellTypeOf(std::string_view type)
     return CellType::Unknown;
 }
 
-std::string Shown(std::string_view text)
-{
-    return std::string(Trimmed(text).substr(0, 40));
-}
-
 class XlsxSheet final : public StreamedSheet {
 public:
     bool open(const QString& path, const std::string& sheet, std::string& message);
@@ -153,7 +148,7 @@ bool XlsxSheet::readValuedRow(std::vector<WorkbookCell>& row, std::int64_t& numb
         const std::string_view reference = part_.attribute("r");
         number = reference.empty() ? lastRow_ + 1 : WholeNumberOf(reference).value_or(0);
         if (number == 0)
-            return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a row numbered \"" + Shown(reference) +
+            return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a row numbered \"" + QuotedText(reference) +
                         "\"");
         if (number <= lastRow_)
             return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has its rows out of order at row " +
@@ -198,7 +193,7 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
     const std::string_view reference = part_.attribute("r");
     const std::int64_t column = reference.empty() ? lastColumn_ + 1 : ColumnOf(reference);
     if (column == 0)
-        return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a cell named \"" + Shown(reference) + "\"");
+        return stop("the workbook is damaged: sheet \"" + sheetName_ + "\" has a cell named \"" + QuotedText(reference) + "\"");
     if (column > WorkbookLimits::Columns)
         return stop("sheet \"" + sheetName_ + "\", row " + std::to_string(number) + " has more than " +
                     std::to_string(WorkbookLimits::Columns) + " columns, more than a spreadsheet holds");
@@ -209,7 +204,7 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
     const std::string_view typeText = part_.attribute("t");
     const CellType type = CellTypeOf(typeText);
     if (type == CellType::Unknown)
-        return stop("the workbook is damaged: " + place.text() + " has the unknown type \"" + Shown(typeText) + "\"");
+        return stop("the workbook is damaged: " + place.text() + " has the unknown type \"" + QuotedText(typeText) + "\"");
     const std::optional<std::int64_t> style = WholeNumberOf(part_.attribute("s"));
     const bool dateStyled = style && *style < static_cast<std::int64_t>(dateStyles_.size()) &&
                             dateStyles_[static_cast<std::size_t>(*style)];
@@ -251,17 +246,19 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
     } else {
         switch (type) {
         case CellType::Number:
+            if (Trimmed(value_).empty())
+                break;  // a value left empty
             if (const std::optional<double> value = SavedNumber(value_)) {
                 numberCell(*value, dateStyled, cell);
             } else {
                 cell.kind = WorkbookCell::Error;
-                cell.text = "a number cell that holds no number (" + Shown(value_) + ")";
+                cell.text = "a number cell that holds no number (" + QuotedText(value_) + ")";
             }
             break;
         case CellType::SharedString: {
             const std::int64_t shared = WholeNumberOf(value_).value_or(-1);
             if (shared < 0 || shared >= static_cast<std::int64_t>(strings_.size()))
-                return stop("the workbook is damaged: " + place.text() + " names shared string \"" + Shown(value_) +
+                return stop("the workbook is damaged: " + place.text() + " names shared string \"" + QuotedText(value_) +
                             "\" of " + std::to_string(strings_.size()));
             cell.kind = WorkbookCell::Text;
             cell.text = strings_.at(static_cast<std::size_t>(shared));
@@ -278,7 +275,7 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
             break;
         case CellType::Error:
             cell.kind = WorkbookCell::Error;
-            cell.text = Shown(value_);
+            cell.text = QuotedText(value_);
             break;
         case CellType::Date:
             if (std::optional<std::string> date = IsoDateText(value_)) {
@@ -286,7 +283,7 @@ bool XlsxSheet::readCell(std::vector<WorkbookCell>& row, std::int64_t number)
                 cell.text = std::move(*date);
             } else {
                 cell.kind = WorkbookCell::Error;
-                cell.text = "a date cell that holds no date (" + Shown(value_) + ")";
+                cell.text = "a date cell that holds no date (" + QuotedText(value_) + ")";
             }
             break;
         case CellType::Unknown:

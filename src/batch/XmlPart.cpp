@@ -65,8 +65,7 @@ void XmlPart::OnStart(void* data, const char* name, const char** attributes)
 {
     auto* part = static_cast<XmlPart*>(data);
     if (++part->parseDepth_ > WorkbookLimits::XmlDepth) {
-        part->fail("the workbook's part " + part->name_ + " nests its elements deeper than " +
-                   std::to_string(WorkbookLimits::XmlDepth) + " levels");
+        part->fail(TooDeep(part->name_));
         return;
     }
     Record record{StartElement, part->parseDepth_, {}, {}, static_cast<std::uint32_t>(part->attributes_.size()), 0};
@@ -99,7 +98,7 @@ void XmlPart::OnText(void* data, const char* text, int size)
 void XmlPart::OnDoctype(void* data, const char*, const char*, const char*, int)
 {
     auto* part = static_cast<XmlPart*>(data);
-    part->fail("the workbook's part " + part->name_ + " declares a document type, which a workbook never does");
+    part->fail(DeclaresDoctype(part->name_));
 }
 
 XmlPart::Token XmlPart::next()
@@ -122,8 +121,7 @@ XmlPart::Token XmlPart::next()
         text_.clear();
         nextRecord_ = 0;
         if (fedSinceToken_ > WorkbookLimits::XmlTokenBytes) {
-            fail("the workbook's part " + name_ + " holds an XML token larger than " +
-                 std::to_string(WorkbookLimits::XmlTokenBytes >> 20) + " MiB");
+            fail(TokenTooLarge(name_));
             break;
         }
         void* buffer = XML_GetBuffer(parser_.get(), ChunkBytes);
@@ -140,10 +138,7 @@ XmlPart::Token XmlPart::next()
         partEnded_ = count == 0;
         fedSinceToken_ += count;
         if (XML_ParseBuffer(parser_.get(), static_cast<int>(count), partEnded_) == XML_STATUS_ERROR && !failed_) {
-            pendingFailure_ = "the workbook is damaged: its part " + name_ + " is not well-formed XML (line " +
-                              std::to_string(XML_GetCurrentLineNumber(parser_.get())) + ", column " +
-                              std::to_string(XML_GetCurrentColumnNumber(parser_.get()) + 1) + ": " +
-                              XML_ErrorString(XML_GetErrorCode(parser_.get())) + ")";
+            pendingFailure_ = NotWellFormed(parser_.get(), name_);
         }
         if (!records_.empty())
             fedSinceToken_ = 0;
@@ -205,4 +200,28 @@ bool AppendCellText(XmlPart& part, std::string& text, std::string_view more, con
     }
     text.append(more);
     return true;
+}
+
+std::string NotWellFormed(XML_Parser parser, const std::string& part)
+{
+    return "the workbook is damaged: its part " + part + " is not well-formed XML (line " +
+           std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
+           std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " + XML_ErrorString(XML_GetErrorCode(parser)) + ")";
+}
+
+std::string TooDeep(const std::string& part)
+{
+    return "the workbook's part " + part + " nests its elements deeper than " + std::to_string(WorkbookLimits::XmlDepth) +
+           " levels";
+}
+
+std::string DeclaresDoctype(const std::string& part)
+{
+    return "the workbook's part " + part + " declares a document type, which a workbook never does";
+}
+
+std::string TokenTooLarge(const std::string& part)
+{
+    return "the workbook's part " + part + " holds an XML token larger than " +
+           std::to_string(WorkbookLimits::XmlTokenBytes >> 20) + " MiB";
 }

@@ -102,6 +102,13 @@ private:
     bool failed_ = false;
 };
 
+// The reason for a part expat found not well-formed, with the place it found it.
+std::string NotWellFormed(XML_Parser parser, const std::string& part);
+// The reason for a part that nests too deep, declares a DTD, or holds too large a token.
+std::string TooDeep(const std::string& part);
+std::string DeclaresDoctype(const std::string& part);
+std::string TokenTooLarge(const std::string& part);
+
 // Where a cell is, for the reasons that name it; its words are made only when one is given.
 struct CellPlace {
     std::string_view sheet;   // empty for a shared string of an .xlsx workbook

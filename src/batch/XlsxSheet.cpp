@@ -173,11 +173,11 @@ bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string&
     XML_SetElementHandler(parser_.get(), OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser_.get(), OnText);
     XML_SetStartDoctypeDeclHandler(parser_.get(), OnDoctype);
-    // A sheet that fails before its first row fails to open.
-    parseMore();
-    while (!failed_ && !finished_ && sheetDataDepth_ == 0)
+    // A sheet that fails before its rows fails to open; a failure in them is next()'s.
+    do
         parseMore();
-    if (failed_) {
+    while (!failed_ && !finished_ && sheetDataDepth_ == 0);
+    if (failed_ && sheetDataDepth_ == 0) {
         message = message_;
         return false;
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A staff list kept as a spreadsheet workbook (.xlsx or .ods), read one row of one sheet at a
-// time, so that memory is bounded by a row and not by the sheet.
+// time, so that memory is bounded by a row and not by the sheet. Every text is UTF-8.
 
 // What a file holds, told by its first bytes and, for a zip container, by what it contains;
 // never by its name.
@@ -16,7 +16,7 @@ enum class StaffFileKind { Csv, Xlsx, Ods, Unreadable };
 
 // The kind of the file at path; Unreadable with the reason in `message` (without the file's
 // name) when it cannot be opened or is a workbook that cannot be read (encrypted, an old binary
-// .xls, a broken container, a zip holding no workbook). A path that is no regular file (a pipe,
+// .xls or .xlsb, a broken container, a zip holding no workbook or another OpenDocument file). A path that is no regular file (a pipe,
 // /dev/stdin) is Csv without being opened: it cannot be read twice.
 StaffFileKind StaffFileKindOf(const QString& path, std::string& message);
 
@@ -28,9 +28,10 @@ struct WorkbookCell {
         Date,    // text: the date as yyyy-mm-dd (a date-time keeps its date; an .ods date before 1900 too)
         Text,    // text: the string, rich text joined; a boolean as "TRUE" or "FALSE"
         // text: a formula's error value ("#DIV/0!"), or why the cell holds no value that can be
-        // read: a formula without a saved value, a date cell with no date (an .xlsx date-formatted
-        // number below 1, which is a time of day or the 1900 system's day 0, the 29 February 1900
-        // that system counts, a day after 9999), an .ods time cell.
+        // read: a formula without a saved value, a number cell holding no number, a date cell
+        // with no date (an .xlsx date-formatted number below 1, which is a time of day or the
+        // 1900 system's day 0, the 29 February 1900 that system counts, a day after 9999), an
+        // .ods time cell.
         Error,
     };
     Kind kind = Empty;

@@ -26,7 +26,7 @@ void RACCCALC(const TaxYear& year, CompanyHouseData& data, Working* working)
             ? FormatRule({"more than {} rooms, furnished or with power supplied", "meer as {} kamers, gemeubileer of met krag voorsien"},
                          {Plain(year.HouseLargerAboveRooms)})
             : FormatRule({"the basic rate", "die basiese koers"}, {});
-    working->result({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
+    working->resultProse({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
     working->add(WorkingSection::Income, {"Taxable value of the accommodation", "Belasbare waarde van die verblyf"},
                  {"({} − {}) × {} × {} months ÷ 12 − rent {}", "({} − {}) × {} × {} maande ÷ 12 − huur {}"},
                  {Rand(data.Salary), Rand(year.HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied),

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Words Nearest{"{} to the nearest rand", "{} tot die naaste rand"};
-constexpr Words Down{"{} down to the rand", "{} afgerond na die rand onder"};
+constexpr Words Nearest{"{}, to the nearest rand", "{}, tot die naaste rand"};
+constexpr Words Down{"{}, down to the rand", "{}, afgerond na die rand onder"};
 
 } // namespace
 
@@ -57,7 +57,7 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
         working->result({"Tax commitment, second car", "Belastingverpligting, tweede motor"}, Down, {Rand(figures.TaxSecondCar)},
                         shown.TaxSecondCar, "TaxSecondCar", 0);
         working->result({"Tax commitment with the travel allowance", "Belastingverpligting met die reistoelae"},
-                        {"{} to the nearest rand, a half to the even rand", "{} tot die naaste rand, 'n halwe na die ewe rand"},
+                        {"{}, to the nearest rand, a half to the even rand", "{}, tot die naaste rand, 'n halwe na die ewe rand"},
                         {Rand(figures.TaxWithAllowance)}, shown.TaxWithAllowance, "TaxWithAllowance", 0);
     }
     return shown;
@@ -76,7 +76,8 @@ ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& sto
     if (steps) {
         if (shown.Method == TravelFigures::Deemed)
             steps->result({"Rate, cents a km, as shown", "Koers, sent per km, soos gewys"},
-                          {"to one decimal, a half to the even tenth", "tot een desimaal, 'n halwe na die ewe tiende"}, {}, r.TotalRate,
+                          {"{}, to one decimal, a half to the even tenth", "{}, tot een desimaal, 'n halwe na die ewe tiende"},
+                          {Plain(r.FixedCostPerKm + r.FuelRate + r.MaintenanceRate)}, r.TotalRate,
                           "TotalRate", 1);
         else
             steps->result({"Private use", "Privaat gebruik"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(r.PrivateUse)},

@@ -12,7 +12,7 @@ namespace {
 WorkingText YearlyRule(const TaxYear& year, RuleSum sum, bool fullYear, double days)
 {
     if (!fullYear)
-        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(year.DaysInYear), Plain(days)});
+        sum.bracketed().then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(year.DaysInYear), Plain(days)});
     return sum.text();
 }
 
@@ -21,6 +21,48 @@ RuleSum SalaryTerms(const PayPeriodInputs& in, double medical)
     RuleSum sum(Rand(in.Salary));
     sum.minus(Rand(medical)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity));
     return sum;
+}
+
+// The SITE ceiling of the period first, then how the tax is split between SITE and PAYE.
+void RecordSite(Working& working, const TaxYear& year, int age, bool fullYear, double days, double bonusTax, bool salaryOnly,
+                double site)
+{
+    if (IsSenior(year, age)) {
+        working.resultProse({"SITE", "SITE"},
+                            FormatRule({"none: from age {} there is no SITE ceiling, so all the tax is PAYE",
+                                        "geen: vanaf {} jaar is daar geen SITE-plafon nie, dus is al die belasting LBS"},
+                                       {Plain(year.SeniorAge)}),
+                            site, "SITE", 2);
+        return;
+    }
+    const double periodCeiling = fullYear ? year.SiteCeiling : days * year.SiteCeiling / year.DaysInYear;
+    if (fullYear)
+        working.add(WorkingSection::Tax, {"SITE ceiling of the period", "SITE-plafon van die tydperk"},
+                    {"{} (the SITE ceiling of a year under age {})", "{} (die SITE-plafon van 'n jaar onder {} jaar)"},
+                    {Rand(year.SiteCeiling), Plain(year.SeniorAge)}, periodCeiling);
+    else
+        working.add(WorkingSection::Tax, {"SITE ceiling of the period", "SITE-plafon van die tydperk"},
+                    {"{} days × {} ÷ {} (the SITE ceiling of a year under age {}, for the period's days)",
+                     "{} dae × {} ÷ {} (die SITE-plafon van 'n jaar onder {} jaar, vir die tydperk se dae)"},
+                    {Plain(days), Rand(year.SiteCeiling), Plain(year.DaysInYear), Plain(year.SeniorAge)}, periodCeiling);
+    // With a travel allowance or commissions only the tax on the salary counts towards SITE.
+    const WorkingText split =
+        bonusTax == 0
+            ? FormatRule(salaryOnly ? Words{"the tax on the salary up to the SITE ceiling of the period {}, at most the total tax",
+                                            "die belasting op die salaris tot die SITE-plafon van die tydperk {}, hoogstens die totale belasting"}
+                                    : Words{"the tax up to the SITE ceiling of the period {}, at most the total tax",
+                                            "die belasting tot die SITE-plafon van die tydperk {}, hoogstens die totale belasting"},
+                         {Rand(periodCeiling)})
+            : FormatRule(salaryOnly ? Words{"the tax on the salary up to the SITE ceiling of the period {}, and the tax on the bonus {} "
+                                            "too while the year's tax is not above {}; at most the total tax",
+                                            "die belasting op die salaris tot die SITE-plafon van die tydperk {}, en die belasting op die "
+                                            "bonus {} ook solank die jaar se belasting nie bo {} is nie; hoogstens die totale belasting"}
+                                    : Words{"the tax up to the SITE ceiling of the period {}, and the tax on the bonus {} too while the "
+                                            "year's tax is not above {}; at most the total tax",
+                                            "die belasting tot die SITE-plafon van die tydperk {}, en die belasting op die bonus {} ook "
+                                            "solank die jaar se belasting nie bo {} is nie; hoogstens die totale belasting"},
+                         {Rand(periodCeiling), Rand(bonusTax), Rand(year.SiteCeiling)});
+    working.resultProse({"SITE", "SITE"}, split, site, "SITE", 2);
 }
 
 } // namespace
@@ -153,9 +195,6 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
                             .then({", not below 0", ", nie onder 0 nie"})
                             .text(),
                         values.Total, "Total", 2);
-    working->result({"SITE", "SITE"},
-                    {"the tax up to the SITE ceiling of the period {} (age under {}: {} a year), at most the total tax",
-                     "die belasting tot die SITE-plafon van die tydperk {} (onder {}: {} per jaar), hoogstens die totale belasting"},
-                    {Rand(siteLimit), Plain(year.SeniorAge), Rand(year.SiteCeiling)}, values.Site, "SITE", 2);
+    RecordSite(*working, year, in.Age, fullYear, days, bonusTax, in.TravelAllowance + in.Commissions > 0, values.Site);
     working->result({"PAYE", "LBS"}, {"{} − {}", "{} − {}"}, {Rand(values.Total), Rand(values.Site)}, values.Paye, "PAYE", 2);
 }

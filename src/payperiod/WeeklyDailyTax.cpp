@@ -56,8 +56,8 @@ void CalcWeeklyTax(const TaxYear& year, WeeklyValues& values, Working* working)
                  {"{} × {} weeks × {} days a week ÷ {} days worked", "{} × {} weke × {} dae per week ÷ {} dae gewerk"},
                  {Rand(income), Plain(year.WeeksInYear), Plain(normal), Plain(worked)}, yearly);
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,
-                    FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week, the rebate not limited to the tax",
-                                "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week, die korting nie tot die belasting beperk nie"},
+                    FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week (the rebate not limited to the tax)",
+                                "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week (die korting nie tot die belasting beperk nie)"},
                                {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WeeksInYear), Plain(worked),
                                 Plain(normal)}),
                     periodTax, values.Tax);
@@ -80,7 +80,7 @@ void CalcDailyTax(const TaxYear& year, DailyValues& values, Working* working)
     working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
                  {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(year.WorkDaysInYear)}, yearly);
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,
-                    FormatRule({"({} − {}) ÷ {}, the rebate not limited to the tax", "({} − {}) ÷ {}, die korting nie tot die belasting beperk nie"},
+                    FormatRule({"({} − {}) ÷ {} (the rebate not limited to the tax)", "({} − {}) ÷ {} (die korting nie tot die belasting beperk nie)"},
                                {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WorkDaysInYear)}),
                     periodTax, values.Tax);
 }

@@ -42,10 +42,14 @@ void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageVa
     working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
                 RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(),
                 values.MedAidEmployee + values.MedAidEmployer);
-    working.add(
-        WorkingSection::Deductions, {"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"},
-        {"the contributions less the cap {}, all of them when below it", "die bydraes min die perk {}, almal as dit onder is"},
-        {Rand(cap)}, values.MedExcess);
+    const double contributions = values.MedAidEmployee + values.MedAidEmployer;
+    const Words excessWhat{"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"};
+    if (contributions >= cap)
+        working.add(WorkingSection::Deductions, excessWhat, RuleSum(Rand(contributions)).minus(Rand(cap)).text(), values.MedExcess);
+    else
+        working.add(WorkingSection::Deductions, excessWhat,
+                    {"{} (all of them, as they are below the cap {})", "{} (almal, want hulle is onder die perk {})"},
+                    {Rand(contributions), Rand(cap)}, values.MedExcess);
 }
 
 void RecordFunds(Working& working, const SalaryPackageValues& values, double salary)
@@ -97,23 +101,19 @@ void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageVa
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
     if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} as typed: a tax directive allows it", "{} soos ingetik: 'n belastingvoorskrif laat dit toe"},
+                       {"{} as typed (a tax directive allows it)", "{} soos ingetik ('n belastingvoorskrif laat dit toe)"},
                        {Rand(f.raTyped)}, values.RaDeduction, "RaDeductionAllowed", 2);
-    else if (f.raTyped > greatest)
+    else if (f.raTyped > greatest || values.RaDeduction == f.raTyped)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} typed, cut to the greatest of limits A, B and C, {}",
-                        "{} ingetik, beperk tot die grootste van perke A, B en C, {}"},
-                       {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
-    else if (values.RaDeduction == f.raTyped)
-        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} typed, not above the greatest of limits A, B and C, {}",
-                        "{} ingetik, nie bo die grootste van perke A, B en C nie, {}"},
+                       {"{} typed, at most {} (the greatest of limits A, B and C)",
+                        "{} ingetik, hoogstens {} (die grootste van perke A, B en C)"},
                        {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
     else
-        working.result(
+        working.resultProse(
             {"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-            {"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
-            {Rand(f.raTyped), Rand(values.RaDeduction)}, values.RaDeduction, "RaDeductionAllowed", 2);
+            FormatRule({"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
+                       {Rand(f.raTyped), Rand(values.RaDeduction)}),
+            values.RaDeduction, "RaDeductionAllowed", 2);
 }
 
 void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 const char* SectionName(WorkingSection section, bool afrikaans)
 {
@@ -126,9 +127,19 @@ void Working::addNamed(WorkingSection section, const WorkingText& what, const Wo
     steps_.push_back({section, what, rule, amount, {}, -1});
 }
 
+void Working::addProse(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount)
+{
+    steps_.push_back({section, what, rule, amount, {}, -1, true});
+}
+
 void Working::result(Words what, const WorkingText& rule, double amount, const char* output, int decimals)
 {
     steps_.push_back({WorkingSection::Result, {what.english, what.afrikaans}, rule, amount, output, decimals});
+}
+
+void Working::resultProse(Words what, const WorkingText& rule, double amount, const char* output, int decimals)
+{
+    steps_.push_back({WorkingSection::Result, {what.english, what.afrikaans}, rule, amount, output, decimals, true});
 }
 
 void Working::result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount,
@@ -149,6 +160,17 @@ RuleSum& RuleSum::term(const char* sign, WorkingFigure figure)
         return *this;
     text_.english += sign + FormatFigure(figure, false);
     text_.afrikaans += sign + FormatFigure(figure, true);
+    ++terms_;
+    return *this;
+}
+
+RuleSum& RuleSum::bracketed()
+{
+    if (terms_ > 1) {
+        text_.english = "(" + text_.english + ")";
+        text_.afrikaans = "(" + text_.afrikaans + ")";
+        terms_ = 1;
+    }
     return *this;
 }
 
@@ -166,5 +188,8 @@ RuleSum& RuleSum::then(Words text, std::initializer_list<WorkingFigure> figures)
 {
     Substitute(text_.english, text.english, figures, false);
     Substitute(text_.afrikaans, text.afrikaans, figures, true);
+    const std::string_view added = text.english;
+    if (added.find(" + ") != std::string_view::npos || added.find(" − ") != std::string_view::npos)
+        ++terms_;
     return *this;
 }

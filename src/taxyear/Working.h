@@ -27,6 +27,7 @@ struct WorkingStep {
     double amount = 0;
     std::string output;  // a result step: the name of the output it is, as the command line names it
     int decimals = -1;   // a result step: the decimals its field shows; -1 as many as it has
+    bool prose = false;  // the rule states a choice or a search in words, not a sum that gives the amount
 };
 
 // A figure a rule names: formatted in the step's language where the rule's "{}" stands.
@@ -55,11 +56,15 @@ public:
     void add(WorkingSection section, Words what, const WorkingText& rule, double amount);
     // A step whose name states a figure too, formatted by FormatRule.
     void addNamed(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount);
+    // A step whose rule is words (a choice, a look-up in a table, an input set aside), not a sum.
+    void addProse(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount);
     // The figure a window shows: the result step of output `output` (empty: a result no field
     // shows), shown to `decimals` places.
     void result(Words what, const WorkingText& rule, double amount, const char* output, int decimals);
     void result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount, const char* output,
                 int decimals);
+    // A result whose rule is words, not a sum.
+    void resultProse(Words what, const WorkingText& rule, double amount, const char* output, int decimals);
 
     const std::vector<WorkingStep>& steps() const { return steps_; }
     bool empty() const { return steps_.empty(); }
@@ -81,11 +86,15 @@ public:
     RuleSum& minus(WorkingFigure figure);
     // Any text after the sum, with its figures ("× 12", ", not below 0").
     RuleSum& then(Words text, std::initializer_list<WorkingFigure> figures = {});
+    // The sum so far in brackets when it has more than one term, so that what follows
+    // ("× 365 ÷ 184 days") is read as applying to all of it.
+    RuleSum& bracketed();
     const WorkingText& text() const { return text_; }
 
 private:
     RuleSum& term(const char* sign, WorkingFigure figure);
     WorkingText text_;
+    int terms_ = 1;
 };
 
 // A figure as a rule shows it: spaces between thousands, a decimal point (English) or comma

@@ -91,6 +91,8 @@ public:
             result = std::floor(result);
         if (tail_.contains(QStringLiteral("down to six decimals")))
             result = std::floor(result * 1e6 + 1e-6) / 1e6;
+        if (tail_.contains(QStringLiteral("to one decimal")))
+            result = std::round(result * 10) / 10;
         if (tail_.contains(QStringLiteral("in cents")))
             result *= 100;
         if (tail_.contains(QStringLiteral("not below 0")))

@@ -3,6 +3,7 @@
 
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
+#include "taxyear/TaxWorking.h"
 #include "taxyear/Working.h"
 
 namespace {
@@ -83,6 +84,10 @@ void SplitKm(const TaxYear& year, const TravelSlot& slot, TravelResult& result)
 }
 
 constexpr WorkingSection Travel = WorkingSection::Deductions;
+
+constexpr Words VehicleValueSetAside{
+    "not taken into account: with an accurate record of the distances the claim is the business share of the actual costs",
+    "nie in ag geneem nie: met 'n akkurate rekord van die afstande is die eis die besigheidsdeel van die werklike koste"};
 constexpr Words BusinessWhat{"Business distance", "Besigheidsafstand"};
 constexpr Words PrivateWhat{"Private distance", "Privaat afstand"};
 
@@ -164,6 +169,8 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
                         result.TotalCosts);
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
+        if (working)
+            RecordSetAside(*working, Travel, {"Vehicle value", "Voertuigwaarde"}, slot.VehicleValue, VehicleValueSetAside);
         // The business share divides by the distance: 1 km or less (or readings back to front) is no travel to share.
         if (slot.CloseKm - slot.OpenKm > 1)
             result.DeductionClaim = result.TotalCosts * result.BusinessDistance / result.TotalDistance;
@@ -233,6 +240,12 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
     const double days = slot.Days;
 
     SplitDistance(year, slot, result, working);
+    if (working)
+        RecordSetAside(*working, Travel, {"Actual costs typed", "Werklike koste ingetik"},
+                       slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses + slot.WearAndTear
+                           + slot.LeasePayments,
+                       {"not taken into account without an accurate record: the deemed cost table gives the claim",
+                        "nie in ag geneem sonder 'n akkurate rekord nie: die geagte koste-tabel gee die eis"});
     LookupDeemedCost(year, result, slot.VehicleValue);
     if (working) {
         double rowFrom = 0;

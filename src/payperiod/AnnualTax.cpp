@@ -96,6 +96,7 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
         taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year, yearly + bonus) - rebate, 0));
         taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate, 0));
         if (working) {
+            RecordMedicalSetAside(*working, year, in.Age, in.Medical);
             const double salaryYear = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
             working->add(WorkingSection::Income, {"Yearly salary, for SITE", "Jaarlikse salaris, vir SITE"},
                          YearlyRule(year, SalaryTerms(in, medical), fullYear, days), salaryYear);
@@ -127,6 +128,7 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
         taxWithout = FlooredAtZero(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate);
         siteBase = taxWithout;
         if (working) {
+            RecordMedicalSetAside(*working, year, in.Age, in.Medical);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(year, SalaryTerms(in, medical), fullYear, days), yearly);
             RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly, CalcIncomeTax(year, yearly));

@@ -14,6 +14,7 @@ void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodIn
         working.add(WorkingSection::Income, {"Taxed share of the travel allowance", "Belaste deel van die reistoelae"},
                     {"{} of {}", "{} van {}"}, {PercentOf(year.TravelTaxableShare), Rand(in.TravelAllowance)},
                     taxableTravel);
+    RecordMedicalSetAside(working, year, in.Age, in.Medical);
     if (medical != 0)
         working.addNamed(WorkingSection::Deductions,
                          FormatRule({"Medical aid contributions (age {} or older)", "Mediese fondsbydraes ({} jaar of ouer)"},

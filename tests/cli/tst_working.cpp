@@ -345,6 +345,58 @@ private slots:
         QVERIFY2(read * 2 >= static_cast<int>(run.working.steps().size()), "most steps state a sum to recompute");
     }
 
+    // An amount given that a rule sets aside is named, with why, and leaves the amount column at 0.
+    void inputsSetAsideAreNamed_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("why");
+        const QString medical = QStringLiteral("not taken into account under 65");
+        QTest::newRow("annual") << "annual" << QStringList{"Age=40", "Salary=120000", "MedicalAid=5000"}
+                                << "Medical aid contributions R 5 000" << medical;
+        QTest::newRow("monthly") << "monthly" << QStringList{"Age=40", "Salary=10000", "MedicalAid=1000"} + PayRates
+                                 << "Medical aid contributions R 1 000" << medical;
+        QTest::newRow("weekly") << "weekly" << QStringList{"Age=64", "Salary=3000", "MedicalAid=250"} + PayRates
+                                << "Medical aid contributions R 250" << medical;
+        QTest::newRow("daily") << "daily" << QStringList{"Age=18", "Salary=800", "MedicalAid=40"} + PayRates
+                               << "Medical aid contributions R 40" << medical;
+        QTest::newRow("forward, medical deductions under 65")
+            << "forward-monthly" << QStringList{"Age=40", "PackageAmount=20000", "MedDeductions=500"} + PackageRates
+            << "Medical deductions R 500" << medical;
+        QTest::newRow("gross-up, medical deductions under 65")
+            << "grossup-annual" << QStringList{"Age=40", "NetRequired=150000", "MedDeductions=900"} + PackageRates
+            << "Medical deductions R 900" << medical;
+        QTest::newRow("travel, costs without a record")
+            << "travel" << QStringList{"VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000", "FuelOil=15000"}
+            << "Actual costs typed R 15 000" << "not taken into account without an accurate record";
+        QTest::newRow("travel, vehicle value with a record")
+            << "travel" << QStringList{"AccurateRecord=1", "VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000",
+                                       "FuelOil=15000"}
+            << "Vehicle value R 150 000" << "not taken into account";
+    }
+
+    void inputsSetAsideAreNamed()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, named);
+        QFETCH(QString, why);
+        const Run run = Calculate(calculator.toStdString(), inputs);
+        const WorkingStep* step = Step(run.working, named.toUtf8().constData());
+        QVERIFY2(step, qPrintable(named));
+        QVERIFY(step->prose);
+        QCOMPARE(step->amount, 0.0);
+        QVERIFY2(QString::fromStdString(step->rule.english).startsWith(why), step->rule.english.c_str());
+        QVERIFY(!step->rule.afrikaans.empty());
+        // From 65 the medical amounts count and nothing is set aside.
+        if (why == QStringLiteral("not taken into account under 65")) {
+            QStringList senior = inputs;
+            senior.replaceInStrings(QRegularExpression(QStringLiteral("^Age=.*")), QStringLiteral("Age=65"));
+            QVERIFY(!Step(Calculate(calculator.toStdString(), senior).working, named.toUtf8().constData()));
+        }
+    }
+
     // --json's working and --explain's text come from the same steps.
     void jsonAndTextCarryEveryStep()
     {

@@ -96,30 +96,30 @@ void RecordSplit(const TaxYear& year, Working& working, const TravelSlot& slot, 
 {
     const double total = result.TotalDistance;
     working.add(Travel, {"Distance travelled", "Afstand afgelê"}, {"{} km − {} km", "{} km − {} km"},
-                {Plain(slot.CloseKm), Plain(slot.OpenKm)}, total);
+                {Plain(slot.CloseKm), Plain(slot.OpenKm)}, total, AmountKind::Figure);
     const double days = slot.Days;
     if (slot.BusinessKm > 0) {
-        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance);
+        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance, AmountKind::Figure);
     } else if (result.BusinessDistance == 0) {
-        working.addProse(Travel, {BusinessWhat.english, BusinessWhat.afrikaans},
+        working.addProse(Travel, BusinessWhat,
                          FormatRule({"none: {} km or less counts as private ({} km a year over {} days)",
                                      "geen: {} km of minder tel as privaat ({} km per jaar oor {} dae)"},
                                     {Plain(result.PrivateDistance), Plain(year.PrivateKmPerYear), Plain(days)}),
-                         0);
+                         0, AmountKind::Figure);
     } else {
-        working.addProse(Travel, {BusinessWhat.english, BusinessWhat.afrikaans},
+        working.addProse(Travel, BusinessWhat,
                          FormatRule({"no record kept: {} km a year count as private and at most {} km a year as business, over {} of {} days",
                                      "geen rekord gehou nie: {} km per jaar tel as privaat en hoogstens {} km per jaar as besigheid, oor {} van {} dae"},
                                     {Plain(year.PrivateKmPerYear), Plain(year.BusinessKmCapPerYear), Plain(days), Plain(year.DaysInYear)}),
-                         result.BusinessDistance);
+                         result.BusinessDistance, AmountKind::Figure);
     }
     // Where the business distance is capped, the rest is kept to two decimals of a km, down.
     if (result.PrivateDistance == total - result.BusinessDistance)
         working.add(Travel, PrivateWhat, {"{} km − {} km", "{} km − {} km"}, {Plain(total), Plain(result.BusinessDistance)},
-                    result.PrivateDistance);
+                    result.PrivateDistance, AmountKind::Figure);
     else
         working.add(Travel, PrivateWhat, {"{} km − {} km, down to two decimals", "{} km − {} km, afgerond na twee desimale onder"},
-                    {Plain(total), Plain(result.BusinessDistance)}, result.PrivateDistance);
+                    {Plain(total), Plain(result.BusinessDistance)}, result.PrivateDistance, AmountKind::Figure);
 }
 
 } // namespace
@@ -255,9 +255,9 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
             rowFrom = row.UpperEdge;
         }
         working->addProse(Travel, {"Fixed cost (deemed cost table)", "Vaste koste (geagte koste-tabel)"},
-                          FormatRule({"vehicle value {}: the row above {}: fixed cost a year, fuel {} and maintenance {} a km",
-                                      "voertuigwaarde {}: die ry bo {}: vaste koste per jaar, brandstof {} en onderhoud {} per km"},
-                                     {Rand(slot.VehicleValue), Rand(rowFrom), Rand(result.FuelRate), Rand(result.MaintenanceRate)}),
+                          FormatRule({"vehicle value {}: the row above {}: fixed cost a year, fuel {} a km and maintenance {} a km",
+                                      "voertuigwaarde {}: die ry bo {}: vaste koste per jaar, brandstof {} per km en onderhoud {} per km"},
+                                     {Rand(slot.VehicleValue), Rand(rowFrom), RandRate(result.FuelRate), RandRate(result.MaintenanceRate)}),
                           result.FixedCost);
     }
     const double tableFuel = result.FuelRate;
@@ -291,26 +291,26 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
                               "{} ÷ {} km, afgerond na ses desimale van 'n rand onder, in sent"},
                              {Rand(result.FixedCost), Plain(result.TotalDistance)});
         if (result.TotalDistance >= 1)
-            working->add(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"}, perKm, result.FixedCostPerKm);
+            working->add(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"}, perKm, result.FixedCostPerKm, AmountKind::Figure);
         else
             working->addProse(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"},
-                              FormatRule({"none: less than 1 km travelled", "geen: minder as 1 km afgelê"}, {}), result.FixedCostPerKm);
+                              FormatRule({"none: less than 1 km travelled", "geen: minder as 1 km afgelê"}, {}), result.FixedCostPerKm, AmountKind::Figure);
         if (store.IncludeFuel == 0)
             working->addProse(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
-                              FormatRule({"none: fuel not included", "geen: brandstof nie ingesluit nie"}, {}), result.FuelRate);
+                              FormatRule({"none: fuel not included", "geen: brandstof nie ingesluit nie"}, {}), result.FuelRate, AmountKind::Figure);
         else
             working->add(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
-                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {Rand(tableFuel)}, result.FuelRate);
+                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {RandRate(tableFuel)}, result.FuelRate, AmountKind::Figure);
         if (store.IncludeMaintenance == 0)
             working->addProse(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
                               FormatRule({"none: maintenance not included", "geen: onderhoud nie ingesluit nie"}, {}),
-                              result.MaintenanceRate);
+                              result.MaintenanceRate, AmountKind::Figure);
         else
             working->add(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
-                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {Rand(tableMaintenance)},
-                         result.MaintenanceRate);
+                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {RandRate(tableMaintenance)},
+                         result.MaintenanceRate, AmountKind::Figure);
         working->add(Travel, {"Rate, cents a km", "Koers, sent per km"}, {"{} + {} + {}", "{} + {} + {}"},
-                     {Plain(result.FixedCostPerKm), Plain(result.FuelRate), Plain(result.MaintenanceRate)}, unroundedRate);
+                     {Plain(result.FixedCostPerKm), Plain(result.FuelRate), Plain(result.MaintenanceRate)}, unroundedRate, AmountKind::Figure);
         working->add(Travel, {"Claim", "Eis"}, {"{} km × {} cents ÷ 100", "{} km × {} sent ÷ 100"},
                      {Plain(result.BusinessDistance), Plain(unroundedRate)}, result.DeductionClaim);
     }

@@ -84,9 +84,9 @@ ReportFill RenderWorkingPage(const Working& working, const QString& report, cons
             shaded = false;
         }
         data row;
-        row.set("Step", Hyphenated(step.what.in(afrikaans), afrikaans));
-        row.set("Rule", Unbroken(step.rule.in(afrikaans)));
-        row.set("Amount", Aligned(FormatAmount(step.amount, step.decimals, afrikaans), afrikaans));
+        row.set("Step", Hyphenated(step.what.shown(afrikaans), afrikaans));
+        row.set("Rule", Unbroken(step.rule.shown(afrikaans)));
+        row.set("Amount", Aligned(FormatStepAmount(step, afrikaans), afrikaans));
         row.set("Shaded", data(shaded));
         shaded = !shaded;
         steps.push_back(row);

@@ -79,25 +79,41 @@ void RecordFunds(Working& working, const SalaryPackageValues& values, double sal
             working.result(fund.what, {"{} of {}", "{} van {}"}, {Percent(fund.rate), Rand(salary)}, fund.amount, fund.output, 2);
 }
 
+namespace {
+
+// A limit below 0 allows nothing: its rule says so.
+WorkingText LimitRule(WorkingText rule, double limit)
+{
+    if (limit < 0)
+        Append(rule, {" (below 0: this limit allows nothing)", " (onder 0: hierdie perk laat niks toe nie)"});
+    return rule;
+}
+
+} // namespace
+
 void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
                     const RaLimitFigures& f)
 {
     const WorkingSection section = WorkingSection::Deductions;
     if (Monthly(period)) {
-        working.add(
-            section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
-            {Rand(year.RaLimitA), Rand(values.PensionDeducted), Plain(year.MonthsInYear), Plain(year.MonthsInYear)},
-            f.limitA);
+        working.add(section, {"R/A limit A", "L/A-perk A"},
+                    LimitRule(FormatRule({"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
+                                         {Rand(year.RaLimitA), Rand(values.PensionDeducted), Plain(year.MonthsInYear),
+                                          Plain(year.MonthsInYear)}),
+                              f.limitA),
+                    f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
                     {Rand(year.RaLimitB), Plain(year.MonthsInYear)}, f.limitB);
     } else {
-        working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"},
-                    {Rand(year.RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
+        working.add(section, {"R/A limit A", "L/A-perk A"},
+                    LimitRule(FormatRule({"{} − {}", "{} − {}"}, {Rand(year.RaLimitA), Rand(values.PensionDeducted)}), f.limitA),
+                    f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(year.RaLimitB)}, f.limitB);
     }
     working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
-    working.add(section, {"R/A limit C", "L/A-perk C"}, {"{} of {}", "{} van {}"},
-                {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}, f.limitC);
+    working.add(section, {"R/A limit C", "L/A-perk C"},
+                LimitRule(FormatRule({"{} of {}", "{} van {}"}, {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}), f.limitC),
+                f.limitC);
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
     if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},

@@ -46,7 +46,7 @@ void RecordSetAside(Working& working, WorkingSection section, Words what, double
         return;
     const std::string english = std::string(what.english) + " {}";
     const std::string afrikaans = std::string(what.afrikaans) + " {}";
-    working.addProse(section, FormatRule({english.c_str(), afrikaans.c_str()}, {Rand(typed)}), FormatRule(why, {}), 0);
+    working.addNamedProse(section, FormatRule({english.c_str(), afrikaans.c_str()}, {Rand(typed)}), FormatRule(why, {}), 0);
 }
 
 void RecordMedicalSetAside(Working& working, const TaxYear& year, int age, double typed)

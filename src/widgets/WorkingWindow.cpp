@@ -118,9 +118,9 @@ void WorkingWindow::showWorking()
         const WorkingStep& step = steps[static_cast<std::size_t>(row)];
         const bool newSection = !previous || previous->section != step.section;
         table_->setItem(row, SectionColumn, Cell(newSection ? SectionName(step.section) : ""));
-        table_->setItem(row, StepColumn, Cell(step.what.english));
-        table_->setItem(row, RuleColumn, Cell(step.rule.english));
-        table_->setItem(row, AmountColumn, Cell(FormatAmount(step.amount, step.decimals, false), Qt::AlignRight | Qt::AlignVCenter));
+        table_->setItem(row, StepColumn, Cell(step.what.shown(false)));
+        table_->setItem(row, RuleColumn, Cell(step.rule.shown(false)));
+        table_->setItem(row, AmountColumn, Cell(FormatStepAmount(step, false), Qt::AlignRight | Qt::AlignVCenter));
         if (step.section == WorkingSection::Result && !step.output.empty()) {
             QFont bold = table_->font();
             bold.setBold(true);

@@ -397,6 +397,27 @@ private slots:
         }
     }
 
+    // A limit below 0 says it allows nothing; one above 0 says nothing of the kind.
+    void negativeLimitAllowsNothing_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("negative");
+        QTest::newRow("pension above the limit") << "PackageAmount=50000" << true;
+        QTest::newRow("pension below the limit") << "PackageAmount=2000" << false;
+    }
+
+    void negativeLimitAllowsNothing()
+    {
+        QFETCH(QString, package);
+        QFETCH(bool, negative);
+        const Run run = Calculate("forward-monthly", QStringList{"Age=40", package, "RaDeduction=500"} + PackageRates);
+        const WorkingStep* limit = Step(run.working, "R/A limit A");
+        QVERIFY(limit);
+        QCOMPARE(limit->amount < 0, negative);
+        QCOMPARE(QString::fromStdString(limit->rule.shown(false)).endsWith(QStringLiteral("(below 0: this limit allows nothing)")), negative);
+        QCOMPARE(QString::fromStdString(limit->rule.shown(true)).endsWith(QStringLiteral("(onder 0: hierdie perk laat niks toe nie)")), negative);
+    }
+
     // --json's working and --explain's text come from the same steps.
     void jsonAndTextCarryEveryStep()
     {
@@ -414,7 +435,7 @@ private slots:
 
         const QStringList lines = QString::fromStdString(FormatWorkingText(run.working, false)).split(u'\n');
         const QString yearly = lines.filter(QStringLiteral("Yearly equivalent")).value(0);
-        QCOMPARE(yearly.simplified(), QStringLiteral("Yearly equivalent R 10 000 × 12 120 000"));
+        QCOMPARE(yearly.simplified(), QStringLiteral("Yearly equivalent R 10 000 × 12 120 000.00"));
         // Amounts end in one column.
         const QString tax = lines.filter(QStringLiteral("Tax deduction")).value(0);
         QCOMPARE(tax.size(), yearly.size());

@@ -439,6 +439,12 @@ private slots:
                 continue;
             ++calculated;
             for (const WorkingStep& step : working.steps()) {
+                // The text forms show rand to the cent; only rates a km keep more decimals.
+                static const QRegularExpression pastTheCent(QStringLiteral("R \\d{1,3}(?: \\d{3})*[.,]\\d{3,}(?! (?:a|per) km)"));
+                for (const bool afrikaans : {false, true})
+                    for (const std::string* text : {&step.what.shown(afrikaans), &step.rule.shown(afrikaans)})
+                        if (QString::fromStdString(*text).contains(pastTheCent) && faults.size() < 12)
+                            faults << QStringLiteral("shown past the cent: ") + QString::fromStdString(*text);
                 if (step.prose)
                     continue;
                 for (const bool afrikaans : {false, true}) {

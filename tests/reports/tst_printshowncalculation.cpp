@@ -315,9 +315,10 @@ private slots:
         bool anyNew = false;
         QVERIFY(!steps->working().empty());
         for (const WorkingStep& step : steps->working().steps()) {
-            const QString what = QString::fromStdString(step.what.in(afrikaans));
-            const QString rule = QString::fromStdString(step.rule.in(afrikaans));
-            const QString amount = QString::fromStdString(FormatAmount(step.amount, step.decimals, afrikaans));
+            // As the text forms show them: rand to the cent.
+            const QString what = QString::fromStdString(step.what.shown(afrikaans));
+            const QString rule = QString::fromStdString(step.rule.shown(afrikaans));
+            const QString amount = QString::fromStdString(FormatStepAmount(step, afrikaans));
             const qsizetype stepAt = text.indexOf(what + u'\n' + rule, at);
             QVERIFY2(stepAt >= at, qPrintable(what + u' ' + rule));
             QVERIFY2(text.indexOf(amount, stepAt) > stepAt, qPrintable(what + u' ' + amount));

@@ -33,8 +33,7 @@ ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& reco
                                                    request.language, request.printTitle);
     if (!printout.error.isEmpty() || !request.working)
         return printout;
-    // The report's name, as the printout's title starts with it.
-    const ReportFill working = RenderWorkingPage(*request.working, request.printTitle.section(QStringLiteral(" - "), 0, 0),
+    const ReportFill working = RenderWorkingPage(*request.working, WorkingPageReport(request.printTitle, record, request.language),
                                                  request.employee, request.language, printDate);
     if (!working.error.isEmpty())
         return working;

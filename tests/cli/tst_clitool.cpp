@@ -322,7 +322,14 @@ private slots:
         // The JSON states the exact figures, the page rand to the cent (tst_printshowncalculation
         // checks the page's figures): the rules are matched with their figures left out.
         static const QRegularExpression figure(QStringLiteral("\\d{1,3}(?: \\d{3})*(?:[.,]\\d+)?"));
-        const auto words = [](QString text) { return text.replace(figure, QStringLiteral("#")); };
+        // The Afrikaans printout abbreviates as its first page does.
+        const bool afrikaans = language == QLatin1String("af");
+        const auto words = [afrikaans](QString text) {
+            if (afrikaans)
+                text.replace(QRegularExpression(QStringLiteral("\\bWVF\\b")), QStringLiteral("U.I.F."))
+                    .replace(QRegularExpression(QStringLiteral("\\bSITE\\b")), QStringLiteral("SIBW"));
+            return text.replace(figure, QStringLiteral("#"));
+        };
         const QString pageWords = words(html);
         qsizetype at = pageWords.indexOf(QStringLiteral("page-break-before: always"));
         for (const QJsonValue& step : working) {

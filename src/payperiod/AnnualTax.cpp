@@ -183,7 +183,7 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
     if (!working)
         return;
     if (bonus != 0)
-        working->add(WorkingSection::Tax, {"Tax on the bonus", "Belasting op die bonus"}, {"{} − {}", "{} − {}"},
+        working->add(WorkingSection::Tax, {"Tax on the annual payment (bonus)", "Belasting op die jaarlikse betaling (bonus)"}, {"{} − {}", "{} − {}"},
                      {Rand(taxWith), Rand(taxWithout)}, bonusTax);
     if (fullYear)
         working->result({"Total tax", "Totale belasting"},

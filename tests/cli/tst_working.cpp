@@ -434,8 +434,8 @@ private slots:
         QCOMPARE(steps.last().toObject().value(QStringLiteral("output")).toString(), QStringLiteral("Sdl"));
 
         const QStringList lines = QString::fromStdString(FormatWorkingText(run.working, false)).split(u'\n');
-        const QString yearly = lines.filter(QStringLiteral("Yearly equivalent")).value(0);
-        QCOMPARE(yearly.simplified(), QStringLiteral("Yearly equivalent R 10 000 × 12 120 000.00"));
+        const QString yearly = lines.filter(QStringLiteral("Annual equivalent")).value(0);
+        QCOMPARE(yearly.simplified(), QStringLiteral("Annual equivalent R 10 000 × 12 120 000.00"));
         // Amounts end in one column.
         const QString tax = lines.filter(QStringLiteral("Tax deduction")).value(0);
         QCOMPARE(tax.size(), yearly.size());

@@ -71,7 +71,7 @@ private slots:
         const int taxRow = RowOf(*table, QStringLiteral("Tax deduction"));
         QVERIFY(taxRow >= 0);
         QCOMPARE(table->item(taxRow, 3)->text().remove(u' '), shownTax);
-        QCOMPARE(table->item(RowOf(*table, QStringLiteral("Yearly equivalent")), 2)->text(), QStringLiteral("R 10 000 × 12"));
+        QCOMPARE(table->item(RowOf(*table, QStringLiteral("Annual equivalent")), 2)->text(), QStringLiteral("R 10 000 × 12"));
         auto* note = Child<QLabel>(*working, "lblWorkingNote");
         QVERIFY(note->isHidden());
         // Inside the main window.
@@ -91,7 +91,7 @@ private slots:
 
         // Copy puts the same working on the clipboard as text.
         Click(*working, "cmdCopy");
-        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Yearly equivalent")));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Annual equivalent")));
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("R 20 000 × 12")));
     }
 

@@ -59,6 +59,27 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
         working->result({"Tax commitment with the travel allowance", "Belastingverpligting met die reistoelae"},
                         {"{}, to the nearest rand, a half to the even rand", "{}, tot die naaste rand, 'n halwe na die ewe rand"},
                         {Rand(figures.TaxWithAllowance)}, shown.TaxWithAllowance, "TaxWithAllowance", 0);
+        // The conclusion, on the figures shown: which of the two costs less in tax, and by how much.
+        const double car = shown.TaxFirstCar;
+        const double allowance = shown.TaxWithAllowance;
+        if (allowance < car)
+            working->result({"The travel allowance costs less in tax than the company car, by",
+                             "Die reistoelae kos minder belasting as die maatskappymotor, met"},
+                            {"{} − {} (the tax with the car less the tax with the allowance)",
+                             "{} − {} (die belasting met die motor min die belasting met die toelae)"},
+                            {Rand(car), Rand(allowance)}, car - allowance, "", 0);
+        else if (car < allowance)
+            working->result({"The company car costs less in tax than the travel allowance, by",
+                             "Die maatskappymotor kos minder belasting as die reistoelae, met"},
+                            {"{} − {} (the tax with the allowance less the tax with the car)",
+                             "{} − {} (die belasting met die toelae min die belasting met die motor)"},
+                            {Rand(allowance), Rand(car)}, allowance - car, "", 0);
+        else
+            working->result({"The company car and the travel allowance cost the same in tax",
+                             "Die maatskappymotor en die reistoelae kos dieselfde belasting"},
+                            {"{} − {} (the tax with the car less the tax with the allowance)",
+                             "{} − {} (die belasting met die motor min die belasting met die toelae)"},
+                            {Rand(car), Rand(allowance)}, 0, "", 0);
     }
     return shown;
 }

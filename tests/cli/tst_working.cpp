@@ -397,6 +397,33 @@ private slots:
         }
     }
 
+    // The car comparison concludes: which of the two costs less in tax, and by how much, on the
+    // figures the window shows.
+    void carComparisonConcludes_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("conclusion");
+        const QStringList trip{"VehicleValue=180000", "CloseKm=40000", "OpenKm=10000"};
+        QTest::newRow("the allowance") << QStringList{"TaxableIncome=250000", "CarValue=180000", "Allowance=60000", "BusinessKm=18000"} + trip
+                                       << "The travel allowance costs less in tax than the company car, by";
+        QTest::newRow("the car") << QStringList{"TaxableIncome=250000", "CarValue=50000", "Allowance=200000", "BusinessKm=1000"} + trip
+                                 << "The company car costs less in tax than the travel allowance, by";
+    }
+
+    void carComparisonConcludes()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, conclusion);
+        const Run run = Calculate("car-comparison", inputs);
+        const WorkingStep& last = run.working.steps().back();
+        QCOMPARE(QString::fromStdString(last.what.english), conclusion);
+        QCOMPARE(last.section, WorkingSection::Result);
+        const double car = OutputOf("car-comparison", run.outcome, "TaxFirstCar");
+        const double allowance = OutputOf("car-comparison", run.outcome, "TaxWithAllowance");
+        QCOMPARE(last.amount, std::fabs(car - allowance));
+        QVERIFY(last.amount > 0);
+    }
+
     // A limit below 0 says it allows nothing; one above 0 says nothing of the kind.
     void negativeLimitAllowsNothing_data()
     {

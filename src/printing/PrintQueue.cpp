@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintQueue.h"
 
+#include "reports/WholeRows.h"
 #include "widgets/Messages.h"
 
 #include <QPrinter>
@@ -109,7 +110,7 @@ bool PrintOrSayWhyNot(const QTextDocument& document, QPrinter& printer, QWidget*
     if (toQueue)
         if (const QString refusal = PrintQueueRefusal(printer); !refusal.isEmpty())
             return notPrinted(refusal);
-    document.print(&printer);
+    PrintWithWholeRows(document, printer);
     if (toQueue)
         if (const QString refusal = PrintJobRefusal(printer); !refusal.isEmpty())
             return notPrinted(refusal);

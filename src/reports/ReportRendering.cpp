@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportRendering.h"
 
+#include "WholeRows.h"
 #include "WorkingPage.h"
 
 #include <QDate>
@@ -79,7 +80,7 @@ QString WriteReportPdf(const QString& html, const QString& title, const QString&
         writer.setCreator(ReportCreator);
         QTextDocument document;
         document.setHtml(html);
-        document.print(&writer);
+        PrintWithWholeRows(document, writer);
     }
     if (pdfPath == QLatin1String("-")) {
         QFile out;

@@ -52,32 +52,34 @@ std::pair<qreal, qreal> RowExtent(const QTextDocument& document, QTextTable& tab
     return {top, bottom};
 }
 
-// A gap before each cell's text fills the page to its bottom margin, so that the row's first
-// lines no longer fit there and go over to the next page together (a block's top margin would
-// collapse into the cell). Laid out in the device's pixels; formats are in the document's own units.
+// A blank row, unshaded, is put before the row and fills the page to its bottom margin, so that
+// the row no longer fits there and goes over to the next page whole. Laid out in the device's
+// pixels; formats are in the document's own units.
 void MoveToNextPage(QTextDocument& document, QTextTable& table, int row, qreal nextPage, qreal deviceScale)
 {
     const qreal top = RowExtent(document, table, row).first;
     const qreal pageEnd = nextPage - document.rootFrame()->frameFormat().bottomMargin() * deviceScale;
-    const qreal down = std::max<qreal>(1, (pageEnd - top) / deviceScale - 1);
+    // The blank row's padding must fit on the page too.
+    const QTextTableFormat format = table.format();
+    const qreal padding = 2 * (format.cellPadding() + format.border()) + format.cellSpacing() + 1;
+    const qreal height = std::max<qreal>(1, (pageEnd - top) / deviceScale - padding);
+    table.insertRows(row, 1);
     for (int column = 0; column < table.columns(); ++column) {
-        const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.column() != column)
-            continue;
-        QTextCursor cursor = cell.firstCursorPosition();
-        const QTextBlockFormat text = cursor.blockFormat();
-        cursor.insertBlock();
-        cursor.movePosition(QTextCursor::PreviousBlock);
-        QTextBlockFormat gap = text;
-        gap.setTopMargin(0);
-        gap.setBottomMargin(0);
-        gap.setLineHeight(down, QTextBlockFormat::FixedHeight);
-        cursor.setBlockFormat(gap);
+        QTextTableCell cell = table.cellAt(row, column);
+        QTextCharFormat blank = cell.format();
+        blank.clearBackground();
+        cell.setFormat(blank);
     }
+    QTextCursor cursor = table.cellAt(row, 0).firstCursorPosition();
+    QTextBlockFormat gap = cursor.blockFormat();
+    gap.setTopMargin(0);
+    gap.setBottomMargin(0);
+    gap.setLineHeight(height, QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(gap);
 }
 
-// A row whose text runs from one page onto the next starts the next page: each of its cells'
-// text is moved down by the rest of the page.
+// A row whose text runs from one page onto the next starts the next page; so does a section's
+// heading whose first row is on the next page.
 void KeepRowsWhole(QTextDocument& document, qreal deviceScale)
 {
     const qreal pageHeight = document.pageSize().height();
@@ -92,6 +94,7 @@ void KeepRowsWhole(QTextDocument& document, qreal deviceScale)
                 const qreal headingTop = RowExtent(document, *table, row - 1).first;
                 if (std::floor(headingTop / pageHeight) < std::floor(top / pageHeight)) {
                     MoveToNextPage(document, *table, row - 1, (std::floor(headingTop / pageHeight) + 1) * pageHeight, deviceScale);
+                    ++row;  // past the blank row
                     continue;
                 }
             }
@@ -99,6 +102,7 @@ void KeepRowsWhole(QTextDocument& document, qreal deviceScale)
             if (bottom <= nextPage || bottom - top >= pageHeight / 2)
                 continue;
             MoveToNextPage(document, *table, underHeading ? row - 1 : row, nextPage, deviceScale);
+            ++row;
         }
     }
 }

@@ -103,9 +103,15 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
             RecordIncomeTax(*working, year, {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
                             CalcIncomeTax(year, salaryYear));
             RecordRebate(*working, year, in.Age, rebate);
-            working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
-                         {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
-                         {Rand(CalcIncomeTax(year, salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
+            if (IsSenior(year, in.Age))
+                working->addProse(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
+                                  FormatRule({"none: from age {} there is no SITE ceiling", "geen: vanaf {} jaar is daar geen SITE-plafon nie"},
+                                             {Plain(year.SeniorAge)}),
+                                  siteBase);
+            else
+                working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
+                             {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
+                             {Rand(CalcIncomeTax(year, salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(year, SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)),
                                     fullYear, days),

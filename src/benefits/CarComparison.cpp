@@ -53,7 +53,7 @@ bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelSt
     TravelSlot& slot = store.slot(ComparisonSlot);
     if (slot.AccurateRecord == 1) {
         if (working)
-            RecordSetAside(*working, WorkingSection::Deductions, {"Vehicle value", "Voertuigwaarde"}, slot.VehicleValue,
+            RecordSetAside(*working, WorkingSection::Deductions, {"Vehicle value", "Voertuigwaarde"}, Rand(slot.VehicleValue),
                            {"not taken into account: with an accurate record the claim comes from the actual costs",
                             "nie in ag geneem nie: met 'n akkurate rekord kom die eis uit die werklike koste"});
         slot.VehicleValue = 0;

@@ -170,7 +170,7 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
         if (working)
-            RecordSetAside(*working, Travel, {"Vehicle value", "Voertuigwaarde"}, slot.VehicleValue, VehicleValueSetAside);
+            RecordSetAside(*working, Travel, {"Vehicle value", "Voertuigwaarde"}, Rand(slot.VehicleValue), VehicleValueSetAside);
         // The business share divides by the distance: 1 km or less (or readings back to front) is no travel to share.
         if (slot.CloseKm - slot.OpenKm > 1)
             result.DeductionClaim = result.TotalCosts * result.BusinessDistance / result.TotalDistance;
@@ -242,8 +242,8 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
     SplitDistance(year, slot, result, working);
     if (working)
         RecordSetAside(*working, Travel, {"Actual costs typed", "Werklike koste ingetik"},
-                       slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses + slot.WearAndTear
-                           + slot.LeasePayments,
+                       Rand(slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses + slot.WearAndTear
+                            + slot.LeasePayments),
                        {"not taken into account without an accurate record: the deemed cost table gives the claim",
                         "nie in ag geneem sonder 'n akkurate rekord nie: die geagte koste-tabel gee die eis"});
     LookupDeemedCost(year, result, slot.VehicleValue);

@@ -162,7 +162,7 @@ void RecordMedicalDeductionsSetAside(Working& working, const TaxYear& year, doub
                                 + ": set to 0 (deducted only from that age), so they leave the tax as it is";
     const std::string afrikaans = "nie in ag geneem onder " + std::to_string(year.SeniorAge)
                                   + " nie: op 0 gestel (eers vanaf daardie ouderdom afgetrek), dus laat hulle die belasting soos dit is";
-    RecordSetAside(working, WorkingSection::Deductions, {"Medical deductions", "Mediese aftrekkings"}, typed,
+    RecordSetAside(working, WorkingSection::Deductions, {"Medical deductions", "Mediese aftrekkings"}, Rand(typed),
                    {english.c_str(), afrikaans.c_str()});
 }
 

@@ -374,6 +374,9 @@ private slots:
             << "travel" << QStringList{"AccurateRecord=1", "VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000",
                                        "FuelOil=15000"}
             << "Vehicle value R 150 000" << "not taken into account";
+        QTest::newRow("company house, rooms of an unfurnished house")
+            << "company-house" << QStringList{"Salary=250000", "Rooms=5", "MonthsOccupied=12"} << "Rooms 5"
+            << "not taken into account: the number of rooms counts only";
     }
 
     void inputsSetAsideAreNamed()

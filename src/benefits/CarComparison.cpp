@@ -52,6 +52,10 @@ bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelSt
     constexpr int ComparisonSlot = 3;
     TravelSlot& slot = store.slot(ComparisonSlot);
     if (slot.AccurateRecord == 1) {
+        if (working)
+            RecordSetAside(*working, WorkingSection::Deductions, {"Vehicle value", "Voertuigwaarde"}, Rand(slot.VehicleValue),
+                           {"not taken into account: with an accurate record the claim comes from the actual costs",
+                            "nie in ag geneem nie: met 'n akkurate rekord kom die eis uit die werklike koste"});
         slot.VehicleValue = 0;
         CalcTravelActual(year, store, ComparisonSlot, working);
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CompanyHouse.h"
 
+#include "taxyear/TaxWorking.h"
 #include "taxyear/TaxYear.h"
 #include "taxyear/Working.h"
 
@@ -26,7 +27,14 @@ void RACCCALC(const TaxYear& year, CompanyHouseData& data, Working* working)
             ? FormatRule({"more than {} rooms, furnished or with power supplied", "meer as {} kamers, gemeubileer of met krag voorsien"},
                          {Plain(year.HouseLargerAboveRooms)})
             : FormatRule({"the basic rate", "die basiese koers"}, {});
-    working->result({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
+    // The rooms count only when the accommodation is furnished or the power supplied, not both.
+    if (furnished == powerByEmployer)
+        RecordSetAside(*working, WorkingSection::Income, {"Rooms", "Kamers"}, Plain(data.Rooms),
+                       {"not taken into account: the number of rooms counts only for accommodation that is furnished or has "
+                        "power supplied by the employer, not both",
+                        "nie in ag geneem nie: die getal kamers tel net vir verblyf wat gemeubileer is of waarvoor die werkgewer "
+                        "krag voorsien, nie albei nie"});
+    working->resultProse({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
     working->add(WorkingSection::Income, {"Taxable value of the accommodation", "Belasbare waarde van die verblyf"},
                  {"({} − {}) × {} × {} months ÷ 12 − rent {}", "({} − {}) × {} × {} maande ÷ 12 − huur {}"},
                  {Rand(data.Salary), Rand(year.HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied),

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Words Nearest{"{} to the nearest rand", "{} tot die naaste rand"};
-constexpr Words Down{"{} down to the rand", "{} afgerond na die rand onder"};
+constexpr Words Nearest{"{}, to the nearest rand", "{}, tot die naaste rand"};
+constexpr Words Down{"{}, down to the rand", "{}, afgerond na die rand onder"};
 
 } // namespace
 
@@ -57,8 +57,29 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
         working->result({"Tax commitment, second car", "Belastingverpligting, tweede motor"}, Down, {Rand(figures.TaxSecondCar)},
                         shown.TaxSecondCar, "TaxSecondCar", 0);
         working->result({"Tax commitment with the travel allowance", "Belastingverpligting met die reistoelae"},
-                        {"{} to the nearest rand, a half to the even rand", "{} tot die naaste rand, 'n halwe na die ewe rand"},
+                        {"{}, to the nearest rand, a half to the even rand", "{}, tot die naaste rand, 'n halwe na die ewe rand"},
                         {Rand(figures.TaxWithAllowance)}, shown.TaxWithAllowance, "TaxWithAllowance", 0);
+        // The conclusion, on the figures shown: which of the two costs less in tax, and by how much.
+        const double car = shown.TaxFirstCar;
+        const double allowance = shown.TaxWithAllowance;
+        if (allowance < car)
+            working->result({"The travel allowance costs less in tax than the company car, by",
+                             "Die reistoelae kos minder belasting as die maatskappymotor, met"},
+                            {"{} − {} (the tax with the car less the tax with the allowance)",
+                             "{} − {} (die belasting met die motor min die belasting met die toelae)"},
+                            {Rand(car), Rand(allowance)}, car - allowance, "", 0);
+        else if (car < allowance)
+            working->result({"The company car costs less in tax than the travel allowance, by",
+                             "Die maatskappymotor kos minder belasting as die reistoelae, met"},
+                            {"{} − {} (the tax with the allowance less the tax with the car)",
+                             "{} − {} (die belasting met die toelae min die belasting met die motor)"},
+                            {Rand(allowance), Rand(car)}, allowance - car, "", 0);
+        else
+            working->result({"The company car and the travel allowance cost the same in tax",
+                             "Die maatskappymotor en die reistoelae kos dieselfde belasting"},
+                            {"{} − {} (the tax with the car less the tax with the allowance)",
+                             "{} − {} (die belasting met die motor min die belasting met die toelae)"},
+                            {Rand(car), Rand(allowance)}, 0, "", 0);
     }
     return shown;
 }
@@ -76,7 +97,8 @@ ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& sto
     if (steps) {
         if (shown.Method == TravelFigures::Deemed)
             steps->result({"Rate, cents a km, as shown", "Koers, sent per km, soos gewys"},
-                          {"to one decimal, a half to the even tenth", "tot een desimaal, 'n halwe na die ewe tiende"}, {}, r.TotalRate,
+                          {"{}, to one decimal, a half to the even tenth", "{}, tot een desimaal, 'n halwe na die ewe tiende"},
+                          {Plain(r.FixedCostPerKm + r.FuelRate + r.MaintenanceRate)}, r.TotalRate,
                           "TotalRate", 1);
         else
             steps->result({"Private use", "Privaat gebruik"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(r.PrivateUse)},

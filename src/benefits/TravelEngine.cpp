@@ -3,6 +3,7 @@
 
 #include "taxyear/MoneyRounding.h"
 #include "taxyear/TaxYear.h"
+#include "taxyear/TaxWorking.h"
 #include "taxyear/Working.h"
 
 namespace {
@@ -42,7 +43,7 @@ void CapClaim(TravelResult& result, double allowance, Working* working)
     if (result.DeductionClaim > limit) {
         if (working)
             working->add(WorkingSection::Deductions, {"Claim, at most the allowance", "Eis, hoogstens die toelae"},
-                         {"{} capped at {}", "{} beperk tot {}"}, {Rand(result.DeductionClaim), Rand(limit)}, limit);
+                         {"{}, capped at {}", "{}, beperk tot {}"}, {Rand(result.DeductionClaim), Rand(limit)}, limit);
         result.DeductionClaim = limit;
     }
 }
@@ -83,6 +84,10 @@ void SplitKm(const TaxYear& year, const TravelSlot& slot, TravelResult& result)
 }
 
 constexpr WorkingSection Travel = WorkingSection::Deductions;
+
+constexpr Words VehicleValueSetAside{
+    "not taken into account: with an accurate record of the distances the claim is the business share of the actual costs",
+    "nie in ag geneem nie: met 'n akkurate rekord van die afstande is die eis die besigheidsdeel van die werklike koste"};
 constexpr Words BusinessWhat{"Business distance", "Besigheidsafstand"};
 constexpr Words PrivateWhat{"Private distance", "Privaat afstand"};
 
@@ -91,23 +96,30 @@ void RecordSplit(const TaxYear& year, Working& working, const TravelSlot& slot, 
 {
     const double total = result.TotalDistance;
     working.add(Travel, {"Distance travelled", "Afstand afgelê"}, {"{} km − {} km", "{} km − {} km"},
-                {Plain(slot.CloseKm), Plain(slot.OpenKm)}, total);
+                {Plain(slot.CloseKm), Plain(slot.OpenKm)}, total, AmountKind::Figure);
     const double days = slot.Days;
     if (slot.BusinessKm > 0) {
-        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance);
+        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance, AmountKind::Figure);
     } else if (result.BusinessDistance == 0) {
-        working.add(Travel, BusinessWhat, {"none: {} km or less counts as private ({} km a year over {} days)",
-                                           "geen: {} km of minder tel as privaat ({} km per jaar oor {} dae)"},
-                    {Plain(result.PrivateDistance), Plain(year.PrivateKmPerYear), Plain(days)}, 0);
+        working.addProse(Travel, BusinessWhat,
+                         FormatRule({"none: {} km or less counts as private ({} km a year over {} days)",
+                                     "geen: {} km of minder tel as privaat ({} km per jaar oor {} dae)"},
+                                    {Plain(result.PrivateDistance), Plain(year.PrivateKmPerYear), Plain(days)}),
+                         0, AmountKind::Figure);
     } else {
-        working.add(Travel, BusinessWhat,
-                    {"no record kept: {} km a year count as private and at most {} km a year as business, over {} of {} days",
-                     "geen rekord gehou nie: {} km per jaar tel as privaat en hoogstens {} km per jaar as besigheid, oor {} van {} dae"},
-                    {Plain(year.PrivateKmPerYear), Plain(year.BusinessKmCapPerYear), Plain(days), Plain(year.DaysInYear)},
-                    result.BusinessDistance);
+        working.addProse(Travel, BusinessWhat,
+                         FormatRule({"no record kept: {} km a year count as private and at most {} km a year as business, over {} of {} days",
+                                     "geen rekord gehou nie: {} km per jaar tel as privaat en hoogstens {} km per jaar as besigheid, oor {} van {} dae"},
+                                    {Plain(year.PrivateKmPerYear), Plain(year.BusinessKmCapPerYear), Plain(days), Plain(year.DaysInYear)}),
+                         result.BusinessDistance, AmountKind::Figure);
     }
-    working.add(Travel, PrivateWhat, {"{} km − {} km", "{} km − {} km"}, {Plain(total), Plain(result.BusinessDistance)},
-                result.PrivateDistance);
+    // Where the business distance is capped, the rest is kept to two decimals of a km, down.
+    if (result.PrivateDistance == total - result.BusinessDistance)
+        working.add(Travel, PrivateWhat, {"{} km − {} km", "{} km − {} km"}, {Plain(total), Plain(result.BusinessDistance)},
+                    result.PrivateDistance, AmountKind::Figure);
+    else
+        working.add(Travel, PrivateWhat, {"{} km − {} km, down to two decimals", "{} km − {} km, afgerond na twee desimale onder"},
+                    {Plain(total), Plain(result.BusinessDistance)}, result.PrivateDistance, AmountKind::Figure);
 }
 
 } // namespace
@@ -157,6 +169,8 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
                         result.TotalCosts);
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
+        if (working)
+            RecordSetAside(*working, Travel, {"Vehicle value", "Voertuigwaarde"}, Rand(slot.VehicleValue), VehicleValueSetAside);
         // The business share divides by the distance: 1 km or less (or readings back to front) is no travel to share.
         if (slot.CloseKm - slot.OpenKm > 1)
             result.DeductionClaim = result.TotalCosts * result.BusinessDistance / result.TotalDistance;
@@ -164,9 +178,16 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
             result.DeductionClaim = 0;
         result.PrivateUse = result.TotalCosts - result.DeductionClaim;
         if (working) {
-            working->add(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"},
-                         {"{} × {} km ÷ {} km", "{} × {} km ÷ {} km"},
-                         {Rand(result.TotalCosts), Plain(result.BusinessDistance), Plain(result.TotalDistance)}, result.DeductionClaim);
+            if (slot.CloseKm - slot.OpenKm > 1)
+                working->add(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"},
+                             {"{} × {} km ÷ {} km", "{} × {} km ÷ {} km"},
+                             {Rand(result.TotalCosts), Plain(result.BusinessDistance), Plain(result.TotalDistance)}, result.DeductionClaim);
+            else
+                working->addProse(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"},
+                                  FormatRule({"none: a distance of 1 km or less (or readings back to front) is no travel to share",
+                                              "geen: 'n afstand van 1 km of minder (of lesings agterstevoor) is geen reis om te deel nie"},
+                                             {}),
+                                  result.DeductionClaim);
             working->add(Travel, {"Private use", "Privaat gebruik"}, {"{} − {}", "{} − {}"},
                          {Rand(result.TotalCosts), Rand(result.DeductionClaim)}, result.PrivateUse);
         }
@@ -187,11 +208,24 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
     result.PrivateUse = privateUse > result.TotalCosts ? 0 : privateUse;
     result.DeductionClaim = FlooredAtZero(result.TotalCosts - privateUse);
     if (working) {
-        working->add(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"},
-                        {"{} of {} × {} × {} ÷ {} days, less any reductions; 0 when above the costs",
-                         "{} van {} × {} × {} ÷ {} dae, min enige verminderings; 0 as dit bo die koste is"},
-                        {PercentOf(year.CarBenefitRate), Rand(value), Plain(year.MonthsInYear), Plain(days), Plain(year.DaysInYear)},
-                        result.PrivateUse);
+        RuleSum rule(PercentOf(year.CarBenefitRate));
+        rule.then({" of {} × {} × {} ÷ {} days", " van {} × {} × {} ÷ {} dae"},
+                  {Rand(value), Plain(year.MonthsInYear), Plain(days), Plain(year.DaysInYear)});
+        if (slotNumber == 1 && value > 0 && store.IncludeFuel == 1)
+            rule.then({" − {} of {} × {} ÷ {} days × {} (fuel included)", " − {} van {} × {} ÷ {} dae × {} (brandstof ingesluit)"},
+                      {PercentOf(year.CarFuelReduction), Rand(value), Plain(days), Plain(year.DaysInYear), Plain(year.MonthsInYear)});
+        if (slotNumber == 1 && value > 0 && store.IncludeMaintenance == 1)
+            rule.then({" − {} of {} × {} ÷ {} days × {} (maintenance included)",
+                       " − {} van {} × {} ÷ {} dae × {} (onderhoud ingesluit)"},
+                      {PercentOf(year.CarMaintReduction), Rand(value), Plain(days), Plain(year.DaysInYear), Plain(year.MonthsInYear)});
+        if (privateUse > result.TotalCosts)
+            working->addProse(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"},
+                              FormatRule({"none: {} is above the costs {}", "geen: {} is bo die koste {}"},
+                                         {Rand(privateUse), Rand(result.TotalCosts)}),
+                              result.PrivateUse);
+        else
+            working->add(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"}, rule.text(),
+                         result.PrivateUse);
         working->add(Travel, {"Claim", "Eis"}, {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"},
                      {Rand(result.TotalCosts), Rand(privateUse)}, result.DeductionClaim);
     }
@@ -206,6 +240,12 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
     const double days = slot.Days;
 
     SplitDistance(year, slot, result, working);
+    if (working)
+        RecordSetAside(*working, Travel, {"Actual costs typed", "Werklike koste ingetik"},
+                       Rand(slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses + slot.WearAndTear
+                            + slot.LeasePayments),
+                       {"not taken into account without an accurate record: the deemed cost table gives the claim",
+                        "nie in ag geneem sonder 'n akkurate rekord nie: die geagte koste-tabel gee die eis"});
     LookupDeemedCost(year, result, slot.VehicleValue);
     if (working) {
         double rowFrom = 0;
@@ -214,12 +254,14 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
                 break;
             rowFrom = row.UpperEdge;
         }
-        working->add(Travel, {"Fixed cost (deemed cost table)", "Vaste koste (geagte koste-tabel)"},
-                        {"vehicle value {}: the row above {}: fixed cost a year, fuel {} and maintenance {} a km",
-                         "voertuigwaarde {}: die ry bo {}: vaste koste per jaar, brandstof {} en onderhoud {} per km"},
-                        {Rand(slot.VehicleValue), Rand(rowFrom), Rand(result.FuelRate), Rand(result.MaintenanceRate)},
-                        result.FixedCost);
+        working->addProse(Travel, {"Fixed cost (deemed cost table)", "Vaste koste (geagte koste-tabel)"},
+                          FormatRule({"vehicle value {}: the row above {}: fixed cost a year, fuel {} a km and maintenance {} a km",
+                                      "voertuigwaarde {}: die ry bo {}: vaste koste per jaar, brandstof {} per km en onderhoud {} per km"},
+                                     {Rand(slot.VehicleValue), Rand(rowFrom), RandRate(result.FuelRate), RandRate(result.MaintenanceRate)}),
+                          result.FixedCost);
     }
+    const double tableFuel = result.FuelRate;
+    const double tableMaintenance = result.MaintenanceRate;
     if (store.IncludeFuel == 0)
         result.FuelRate = 0;
     if (store.IncludeMaintenance == 0)
@@ -248,17 +290,27 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
                 : FormatRule({"{} ÷ {} km, down to six decimals of a rand, in cents",
                               "{} ÷ {} km, afgerond na ses desimale van 'n rand onder, in sent"},
                              {Rand(result.FixedCost), Plain(result.TotalDistance)});
-        working->add(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"}, perKm, result.FixedCostPerKm);
-        working->add(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
-                        store.IncludeFuel == 0 ? FormatRule({"fuel not included", "brandstof nie ingesluit nie"}, {})
-                                               : FormatRule({"the table's rate × 100", "die tabel se koers × 100"}, {}),
-                        result.FuelRate);
-        working->add(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
-                        store.IncludeMaintenance == 0 ? FormatRule({"maintenance not included", "onderhoud nie ingesluit nie"}, {})
-                                                      : FormatRule({"the table's rate × 100", "die tabel se koers × 100"}, {}),
-                        result.MaintenanceRate);
+        if (result.TotalDistance >= 1)
+            working->add(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"}, perKm, result.FixedCostPerKm, AmountKind::Figure);
+        else
+            working->addProse(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"},
+                              FormatRule({"none: less than 1 km travelled", "geen: minder as 1 km afgelê"}, {}), result.FixedCostPerKm, AmountKind::Figure);
+        if (store.IncludeFuel == 0)
+            working->addProse(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
+                              FormatRule({"none: fuel not included", "geen: brandstof nie ingesluit nie"}, {}), result.FuelRate, AmountKind::Figure);
+        else
+            working->add(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
+                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {RandRate(tableFuel)}, result.FuelRate, AmountKind::Figure);
+        if (store.IncludeMaintenance == 0)
+            working->addProse(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
+                              FormatRule({"none: maintenance not included", "geen: onderhoud nie ingesluit nie"}, {}),
+                              result.MaintenanceRate, AmountKind::Figure);
+        else
+            working->add(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
+                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {RandRate(tableMaintenance)},
+                         result.MaintenanceRate, AmountKind::Figure);
         working->add(Travel, {"Rate, cents a km", "Koers, sent per km"}, {"{} + {} + {}", "{} + {} + {}"},
-                     {Plain(result.FixedCostPerKm), Plain(result.FuelRate), Plain(result.MaintenanceRate)}, unroundedRate);
+                     {Plain(result.FixedCostPerKm), Plain(result.FuelRate), Plain(result.MaintenanceRate)}, unroundedRate, AmountKind::Figure);
         working->add(Travel, {"Claim", "Eis"}, {"{} km × {} cents ÷ 100", "{} km × {} sent ÷ 100"},
                      {Plain(result.BusinessDistance), Plain(unroundedRate)}, result.DeductionClaim);
     }

@@ -12,7 +12,7 @@ namespace {
 WorkingText YearlyRule(const TaxYear& year, RuleSum sum, bool fullYear, double days)
 {
     if (!fullYear)
-        sum.then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(year.DaysInYear), Plain(days)});
+        sum.bracketed().then({" × {} ÷ {} days", " × {} ÷ {} dae"}, {Plain(year.DaysInYear), Plain(days)});
     return sum.text();
 }
 
@@ -21,6 +21,48 @@ RuleSum SalaryTerms(const PayPeriodInputs& in, double medical)
     RuleSum sum(Rand(in.Salary));
     sum.minus(Rand(medical)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity));
     return sum;
+}
+
+// The SITE ceiling of the period first, then how the tax is split between SITE and PAYE.
+void RecordSite(Working& working, const TaxYear& year, int age, bool fullYear, double days, double bonusTax, bool salaryOnly,
+                double site)
+{
+    if (IsSenior(year, age)) {
+        working.resultProse({"SITE", "SITE"},
+                            FormatRule({"none: from age {} there is no SITE ceiling, so all the tax is PAYE",
+                                        "geen: vanaf {} jaar is daar geen SITE-plafon nie, dus is al die belasting LBS"},
+                                       {Plain(year.SeniorAge)}),
+                            site, "SITE", 2);
+        return;
+    }
+    const double periodCeiling = fullYear ? year.SiteCeiling : days * year.SiteCeiling / year.DaysInYear;
+    if (fullYear)
+        working.add(WorkingSection::Tax, {"SITE ceiling of the period", "SITE-plafon van die tydperk"},
+                    {"{} (the SITE ceiling of a year under age {})", "{} (die SITE-plafon van 'n jaar onder {} jaar)"},
+                    {Rand(year.SiteCeiling), Plain(year.SeniorAge)}, periodCeiling);
+    else
+        working.add(WorkingSection::Tax, {"SITE ceiling of the period", "SITE-plafon van die tydperk"},
+                    {"{} days × {} ÷ {} (the SITE ceiling of a year under age {}, for the period's days)",
+                     "{} dae × {} ÷ {} (die SITE-plafon van 'n jaar onder {} jaar, vir die tydperk se dae)"},
+                    {Plain(days), Rand(year.SiteCeiling), Plain(year.DaysInYear), Plain(year.SeniorAge)}, periodCeiling);
+    // With a travel allowance or commissions only the tax on the salary counts towards SITE.
+    const WorkingText split =
+        bonusTax == 0
+            ? FormatRule(salaryOnly ? Words{"the tax on the salary up to the SITE ceiling of the period {}, at most the total tax",
+                                            "die belasting op die salaris tot die SITE-plafon van die tydperk {}, hoogstens die totale belasting"}
+                                    : Words{"the tax up to the SITE ceiling of the period {}, at most the total tax",
+                                            "die belasting tot die SITE-plafon van die tydperk {}, hoogstens die totale belasting"},
+                         {Rand(periodCeiling)})
+            : FormatRule(salaryOnly ? Words{"the tax on the salary up to the SITE ceiling of the period {}, and the tax on the bonus {} "
+                                            "too while the year's tax is not above {}; at most the total tax",
+                                            "die belasting op die salaris tot die SITE-plafon van die tydperk {}, en die belasting op die "
+                                            "bonus {} ook solank die jaar se belasting nie bo {} is nie; hoogstens die totale belasting"}
+                                    : Words{"the tax up to the SITE ceiling of the period {}, and the tax on the bonus {} too while the "
+                                            "year's tax is not above {}; at most the total tax",
+                                            "die belasting tot die SITE-plafon van die tydperk {}, en die belasting op die bonus {} ook "
+                                            "solank die jaar se belasting nie bo {} is nie; hoogstens die totale belasting"},
+                         {Rand(periodCeiling), Rand(bonusTax), Rand(year.SiteCeiling)});
+    working.resultProse({"SITE", "SITE"}, split, site, "SITE", 2);
 }
 
 } // namespace
@@ -54,15 +96,22 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
         taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year, yearly + bonus) - rebate, 0));
         taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate, 0));
         if (working) {
+            RecordMedicalSetAside(*working, year, in.Age, in.Medical);
             const double salaryYear = grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity);
             working->add(WorkingSection::Income, {"Yearly salary, for SITE", "Jaarlikse salaris, vir SITE"},
                          YearlyRule(year, SalaryTerms(in, medical), fullYear, days), salaryYear);
             RecordIncomeTax(*working, year, {"Tax on the salary before rebates", "Belasting op die salaris voor kortings"}, salaryYear,
                             CalcIncomeTax(year, salaryYear));
             RecordRebate(*working, year, in.Age, rebate);
-            working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
-                         {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
-                         {Rand(CalcIncomeTax(year, salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
+            if (IsSenior(year, in.Age))
+                working->addProse(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
+                                  FormatRule({"none: from age {} there is no SITE ceiling", "geen: vanaf {} jaar is daar geen SITE-plafon nie"},
+                                             {Plain(year.SeniorAge)}),
+                                  siteBase);
+            else
+                working->add(WorkingSection::Tax, {"Tax on the salary, SITE part", "Belasting op die salaris, SITE-deel"},
+                             {"{} − {}, not below 0, at most the SITE ceiling {}", "{} − {}, nie onder 0 nie, hoogstens die SITE-plafon {}"},
+                             {Rand(CalcIncomeTax(year, salaryYear)), Rand(rebate), Rand(ceiling)}, siteBase);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(year, SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)),
                                     fullYear, days),
@@ -85,6 +134,7 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
         taxWithout = FlooredAtZero(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate);
         siteBase = taxWithout;
         if (working) {
+            RecordMedicalSetAside(*working, year, in.Age, in.Medical);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(year, SalaryTerms(in, medical), fullYear, days), yearly);
             RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly, CalcIncomeTax(year, yearly));
@@ -139,7 +189,7 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
     if (!working)
         return;
     if (bonus != 0)
-        working->add(WorkingSection::Tax, {"Tax on the bonus", "Belasting op die bonus"}, {"{} − {}", "{} − {}"},
+        working->add(WorkingSection::Tax, {"Tax on the annual payment (bonus)", "Belasting op die jaarlikse betaling (bonus)"}, {"{} − {}", "{} − {}"},
                      {Rand(taxWith), Rand(taxWithout)}, bonusTax);
     if (fullYear)
         working->result({"Total tax", "Totale belasting"},
@@ -153,9 +203,6 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
                             .then({", not below 0", ", nie onder 0 nie"})
                             .text(),
                         values.Total, "Total", 2);
-    working->result({"SITE", "SITE"},
-                    {"the tax up to the SITE ceiling of the period {} (age under {}: {} a year), at most the total tax",
-                     "die belasting tot die SITE-plafon van die tydperk {} (onder {}: {} per jaar), hoogstens die totale belasting"},
-                    {Rand(siteLimit), Plain(year.SeniorAge), Rand(year.SiteCeiling)}, values.Site, "SITE", 2);
+    RecordSite(*working, year, in.Age, fullYear, days, bonusTax, in.TravelAllowance + in.Commissions > 0, values.Site);
     working->result({"PAYE", "LBS"}, {"{} − {}", "{} − {}"}, {Rand(values.Total), Rand(values.Site)}, values.Paye, "PAYE", 2);
 }

@@ -14,6 +14,7 @@ void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodIn
         working.add(WorkingSection::Income, {"Taxed share of the travel allowance", "Belaste deel van die reistoelae"},
                     {"{} of {}", "{} van {}"}, {PercentOf(year.TravelTaxableShare), Rand(in.TravelAllowance)},
                     taxableTravel);
+    RecordMedicalSetAside(working, year, in.Age, in.Medical);
     if (medical != 0)
         working.addNamed(WorkingSection::Deductions,
                          FormatRule({"Medical aid contributions (age {} or older)", "Mediese fondsbydraes ({} jaar of ouer)"},
@@ -37,7 +38,7 @@ void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus,
     if (rebate != 0)
         working.add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
                     {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithBefore), Rand(rebate)}, taxWith);
-    working.add(WorkingSection::Tax, {"Tax on the bonus", "Belasting op die bonus"},
+    working.add(WorkingSection::Tax, {"Tax on the annual payment (bonus)", "Belasting op die jaarlikse betaling (bonus)"},
                 {"{} − {}", "{} − {}"}, {Rand(taxWith), Rand(taxWithout)}, bonusTax);
 }
 
@@ -70,10 +71,10 @@ void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working
         return;
     RecordPeriodIncome(*working, year, in, medical, periodIncome);
     if (days == monthDays)
-        working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"}, {"{} × {}", "{} × {}"},
+        working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"}, {"{} × {}", "{} × {}"},
                      {Rand(periodIncome), Plain(year.MonthsInYear)}, yearly);
     else
-        working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
+        working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"},
                      {"{} × {} days in the month ÷ {} days paid × {}", "{} × {} dae in die maand ÷ {} dae betaal × {}"},
                      {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(year.MonthsInYear)}, yearly);
     RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (yearly + bonus) - bonus,
@@ -87,7 +88,7 @@ void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working
                                          : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month",
                                                        "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},
                                                       {Rand(taxWithout), Plain(year.MonthsInYear), Plain(days), Plain(monthDays)});
-    working->add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"}, rule,
+    working->add(WorkingSection::Tax, {"Tax on the balance of remuneration", "Belasting op die saldo van besoldiging"}, rule,
                  periodTax);
     RecordPeriodTaxResult(*working, periodTax, bonusTax, values.Tax);
 }
@@ -114,7 +115,7 @@ ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodI
         working->add(WorkingSection::Contributions, {"Remuneration", "Besoldiging"},
                      RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)).text(),
                      remuneration);
-        working->add(WorkingSection::Contributions, {"Remuneration for the skills levy", "Besoldiging vir die heffing"},
+        working->add(WorkingSection::Contributions, {"Leviable amount (for the skills levy)", "Heffingsbedrag (vir die vaardigheidsheffing)"},
                      RuleSum(Rand(remuneration)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity)).plus(Rand(in.Commissions)).text(),
                      levyBase);
     }

@@ -8,7 +8,9 @@
 #include "widgets/DateField.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
+#include "taxyear/TaxRules.h"
 #include "widgets/EntryFields.h"
+#include "widgets/NumberField.h"
 
 MonthlyWindow::MonthlyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore,
@@ -25,6 +27,7 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     taxDeduction_ = addResultRow("numMAns");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
+    medical_ = findChild<NumberField*>(QString::fromStdString(DescribedInput(MonthlyDescription(), "MedicalAid").objectName));
 
     values_.StartDate = describedDefaultDate("StartDate");
     values_.EndDate = describedDefaultDate("EndDate");
@@ -48,6 +51,11 @@ bool MonthlyWindow::calculate()
     CalcMonthlyTax(year(), values_, steps);
     CalcUifSdl(year(), values_, steps);
     const ShownPeriodFigures shown = ShowMonthlyFigures(year(), values_, steps);
+    // Under 65 the medical aid contributions do not count: the field shows the 0 the tax was worked on.
+    if (!IsSenior(year(), values_.In.Age) && values_.In.Medical != 0) {
+        values_.In.Medical = 0;
+        medical_->setValue(0);
+    }
     taxableTravel_->setValue(shown.TaxableTravelWholeRand);
     taxDeduction_->setValue(shown.Tax);
     showContributions(shown);

@@ -23,4 +23,5 @@ private:
     DateField* endDate_;
     ResultField* taxableTravel_;
     ResultField* taxDeduction_ = nullptr;
+    NumberField* medical_ = nullptr;
 };

@@ -31,7 +31,7 @@ ShownPeriodFigures ShowMonthlyFigures(const TaxYear& year, const MonthlyValues& 
     shown.TaxableTravelWholeRand = WholeRandTaxableTravel(values.TaxableTravel);
     if (working && values.In.TravelAllowance != 0)
         working->result({"Taxed share of the travel allowance, in rand", "Belaste deel van die reistoelae, in rand"},
-                        {"{} to the nearest rand, a half to the even rand", "{} tot die naaste rand, 'n halwe na die ewe rand"},
+                        {"{}, to the nearest rand, a half to the even rand", "{}, tot die naaste rand, 'n halwe na die ewe rand"},
                         {Rand(values.TaxableTravel)}, shown.TaxableTravelWholeRand, "TravelTaxable", 0);
     return shown;
 }

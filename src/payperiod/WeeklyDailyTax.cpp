@@ -27,7 +27,7 @@ void RecordYearlyTax(const TaxYear& year, Working& working, const PayPeriodInput
     RecordRebate(working, year, in.Age, rebate);
     if (in.Bonus != 0)
         RecordBonusTax(working, year, yearly + in.Bonus, taxWith, 0, taxWith, taxWithout, taxWith - taxWithout);
-    working.add(WorkingSection::Tax, {"Tax of the period without the bonus", "Belasting van die tydperk sonder die bonus"},
+    working.add(WorkingSection::Tax, {"Tax on the balance of remuneration", "Belasting op die saldo van besoldiging"},
                 shareRule, periodTax);
     RecordPeriodTaxResult(working, periodTax, taxWith - taxWithout, tax);
 }
@@ -52,12 +52,12 @@ void CalcWeeklyTax(const TaxYear& year, WeeklyValues& values, Working* working)
         return;
     const double income = TaxableIncome(year, in);
     RecordPeriodIncome(*working, year, in, MedicalCounted(year, in.Age, in.Medical), income);
-    working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
+    working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"},
                  {"{} × {} weeks × {} days a week ÷ {} days worked", "{} × {} weke × {} dae per week ÷ {} dae gewerk"},
                  {Rand(income), Plain(year.WeeksInYear), Plain(normal), Plain(worked)}, yearly);
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,
-                    FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week, the rebate not limited to the tax",
-                                "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week, die korting nie tot die belasting beperk nie"},
+                    FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week (the rebate not limited to the tax)",
+                                "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week (die korting nie tot die belasting beperk nie)"},
                                {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WeeksInYear), Plain(worked),
                                 Plain(normal)}),
                     periodTax, values.Tax);
@@ -77,10 +77,10 @@ void CalcDailyTax(const TaxYear& year, DailyValues& values, Working* working)
         return;
     const double income = TaxableIncome(year, in);
     RecordPeriodIncome(*working, year, in, MedicalCounted(year, in.Age, in.Medical), income);
-    working->add(WorkingSection::Income, {"Yearly equivalent", "Jaarlikse ekwivalent"},
+    working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"},
                  {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(year.WorkDaysInYear)}, yearly);
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,
-                    FormatRule({"({} − {}) ÷ {}, the rebate not limited to the tax", "({} − {}) ÷ {}, die korting nie tot die belasting beperk nie"},
+                    FormatRule({"({} − {}) ÷ {} (the rebate not limited to the tax)", "({} − {}) ÷ {} (die korting nie tot die belasting beperk nie)"},
                                {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WorkDaysInYear)}),
                     periodTax, values.Tax);
 }

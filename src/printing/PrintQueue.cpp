@@ -4,6 +4,7 @@
 #include "reports/ReportTarget.h"
 #include "reports/SafeFileWrite.h"
 #include "stores/QuotedFileName.h"
+#include "reports/WholeRows.h"
 #include "widgets/Messages.h"
 
 #include <QFile>
@@ -141,7 +142,7 @@ bool PrintOrSayWhyNot(const QTextDocument& document, QPrinter& printer, QWidget*
     if (toQueue)
         if (const QString refusal = PrintQueueRefusal(printer); !refusal.isEmpty())
             return notPrinted(refusal);
-    document.print(&printer);
+    PrintWithWholeRows(document, printer);
     if (toQueue)
         if (const QString refusal = PrintJobRefusal(printer); !refusal.isEmpty())
             return notPrinted(refusal);

@@ -7,6 +7,7 @@
 #include "reports/ReportTarget.h"
 #include "reports/SafeFileWrite.h"
 #include "stores/QuotedFileName.h"
+#include "reports/WholeRows.h"
 #include "widgets/Messages.h"
 #include "widgets/SaveFileDialog.h"
 
@@ -143,7 +144,7 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget*
     view_ = new QPrintPreviewWidget(&pagePrinter_, this);
     view_->setObjectName(QStringLiteral("previewPages"));
     view_->setViewMode(QPrintPreviewWidget::SinglePageView);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { document_.print(printer); });
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PrintWithWholeRows(document_, *printer); });
     connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::showPageNumber);
     // The preview tells of no page turned by scrolling: its scroll bars do (after the preview
     // itself has followed them).
@@ -336,7 +337,7 @@ QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(documentTitle_);
         writer.setCreator(ReportCreator);
-        document_.print(&writer);
+        PrintWithWholeRows(document_, writer);
         break;
     }
     case ExportFormat::Odf: {

@@ -4,18 +4,14 @@
 #include "ReportRendering.h"
 #include "SafeFileWrite.h"
 #include "TotalsPage.h"
+#include "WholeRows.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
-#include <QTextCursor>
-#include <QTextFrame>
 #include <QThread>
 
 #include <algorithm>
@@ -32,68 +28,28 @@ void SetUpPage(QPdfWriter& writer)
     writer.setPageSize(QPageSize(QPageSize::A4));
 }
 
-// A printout laid out on its pages, the way QTextDocument::print lays a page out: 2 cm margins,
-// the page's number at its foot on the right. Each printout numbers its own pages, as when it is
-// written alone.
+// A printout laid out on its pages as a single printout is printed (PagesWithWholeRows: 2 cm
+// margins, no table row split over two pages). Each printout numbers its own pages, as when it
+// is written alone.
 struct LaidOut {
     std::unique_ptr<QTextDocument> document;
     int pages = 0;
-    QSizeF body;          // one page, in the writer's units
-    QPointF pageNumberAt;  // where the number's right end goes on the first page
+    QSizeF body;  // one page, in the writer's units
 };
 
 LaidOut LayOut(const QString& html, QPaintDevice& page)
 {
     LaidOut laidOut;
-    laidOut.document = std::make_unique<QTextDocument>();
-    QTextDocument& document = *laidOut.document;
-    document.setUndoRedoEnabled(false);
-    // The page, its margins and then the printout, so that it is laid out once and for the page
-    // (setHtml would take the margins away again).
-    document.documentLayout()->setPaintDevice(&page);
+    QTextDocument source;
+    source.setUndoRedoEnabled(false);
+    source.setHtml(html);
     laidOut.body = QSizeF(page.width(), page.height());
-    document.setPageSize(laidOut.body);
-    // The document's own units are those of a new image (the screen's, or Qt's default),
-    // which print's margins are given in.
-    const QImage unit(1, 1, QImage::Format_Mono);
-    const int horizontalMargin = int((2 / 2.54) * unit.logicalDpiX());
-    const int verticalMargin = int((2 / 2.54) * unit.logicalDpiY());
-    QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setLeftMargin(horizontalMargin);
-    frame.setRightMargin(horizontalMargin);
-    frame.setTopMargin(verticalMargin);
-    frame.setBottomMargin(verticalMargin);
-    document.rootFrame()->setFrameFormat(frame);
-    QTextCursor(&document).insertHtml(html);
-    laidOut.pages = document.pageCount();  // the whole layout, here on this thread
-    const qreal scaleX = qreal(page.logicalDpiX()) / unit.logicalDpiX();
-    const qreal scaleY = qreal(page.logicalDpiY()) / unit.logicalDpiY();
-    laidOut.pageNumberAt = QPointF(laidOut.body.width() - horizontalMargin * scaleX,
-                                   laidOut.body.height() - verticalMargin * scaleY + QFontMetrics(document.defaultFont(), &page).ascent() +
-                                       5 * page.logicalDpiY() / 72.0);
+    laidOut.document = PagesWithWholeRows(source, page, laidOut.body);
+    laidOut.pages = laidOut.document->pageCount();  // the whole layout, here on this thread
     // The layout tells of its new size by a timer of this thread: let it go off here, so that no
     // timer of this thread is left with the page.
     QCoreApplication::processEvents();
     return laidOut;
-}
-
-// Page `index` (from 1) of a laid-out printout, as QTextDocument::print paints it.
-void PaintPage(QPainter& painter, const LaidOut& laidOut, int index)
-{
-    painter.save();
-    const QRectF view(0, (index - 1) * laidOut.body.height(), laidOut.body.width(), laidOut.body.height());
-    painter.translate(0, -view.top());
-    painter.setClipRect(view);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    laidOut.document->documentLayout()->draw(&painter, context);
-    painter.setClipping(false);
-    painter.setFont(laidOut.document->defaultFont());
-    const QString number = QString::number(index);
-    painter.drawText(qRound(laidOut.pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
-                     qRound(laidOut.pageNumberAt.y() + view.top()), number);
-    painter.restore();
 }
 
 // The pack: the caller hands printouts in; `threads` workers fill and lay each out; one painter
@@ -271,7 +227,7 @@ private:
             for (int page = 1; page <= laidOut.pages; ++page) {
                 if ((painted_ != 0 || page != 1) && !writer.newPage())
                     return QStringLiteral("a page could not be added");
-                PaintPage(painter, laidOut, page);
+                PaintLaidOutPage(painter, *laidOut.document, laidOut.body, page);
             }
             laidOut.document.reset();
             if (!file.waitForBytesWritten(-1))

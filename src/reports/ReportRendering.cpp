@@ -3,6 +3,7 @@
 
 #include "ReportTarget.h"
 #include "SafeFileWrite.h"
+#include "WholeRows.h"
 #include "WorkingPage.h"
 #include "stores/QuotedFileName.h"
 
@@ -35,8 +36,7 @@ ReportFill RenderPrintout(const ReportRequest& request, const ReportRecord& reco
                                                    request.language, request.printTitle);
     if (!printout.error.isEmpty() || !request.working)
         return printout;
-    // The report's name, as the printout's title starts with it.
-    const ReportFill working = RenderWorkingPage(*request.working, request.printTitle.section(QStringLiteral(" - "), 0, 0),
+    const ReportFill working = RenderWorkingPage(*request.working, WorkingPageReport(request.printTitle, record, request.language),
                                                  request.employee, request.language, printDate);
     if (!working.error.isEmpty())
         return working;
@@ -56,7 +56,7 @@ QByteArray PdfBytes(const QString& html, const QString& title)
         writer.setCreator(ReportCreator);
         QTextDocument document;
         document.setHtml(html);
-        document.print(&writer);
+        PrintWithWholeRows(document, writer);
     }
     return pdf.data();
 }

@@ -38,6 +38,22 @@ std::string Hyphenated(const std::string& step, bool afrikaans)
     return text.toStdString();
 }
 
+// The Afrikaans printouts write the abbreviations "U.I.F." and "SIBW" and amounts with a decimal
+// point, as their first page does: the working printed after them says the same.
+std::string AsThePrintoutWrites(const std::string& text, bool afrikaans)
+{
+    if (!afrikaans)
+        return text;
+    static const QRegularExpression uif(QStringLiteral("\\bWVF\\b"));
+    static const QRegularExpression site(QStringLiteral("\\bSITE\\b"));
+    static const QRegularExpression decimalComma(QStringLiteral("(?<=\\d),(?=\\d)"));
+    return QString::fromStdString(text)
+        .replace(uif, QStringLiteral("U.I.F."))
+        .replace(site, QStringLiteral("SIBW"))
+        .replace(decimalComma, QStringLiteral("."))
+        .toStdString();
+}
+
 // An amount with fewer than two decimals ends in blanks as wide as the decimals it lacks, so that
 // the right-aligned column lines up on its units, as on the printouts.
 std::string Aligned(const std::string& amount, bool afrikaans)
@@ -84,9 +100,10 @@ ReportFill RenderWorkingPage(const Working& working, const QString& report, cons
             shaded = false;
         }
         data row;
-        row.set("Step", Hyphenated(step.what.in(afrikaans), afrikaans));
-        row.set("Rule", Unbroken(step.rule.in(afrikaans)));
-        row.set("Amount", Aligned(FormatAmount(step.amount, step.decimals, afrikaans), afrikaans));
+        row.set("Step", Unbroken(Hyphenated(AsThePrintoutWrites(step.what.shown(afrikaans), afrikaans), afrikaans)));
+        row.set("Rule", Unbroken(AsThePrintoutWrites(step.rule.shown(afrikaans), afrikaans)));
+        // The printouts' own amounts have a decimal point in both languages.
+        row.set("Amount", Aligned(FormatStepAmount(step, false), false));
         row.set("Shaded", data(shaded));
         shaded = !shaded;
         steps.push_back(row);
@@ -107,6 +124,17 @@ ReportFill RenderWorkingPage(const Working& working, const QString& report, cons
     if (!page.is_valid())
         return {{}, ReportTemplateProblem(path, QString::fromStdString(page.error_message()))};
     return {QString::fromStdString(html), {}};
+}
+
+QString WorkingPageReport(const QString& printTitle, const ReportRecord& record, ReportLanguage language)
+{
+    const QString report = printTitle.section(QStringLiteral(" - "), 0, 0);
+    if (language != ReportLanguage::Afrikaans)
+        return report;
+    for (const ReportField& field : record)
+        if (field.name == QLatin1String("TypeAM"))
+            return field.value.toString().trimmed();
+    return report;
 }
 
 QString WithWorkingPage(const QString& printoutHtml, const QString& workingPage)

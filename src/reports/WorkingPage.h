@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ReportRecord.h"
 #include "ReportTemplate.h"
 #include "ReportTypes.h"
 #include "taxyear/Working.h"
@@ -15,6 +16,10 @@ inline constexpr char WorkingPageTemplate[] = "Working.rpt";
 // by the report, the employee and the date printed.
 ReportFill RenderWorkingPage(const Working& working, const QString& report, const QString& employee,
                              ReportLanguage language, const QString& printDate);
+
+// The report's name the working page is headed with: the printout's title's, or in Afrikaans
+// the printout's own heading (its TypeAM label), so that the page names it as the printout does.
+QString WorkingPageReport(const QString& printTitle, const ReportRecord& record, ReportLanguage language);
 
 // The printout's page(s) with the working page after them (the page's first table starts a
 // new page).

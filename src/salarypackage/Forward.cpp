@@ -19,6 +19,7 @@ void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod
     const double carBenefit = CarBenefit(year, values.CarValue, period);
     const bool underSeniorAge = UnderSeniorAge(year, values);
     const double rebate = RebateForAge(year, values.Age);
+    const double medDeductionsTyped = values.MedDeductions;
     if (underSeniorAge)
         values.MedDeductions = 0;
 
@@ -57,6 +58,8 @@ void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod
                          .minus(Rand(values.MedAidEmployer))
                          .text(),
                      salary);
+        if (underSeniorAge)
+            PackageWorking::RecordMedicalDeductionsSetAside(*working, year, medDeductionsTyped);
         PackageWorking::RecordBenefits(*working, year, values, period, carBenefit, cap);
         PackageWorking::RecordFunds(*working, values, salary);
         RuleSum limitCTerms(Rand(IsFundMember(values) ? carBenefit : values.PackageAmount));

@@ -187,6 +187,8 @@ GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, Pac
     // Worked on a copy so that a run that finds nothing leaves the results alone.
     SalaryPackageValues work = values;
     const GrossUpSetup setup = PrepareGrossUp(year, work, period);
+    if (working && setup.underSeniorAge)
+        PackageWorking::RecordMedicalDeductionsSetAside(*working, year, values.MedDeductions);
     if (!FindGrossSalary(year, work, setup, searchLimit, working)) {
         values.CalcFailed = true;
         return GrossUpOutcome::SearchLimitReached;

@@ -210,11 +210,11 @@ bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const G
             {"the first whole rand of salary whose take-home pay is above the net salary required, {}",
              "die eerste heel rand salaris waarvan die netto salaris bo die netto salaris benodig, {}, is"},
             {Rand(prepared.NetRequired)});
-        working->result({"Gross salary found", "Bruto salaris gevind"}, found, salary, "", 0);
+        working->resultProse({"Gross salary found", "Bruto salaris gevind"}, found, salary, "", 0);
         if (salary > 1) {
             SalaryPackageValues lessOne = prepared;
             const double takeHome = search.passAt(lessOne, salary - 1);
-            working->result({"Take-home pay of one rand less", "Netto salaris van een rand minder"},
+            working->resultProse({"Take-home pay of one rand less", "Netto salaris van een rand minder"},
                          FormatRule({"on {}: not above {}, so {} is not enough", "op {}: nie bo {} nie, dus is {} nie genoeg nie"},
                                     {Rand(salary - 1), Rand(prepared.NetRequired), Rand(salary - 1)}),
                          takeHome, "", 2);

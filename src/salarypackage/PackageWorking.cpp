@@ -42,10 +42,14 @@ void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageVa
     working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
                 RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(),
                 values.MedAidEmployee + values.MedAidEmployer);
-    working.add(
-        WorkingSection::Deductions, {"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"},
-        {"the contributions less the cap {}, all of them when below it", "die bydraes min die perk {}, almal as dit onder is"},
-        {Rand(cap)}, values.MedExcess);
+    const double contributions = values.MedAidEmployee + values.MedAidEmployer;
+    const Words excessWhat{"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"};
+    if (contributions >= cap)
+        working.add(WorkingSection::Deductions, excessWhat, RuleSum(Rand(contributions)).minus(Rand(cap)).text(), values.MedExcess);
+    else
+        working.add(WorkingSection::Deductions, excessWhat,
+                    {"{} (all of them, as they are below the cap {})", "{} (almal, want hulle is onder die perk {})"},
+                    {Rand(contributions), Rand(cap)}, values.MedExcess);
 }
 
 void RecordFunds(Working& working, const SalaryPackageValues& values, double salary)
@@ -75,45 +79,57 @@ void RecordFunds(Working& working, const SalaryPackageValues& values, double sal
             working.result(fund.what, {"{} of {}", "{} van {}"}, {Percent(fund.rate), Rand(salary)}, fund.amount, fund.output, 2);
 }
 
+namespace {
+
+// A limit below 0 allows nothing: its rule says so.
+WorkingText LimitRule(WorkingText rule, double limit)
+{
+    if (limit < 0)
+        Append(rule, {" (below 0: this limit allows nothing)", " (onder 0: hierdie perk laat niks toe nie)"});
+    return rule;
+}
+
+} // namespace
+
 void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
                     const RaLimitFigures& f)
 {
     const WorkingSection section = WorkingSection::Deductions;
     if (Monthly(period)) {
-        working.add(
-            section, {"R/A limit A", "L/A-perk A"}, {"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
-            {Rand(year.RaLimitA), Rand(values.PensionDeducted), Plain(year.MonthsInYear), Plain(year.MonthsInYear)},
-            f.limitA);
+        working.add(section, {"R/A limit A", "L/A-perk A"},
+                    LimitRule(FormatRule({"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
+                                         {Rand(year.RaLimitA), Rand(values.PensionDeducted), Plain(year.MonthsInYear),
+                                          Plain(year.MonthsInYear)}),
+                              f.limitA),
+                    f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
                     {Rand(year.RaLimitB), Plain(year.MonthsInYear)}, f.limitB);
     } else {
-        working.add(section, {"R/A limit A", "L/A-perk A"}, {"{} − {}", "{} − {}"},
-                    {Rand(year.RaLimitA), Rand(values.PensionDeducted)}, f.limitA);
+        working.add(section, {"R/A limit A", "L/A-perk A"},
+                    LimitRule(FormatRule({"{} − {}", "{} − {}"}, {Rand(year.RaLimitA), Rand(values.PensionDeducted)}), f.limitA),
+                    f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(year.RaLimitB)}, f.limitB);
     }
     working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
-    working.add(section, {"R/A limit C", "L/A-perk C"}, {"{} of {}", "{} van {}"},
-                {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}, f.limitC);
+    working.add(section, {"R/A limit C", "L/A-perk C"},
+                LimitRule(FormatRule({"{} of {}", "{} van {}"}, {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}), f.limitC),
+                f.limitC);
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
     if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} as typed: a tax directive allows it", "{} soos ingetik: 'n belastingvoorskrif laat dit toe"},
+                       {"{} as typed (a tax directive allows it)", "{} soos ingetik ('n belastingvoorskrif laat dit toe)"},
                        {Rand(f.raTyped)}, values.RaDeduction, "RaDeductionAllowed", 2);
-    else if (f.raTyped > greatest)
+    else if (f.raTyped > greatest || values.RaDeduction == f.raTyped)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} typed, cut to the greatest of limits A, B and C, {}",
-                        "{} ingetik, beperk tot die grootste van perke A, B en C, {}"},
-                       {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
-    else if (values.RaDeduction == f.raTyped)
-        working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} typed, not above the greatest of limits A, B and C, {}",
-                        "{} ingetik, nie bo die grootste van perke A, B en C nie, {}"},
+                       {"{} typed, at most {} (the greatest of limits A, B and C)",
+                        "{} ingetik, hoogstens {} (die grootste van perke A, B en C)"},
                        {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
     else
-        working.result(
+        working.resultProse(
             {"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-            {"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
-            {Rand(f.raTyped), Rand(values.RaDeduction)}, values.RaDeduction, "RaDeductionAllowed", 2);
+            FormatRule({"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
+                       {Rand(f.raTyped), Rand(values.RaDeduction)}),
+            values.RaDeduction, "RaDeductionAllowed", 2);
 }
 
 void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore,
@@ -138,6 +154,16 @@ void RecordTaxDeducted(Working& working, double tax)
 {
     working.result({"Tax deduction", "Belastingaftrekking"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(tax)}, tax,
                    "TaxDeducted", 2);
+}
+
+void RecordMedicalDeductionsSetAside(Working& working, const TaxYear& year, double typed)
+{
+    const std::string english = "not taken into account under " + std::to_string(year.SeniorAge)
+                                + ": set to 0 (deducted only from that age), so they leave the tax as it is";
+    const std::string afrikaans = "nie in ag geneem onder " + std::to_string(year.SeniorAge)
+                                  + " nie: op 0 gestel (eers vanaf daardie ouderdom afgetrek), dus laat hulle die belasting soos dit is";
+    RecordSetAside(working, WorkingSection::Deductions, {"Medical deductions", "Mediese aftrekkings"}, Rand(typed),
+                   {english.c_str(), afrikaans.c_str()});
 }
 
 } // namespace PackageWorking

@@ -37,4 +37,7 @@ void RecordTax(Working& working, const TaxYear& year, long double periodTaxable,
 // The tax deducted, as its result.
 void RecordTaxDeducted(Working& working, double tax);
 
+// "Medical deductions" typed for an employee under 65: set to 0 and left out.
+void RecordMedicalDeductionsSetAside(Working& working, const TaxYear& year, double typed);
+
 } // namespace PackageWorking

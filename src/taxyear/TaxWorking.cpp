@@ -39,3 +39,25 @@ void RecordRebate(Working& working, const TaxYear& year, int age, double rebate)
         working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"},
                     {"the primary rebate {}", "die primêre korting {}"}, {Rand(year.PrimaryRebate)}, rebate);
 }
+
+void RecordSetAside(Working& working, WorkingSection section, Words what, WorkingFigure typed, Words why)
+{
+    if (typed.value == 0)
+        return;
+    const std::string english = std::string(what.english) + " {}";
+    const std::string afrikaans = std::string(what.afrikaans) + " {}";
+    working.addNamedProse(section, FormatRule({english.c_str(), afrikaans.c_str()}, {typed}), FormatRule(why, {}), 0);
+}
+
+void RecordMedicalSetAside(Working& working, const TaxYear& year, int age, double typed)
+{
+    if (IsSenior(year, age))
+        return;
+    const std::string english = "not taken into account under " + std::to_string(year.SeniorAge)
+                                + ": they reduce the taxable income only from that age, so they leave the tax as it is";
+    const std::string afrikaans = "nie in ag geneem onder " + std::to_string(year.SeniorAge)
+                                  + " nie: hulle verminder die belasbare inkomste eers vanaf daardie ouderdom, dus laat hulle die "
+                                    "belasting soos dit is";
+    RecordSetAside(working, WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"}, Rand(typed),
+                   {english.c_str(), afrikaans.c_str()});
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 const char* SectionName(WorkingSection section, bool afrikaans)
 {
@@ -62,12 +63,13 @@ std::string Shortest(double value, int leastDecimals)
     return text.substr(0, std::max(keep, point + 1 + static_cast<std::size_t>(leastDecimals)));
 }
 
-void Substitute(std::string& text, const char* pattern, std::initializer_list<WorkingFigure> figures, bool afrikaans)
+void Substitute(std::string& text, const char* pattern, std::initializer_list<WorkingFigure> figures, bool afrikaans,
+                bool shown)
 {
     auto figure = figures.begin();
     for (const char* c = pattern; *c; ++c) {
         if (c[0] == '{' && c[1] == '}' && figure != figures.end()) {
-            text += FormatFigure(*figure++, afrikaans);
+            text += FormatFigure(*figure++, afrikaans, shown);
             ++c;
         } else {
             text += *c;
@@ -75,13 +77,25 @@ void Substitute(std::string& text, const char* pattern, std::initializer_list<Wo
     }
 }
 
+// Every form of a text: exact and shown, in both languages.
+void SubstituteAll(WorkingText& text, const char* english, const char* afrikaans, std::initializer_list<WorkingFigure> figures)
+{
+    Substitute(text.english, english, figures, false, false);
+    Substitute(text.afrikaans, afrikaans, figures, true, false);
+    Substitute(text.shownEnglish, english, figures, false, true);
+    Substitute(text.shownAfrikaans, afrikaans, figures, true, true);
+}
+
 } // namespace
 
-std::string FormatFigure(WorkingFigure figure, bool afrikaans)
+std::string FormatFigure(WorkingFigure figure, bool afrikaans, bool shown)
 {
     switch (figure.kind) {
-    case WorkingFigure::Rand: {
-        const std::string amount = Grouped(Shortest(figure.value, 2), afrikaans);
+    case WorkingFigure::Rand:
+    case WorkingFigure::RandRate: {
+        const bool whole = std::floor(figure.value) == figure.value;
+        const std::string amount = shown && !whole && figure.kind == WorkingFigure::Rand ? FormatAmount(figure.value, 2, afrikaans)
+                                                                                          : Grouped(Shortest(figure.value, 2), afrikaans);
         return amount[0] == '-' ? "-R " + amount.substr(1) : "R " + amount;
     }
     case WorkingFigure::Percent:
@@ -103,22 +117,35 @@ std::string FormatAmount(double amount, int decimals, bool afrikaans)
     return Grouped(text, afrikaans);
 }
 
+std::string FormatStepAmount(const WorkingStep& step, bool afrikaans)
+{
+    if (step.decimals >= 0)
+        return FormatAmount(step.amount, step.decimals, afrikaans);
+    return FormatAmount(step.amount, step.kind == AmountKind::Rand ? 2 : -1, afrikaans);
+}
+
 WorkingText FormatRule(Words rule, std::initializer_list<WorkingFigure> figures)
 {
     WorkingText text;
-    Substitute(text.english, rule.english, figures, false);
-    Substitute(text.afrikaans, rule.afrikaans, figures, true);
+    SubstituteAll(text, rule.english, rule.afrikaans, figures);
     return text;
 }
 
-void Working::add(WorkingSection section, Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount)
+void Append(WorkingText& text, Words words)
 {
-    add(section, what, FormatRule(rule, figures), amount);
+    SubstituteAll(text, words.english, words.afrikaans, {});
 }
 
-void Working::add(WorkingSection section, Words what, const WorkingText& rule, double amount)
+void Working::add(WorkingSection section, Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount,
+                  AmountKind kind)
 {
-    addNamed(section, WorkingText{what.english, what.afrikaans}, rule, amount);
+    add(section, what, FormatRule(rule, figures), amount, kind);
+}
+
+void Working::add(WorkingSection section, Words what, const WorkingText& rule, double amount, AmountKind kind)
+{
+    addNamed(section, WorkingText{what.english, what.afrikaans, {}, {}}, rule, amount);
+    steps_.back().kind = kind;
 }
 
 void Working::addNamed(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount)
@@ -126,9 +153,24 @@ void Working::addNamed(WorkingSection section, const WorkingText& what, const Wo
     steps_.push_back({section, what, rule, amount, {}, -1});
 }
 
+void Working::addProse(WorkingSection section, Words what, const WorkingText& rule, double amount, AmountKind kind)
+{
+    steps_.push_back({section, {what.english, what.afrikaans, {}, {}}, rule, amount, {}, -1, true, kind});
+}
+
+void Working::addNamedProse(WorkingSection section, const WorkingText& what, const WorkingText& rule, double amount)
+{
+    steps_.push_back({section, what, rule, amount, {}, -1, true, AmountKind::Rand});
+}
+
 void Working::result(Words what, const WorkingText& rule, double amount, const char* output, int decimals)
 {
-    steps_.push_back({WorkingSection::Result, {what.english, what.afrikaans}, rule, amount, output, decimals});
+    steps_.push_back({WorkingSection::Result, {what.english, what.afrikaans, {}, {}}, rule, amount, output, decimals});
+}
+
+void Working::resultProse(Words what, const WorkingText& rule, double amount, const char* output, int decimals)
+{
+    steps_.push_back({WorkingSection::Result, {what.english, what.afrikaans, {}, {}}, rule, amount, output, decimals, true});
 }
 
 void Working::result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount,
@@ -141,6 +183,8 @@ RuleSum::RuleSum(WorkingFigure first)
 {
     text_.english = FormatFigure(first, false);
     text_.afrikaans = FormatFigure(first, true);
+    text_.shownEnglish = FormatFigure(first, false, true);
+    text_.shownAfrikaans = FormatFigure(first, true, true);
 }
 
 RuleSum& RuleSum::term(const char* sign, WorkingFigure figure)
@@ -149,6 +193,19 @@ RuleSum& RuleSum::term(const char* sign, WorkingFigure figure)
         return *this;
     text_.english += sign + FormatFigure(figure, false);
     text_.afrikaans += sign + FormatFigure(figure, true);
+    text_.shownEnglish += sign + FormatFigure(figure, false, true);
+    text_.shownAfrikaans += sign + FormatFigure(figure, true, true);
+    ++terms_;
+    return *this;
+}
+
+RuleSum& RuleSum::bracketed()
+{
+    if (terms_ > 1) {
+        for (std::string* text : {&text_.english, &text_.afrikaans, &text_.shownEnglish, &text_.shownAfrikaans})
+            *text = "(" + *text + ")";
+        terms_ = 1;
+    }
     return *this;
 }
 
@@ -164,7 +221,9 @@ RuleSum& RuleSum::minus(WorkingFigure figure)
 
 RuleSum& RuleSum::then(Words text, std::initializer_list<WorkingFigure> figures)
 {
-    Substitute(text_.english, text.english, figures, false);
-    Substitute(text_.afrikaans, text.afrikaans, figures, true);
+    SubstituteAll(text_, text.english, text.afrikaans, figures);
+    const std::string_view added = text.english;
+    if (added.find(" + ") != std::string_view::npos || added.find(" − ") != std::string_view::npos)
+        ++terms_;
     return *this;
 }

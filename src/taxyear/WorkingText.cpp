@@ -25,9 +25,9 @@ std::string FormatWorkingText(const Working& working, bool afrikaans)
     std::size_t ruleWidth = 0;
     std::size_t amountWidth = 0;
     for (const WorkingStep& step : working.steps()) {
-        whatWidth = std::max(whatWidth, Width(step.what.in(afrikaans)));
-        ruleWidth = std::max(ruleWidth, Width(step.rule.in(afrikaans)));
-        amountWidth = std::max(amountWidth, Width(FormatAmount(step.amount, step.decimals, afrikaans)));
+        whatWidth = std::max(whatWidth, Width(step.what.shown(afrikaans)));
+        ruleWidth = std::max(ruleWidth, Width(step.rule.shown(afrikaans)));
+        amountWidth = std::max(amountWidth, Width(FormatStepAmount(step, afrikaans)));
     }
     std::string text = afrikaans ? "Berekening\n" : "Working\n";
     const WorkingSection* section = nullptr;
@@ -36,8 +36,8 @@ std::string FormatWorkingText(const Working& working, bool afrikaans)
             text += std::string("\n") + SectionName(step.section, afrikaans) + '\n';
             section = &step.section;
         }
-        const std::string amount = FormatAmount(step.amount, step.decimals, afrikaans);
-        text += "  " + Padded(step.what.in(afrikaans), whatWidth) + "  " + Padded(step.rule.in(afrikaans), ruleWidth) + "  "
+        const std::string amount = FormatStepAmount(step, afrikaans);
+        text += "  " + Padded(step.what.shown(afrikaans), whatWidth) + "  " + Padded(step.rule.shown(afrikaans), ruleWidth) + "  "
                 + std::string(amountWidth - Width(amount), ' ') + amount + '\n';
     }
     return text;

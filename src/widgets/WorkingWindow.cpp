@@ -3,10 +3,12 @@
 
 #include "CalculatorWindow.h"
 #include "Named.h"
+#include "calculators/CalculatorList.h"
 #include "taxyear/WorkingText.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,6 +43,7 @@ WorkingWindow::WorkingWindow(QWidget* parent)
     : QWidget(parent),
       heading_(Named<QLabel>("lblWorkingOf", this)),
       note_(Named<QLabel>("lblWorkingNote", this)),
+      language_(Named<QComboBox>("cboWorkingLanguage", this)),
       table_(Named<QTableWidget>("tblWorking", this))
 {
     setObjectName(QStringLiteral("frmWorking"));
@@ -48,8 +51,12 @@ WorkingWindow::WorkingWindow(QWidget* parent)
     note_->setWordWrap(true);
     note_->setText(NothingYet);
 
+    language_->addItems({QStringLiteral("English"), QStringLiteral("Afrikaans")});
+    language_->setAccessibleName(QStringLiteral("Language of the working"));
+    language_->hide();
+    connect(language_, &QComboBox::currentIndexChanged, this, &WorkingWindow::showWorking);
+
     table_->setColumnCount(Columns);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Step"), QStringLiteral("Rule"), QStringLiteral("Amount")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,8 +77,11 @@ WorkingWindow::WorkingWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(copy);
+    auto* top = new QHBoxLayout;
+    top->addWidget(heading_, 1);
+    top->addWidget(language_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading_);
+    layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(note_);
     layout->addLayout(buttons);
@@ -86,6 +96,8 @@ void WorkingWindow::follow(CalculatorWindow* calculator)
         disconnect(connection);
     watching_.clear();
     calculator_ = calculator;
+    const CalculatorEntry* entry = calculator ? FindCalculatorWindow(calculator->objectName().toStdString()) : nullptr;
+    language_->setVisible(entry && entry->afrikaansPrintout);
     if (calculator) {
         watching_ << connect(calculator, &CalculatorWindow::workingChanged, this, &WorkingWindow::showWorking);
         // Any input typed, ticked or picked makes the working shown out of date.
@@ -101,8 +113,18 @@ void WorkingWindow::follow(CalculatorWindow* calculator)
     showWorking();
 }
 
+bool WorkingWindow::afrikaans() const
+{
+    return !language_->isHidden() && language_->currentIndex() == 1;
+}
+
 void WorkingWindow::showWorking()
 {
+    const bool afrikaans = this->afrikaans();
+    table_->setHorizontalHeaderLabels(afrikaans ? QStringList{QStringLiteral("Afdeling"), QStringLiteral("Stap"), QStringLiteral("Reël"),
+                                                              QStringLiteral("Bedrag")}
+                                                : QStringList{QStringLiteral("Section"), QStringLiteral("Step"), QStringLiteral("Rule"),
+                                                              QStringLiteral("Amount")});
     table_->setRowCount(0);
     if (!calculator_) {
         heading_->setText(QString());
@@ -110,17 +132,17 @@ void WorkingWindow::showWorking()
         note_->show();
         return;
     }
-    heading_->setText(QStringLiteral("Working of %1").arg(calculator_->windowTitle()));
+    heading_->setText((afrikaans ? QStringLiteral("Berekening van %1") : QStringLiteral("Working of %1")).arg(calculator_->windowTitle()));
     const std::vector<WorkingStep>& steps = calculator_->working().steps();
     table_->setRowCount(static_cast<int>(steps.size()));
     const WorkingStep* previous = nullptr;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const WorkingStep& step = steps[static_cast<std::size_t>(row)];
         const bool newSection = !previous || previous->section != step.section;
-        table_->setItem(row, SectionColumn, Cell(newSection ? SectionName(step.section) : ""));
-        table_->setItem(row, StepColumn, Cell(step.what.english));
-        table_->setItem(row, RuleColumn, Cell(step.rule.english));
-        table_->setItem(row, AmountColumn, Cell(FormatAmount(step.amount, step.decimals, false), Qt::AlignRight | Qt::AlignVCenter));
+        table_->setItem(row, SectionColumn, Cell(newSection ? SectionName(step.section, afrikaans) : ""));
+        table_->setItem(row, StepColumn, Cell(step.what.shown(afrikaans)));
+        table_->setItem(row, RuleColumn, Cell(step.rule.shown(afrikaans)));
+        table_->setItem(row, AmountColumn, Cell(FormatStepAmount(step, afrikaans), Qt::AlignRight | Qt::AlignVCenter));
         if (step.section == WorkingSection::Result && !step.output.empty()) {
             QFont bold = table_->font();
             bold.setBold(true);
@@ -145,7 +167,7 @@ QString WorkingWindow::text() const
 {
     if (!calculator_ || calculator_->working().empty())
         return QString();
-    return heading_->text() + QLatin1Char('\n') + QString::fromStdString(FormatWorkingText(calculator_->working(), false));
+    return heading_->text() + QLatin1Char('\n') + QString::fromStdString(FormatWorkingText(calculator_->working(), afrikaans()));
 }
 
 void WorkingWindow::copy()

@@ -5,12 +5,14 @@
 #include <QWidget>
 
 class CalculatorWindow;
+class QComboBox;
 class QLabel;
 class QTableWidget;
 
 // "Working": the steps of the last Calculate of the calculator window it follows, one row a
 // step under its section, with the rule applied and the amount. Says when the calculator's
-// inputs have changed since, and copies the working as text.
+// inputs have changed since, and copies the working as text. For a calculator whose printout
+// comes in Afrikaans too, it offers the working in English or Afrikaans.
 class WorkingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,12 +27,14 @@ public:
 
 private:
     void showWorking();
+    bool afrikaans() const;
     void inputsChanged();
     void copy();
 
     QPointer<CalculatorWindow> calculator_;
     QLabel* heading_;
     QLabel* note_;
+    QComboBox* language_;
     QTableWidget* table_;
     QList<QMetaObject::Connection> watching_;
 };

@@ -330,12 +330,24 @@ private slots:
             return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"))
                 .replace(u'"', QStringLiteral("&quot;")).replace(u'\'', QStringLiteral("&apos;"));
         };
-        qsizetype at = page;
+        // The JSON states the exact figures, the page rand to the cent (tst_printshowncalculation
+        // checks the page's figures): the rules are matched with their figures left out.
+        static const QRegularExpression figure(QStringLiteral("\\d{1,3}(?: \\d{3})*(?:[.,]\\d+)?"));
+        // The Afrikaans printout abbreviates as its first page does.
+        const bool afrikaans = language == QLatin1String("af");
+        const auto words = [afrikaans](QString text) {
+            if (afrikaans)
+                text.replace(QRegularExpression(QStringLiteral("\\bWVF\\b")), QStringLiteral("U.I.F."))
+                    .replace(QRegularExpression(QStringLiteral("\\bSITE\\b")), QStringLiteral("SIBW"));
+            return text.replace(figure, QStringLiteral("#"));
+        };
+        const QString pageWords = words(html);
+        qsizetype at = pageWords.indexOf(QStringLiteral("page-break-before: always"));
         for (const QJsonValue& step : working) {
             // Each step in the order it was worked, with its rule, after the printout.
-            const qsizetype what = html.indexOf(escaped(step["step"].toString()), at);
+            const qsizetype what = pageWords.indexOf(words(escaped(step["step"].toString())), at);
             QVERIFY2(what > at, qPrintable(step["step"].toString()));
-            QVERIFY2(html.indexOf(escaped(step["rule"].toString()), what) > what, qPrintable(step["rule"].toString()));
+            QVERIFY2(pageWords.indexOf(words(escaped(step["rule"].toString())), what) > what, qPrintable(step["rule"].toString()));
             at = what;
         }
 

@@ -91,6 +91,8 @@ public:
             result = std::floor(result);
         if (tail_.contains(QStringLiteral("down to six decimals")))
             result = std::floor(result * 1e6 + 1e-6) / 1e6;
+        if (tail_.contains(QStringLiteral("to one decimal")))
+            result = std::round(result * 10) / 10;
         if (tail_.contains(QStringLiteral("in cents")))
             result *= 100;
         if (tail_.contains(QStringLiteral("not below 0")))
@@ -343,6 +345,109 @@ private slots:
         QVERIFY2(read * 2 >= static_cast<int>(run.working.steps().size()), "most steps state a sum to recompute");
     }
 
+    // An amount given that a rule sets aside is named, with why, and leaves the amount column at 0.
+    void inputsSetAsideAreNamed_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("why");
+        const QString medical = QStringLiteral("not taken into account under 65");
+        QTest::newRow("annual") << "annual" << QStringList{"Age=40", "Salary=120000", "MedicalAid=5000"}
+                                << "Medical aid contributions R 5 000" << medical;
+        QTest::newRow("monthly") << "monthly" << QStringList{"Age=40", "Salary=10000", "MedicalAid=1000"} + PayRates
+                                 << "Medical aid contributions R 1 000" << medical;
+        QTest::newRow("weekly") << "weekly" << QStringList{"Age=64", "Salary=3000", "MedicalAid=250"} + PayRates
+                                << "Medical aid contributions R 250" << medical;
+        QTest::newRow("daily") << "daily" << QStringList{"Age=18", "Salary=800", "MedicalAid=40"} + PayRates
+                               << "Medical aid contributions R 40" << medical;
+        QTest::newRow("forward, medical deductions under 65")
+            << "forward-monthly" << QStringList{"Age=40", "PackageAmount=20000", "MedDeductions=500"} + PackageRates
+            << "Medical deductions R 500" << medical;
+        QTest::newRow("gross-up, medical deductions under 65")
+            << "grossup-annual" << QStringList{"Age=40", "NetRequired=150000", "MedDeductions=900"} + PackageRates
+            << "Medical deductions R 900" << medical;
+        QTest::newRow("travel, costs without a record")
+            << "travel" << QStringList{"VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000", "FuelOil=15000"}
+            << "Actual costs typed R 15 000" << "not taken into account without an accurate record";
+        QTest::newRow("travel, vehicle value with a record")
+            << "travel" << QStringList{"AccurateRecord=1", "VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000",
+                                       "FuelOil=15000"}
+            << "Vehicle value R 150 000" << "not taken into account";
+        QTest::newRow("company house, rooms of an unfurnished house")
+            << "company-house" << QStringList{"Salary=250000", "Rooms=5", "MonthsOccupied=12"} << "Rooms 5"
+            << "not taken into account: the number of rooms counts only";
+    }
+
+    void inputsSetAsideAreNamed()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, named);
+        QFETCH(QString, why);
+        const Run run = Calculate(calculator.toStdString(), inputs);
+        const WorkingStep* step = Step(run.working, named.toUtf8().constData());
+        QVERIFY2(step, qPrintable(named));
+        QVERIFY(step->prose);
+        QCOMPARE(step->amount, 0.0);
+        QVERIFY2(QString::fromStdString(step->rule.english).startsWith(why), step->rule.english.c_str());
+        QVERIFY(!step->rule.afrikaans.empty());
+        // From 65 the medical amounts count and nothing is set aside.
+        if (why == QStringLiteral("not taken into account under 65")) {
+            QStringList senior = inputs;
+            senior.replaceInStrings(QRegularExpression(QStringLiteral("^Age=.*")), QStringLiteral("Age=65"));
+            QVERIFY(!Step(Calculate(calculator.toStdString(), senior).working, named.toUtf8().constData()));
+        }
+    }
+
+    // The car comparison concludes: which of the two costs less in tax, and by how much, on the
+    // figures the window shows.
+    void carComparisonConcludes_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("conclusion");
+        const QStringList trip{"VehicleValue=180000", "CloseKm=40000", "OpenKm=10000"};
+        QTest::newRow("the allowance") << QStringList{"TaxableIncome=250000", "CarValue=180000", "Allowance=60000", "BusinessKm=18000"} + trip
+                                       << "The travel allowance costs less in tax than the company car, by";
+        QTest::newRow("the car") << QStringList{"TaxableIncome=250000", "CarValue=50000", "Allowance=200000", "BusinessKm=1000"} + trip
+                                 << "The company car costs less in tax than the travel allowance, by";
+    }
+
+    void carComparisonConcludes()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, conclusion);
+        const Run run = Calculate("car-comparison", inputs);
+        const WorkingStep& last = run.working.steps().back();
+        QCOMPARE(QString::fromStdString(last.what.english), conclusion);
+        QCOMPARE(last.section, WorkingSection::Result);
+        const double car = OutputOf("car-comparison", run.outcome, "TaxFirstCar");
+        const double allowance = OutputOf("car-comparison", run.outcome, "TaxWithAllowance");
+        QCOMPARE(last.amount, std::fabs(car - allowance));
+        QVERIFY(last.amount > 0);
+    }
+
+    // A limit below 0 says it allows nothing; one above 0 says nothing of the kind.
+    void negativeLimitAllowsNothing_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("negative");
+        QTest::newRow("pension above the limit") << "PackageAmount=50000" << true;
+        QTest::newRow("pension below the limit") << "PackageAmount=2000" << false;
+    }
+
+    void negativeLimitAllowsNothing()
+    {
+        QFETCH(QString, package);
+        QFETCH(bool, negative);
+        const Run run = Calculate("forward-monthly", QStringList{"Age=40", package, "RaDeduction=500"} + PackageRates);
+        const WorkingStep* limit = Step(run.working, "R/A limit A");
+        QVERIFY(limit);
+        QCOMPARE(limit->amount < 0, negative);
+        QCOMPARE(QString::fromStdString(limit->rule.shown(false)).endsWith(QStringLiteral("(below 0: this limit allows nothing)")), negative);
+        QCOMPARE(QString::fromStdString(limit->rule.shown(true)).endsWith(QStringLiteral("(onder 0: hierdie perk laat niks toe nie)")), negative);
+    }
+
     // --json's working and --explain's text come from the same steps.
     void jsonAndTextCarryEveryStep()
     {
@@ -359,8 +464,8 @@ private slots:
         QCOMPARE(steps.last().toObject().value(QStringLiteral("output")).toString(), QStringLiteral("Sdl"));
 
         const QStringList lines = QString::fromStdString(FormatWorkingText(run.working, false)).split(u'\n');
-        const QString yearly = lines.filter(QStringLiteral("Yearly equivalent")).value(0);
-        QCOMPARE(yearly.simplified(), QStringLiteral("Yearly equivalent R 10 000 × 12 120 000"));
+        const QString yearly = lines.filter(QStringLiteral("Annual equivalent")).value(0);
+        QCOMPARE(yearly.simplified(), QStringLiteral("Annual equivalent R 10 000 × 12 120 000.00"));
         // Amounts end in one column.
         const QString tax = lines.filter(QStringLiteral("Tax deduction")).value(0);
         QCOMPARE(tax.size(), yearly.size());

@@ -232,16 +232,14 @@ private slots:
         QTest::newRow("rebates") << "rebates" << "Rebates (age 65 or older)" << "Kortings (65 jaar of ouer)";
         QTest::newRow("medical") << "medical" << "Medical aid contributions (age 65 or older)"
                                  << "Mediese fondsbydraes (65 jaar of ouer)";
-        QTest::newRow("SITE") << "SITE"
-                              << "the tax up to the SITE ceiling of the period R 540 (age under 65: R 540 a year), at most the total tax"
-                              << "die belasting tot die SITE-plafon van die tydperk R 540 (onder 65: R 540 per jaar), hoogstens die "
-                                 "totale belasting";
+        QTest::newRow("SITE") << "SITE ceiling" << "R 540 (the SITE ceiling of a year under age 65)"
+                              << "R 540 (die SITE-plafon van 'n jaar onder 65 jaar)";
     }
     void seniorStepsNameTheAge()
     {
         QFETCH(QString, step);
         Working working;
-        if (step == QLatin1String("SITE")) {
+        if (step == QLatin1String("SITE ceiling")) {
             AnnualValues values;
             values.StartDate = CurrentTaxYear().YearStart;
             values.EndDate = CurrentTaxYear().YearEnd;
@@ -258,12 +256,56 @@ private slots:
             CalcMonthlyTax(CurrentTaxYear(), values, &working);
         }
         const auto found = std::find_if(working.steps().begin(), working.steps().end(), [&step](const WorkingStep& s) {
-            return step == QLatin1String("SITE") ? s.output == "SITE" : QString::fromStdString(s.what.english).startsWith(step, Qt::CaseInsensitive);
+            return QString::fromStdString(s.what.english).startsWith(step, Qt::CaseInsensitive);
         });
         QVERIFY(found != working.steps().end());
-        const WorkingText& text = step == QLatin1String("SITE") ? found->rule : found->what;
+        const WorkingText& text = step == QLatin1String("SITE ceiling") ? found->rule : found->what;
         QTEST(QString::fromStdString(text.english), "english");
         QTEST(QString::fromStdString(text.afrikaans), "afrikaans");
+    }
+
+    // The SITE line states the period's SITE ceiling, a year's under 65 or its share of the
+    // period's days, and none from 65, then how the tax is split.
+    void siteLineStatesTheCeiling_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<double>("bonus");
+        QTest::addColumn<QString>("ceiling");  // the ceiling step's rule; empty: no such step
+        QTest::addColumn<QString>("site");     // how the SITE result says it is found
+        QTest::newRow("a year, bonus") << 40 << "01/03/2010" << 2000.0 << "R 540 (the SITE ceiling of a year under age 65)"
+                                       << "the tax up to the SITE ceiling of the period R 540, and the tax on the bonus";
+        QTest::newRow("part of the year") << 40 << "29/08/2010" << 0.0
+                                          << "184 days × R 540 ÷ 365 (the SITE ceiling of a year under age 65, for the period's days)"
+                                          << "the tax up to the SITE ceiling of the period R 272.219178, at most the total tax";
+        QTest::newRow("70, bonus") << 70 << "01/03/2010" << 2000.0 << ""
+                                   << "none: from age 65 there is no SITE ceiling, so all the tax is PAYE";
+    }
+    void siteLineStatesTheCeiling()
+    {
+        QFETCH(int, age);
+        QFETCH(QString, start);
+        QFETCH(double, bonus);
+        QFETCH(QString, ceiling);
+        QFETCH(QString, site);
+        AnnualValues values;
+        values.StartDate = *ParseDaySerial(start.toStdString());
+        values.EndDate = CurrentTaxYear().YearEnd;
+        values.In.Age = age;
+        values.In.Salary = 59000;
+        values.In.Bonus = bonus;
+        Working working;
+        CalcAnnualTax(CurrentTaxYear(), values, &working);
+        const auto step = [&](const char* what) {
+            const auto found = std::find_if(working.steps().begin(), working.steps().end(),
+                                            [&](const WorkingStep& s) { return s.what.english == what; });
+            return found == working.steps().end() ? nullptr : &*found;
+        };
+        if (ceiling.isEmpty())
+            QVERIFY(!step("SITE ceiling of the period"));
+        else
+            QCOMPARE(QString::fromStdString(step("SITE ceiling of the period")->rule.english), ceiling);
+        QVERIFY2(QString::fromStdString(step("SITE")->rule.english).startsWith(site), step("SITE")->rule.english.c_str());
     }
 
     // The calculations work on the year they are handed, not on the program's: the same pay in

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -165,9 +166,23 @@ private slots:
         QCOMPARE(Shown(window, "numMAns"), QStringLiteral("814.17"));
         QCOMPARE(Shown(window, "numMTAAns"), QStringLiteral("1600"));
         QCOMPARE(Shown(window, "numMAns1"), QStringLiteral("66.00"));
-        // Under 65 the medical aid is not deducted; the field and the amount stay for when it counts.
+        // Under 65 the medical aid is not deducted: after Calculate the field shows the 0 the tax
+        // was worked on, and the working names the 700 typed.
+        QCOMPARE(Shown(window, "silgEdit15"), QStringLiteral("0"));
+        QCOMPARE(window.values().In.Medical, 0.0);
+        const auto& steps = window.working().steps();
+        const auto setAside = std::find_if(steps.begin(), steps.end(),
+                                           [](const WorkingStep& step) { return step.what.english == "Medical aid contributions R 700"; });
+        QVERIFY(setAside != steps.end());
+        QVERIFY(setAside->prose);
+        QCOMPARE(setAside->amount, 0.0);
+        // From 65 it counts and stays as typed.
+        Type(window, "silgEdit9", "70");
+        Type(window, "silgEdit15", "700");
+        Click(window, "cmdCalculate");
         QCOMPARE(Shown(window, "silgEdit15"), QStringLiteral("700"));
         QCOMPARE(window.values().In.Medical, 700.0);
+        Type(window, "silgEdit9", "40");
 
         Type(window, "dtMStartDate", "15042010");
         Click(window, "cmdCalculate");  // a one-day period

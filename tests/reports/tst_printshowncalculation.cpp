@@ -314,10 +314,25 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("J Smith"), at) > at);
         bool anyNew = false;
         QVERIFY(!steps->working().empty());
+        // The working page writes as its printout does: rand to the cent, and on the Afrikaans
+        // printout its abbreviations and its decimal point.
+        const auto asPrinted = [afrikaans](const std::string& text) {
+            QString printed = QString::fromStdString(text);
+            if (afrikaans)
+                printed.replace(QRegularExpression(QStringLiteral("\\bWVF\\b")), QStringLiteral("U.I.F."))
+                    .replace(QRegularExpression(QStringLiteral("\\bSITE\\b")), QStringLiteral("SIBW"))
+                    .replace(QRegularExpression(QStringLiteral("(?<=\\d),(?=\\d)")), QStringLiteral("."));
+            return printed;
+        };
+        if (afrikaans) {
+            const QString page = text.mid(at);
+            QVERIFY(!page.contains(QRegularExpression(QStringLiteral("\\bWVF\\b|\\bSITE\\b|\\d,\\d"))));
+            QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("\\b(Monthly|Weekly|Daily|Annual|Working)\\b"))), qPrintable(page.left(300)));
+        }
         for (const WorkingStep& step : steps->working().steps()) {
-            const QString what = QString::fromStdString(step.what.in(afrikaans));
-            const QString rule = QString::fromStdString(step.rule.in(afrikaans));
-            const QString amount = QString::fromStdString(FormatAmount(step.amount, step.decimals, afrikaans));
+            const QString what = asPrinted(step.what.shown(afrikaans));
+            const QString rule = asPrinted(step.rule.shown(afrikaans));
+            const QString amount = QString::fromStdString(FormatStepAmount(step, false));
             const qsizetype stepAt = text.indexOf(what + u'\n' + rule, at);
             QVERIFY2(stepAt >= at, qPrintable(what + u' ' + rule));
             QVERIFY2(text.indexOf(amount, stepAt) > stepAt, qPrintable(what + u' ' + amount));

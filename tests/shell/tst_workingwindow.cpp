@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,7 +71,7 @@ private slots:
         const int taxRow = RowOf(*table, QStringLiteral("Tax deduction"));
         QVERIFY(taxRow >= 0);
         QCOMPARE(table->item(taxRow, 3)->text().remove(u' '), shownTax);
-        QCOMPARE(table->item(RowOf(*table, QStringLiteral("Yearly equivalent")), 2)->text(), QStringLiteral("R 10 000 × 12"));
+        QCOMPARE(table->item(RowOf(*table, QStringLiteral("Annual equivalent")), 2)->text(), QStringLiteral("R 10 000 × 12"));
         auto* note = Child<QLabel>(*working, "lblWorkingNote");
         QVERIFY(note->isHidden());
         // Inside the main window.
@@ -90,7 +91,7 @@ private slots:
 
         // Copy puts the same working on the clipboard as text.
         Click(*working, "cmdCopy");
-        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Yearly equivalent")));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Annual equivalent")));
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("R 20 000 × 12")));
     }
 
@@ -122,6 +123,33 @@ private slots:
         QTRY_VERIFY(columns->sectionViewportPosition(3) + columns->sectionSize(3) <= table->viewport()->width());
         for (int row = 0; row < table->rowCount(); ++row)
             QVERIFY(columns->sectionSize(3) >= table->fontMetrics().horizontalAdvance(table->item(row, 3)->text()));
+    }
+
+    // A pay-period calculator's working comes in English or Afrikaans, as its printout does; a
+    // calculator that prints in English only offers no choice.
+    void offersThePrintoutsLanguages()
+    {
+        QWidget* monthly = main_->openCalculator(QStringLiteral("frmMonthly"));
+        Type(*monthly, "silgEdit10", "10000");
+        QTest::keyClick(Child(*monthly, "silgEdit10"), Qt::Key_Tab);
+        Click(*monthly, "cmdCalculate");
+        main_->findChild<QAction*>(QStringLiteral("mnuWorking"))->trigger();
+        auto* working = main_->findChild<WorkingWindow*>(QStringLiteral("frmWorking"));
+        QVERIFY(working);
+        auto* language = Child<QComboBox>(*working, "cboWorkingLanguage");
+        auto* table = Child<QTableWidget>(*working, "tblWorking");
+        QVERIFY(language->isVisible());
+        language->setCurrentIndex(1);
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Stap"));
+        QVERIFY(RowOf(*table, QStringLiteral("Belastingaftrekking")) >= 0);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("inkomste"));
+        QVERIFY(Child<QLabel>(*working, "lblWorkingOf")->text().startsWith(QStringLiteral("Berekening van")));
+        QVERIFY(working->text().contains(QStringLiteral("Belastingaftrekking")));
+
+        QWidget* house = main_->openCalculator(QStringLiteral("frmCompHouse"));
+        QCOMPARE(working->followed(), qobject_cast<CalculatorWindow*>(house));
+        QVERIFY(language->isHidden());
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Step"));
     }
 
 private:

@@ -16,9 +16,13 @@ struct ValueOption {
 };
 
 constexpr ValueOption ValueOptions[] = {
-    {"csv", "a file name, or - for standard input"},
+    {"batch", "a file name (CSV, .xlsx or .ods), or - for CSV on standard input"},
+    {"csv", "a file name (CSV, .xlsx or .ods), or - for CSV on standard input"},
+    {"sheet", "the name of the workbook's sheet to read"},
     {"xlsx", "the name of the workbook file to write"},
+    {"totals", "the name of the totals CSV file to write"},
     {"keep", "the names of the columns to pass through, NAME[,NAME...]"},
+    {"name-column", "the kept column that holds each printout's employee name"},
     {"report", "the name of the printout file to write, or - for standard output"},
     {"name", "the name to print"},
     {"language", "en or af"},
@@ -52,6 +56,8 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     parser.addOption(QCommandLineOption(QStringLiteral("explain")));
     parser.addOption(QCommandLineOption(QStringLiteral("working")));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    for (const char* flag : {"exact", "decimal-comma", "decimal-point", "bom", "crlf"})
+        parser.addOption(QCommandLineOption(QLatin1String(flag)));
     for (const ValueOption& value : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(value.name), QString(), QStringLiteral("value")));
 
@@ -96,8 +102,32 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     commandLine.json = parser.isSet(QStringLiteral("json"));
     commandLine.explain = parser.isSet(QStringLiteral("explain"));
     commandLine.working = parser.isSet(QStringLiteral("working"));
-    if (parser.isSet(QStringLiteral("csv")))
-        commandLine.csv = parser.value(QStringLiteral("csv"));
+    for (const char* name : {"batch", "csv"}) {
+        if (!parser.isSet(QLatin1String(name)))
+            continue;
+        if (commandLine.batch)
+            return "--batch and --csv are two names of one option: give it once";
+        commandLine.batch = parser.value(QLatin1String(name));
+        commandLine.batchOption = std::string("--") + name;
+    }
+    if (parser.isSet(QStringLiteral("sheet")))
+        commandLine.sheet = parser.value(QStringLiteral("sheet")).toStdString();
+    if (parser.isSet(QStringLiteral("totals"))) {
+        commandLine.totals = parser.value(QStringLiteral("totals"));
+        if (*commandLine.totals == QLatin1String("-"))
+            return Refusal("totals", Takes("totals") + "; the totals do not go to standard output");
+    }
+    if (parser.isSet(QStringLiteral("name-column")))
+        commandLine.nameColumn = parser.value(QStringLiteral("name-column")).trimmed().toStdString();
+    commandLine.exact = parser.isSet(QStringLiteral("exact"));
+    commandLine.bom = parser.isSet(QStringLiteral("bom"));
+    commandLine.crlf = parser.isSet(QStringLiteral("crlf"));
+    if (parser.isSet(QStringLiteral("decimal-comma")) && parser.isSet(QStringLiteral("decimal-point")))
+        return "--decimal-comma and --decimal-point ask for two conventions: give one";
+    if (parser.isSet(QStringLiteral("decimal-comma")))
+        commandLine.decimal = ',';
+    if (parser.isSet(QStringLiteral("decimal-point")))
+        commandLine.decimal = '.';
     if (parser.isSet(QStringLiteral("xlsx"))) {
         commandLine.xlsx = parser.value(QStringLiteral("xlsx"));
         if (*commandLine.xlsx == QLatin1String("-"))
@@ -144,16 +174,27 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
             return argument + ": an input is given as NAME=VALUE";
         commandLine.inputs.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
     }
-    if (commandLine.csv && commandLine.explain)
-        return "--explain shows the working of one calculation: not with --csv";
+    const std::string& batch = commandLine.batchOption;
+    if (commandLine.batch && commandLine.explain)
+        return "--explain shows the working of one calculation: not with " + batch + " (--json gives each row's working)";
     if (commandLine.xlsx && commandLine.explain)
         return "--explain writes the working to standard output: not with --xlsx";
-    if (commandLine.csv && (!commandLine.inputs.empty() || commandLine.report || commandLine.json))
-        return "--csv takes its inputs from the file and writes CSV: no NAME=VALUE, --json or --report with it";
+    if (commandLine.batch && !commandLine.inputs.empty())
+        return batch + " takes its inputs from the file: no NAME=VALUE with it";
     if (commandLine.xlsx && commandLine.json)
         return "--xlsx writes the results to the workbook instead of standard output: no --json with it";
-    if (!commandLine.keep.empty() && !commandLine.csv)
-        return "--keep goes with --csv";
+    if (commandLine.batch && commandLine.report && *commandLine.report == QLatin1String("-"))
+        return "--report with " + batch + " writes every row's printout into one PDF file: not to standard output";
+    if (commandLine.batch && commandLine.report && parser.isSet(QStringLiteral("name")))
+        return "--name names one printout: with " + batch + ", --name-column names the column of each row's name";
+    for (const char* option : {"keep", "sheet", "totals", "name-column", "decimal-comma", "decimal-point", "bom", "crlf"})
+        if (parser.isSet(QLatin1String(option)) && !commandLine.batch)
+            return std::string("--") + option + " goes with --batch (or --csv)";
+    if (commandLine.nameColumn && !commandLine.report)
+        return "--name-column names each printout's employee: it goes with --report";
+    if (commandLine.nameColumn
+        && std::find(commandLine.keep.begin(), commandLine.keep.end(), *commandLine.nameColumn) == commandLine.keep.end())
+        return "--name-column: " + *commandLine.nameColumn + " is not a kept column (name it in --keep too)";
     if (!commandLine.report && commandLine.working)
         return "--working adds the working to the printout: it goes with --report";
     if (!commandLine.report && parser.isSet(QStringLiteral("name")))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Completion.h"
 
-#include "Calculators.h"
+#include "batch/Calculators.h"
 #include "Usage.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ManPage.h"
 
-#include "Calculators.h"
+#include "batch/Calculators.h"
 #include "Usage.h"
 #include "shell/DesktopUsage.h"
 #include "taxyear/TaxYear.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Usage.h"
 
-#include "Calculators.h"
+#include "batch/Calculators.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/InputRules.h"
 #include "taxyear/TaxYear.h"

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Calculators.h"
 #include "CommandLine.h"
-#include "CsvBatch.h"
 #include "Output.h"
 #include "ReportOutput.h"
 #include "SettingsRates.h"
 #include "StandardOutput.h"
 #include "Usage.h"
-#include "WorkingOutput.h"
-#include "XlsxOutput.h"
+#include "batch/BatchTotals.h"
+#include "batch/Calculators.h"
+#include "batch/CsvOutput.h"
+#include "batch/CsvSource.h"
+#include "batch/JsonLinesOutput.h"
+#include "batch/NumberText.h"
+#include "batch/WorkingOutput.h"
+#include "batch/XlsxOutput.h"
+#include "reports/ReportTarget.h"
 #include "shell/Version.h"
 #include "stores/ProgramPaths.h"
+#include "taxyear/MoneyRounding.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -105,39 +112,91 @@ std::string WorkbookPath(const CommandLine& commandLine)
     return QFile::encodeName(*commandLine.xlsx).toStdString();
 }
 
+// Why the totals cannot go where --totals names, or nothing.
+std::string TotalsTargetProblem(const CommandLine& commandLine)
+{
+    if (!commandLine.totals)
+        return {};
+    const QString reason = OutputTargetRefusal(*commandLine.totals, {QStringLiteral("csv")});
+    if (reason.isEmpty())
+        return {};
+    return "The totals could not be written to \"" + commandLine.totals->toStdString() + "\": " + reason.toStdString() + ".";
+}
+
+// The totals' CSV, through a temporary file renamed over the target once whole.
+std::string WriteTotals(const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || !file.commit())
+        return "The totals could not be written to \"" + path.toStdString() + "\": " + file.errorString().toStdString() + ".";
+    return {};
+}
+
 int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
 {
-    const QString& name = *commandLine.csv;
+    const QString& name = *commandLine.batch;
+    const bool standardInput = name == QLatin1String("-");
     std::ifstream file;
-    if (name != QLatin1String("-")) {
+    if (!standardInput) {
         const QFileInfo info(name);
         if (info.isDir())
-            return Fail(name.toStdString() + ": a folder, not a CSV file");
+            return Fail(name.toStdString() + ": a folder, not a staff file");
         file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
         if (!file)
             return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
-    std::istream& in = name == QLatin1String("-") ? std::cin : file;
+    if (commandLine.sheet)
+        return Refuse("--sheet names a workbook's sheet: " + (standardInput ? std::string("standard input") : name.toStdString())
+                      + " is read as CSV");
+    std::istream& in = standardInput ? std::cin : file;
+    const std::unique_ptr<RowSource> source = CsvSource(in);
+
+    const bool afrikaans = commandLine.language == "af";
     std::unique_ptr<XlsxOutput> workbook;
+    std::unique_ptr<BatchOutput> rows;
     if (commandLine.xlsx)
         workbook = std::make_unique<XlsxOutput>(WorkbookPath(commandLine), true);
-    const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(StandardOutput());
+    else if (commandLine.json)
+        rows = JsonLinesOutput(StandardOutput(), afrikaans);
+    else
+        rows = CsvOutput(StandardOutput());
+    std::vector<BatchOutput*> outputs{workbook ? static_cast<BatchOutput*>(workbook.get()) : rows.get()};
+    BatchTotals totals;
+    if (commandLine.totals || workbook)
+        outputs.push_back(&totals);
+
+    BatchOptions options;
+    options.keep = commandLine.keep;
+    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    options.exact = commandLine.exact;
+    options.working = commandLine.json;
+    options.decimal = commandLine.decimal;
+    options.bom = commandLine.bom;
+    options.crlf = commandLine.crlf;
     std::string message;
     const BatchResult result = RunBatch(
-        calculator, in, workbook ? static_cast<BatchOutput&>(*workbook) : *csv,
+        calculator, *source, outputs,
         [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
             return rates.fill(calculator, values, missing);
         },
-        {commandLine.keep, std::max(1u, std::thread::hardware_concurrency())}, message);
-    if (workbook && (result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed))
+        options, message);
+    const bool answered = result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed;
+    if (workbook && answered) {
+        workbook->addTotals(totals.lines());
         if (const std::string problem = workbook->finish(); !problem.empty())
+            return Fail(problem);
+    }
+    if (commandLine.totals && answered)
+        if (const std::string problem = WriteTotals(*commandLine.totals, TotalsCsv(totals.lines(), totals.dialect())); !problem.empty())
             return Fail(problem);
     switch (result) {
     case BatchResult::Refused:
         return Refuse(message);
     case BatchResult::Unreadable:
         StandardOutput().flush();
-        return Fail((name == QLatin1String("-") ? std::string("standard input") : name.toStdString()) + ": " + message);
+        return Fail((standardInput ? std::string("standard input") : name.toStdString()) + ": " + message
+                    + (commandLine.totals || workbook ? " (no totals written)" : ""));
     case BatchResult::SomeRowsFailed:
         return OutputWritten(Failed);
     case BatchResult::AllCalculated:
@@ -168,9 +227,13 @@ std::string WriteOneRow(const Calculator& calculator, const CommandLine& command
     }
     XlsxOutput workbook(WorkbookPath(commandLine), false);
     workbook.begin(columns);
+    columns.exact = commandLine.exact;
+    std::vector<double> written;
+    for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
+        written.push_back(commandLine.exact ? AmountValue(outcome.outputs[i]) : RoundedHalfUp(outcome.outputs[i], calculator.outputs[i].decimals));
     BatchRow row;
     row.cells = &cells;
-    row.outputs = &outcome.outputs;
+    row.outputs = &written;
     std::string encoded;
     workbook.encode(row, encoded);
     workbook.write(encoded);
@@ -226,7 +289,9 @@ int Run(int argc, char* argv[])
 
     if (const std::string problem = WorkbookTargetProblem(commandLine); !problem.empty())
         return Fail(problem);
-    if (commandLine.csv)
+    if (const std::string problem = TotalsTargetProblem(commandLine); !problem.empty())
+        return Fail(problem);
+    if (commandLine.batch)
         return RunBatchFile(*calculator, commandLine, rates);
 
     ParsedInputs parsed = ParseInputs(*calculator, commandLine.inputs);
@@ -259,7 +324,7 @@ int Run(int argc, char* argv[])
     const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
     const bool afrikaans = commandLine.language == "af";
     if (!pdfToStandardOutput && !commandLine.xlsx) {
-        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans) : FormatTable(*calculator, outcome));
+        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans, commandLine.exact) : FormatTable(*calculator, outcome));
         if (commandLine.explain && !commandLine.json)
             StandardOutput() << '\n' << FormatWorkingText(working, afrikaans);
         if (OutputWritten(Done) != Done)

@@ -122,7 +122,7 @@ private slots:
     void jsonReadsBackToTheSameDoubles()
     {
         TempDataFolder data;
-        const Run run = RunTool(data, {"grossup-monthly", "--json", "Age=40", "NetRequired=10000", "PensionRate=7.5",
+        const Run run = RunTool(data, {"grossup-monthly", "--json", "--exact", "Age=40", "NetRequired=10000", "PensionRate=7.5",
                                        "EmployerPensionRate=10", "UifMonthlyLimit=12000"});
         QCOMPARE(run.status, 0);
         const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -195,14 +195,14 @@ private slots:
         QTest::newRow("option given twice") << QStringList{"annual", "--json", "--json"} << "--json: given twice";
         QTest::newRow("data folder twice") << QStringList{"annual", "--data-dir", "elsewhere"} << "--data-dir: given twice";
         QTest::newRow("value is an option") << QStringList{"annual", "--csv", "--json"}
-                                            << "--csv: a file name, or - for standard input, not the option \"--json\"";
+                                            << "--csv: a file name (CSV, .xlsx or .ods), or - for CSV on standard input, not the option \"--json\"";
         QTest::newRow("name moving the data folder")
             << QStringList{"annual", "--report", "x.pdf", "--name", "--data-dir=elsewhere"} << "--name: the name to print, not the option";
         QTest::newRow("name of 51") << QStringList{"annual", "--report", "x.pdf", "--name", QString(51, u'a')}
                                     << "--name: at most 50 characters";
         QTest::newRow("name with a line break") << QStringList{"annual", "--report", "x.pdf", "--name", "A\nB"}
                                                 << "--name: a name without line breaks";
-        QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --csv";
+        QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --batch (or --csv)";
         QTest::newRow("workbook to standard output") << QStringList{"annual", "--xlsx", "-"}
                                                      << "--xlsx: the name of the workbook file to write; a workbook does not go";
         QTest::newRow("workbook with json") << QStringList{"annual", "--xlsx", "a.xlsx", "--json"} << "--xlsx writes the results";
@@ -405,8 +405,8 @@ private slots:
         QCOMPARE(run.err.count(u'\n'), 1);
     }
 
-    // Running out of memory (here a kept cell of 200 MB under a 150 MB address space) is said,
-    // with status 1, never an abort.
+    // A kept cell of 200 MB under a 150 MB address space: the reading ends at the cell's limit,
+    // said with status 1, in bounded memory, never an abort.
     void outOfMemory()
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -418,7 +418,8 @@ private slots:
                                         TAVRIN_CLI, data.path()},
                                        {}, {}, QStringLiteral("bash"));
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, "tavrin-cli: out of memory\n");
+        QCOMPARE(run.err, "tavrin-cli: standard input: data row 1 holds a cell of more than 8 MiB: not a staff list; the rows before it "
+                          "were answered\n");
     }
 
     // A reader that stops reading (| head -1) ends the run with status 1, and nothing said.
@@ -666,7 +667,7 @@ private slots:
         TempDataFolder data;
         const Run folder = RunTool(data, {"monthly", "--csv", data.path()});
         QCOMPARE(folder.status, 1);
-        QVERIFY2(folder.err.contains("a folder, not a CSV file"), qPrintable(folder.err));
+        QVERIFY2(folder.err.contains("a folder, not a staff file"), qPrintable(folder.err));
         const Run missing = RunTool(data, {"monthly", "--csv", data.file("no.csv")});
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.contains("the file cannot be read"));
@@ -680,9 +681,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xEF\xBB\xBF" "EmployeeNo,CarValue\r\nE7,200000\r\n");
         file.close();
-        const Run run = RunTool(data, {"company-car", "--csv", data.file("staff.csv"), "--keep", "EmployeeNo"});
+        Setting toFile;
+        toFile.standardOutputFile = data.file("out.csv");
+        const Run run = RunTool(data, {"company-car", "--csv", data.file("staff.csv"), "--keep", "EmployeeNo"}, {}, toFile);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\nE7,200000,0,0,\n");
+        // The byte order mark and the CRLF line ends come back, as a spreadsheet for Excel wrote them.
+        QCOMPARE(Bytes(toFile.standardOutputFile),
+                 QByteArray("\xEF\xBB\xBF" "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\r\nE7,200000,0,0,\r\n"));
     }
 
     // The other-expense descriptions and the car text reach the printouts.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XlsxOutput.h"
 
-#include "taxyear/InputRules.h"
-#include "NumberText.h"
+#include "BatchTotals.h"
 #include "taxyear/DaySerial.h"
+#include "taxyear/InputRules.h"
 
 #include <xlsxwriter.h>
 
@@ -250,7 +250,10 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
                 continue;
             }
         } else if (format.kind == CellKind::Date) {
-            if (const std::optional<int> serial = ParseDaySerial(cell)) {
+            std::optional<int> serial = ParseDaySerial(cell);
+            if (!serial)
+                serial = ParseIsoDaySerial(cell);
+            if (serial) {
                 PutNumber(text, Date, *serial);
                 continue;
             }
@@ -259,7 +262,7 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
     }
     for (std::size_t i = 0; i < w.calculator->outputs.size(); ++i) {
         if (row.outputs)
-            PutNumber(text, Number, AmountValue((*row.outputs)[i]));
+            PutNumber(text, Number, (*row.outputs)[i]);  // as the batch writes it: rounded, or to the millionth
         else
             text += Empty;
     }
@@ -314,6 +317,30 @@ void XlsxOutput::write(std::string_view text)
 bool XlsxOutput::good() const
 {
     return workbook_->book && workbook_->problem.empty();
+}
+
+void XlsxOutput::addTotals(const std::vector<TotalLine>& lines)
+{
+    Workbook& w = *workbook_;
+    if (!w.book || !w.problem.empty())
+        return;
+    lxw_worksheet* sheet = workbook_add_worksheet(w.book, "Totals");
+    worksheet_write_string(sheet, 0, 0, "Item", w.bold);
+    worksheet_write_string(sheet, 0, 1, "Total", w.bold);
+    worksheet_freeze_panes(sheet, 1, 0);
+    std::size_t width = 4;
+    lxw_row_t row = 1;
+    for (const TotalLine& line : lines) {
+        width = std::max(width, Utf8Characters(line.item));
+        lxw_error error = worksheet_write_string(sheet, row, 0, line.item.c_str(), nullptr);
+        if (error == LXW_NO_ERROR)
+            error = worksheet_write_number(sheet, row, 1, line.value(), w.numberFormat(line.decimals));
+        if (error != LXW_NO_ERROR)
+            w.fail(lxw_strerror(error));
+        ++row;
+    }
+    worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min(WidestColumn, width) + 1), nullptr);
+    worksheet_set_column(sheet, 1, 1, 16, nullptr);
 }
 
 std::string XlsxOutput::finish()

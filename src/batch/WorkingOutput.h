@@ -5,6 +5,10 @@
 #include "taxyear/WorkingText.h"
 
 #include <string>
+#include <string_view>
+
+// A text as a JSON string: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
 
 // The working as a JSON array of {"section", "step", "rule", "amount"} objects (a result step
 // also names its "output"), every amount at full precision.

@@ -3,9 +3,7 @@
 
 #include "NumberText.h"
 
-namespace {
-
-std::string JsonString(const std::string& text)
+std::string JsonString(std::string_view text)
 {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -23,8 +21,6 @@ std::string JsonString(const std::string& text)
     }
     return quoted + '"';
 }
-
-} // namespace
 
 std::string FormatWorkingJson(const Working& working, bool afrikaans)
 {

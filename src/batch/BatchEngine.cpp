@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "taxyear/InputRules.h"
 #include "taxyear/MoneyRounding.h"
+#include "taxyear/TextCharacters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,8 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
     if (block.records.empty() || block.records.front().blank || block.records.front().quoteNotClosed)
         return std::string(file) + " has no header line of input names";
     const RecordBlock::Record& header = block.records.front();
+    if (header.problem != RecordBlock::None)
+        return "the header: " + block.problems[header.problem];
     // A name is matched without the spaces around it, and written back as given.
     std::vector<std::string> names;
     for (std::size_t i = 0; i < header.cellCount; ++i)
@@ -120,6 +123,9 @@ public:
         : calculator_(calculator), columns_(columns), settings_(settings), outputs_(outputs), options_(options),
           given_(calculator.inputs.size()), numbers_(calculator.inputs.size())
     {
+        const auto named = std::find(columns.names.begin(), columns.names.end(), options.nameColumn);
+        if (!options.nameColumn.empty() && named != columns.names.end())
+            nameColumn_ = static_cast<std::size_t>(named - columns.names.begin());
     }
 
     bool run(const RecordBlock& block, std::size_t first, std::size_t last, std::size_t firstRow, std::vector<std::string>& texts)
@@ -162,6 +168,8 @@ private:
                 if (columns_.dialect.decimal == ',' && calculator_.inputs[input].kind == InputKind::Number)
                     said = ReadDecimalComma(input, cell);
             }
+            if (said.empty() && nameColumn_ != RecordBlock::None)
+                said = NameRefusal(block.cell(record, nameColumn_));
             if (said.empty()) {
                 ParseIndexedInputs(calculator_, given_, parsed_);
                 if (!parsed_.refusal.empty())
@@ -227,6 +235,19 @@ private:
                + "\"";
     }
 
+    // A printout's name holds what the print panel's name box would.
+    std::string NameRefusal(std::string_view name) const
+    {
+        const auto characters = std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+        const std::string& column = columns_.names[nameColumn_];
+        if (characters > Limits::EmployeeNameLength)
+            return column + ": a printout's name is at most " + std::to_string(Limits::EmployeeNameLength)
+                   + " characters, as the print panel's name box, not " + std::to_string(characters);
+        if (const std::optional<std::string> why = RefusedCharacters(name))
+            return column + ": a printout's name has no line breaks, other control characters or text-direction characters; " + *why;
+        return {};
+    }
+
     std::string NotFinite(const CalculatorOutcome& outcome) const
     {
         for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
@@ -247,6 +268,7 @@ private:
     CalculatorOutcome outcome_;
     std::vector<double> written_;
     Working working_;
+    std::size_t nameColumn_ = RecordBlock::None;
 };
 
 // Rows calculated together: enough to keep every core busy, few enough to hold in memory.

@@ -27,6 +27,7 @@ struct BatchOptions {
     bool exact = false;             // the figures unrounded (6 decimals), not as the window shows them
     bool working = false;           // each row's working recorded, for the outputs that write it
     bool printout = false;          // each row's printout maker kept for the outputs (the pack)
+    std::string nameColumn;         // a kept column holding each printout's name, checked as --name is
     std::optional<char> decimal;    // the output's decimal mark ('.' or ','), whatever the input's
     bool bom = false;               // the CSV output begins with a byte order mark
     bool crlf = false;              // the CSV output's lines end in CR LF

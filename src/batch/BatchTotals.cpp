@@ -130,14 +130,24 @@ std::vector<TotalLine> BatchTotals::lines() const
     bool deductsTax = false;
     for (const ReturnLine& line : ReturnLines()) {
         TotalLine total{line.item, 0, 2};
+        std::vector<std::string> summed;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const Column& column = columns_[i];
             if (!column.output || std::none_of(line.outputs.begin(), line.outputs.end(), [&](const char* name) { return column.name == name; }))
                 continue;
+            summed.push_back(column.name);
             // Whole rand and --exact's millionths alike, in the return's cents.
             total.units += column.decimals <= 2 ? sums_[i] * static_cast<long long>(std::llround(std::pow(10, 2 - column.decimals)))
                                                 : std::llround(static_cast<double>(sums_[i]) / std::pow(10, column.decimals - 2));
             deductsTax = deductsTax || total.item == std::string("PAYE");
+        }
+        // The annual calculator's own column PAYE is only a part of the return's: the return's
+        // line says what it sums, so that no two lines share a name.
+        if (std::any_of(columns_.begin(), columns_.end(), [&](const Column& column) { return column.name == total.item; })) {
+            total.item += " (";
+            for (std::size_t i = 0; i < summed.size(); ++i)
+                total.item += (i == 0 ? "" : " and ") + summed[i];
+            total.item += ')';
         }
         payable.push_back(total);
     }

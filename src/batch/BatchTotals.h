@@ -18,7 +18,8 @@ struct TotalLine {
 // The batch's totals, summed from the rows as written: each amount column (the amount inputs,
 // as read, and the outputs, as written) over the rows that calculated, the rows calculated and
 // failed, and for the calculators that deduct employees' tax the lines of the month's return
-// (EMP201): PAYE, SDL, UIF (employee and employer) and Total payable. Sums are of whole units
+// (EMP201): PAYE, SDL, UIF (employee and employer) and Total payable (the annual calculator's
+// PAYE line is "PAYE (SITE and PAYE)", beside its own column PAYE). Sums are of whole units
 // of each figure's last decimal, so a total is the sum of its column to the cent.
 class BatchTotals final : public BatchOutput {
 public:

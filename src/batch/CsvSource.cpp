@@ -175,11 +175,9 @@ private:
                 }
                 break;
             }
-            if (ended) {
-                cellBytes_ = 0;
-                if (lineEnd)
-                    recordBytes_ = 0;
-            } else if (++cellBytes_ > MaxCell || ++recordBytes_ > MaxRecord) {
+            cellBytes_ = ended ? 0 : cellBytes_ + 1;
+            recordBytes_ = ended && lineEnd ? 0 : recordBytes_ + 1;
+            if (cellBytes_ > MaxCell || recordBytes_ > MaxRecord) {
                 const std::string where = records_ == 0 ? std::string("the header") : "data row " + std::to_string(records_);
                 message_ = where + " holds " + (cellBytes_ > MaxCell ? "a cell" : "cells")
                            + " of more than " + Mebibytes(cellBytes_ > MaxCell ? MaxCell : MaxRecord)

@@ -38,9 +38,15 @@ void PutNumber(std::string& text, Tag tag, double value)
     text.append(bytes, sizeof value);
 }
 
+std::size_t Utf8Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // UTF-8 as a workbook needs it: a byte that is not part of a UTF-8 character is taken as
 // Latin-1 (a file saved by an older spreadsheet), and the text is cut where a cell ends.
-void PutText(std::string& text, std::string_view cell)
+// Returns whether it was cut.
+bool PutText(std::string& text, std::string_view cell)
 {
     text += Text;
     const std::size_t lengthAt = text.size();
@@ -66,11 +72,7 @@ void PutText(std::string& text, std::string_view cell)
     }
     const auto length = static_cast<std::uint32_t>(text.size() - lengthAt - sizeof(std::uint32_t));
     std::memcpy(text.data() + lengthAt, &length, sizeof length);
-}
-
-std::size_t Utf8Characters(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return characters == CharactersInACell && Utf8Characters(cell) > CharactersInACell;
 }
 
 // How many characters a number takes as its format shows it.
@@ -230,6 +232,7 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
     const Workbook& w = *workbook_;
     const std::vector<std::string_view>& cells = *row.cells;
     std::string number;
+    std::string cut;  // the columns of the cells cut
     for (std::size_t column = 0; column < w.input.size(); ++column) {
         if (column >= cells.size() || cells[column].empty()) {
             text += Empty;
@@ -258,7 +261,8 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
                 continue;
             }
         }
-        PutText(text, cell);
+        if (PutText(text, cell))
+            cut += (cut.empty() ? "" : ", ") + w.names[column];
     }
     for (std::size_t i = 0; i < w.calculator->outputs.size(); ++i) {
         if (row.outputs)
@@ -267,10 +271,15 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
             text += Empty;
     }
     if (w.errorColumn) {
-        if (row.error.empty())
+        // Nothing is cut without a word: the row's Error says which cells a workbook cannot hold whole.
+        std::string error(row.error);
+        if (!cut.empty())
+            error += (error.empty() ? "" : "; ") + cut + ": longer than a workbook cell holds (" + std::to_string(CharactersInACell)
+                     + " characters), cut there";
+        if (error.empty())
             text += Empty;
         else
-            PutText(text, row.error);
+            PutText(text, error);
     }
 }
 

@@ -33,7 +33,8 @@ std::string Wrapped(const std::string& words, std::size_t indent)
 // The parts of the help text, each written once: --help shows them as they stand, the manual
 // page and the shell completion are made from them.
 const char Synopsis[] = R"(  tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]
-  tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE] [--data-dir DIR]
+  tavrin-cli CALCULATOR --batch FILE|- [--sheet NAME] [--keep NAME[,NAME...]] [--json|--xlsx FILE] [--totals FILE] [--exact] [--decimal-comma|--decimal-point] [--bom] [--crlf] [--data-dir DIR]
+  tavrin-cli CALCULATOR --batch FILE|- --report PACK.pdf [--keep NAME[,NAME...]] [--name-column NAME] [--working] [--language en|af]
   tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE|- [--working] [--name TEXT] [--language en|af]
 )";
 
@@ -45,26 +46,46 @@ std::string About()
 
 const char OptionsHeading[] = "Options (each at most once; an option's value never begins with -, except - itself):\n";
 
-const char OptionLines[] = R"(  --json           one JSON object of the outputs, every number rounded to 6 decimals,
-                   with the working: "working", an array of {"section", "step", "rule",
-                   "amount"} objects (a result step also names its "output")
+const char OptionLines[] = R"(  --json           one JSON object of the outputs, each as the window shows it (its
+                   decimals), with the working: "working", an array of {"section", "step",
+                   "rule", "amount"} objects (a result step also names its "output"); with
+                   --batch, JSON Lines: one such object a row, with its kept columns and Error
+  --exact          the outputs of JSON, CSV and workbooks unrounded (6 decimals, trailing
+                   zeros dropped) instead of as the window shows them
   --explain        the working after the results: each step of the calculation, the rule
-                   it applied with its figures and its amount (not with --csv or --xlsx)
-  --csv FILE|-     one employee per record of FILE (- for standard input), RFC 4180 (quoted
-                   commas and line breaks, CRLF or LF, a UTF-8 byte order mark); the header
-                   names inputs; writes the input columns, the outputs (rounded to 6
-                   decimals) and an Error column. Output row N answers input record N: a
-                   blank or wrong-length record gets its Error. An empty cell leaves the
-                   input at its default; spaces and tabs around an input's value are
-                   ignored; a cell of more than 1 MiB in an input's column is its row's
-                   Error. Each block of rows is written as soon as the input pauses. A
-                   header with ';' and no ',' is a file saved by a spreadsheet in a
-                   decimal-comma locale: cells separated by ';', amounts written 1234,56
-                   (a '.' in an amount is refused); the output is written the same way.
-  --keep NAMES     columns of the CSV that are not inputs (an employee number, a name),
+                   it applied with its figures and its amount (not with --batch or --xlsx)
+  --batch FILE|-   one employee per row of FILE: CSV, an .xlsx workbook or an .ods
+                   spreadsheet, told by the file's content (- for CSV on standard input);
+                   the header names inputs; writes the input columns, the outputs and an
+                   Error column. Output row N answers data row N: a blank or wrong-length
+                   row gets its Error. An empty cell leaves the input at its default;
+                   spaces and tabs around an input's value are ignored; a cell of more
+                   than 1 MiB in an input's column is its row's Error. CSV: RFC 4180
+                   (quoted commas and line breaks, CRLF, LF or CR, a UTF-8 byte order
+                   mark, kept in the output with the line ends); a header line past 1 MiB
+                   or a cell past 8 MiB ends the run. A header with ';' and no ',' is a
+                   file saved by a spreadsheet in a decimal-comma locale: cells separated
+                   by ';', amounts written 1234,56 (a '.' in an amount is refused), and the
+                   output is written the same way. Each block of rows is written as soon
+                   as the input pauses
+  --csv FILE|-     the same as --batch
+  --sheet NAME     the workbook's sheet to read (else its first)
+  --keep NAMES     columns of the file that are not inputs (an employee number, a name),
                    comma-separated: passed through to the output byte for byte, except
-                   that in CSV a kept or text cell beginning with =, +, - or @ gets a
+                   that in CSV a cell beginning with =, +, - or @ (not a number) gets a
                    leading ' so that a spreadsheet shows it as text, not as a formula
+  --decimal-comma  the CSV output (and --totals) with ';' between cells and decimal commas,
+                   whatever the input
+  --decimal-point  the CSV output (and --totals) with ',' between cells and decimal points,
+                   whatever the input
+  --bom            the CSV output begins with a UTF-8 byte order mark
+  --crlf           the CSV output's lines end in CR LF
+  --totals FILE    writes the batch's totals to the CSV FILE, columns Item and Total: each
+                   amount column over the rows that calculated, Rows calculated, Rows
+                   failed, and for the pay-period and salary package calculators PAYE,
+                   SDL, UIF and Total payable; a workbook (--xlsx) always has them on its
+                   sheet Totals
+  --name-column C  with --batch and --report: the kept column C holds each printout's name
   --xlsx FILE      writes the results to the workbook FILE instead of standard output:
                    numbers as numeric cells in the window's decimals, dates as dates,
                    kept columns and messages as text, a bold frozen header; more rows than
@@ -73,7 +94,9 @@ const char OptionLines[] = R"(  --json           one JSON object of the outputs,
   --report FILE    writes the printout's record to the report database and the printout
                    to FILE: a web page if FILE ends in .html, OpenDocument text if in .odt,
                    else a PDF (- for a PDF on standard output, with no other output); FILE
-                   is replaced only once the whole printout is written
+                   is replaced only once the whole printout is written. With --batch: every
+                   row's printout in one PDF, in order, then a page of the totals and the
+                   failed rows; no record is written to the report database
   --working        with --report: the working of the calculation printed as a page of its
                    own after the printout, in the printout's language
   --name TEXT      the name on the printout (the print panel's name box: at most 50
@@ -92,15 +115,15 @@ const char OptionLines[] = R"(  --json           one JSON object of the outputs,
 std::string Notes()
 {
     return R"(Every input is optional and 0 when left out unless said; a rate left out is read from the
-settings store. Dates are dd/mm/yyyy. Output names never repeat an input's: the salary
-package calculators give RaDeductionAllowed (the R/A deduction allowed) and
+settings store. Dates are dd/mm/yyyy or yyyy-mm-dd. Output names never repeat an input's:
+the salary package calculators give RaDeductionAllowed (the R/A deduction allowed) and
 MedDeductionsUsed (the medical deductions used; 0 under )" +
            std::to_string(CurrentTaxYear().SeniorAge) + R"() beside their inputs
 RaDeduction and MedDeductions.
 )";
 }
 
-const char ExitStatusText[] = R"(Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows
+const char ExitStatusText[] = R"(Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --batch, some rows
 did), or a store, folder or file could not be used, or the output could not be written
 (a closed pipe included: 1, quietly), or memory ran out; 2 an input or option was refused.
 )";

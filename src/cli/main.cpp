@@ -146,6 +146,8 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
         if (!file)
             return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
+    if (commandLine.report)
+        return Refuse("--report with " + commandLine.batchOption + ": the pack of printouts is not built in yet");
     if (commandLine.sheet)
         return Refuse("--sheet names a workbook's sheet: " + (standardInput ? std::string("standard input") : name.toStdString())
                       + " is read as CSV");

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -209,6 +210,21 @@ private slots:
         QTest::newRow("report - with json") << QStringList{"annual", "--report", "-", "--json"} << "--report - writes the PDF";
         QTest::newRow("working without report") << QStringList{"monthly", "Salary=10000", "--working"}
                                                 << "--working adds the working to the printout: it goes with --report";
+        QTest::newRow("batch twice") << QStringList{"annual", "--csv", "-", "--batch", "-"} << "--batch and --csv are two names of one option";
+        QTest::newRow("batch with inputs") << QStringList{"annual", "--batch", "-", "Age=3"} << "--batch takes its inputs from the file";
+        QTest::newRow("totals without batch") << QStringList{"annual", "--totals", "t.csv"} << "--totals goes with --batch (or --csv)";
+        QTest::newRow("sheet without batch") << QStringList{"annual", "--sheet", "Staff"} << "--sheet goes with --batch (or --csv)";
+        QTest::newRow("two conventions") << QStringList{"annual", "--batch", "-", "--decimal-comma", "--decimal-point"}
+                                         << "--decimal-comma and --decimal-point ask for two conventions";
+        QTest::newRow("totals to standard output") << QStringList{"annual", "--batch", "-", "--totals", "-"}
+                                                   << "--totals: the name of the totals CSV file to write; the totals do not go";
+        QTest::newRow("name column not kept") << QStringList{"monthly", "--batch", "-", "--report", "p.pdf", "--name-column", "Name"}
+                                              << "--name-column: Name is not a kept column";
+        QTest::newRow("name column without report") << QStringList{"monthly", "--batch", "-", "--keep", "Name", "--name-column", "Name"}
+                                                    << "--name-column names each printout's employee: it goes with --report";
+        QTest::newRow("one name for a pack") << QStringList{"monthly", "--batch", "-", "--report", "p.pdf", "--name", "J"}
+                                             << "--name names one printout";
+        QTest::newRow("ISO date out of the year") << QStringList{"travel", "StartDate=2011-03-01"} << "StartDate: a date dd/mm/yyyy from";
         QTest::newRow("working with explain, no report") << QStringList{"travel", "--explain", "--working"}
                                                          << "--working adds the working to the printout";
     }
@@ -222,6 +238,39 @@ private slots:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY2(run.err.startsWith("tavrin-cli: " + message), qPrintable(run.err));
+    }
+
+    // A payroll run: the staff list in, the rows as the window shows them, the totals beside;
+    // --json gives a line a row with its working; dates may be ISO, on the command line too.
+    void batchWithTotalsAndJsonLines()
+    {
+        TempDataFolder data;
+        const QString staff = QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv");
+        const Run run = RunTool(data, {"monthly", "--batch", staff, "--keep", "EmployeeNo,Name", "--totals", data.file("totals.csv")});
+        QCOMPARE(run.status, 0);
+        const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 13);
+        QVERIFY2(rows[1].startsWith("E001,Thandi Nkosi,34,18500,0,0,0,1200,1387,0,,,2606.58,0,"), qPrintable(rows[1]));
+        const QStringList totals = QString::fromUtf8(Bytes(data.file("totals.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(totals.first(), "Item,Total");
+        QVERIFY(totals.contains("Rows calculated,12"));
+        QVERIFY(totals.contains("Rows failed,0"));
+        const qsizetype tax = totals.indexOf(QRegularExpression("Tax,.*"));
+        const qsizetype paye = totals.indexOf(QRegularExpression("PAYE,.*"));
+        QVERIFY(tax > 0 && paye > tax);
+        QCOMPARE(totals[paye].section(u',', 1), totals[tax].section(u',', 1));
+
+        const Run json = RunTool(data, {"monthly", "--batch", "-", "--keep", "EmployeeNo", "--json"},
+                                 "EmployeeNo,Age,Salary,StartDate,EndDate\nE1,40,10000,2010-03-01,2010-03-15\nE2,40,x,,\n");
+        QCOMPARE(json.status, 1);
+        const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        QCOMPARE(first.value("EmployeeNo").toString(), "E1");
+        QVERIFY(!first.value("working").toArray().isEmpty());
+        QVERIFY(QJsonDocument::fromJson(lines[1].toUtf8()).object().value("Error").toString().startsWith("Salary:"));
+        const Run one = RunTool(data, {"monthly", "Age=40", "Salary=10000", "StartDate=2010-03-01", "EndDate=2010-03-15", "--json"});
+        QCOMPARE(QJsonDocument::fromJson(one.out.toUtf8()).object().value("Tax"), first.value("Tax"));
     }
 
     void csvFromStandardInput()

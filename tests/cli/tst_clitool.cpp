@@ -879,16 +879,17 @@ private slots:
             QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
-    // The README's own examples, run from the source folder on the example file.
+    // The README's own examples of a payroll run, run from the source folder on the example
+    // staff list: every file they write is checked.
     void readmeExamplesOnTheExampleStaff()
     {
         QFile readme(QStringLiteral(TAVRIN_SOURCE_DIR "/README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList examples;
         for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n'))
-            if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff.csv"))
+            if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff."))
                 examples << line.trimmed();
-        QCOMPARE(examples.size(), 2);
+        QCOMPARE(examples.size(), 4);
         TempDataFolder data;
         QTemporaryDir work;
         for (const QString& example : examples) {
@@ -900,9 +901,9 @@ private slots:
                 setting.standardOutputFile = work.filePath(arguments.at(redirect + 1));
                 arguments = arguments.mid(0, redirect);
             }
-            const qsizetype workbook = arguments.indexOf("--xlsx");
-            if (workbook >= 0)
-                arguments[workbook + 1] = work.filePath(arguments[workbook + 1]);
+            for (const char* option : {"--xlsx", "--totals", "--report"})
+                if (const qsizetype file = arguments.indexOf(option); file >= 0)
+                    arguments[file + 1] = work.filePath(arguments[file + 1]);
             const Run run = RunTool(data, arguments, {}, setting);
             QCOMPARE(run.status, 0);
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
@@ -915,6 +916,34 @@ private slots:
         QCOMPARE(book["sheets"][0]["rows"].toArray().size(), 13);
         QCOMPARE(Cell(book, 2, 1)["v"].toString(), "van der Merwe, Pieter");
         QCOMPARE(Cell(book, 6, Column(book, "StartDate"))["t"].toString(), "d");
+        // The totals: the workbook's sheet and the CSV agree, and PAYE is the sum of the Tax
+        // column as written, to the cent.
+        const QJsonArray totalsSheet = book["sheets"][1]["rows"].toArray();
+        QCOMPARE(book["sheets"][1]["name"].toString(), "Totals");
+        const QStringList totals = QString::fromUtf8(Bytes(work.filePath("totals.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(totalsSheet.size(), totals.size());
+        const qsizetype taxColumn = lines[0].split(u',').indexOf("Tax") + 1;  // the quoted name holds a comma
+        long long cents = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            cents += std::llround(lines[i].split(u',').value(i == 2 || i == 7 ? taxColumn : taxColumn - 1).toDouble() * 100);
+        const QString paye = totals.filter(QRegularExpression("PAYE,.*")).value(0);
+        QCOMPARE(paye, "PAYE," + QString::number(cents / 100) + "." + QString::number(cents % 100).rightJustified(2, u'0'));
+        for (qsizetype i = 1; i < totals.size(); ++i) {
+            QCOMPARE(totalsSheet[i].toArray()[0].toObject()["v"].toString(), totals[i].section(u',', 0, 0));
+            QCOMPARE(totalsSheet[i].toArray()[1].toObject()["v"].toDouble(), totals[i].section(u',', 1).toDouble());
+        }
+        // The same in the convention of a decimal-comma locale.
+        const QStringList za = QString::fromUtf8(Bytes(work.filePath("results-za.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(za[1].startsWith("E001;Thandi Nkosi;34;18500;0;0;0;1200;1387;0;;;2606,58;0;"), qPrintable(za[1]));
+        QVERIFY(QString::fromUtf8(Bytes(work.filePath("totals-za.csv"))).contains("\nPAYE;" + QString(paye).section(u',', 1).replace(u'.', u',') + "\n"));
+        // A line a row, in order, each with its working.
+        const QStringList rows = QString::fromUtf8(Bytes(work.filePath("rows.jsonl"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 12);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = QJsonDocument::fromJson(rows[i].toUtf8()).object();
+            QCOMPARE(row["EmployeeNo"].toString(), QString("E%1").arg(i + 1, 3, 10, QChar(u'0')));
+            QVERIFY(!row["working"].toArray().isEmpty());
+        }
     }
 
     void helpListsEveryCalculator()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Calculators.h"
 
+#include "NearestName.h"
+
 #include "benefits/BenefitRuns.h"
 #include "calculators/CalculatorList.h"
 #include "payperiod/PayPeriodRuns.h"
@@ -64,7 +66,10 @@ ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pa
     for (const auto& [name, text] : given) {
         const InputDescription* rule = FindInput(rules, name);
         if (!rule) {
-            parsed.refusal = name + ": not an input of " + calculator.name + " (its inputs: " + JoinNames(rules) + ")";
+            std::vector<std::string> names;
+            for (const InputDescription& known : rules)
+                names.push_back(known.name);
+            parsed.refusal = name + ": not an input of " + calculator.name + DidYouMean(name, names, " (its inputs: " + JoinNames(rules) + ")");
             return parsed;
         }
         const auto index = static_cast<std::size_t>(rule - rules.data());

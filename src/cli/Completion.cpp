@@ -1,32 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Completion.h"
 
+#include "CommandLine.h"
 #include "batch/Calculators.h"
-#include "Usage.h"
 
 namespace {
 
-// What an option's value completes to: folders, files, a few words, or nothing to offer.
-std::string ValueCompletion(const UsageOption& option)
+// What an option's value completes to, in bash-completion's words: _filedir quotes names with
+// spaces as one word and has folders completed with a '/', so a path can be reached through
+// its folders.
+std::string ValueCompletion(const OptionRow& option)
 {
-    if (option.value.find("DIR") != std::string::npos)
-        return "COMPREPLY=($(compgen -d -- \"$cur\"))";
-    if (option.value.find("FILE") != std::string::npos)
-        return "COMPREPLY=($(compgen -f -- \"$cur\"))";
-    if (option.name == "--language")
-        return "COMPREPLY=($(compgen -W \"en af\" -- \"$cur\"))";
-    return "COMPREPLY=()";
+    std::string endings = option.words;
+    for (char& c : endings)
+        if (c == ' ')
+            c = '|';
+    switch (option.completes) {
+    case Completes::Files:
+        return "_filedir '" + endings + "'";
+    case Completes::Folders:
+        return "_filedir -d";
+    case Completes::Words:
+        return "COMPREPLY=($(compgen -W \"" + option.words + "\" -- \"$cur\"))";
+    case Completes::Nothing:
+        break;
+    }
+    return ":";
 }
 
 } // namespace
 
 std::string BashCompletion()
 {
-    const UsageParts usage = Usage();
     std::string options;
     std::string withValue;
     std::string valueCases;
-    for (const UsageOption& option : usage.options) {
+    for (const OptionRow& option : CommandLineOptions()) {
         options += (options.empty() ? "" : " ") + option.name;
         if (option.value.empty())
             continue;
@@ -44,20 +53,25 @@ std::string BashCompletion()
     }
 
     return "# bash completion for tavrin-cli: made by the build from the program's own descriptions, do not edit.\n"
+           "# It needs bash-completion (_init_completion, _filedir), which loads it from its completions folder.\n"
            "_tavrin_cli()\n{\n"
-           "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+           "    local cur prev words cword split\n"
+           "    # -s: --option=value is read as the option and its value.\n"
+           "    _init_completion -s || return\n"
            "    case $prev in\n"
            + valueCases
            + "    esac\n"
+             "    # A switch takes no value.\n"
+             "    $split && return\n"
              "    # The calculator: the first word that is neither an option nor an option's value.\n"
              "    local calculator='' i\n"
-             "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
-             "        case ${COMP_WORDS[i]} in\n"
+             "    for ((i = 1; i < cword; i++)); do\n"
+             "        case ${words[i]} in\n"
              "        "
            + withValue
            + ") ((i++)) ;;\n"
              "        -*) ;;\n"
-             "        *) calculator=${COMP_WORDS[i]}; break ;;\n"
+             "        *) calculator=${words[i]}; break ;;\n"
              "        esac\n"
              "    done\n"
              "    if [[ $cur == -* ]]; then\n"
@@ -72,7 +86,7 @@ std::string BashCompletion()
            + "\" -- \"$cur\"))\n"
              "        return\n"
              "    fi\n"
-             "    [[ $prev == = || $cur == *=* ]] && return  # a value: nothing to offer\n"
+             "    [[ $cur == *=* ]] && return  # a value: nothing to offer\n"
              "    local inputs=''\n"
              "    case $calculator in\n"
            + inputCases

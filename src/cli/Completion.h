@@ -4,5 +4,6 @@
 #include <string>
 
 // The bash completion of tavrin-cli, made from the same descriptions as its --help: the
-// calculators, the options and each calculator's NAME= inputs.
+// calculators, the options (CommandLineOptions, with their values: files by their endings,
+// folders, words) and each calculator's NAME= inputs.
 std::string BashCompletion();

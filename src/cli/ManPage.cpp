@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ManPage.h"
 
+#include "CommandLine.h"
 #include "batch/Calculators.h"
 #include "Usage.h"
 #include "shell/DesktopUsage.h"
@@ -52,13 +53,16 @@ std::string Header(const std::string& name, const std::string& version, const st
 }
 
 // Where each user's data lives and what the installed folder holds: both programs share it.
-// moreEnvironment: the program's own further entries.
-std::string EnvironmentAndFiles(const std::string& moreEnvironment)
+// moreEnvironment, moreFiles: the program's own further entries.
+std::string EnvironmentAndFiles(const std::string& moreEnvironment, const std::string& moreFiles)
 {
     return ".SH ENVIRONMENT\n" + Term("TAVRIN_DATA_DIR", "") + "The data folder when no " + Bold("--data-dir")
            + " is given. It must exist and hold Settings.db.\n" + Term("XDG_DATA_HOME", "")
            + "The parent of the per-user data folder, Tavrin/Tavrin2011 in it; ~/.local/share when not set.\n"
-           + moreEnvironment + ".SH FILES\n" + Term("~/.local/share/Tavrin/Tavrin2011/Settings.db", "")
+           + moreEnvironment + ".SH FILES\n" + Term("~/.local/share/Tavrin/Tavrin2011/", "")
+           + "The per-user data folder (under XDG_DATA_HOME when set) of an installed program, made on first use; "
+             "uninstalling the program leaves it.\n"
+           + Term("~/.local/share/Tavrin/Tavrin2011/Settings.db", "")
            + "The user's rates, saved by the Setup panels. Copied from the pristine one on first use and never "
              "overwritten afterwards.\n"
            + Term("~/.local/share/Tavrin/Tavrin2011/Crysprin.db", "")
@@ -67,7 +71,8 @@ std::string EnvironmentAndFiles(const std::string& moreEnvironment)
            + "The program's folder (under the prefix it was installed to): the executables, the report templates "
              "(*.rpt), the help file tavrin2011.html and the pristine Settings.db and Crysprin.db. The installed "
              "program never writes here, whoever runs it; a build's own folder, marked so by the build, is its data "
-             "folder instead.\n";
+             "folder instead.\n"
+           + moreFiles;
 }
 
 } // namespace
@@ -77,22 +82,13 @@ std::string CliManPage(const std::string& version)
     const UsageParts usage = Usage();
     std::string page = Header("tavrin-cli", version, "South African payroll tax calculators for " + TaxYearYears(CurrentTaxYear(), true) + ", without windows");
     page += ".SH SYNOPSIS\n";
-    std::size_t start = 0;
-    while (start < usage.synopsis.size()) {
-        std::size_t end = usage.synopsis.find('\n', start);
-        if (end == std::string::npos)
-            end = usage.synopsis.size();
-        std::string line = usage.synopsis.substr(start, end - start);
-        start = end + 1;
-        line.erase(0, line.find_first_not_of(' '));
-        if (line.empty())
-            continue;
-        const std::size_t nameEnd = line.find(' ');
-        page += ".PP\n" + Bold(line.substr(0, nameEnd)) + (nameEnd == std::string::npos ? "" : " " + Roff(line.substr(nameEnd + 1))) + "\n";
+    for (const std::string& form : usage.synopsis) {
+        const std::size_t nameEnd = form.find(' ');
+        page += ".PP\n" + Bold(form.substr(0, nameEnd)) + (nameEnd == std::string::npos ? "" : " " + Roff(form.substr(nameEnd + 1))) + "\n";
     }
     page += ".SH DESCRIPTION\n" + Roff(usage.about) + "\n.PP\n" + Roff(usage.notes) + "\n";
     page += ".SH OPTIONS\nEach option is given at most once; an option's value never begins with \\-, except \\- itself.\n";
-    for (const UsageOption& option : usage.options)
+    for (const OptionRow& option : CommandLineOptions())
         page += Term(option.name, option.value) + Roff(option.text) + "\n";
 
     page += ".SH CALCULATORS\n";
@@ -110,13 +106,13 @@ std::string CliManPage(const std::string& version)
     if (const std::string lead = "Exit status: "; status.rfind(lead, 0) == 0)
         status.erase(0, lead.size());
     page += ".SH EXIT STATUS\n" + Roff(status) + "\n";
-    page += EnvironmentAndFiles("");
+    page += EnvironmentAndFiles("", "");
     page += ".SH EXAMPLES\nThe monthly tax, UIF and skills levy of a salary with a bonus:\n.PP\n.RS\n"
             "tavrin\\-cli monthly Age=40 Salary=10000 Bonus=5000\n.RE\n"
             ".PP\nThe package that pays a net salary of R10 000, as JSON:\n.PP\n.RS\n"
             "tavrin\\-cli grossup\\-monthly NetRequired=10000 PensionRate=7.5 \\-\\-json\n.RE\n"
-            ".PP\nA whole payroll from a spreadsheet's CSV, each row kept with its employee number and name:\n.PP\n.RS\n"
-            "tavrin\\-cli monthly \\-\\-csv staff.csv \\-\\-keep EmployeeNo,Name > results.csv\n.RE\n"
+            ".PP\nA whole payroll from a spreadsheet, each row kept with its employee number and name, with its totals:\n.PP\n.RS\n"
+            "tavrin\\-cli monthly \\-\\-batch staff.xlsx \\-\\-keep EmployeeNo,Name \\-\\-totals totals.csv > results.csv\n.RE\n"
             ".PP\nThe printout of a calculation as a PDF:\n.PP\n.RS\n"
             "tavrin\\-cli monthly Age=40 Salary=10000 \\-\\-report monthly.pdf \\-\\-name \"A. Employee\"\n.RE\n";
     page += ".SH SEE ALSO\n.BR tavrin2011 (1)\n";
@@ -143,7 +139,12 @@ std::string DesktopManPage(const std::string& version)
     page += EnvironmentAndFiles(Term("DISPLAY, WAYLAND_DISPLAY", "")
                                 + "The display the program shows its windows on; without either it says so and "
                                   "stops, unless Qt's "
-                                + Bold("-platform") + " option or QT_QPA_PLATFORM names another.\n");
+                                + Bold("-platform") + " option or QT_QPA_PLATFORM names another.\n"
+                                + Term("XDG_CONFIG_HOME", "")
+                                + "The parent of the preference file's folder, Tavrin; ~/.config when not set.\n",
+                                Term("~/.config/Tavrin/Tavrin2011.conf", "")
+                                + "The user's preferences: whether the About box opens when the program starts (its "
+                                  "check box), written when the About box closes.\n");
     page += ".SH SEE ALSO\n.BR tavrin\\-cli (1)\n";
     return page;
 }

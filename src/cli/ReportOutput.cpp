@@ -11,14 +11,19 @@ QString ReportTargetProblem(const QString& pdfPath)
 {
     if (pdfPath == QLatin1String("-"))
         return {};
-    if (const QString refusal = ReportTargetRefusal(pdfPath); !refusal.isEmpty())
-        return ReportNotWritten(pdfPath, refusal);
-    return {};
+    // A file that is there is refused as what it is (a database, one of the program's own)
+    // before its name's ending is looked at.
+    QString refusal = ReportTargetRefusal(pdfPath);
+    if (refusal.isEmpty())
+        refusal = EndingRefusal(pdfPath, PrintoutSuffixes());
+    return refusal.isEmpty() ? QString() : ReportNotWritten(pdfPath, refusal);
 }
 
 QString OutputFileProblem(const QString& path)
 {
-    return OutputTargetRefusal(path, {QStringLiteral("xlsx")});
+    const QStringList suffixes{QStringLiteral("xlsx")};
+    const QString refusal = OutputTargetRefusal(path, suffixes);
+    return refusal.isEmpty() ? EndingRefusal(path, suffixes) : refusal;
 }
 
 bool PrintsInAfrikaans(const Calculator& calculator)

@@ -6,11 +6,12 @@
 
 #include <QString>
 
-// Why the PDF cannot go to pdfPath (ReportTargetRefusal), checked before any record is stored.
-// Empty when it can ("-" is standard output).
+// Why the printout cannot go to pdfPath (ReportTargetRefusal, and a name ending in .pdf, .odt
+// or .html), checked before any record is stored. Empty when it can ("-" is standard output).
 QString ReportTargetProblem(const QString& pdfPath);
 
-// The reason a file the tool writes cannot be put at path (the same checks), or nothing.
+// The reason the workbook cannot be put at path (the same checks, a name ending in .xlsx), or
+// nothing.
 QString OutputFileProblem(const QString& path);
 
 // Whether the calculator's printout is made in Afrikaans too (the pay-period printouts); the

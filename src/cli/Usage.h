@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/Calculators.h"
 #include "taxyear/CalculatorDescription.h"
 
 #include <string>
 #include <vector>
 
-// The text of "tavrin-cli --help": how to call the tool and every calculator's inputs and
-// outputs with their limits.
+// The text of "tavrin-cli --help": how to call the tool, its options (CommandLineOptions) and
+// the calculators; every line fits 80 columns.
 std::string UsageText();
 
-// The same help in parts, for the manual page and the shell completion.
-struct UsageOption {
-    std::string name;   // "--csv"
-    std::string value;  // "FILE|-", empty for a switch
-    std::string text;   // what it does, one paragraph
-};
+// The text of "tavrin-cli CALCULATOR --help": the calculator's inputs with their limits and
+// defaults, and its outputs.
+std::string CalculatorUsageText(const Calculator& calculator);
+
+// The same help in parts, for the manual page; the options are CommandLineOptions().
 struct UsageParts {
-    std::string synopsis;  // one indented line per form
+    std::vector<std::string> synopsis;  // one form each
     std::string about;
-    std::vector<UsageOption> options;
     std::string notes;
     std::string exitStatus;
 };

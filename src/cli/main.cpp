@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "batch/NearestName.h"
 #include "Output.h"
 #include "ReportOutput.h"
 #include "SettingsRates.h"
@@ -249,22 +250,30 @@ int Run(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine commandLine;
     const std::string problem = ReadCommandLine(arguments, commandLine);
-    if (commandLine.help && problem.empty()) {
-        StandardOutput() << UsageText();
-        return OutputWritten(Done);
-    }
     if (commandLine.version && problem.empty()) {
         StandardOutput() << "tavrin-cli (Tavrin 2011) " << ProgramVersionText << '\n';
+        return OutputWritten(Done);
+    }
+    if (commandLine.help && problem.empty() && commandLine.calculator.empty()) {
+        StandardOutput() << UsageText();
         return OutputWritten(Done);
     }
     if (!problem.empty())
         return Refuse(problem);
     const Calculator* calculator = FindCalculator(commandLine.calculator);
     if (!calculator) {
-        std::string names;
-        for (const Calculator& known : Calculators())
-            names += (names.empty() ? "" : ", ") + known.name;
-        return Refuse(commandLine.calculator + ": not a calculator (the calculators: " + names + ")");
+        std::vector<std::string> names;
+        std::string list;
+        for (const Calculator& known : Calculators()) {
+            names.push_back(known.name);
+            list += (list.empty() ? "" : ", ") + known.name;
+        }
+        return Refuse(commandLine.calculator + ": not a calculator"
+                      + DidYouMean(commandLine.calculator, names, " (the calculators: " + list + ")"));
+    }
+    if (commandLine.help) {
+        StandardOutput() << CalculatorUsageText(*calculator);
+        return OutputWritten(Done);
     }
     if (commandLine.report && commandLine.language == "af" && !PrintsInAfrikaans(*calculator))
         return Refuse("--language af: the printout of " + calculator->name + " is in English only; the pay-period printouts "

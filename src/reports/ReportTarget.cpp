@@ -31,10 +31,25 @@ QString Native(const QString& path)
 
 } // namespace
 
+const QStringList& PrintoutSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html")};
+    return suffixes;
+}
+
 bool IsPrintoutSuffix(const QString& suffix)
 {
-    const QString lower = suffix.toLower();
-    return lower == QLatin1String("pdf") || lower == QLatin1String("odt") || lower == QLatin1String("html");
+    return PrintoutSuffixes().contains(suffix.toLower());
+}
+
+QString EndingRefusal(const QString& path, const QStringList& suffixes)
+{
+    if (suffixes.contains(QFileInfo(path).suffix().toLower()))
+        return {};
+    const QString endings = suffixes.size() < 2 ? suffixes.join(QString())
+                                                : suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ."))
+                                                      + QStringLiteral(" or .") + suffixes.last();
+    return QStringLiteral("the name does not end in .%1").arg(endings);
 }
 
 QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
@@ -71,5 +86,5 @@ QString OutputTargetRefusal(const QString& path, const QStringList& suffixes)
 
 QString ReportTargetRefusal(const QString& path)
 {
-    return OutputTargetRefusal(path, {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html")});
+    return OutputTargetRefusal(path, PrintoutSuffixes());
 }

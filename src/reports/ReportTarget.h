@@ -21,5 +21,11 @@ QString ReportTargetRefusal(const QString& path);
 // and the data folder only names ending in one of `suffixes` (lower case, without the dot).
 QString OutputTargetRefusal(const QString& path, const QStringList& suffixes);
 
+// Why a file the program writes in the format its name ends in cannot have this name (it ends
+// in none of `suffixes`, in any case), or nothing: for tavrin-cli, whose names are typed in
+// full. (The viewer's Export adds the ending of the file type chosen to a name without one.)
+QString EndingRefusal(const QString& path, const QStringList& suffixes);
+
 // The suffixes of the printouts the program writes, lower case, without the dot.
+const QStringList& PrintoutSuffixes();
 bool IsPrintoutSuffix(const QString& suffix);

@@ -43,7 +43,7 @@ std::string DesktopAbout()
            "or Afrikaans.";
 }
 
-const char DesktopQtOptions[] = "Qt's own options are understood as well, for example -platform NAME (xcb, wayland or "
+const char DesktopQtOptions[] = "Qt's own options are understood as well, for example -platform NAME (xcb or "
                                 "offscreen), -style NAME, -reverse and -session NAME.";
 
 const std::vector<DesktopOption>& DesktopOptions()

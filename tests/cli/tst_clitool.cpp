@@ -172,7 +172,18 @@ private slots:
         QTest::newRow("no calculator") << QStringList{} << "name a calculator";
         QTest::newRow("unknown input") << QStringList{"annual", "Salery=5"} << "Salery: not an input of annual";
         QTest::newRow("not NAME=VALUE") << QStringList{"annual", "Salary"} << "Salary: an input is given as NAME=VALUE";
-        QTest::newRow("unknown option") << QStringList{"annual", "--xml"} << "--xml: not an option";
+        QTest::newRow("unknown option") << QStringList{"annual", "--xml"} << "--xml: not an option (see tavrin-cli --help)";
+        QTest::newRow("misspelt calculator") << QStringList{"montly", "Salary=5"} << "montly: not a calculator (did you mean monthly?)";
+        QTest::newRow("misspelt calculator asking for help") << QStringList{"grossup-monthy", "--help"}
+                                                             << "grossup-monthy: not a calculator (did you mean grossup-monthly?)";
+        QTest::newRow("misspelt input") << QStringList{"monthly", "salray=5"} << "salray: not an input of monthly (did you mean Salary?)";
+        QTest::newRow("misspelt option, as typed") << QStringList{"monthly", "-jsn"} << "-jsn: not an option (did you mean --json?)";
+        QTest::newRow("misspelt option with its value") << QStringList{"monthly", "--reprt=x.pdf"}
+                                                        << "--reprt: not an option (did you mean --report?)";
+        QTest::newRow("a switch with a value") << QStringList{"monthly", "--json=1"} << "--json=1: --json takes no value";
+        QTest::newRow("a value left out, one dash") << QStringList{"monthly", "-report"}
+                                                    << "-report: the name of the printout file to write, or - for standard output";
+        QTest::newRow("a switch with a value, one dash") << QStringList{"monthly", "-working=yes"} << "-working=yes: --working takes no value";
         QTest::newRow("out of range") << QStringList{"company-car", "MonthsOfUse=13"} << "MonthsOfUse: a whole number from 0 to 12";
         QTest::newRow("malformed") << QStringList{"weekly", "Salary=1,000"} << "Salary: a number from 0.00 to 9999999.99";
         QTest::newRow("monthly dates")
@@ -944,6 +955,77 @@ private slots:
             QCOMPARE(row["EmployeeNo"].toString(), QString("E%1").arg(i + 1, 3, 10, QChar(u'0')));
             QVERIFY(!row["working"].toArray().isEmpty());
         }
+    }
+
+    // A calculator's own help: its inputs with their limits and defaults, and its outputs; no
+    // other calculator's, and not the options.
+    void helpOfOneCalculator_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("notSaid");
+        QTest::newRow("monthly") << "monthly"
+                                 << QStringList{"\n  Salary: a whole number from 0 to 99999999\n",
+                                                "\n  EmployeeUifRate: a number from 0.000 to 100.000 with at most 3 decimals,",
+                                                "\n  EndDate: a date dd/mm/yyyy from 01/03/2010 to 28/02/2011, default 31/03/2010\n",
+                                                "\nOutputs: Tax, TravelTaxable, UifEmployee, UifEmployer, Sdl\n"}
+                                 << QStringList{"NetRequired", "NormalWorkWeek", "--csv FILE", "weekly"};
+        QTest::newRow("company-car") << "company-car" << QStringList{"\n  CarValue: ", "\n  MonthsOfUse: a whole number from 0 to 12"}
+                                     << QStringList{"Salary", "Tax,", "--report"};
+    }
+    void helpOfOneCalculator()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, notSaid);
+        TempDataFolder data;
+        const Run run = RunTool(data, {calculator, "--help"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        QVERIFY2(run.out.startsWith(calculator + ": "), qPrintable(run.out));
+        for (const QString& text : said)
+            QVERIFY2(run.out.contains(text), qPrintable(text + " missing from:\n" + run.out));
+        for (const QString& text : notSaid)
+            QVERIFY2(!run.out.contains(text), qPrintable(text + " in:\n" + run.out));
+    }
+
+    // A printout or workbook is written only under a name ending as its format does (in any
+    // case): no other name gets a PDF or a workbook that is not what it says; nothing is stored.
+    void fileEndingsDecideTheFormat_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("refusal");  // empty: written
+        QTest::newRow("a word document") << "--report" << "x.docx" << "the name does not end in .pdf, .odt or .html";
+        QTest::newRow("no ending") << "--report" << "printout" << "the name does not end in .pdf, .odt or .html";
+        QTest::newRow("a dot inside the name") << "--report" << "Monthly - J. Smith" << "the name does not end in .pdf, .odt or .html";
+        QTest::newRow("a PDF in capitals") << "--report" << "X.PDF" << "";
+        QTest::newRow("a web page") << "--report" << "x.Html" << "";
+        QTest::newRow("a workbook named as CSV") << "--xlsx" << "r.csv" << "the name does not end in .xlsx";
+        QTest::newRow("a workbook named as a printout") << "--xlsx" << "r.pdf" << "the name does not end in .xlsx";
+        QTest::newRow("a workbook") << "--xlsx" << "r.XLSX" << "";
+    }
+    void fileEndingsDecideTheFormat()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QFETCH(QString, refusal);
+        TempDataFolder data;
+        QTemporaryDir work;
+        const QString path = QDir(work.path()).filePath(file);
+        const QByteArray reports = Bytes(data.file("Crysprin.db"));
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", option, path});
+        if (refusal.isEmpty()) {
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            QVERIFY(QFileInfo(path).size() > 0);
+            return;
+        }
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        const QString what = option == "--report" ? "report" : "workbook";
+        QCOMPARE(run.err, QStringLiteral("tavrin-cli: The %1 could not be written to \"%2\": %3.\n").arg(what, path, refusal));
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        QVERIFY(Bytes(data.file("Crysprin.db")) == reports);
     }
 
     void helpListsEveryCalculator()

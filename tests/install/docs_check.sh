@@ -16,28 +16,73 @@ for page in tavrin-cli tavrin2011; do
   [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
 done
 
-# Every calculator and each of its inputs, as --help lists them, has its entry in the page.
+# Every calculator, as --help lists them, and each of its inputs, as its own --help lists them,
+# has its entry in the page.
 help=$("$cli" --help)
-calculator=
+calculators=()
 while IFS= read -r line; do
-  if [[ $line =~ ^\ \ ([a-z-]+):\  ]]; then
-    calculator=${BASH_REMATCH[1]}
-    grep -qxF ".SS $calculator" "$docs/tavrin-cli.1" || fail "no section for $calculator in tavrin-cli.1"
-  elif [[ -n $calculator && $line =~ ^\ \ \ \ ([A-Za-z0-9]+):\  && ${BASH_REMATCH[1]} != outputs ]]; then
-    grep -qx "\\\\fB${BASH_REMATCH[1]}\\\\fR" "$docs/tavrin-cli.1" || fail "no entry for ${BASH_REMATCH[1]} in tavrin-cli.1"
-  fi
+  [[ $line =~ ^\ \ ([a-z-]+):\  ]] && calculators+=("${BASH_REMATCH[1]}")
 done <<< "$help"
-[ -n "$calculator" ] || fail "no calculators in --help"
+[ ${#calculators[@]} -gt 0 ] || fail "no calculators in --help"
+for calculator in "${calculators[@]}"; do
+  grep -qxF ".SS $calculator" "$docs/tavrin-cli.1" || fail "no section for $calculator in tavrin-cli.1"
+  inputs=0
+  while IFS= read -r line; do
+    if [[ $line =~ ^\ \ ([A-Za-z0-9]+):\  ]]; then
+      grep -qx "\\\\fB${BASH_REMATCH[1]}\\\\fR" "$docs/tavrin-cli.1" || fail "no entry for ${BASH_REMATCH[1]} in tavrin-cli.1"
+      inputs=$((inputs + 1))
+    fi
+  done < <("$cli" "$calculator" --help)
+  [ $inputs -gt 0 ] || fail "$calculator --help lists no inputs"
+done
 
-# The completion offers calculators, options and each calculator's inputs.
-complete_words() {
-  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tavrin_cli; printf "%s\n" "${COMPREPLY[@]}"' \
-    completion "$docs/tavrin-cli.bash" "$@" 2> /dev/null
+# Every help text fits a terminal of 80 columns, and no line ends in a space.
+check_width() {
+  local name=$1 text=$2 line
+  while IFS= read -r line; do
+    [ ${#line} -le 80 ] || fail "$name: a line of ${#line} columns: $line"
+    [[ $line != *' ' ]] || fail "$name: a line ends in a space: \"$line\""
+  done <<< "$text"
 }
-[ "$(complete_words tavrin-cli company-h)" = company-house ] || fail "no calculator completed"
-[ "$(complete_words tavrin-cli monthly Sal)" = Salary= ] || fail "no input completed"
-[ "$(complete_words tavrin-cli --data-d)" = --data-dir ] || fail "no option completed"
-[ "$(complete_words tavrin-cli monthly --language a)" = af ] || fail "no language completed"
+check_width "tavrin-cli --help" "$help"
+check_width "tavrin2011 --help" "$(env -u DISPLAY -u WAYLAND_DISPLAY "$desktop" --help)"
+for calculator in "${calculators[@]}"; do
+  check_width "tavrin-cli $calculator --help" "$("$cli" "$calculator" --help)"
+done
+
+# The completion offers calculators, options and each calculator's inputs, and file and folder
+# names as bash-completion does: a name with a space as one word, a folder marked to get its
+# '/', only the endings the option takes. It runs as bash-completion loads it, in a folder
+# holding such names. compopt is recorded: readline adds the '/' when names are files.
+names=$(mktemp -d)
+trap 'rm -rf "$names"' EXIT
+mkdir "$names/examples" "$names/old.csv.d"
+touch "$names/staff list.csv" "$names/book.xlsx" "$names/sheet.ods" "$names/notes.txt" "$names/monthly.pdf" \
+  "$names/page.html" "$names/letter.odt" "$names/SHOUT.CSV"
+complete_words() {
+  (cd "$names" && bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"; shift
+    compopt() { local IFS=" "; options+=" $*"; }
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+    _tavrin_cli; printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort; [ -z "${options-}" ] || echo "compopt:$options"' \
+    completion "$docs/tavrin-cli.bash" "$@" 2> /dev/null)
+}
+expect() {
+  local wanted=$1 said
+  shift
+  said=$(complete_words "$@")
+  [ "$said" = "$(printf "%b" "$wanted")" ] || fail "completing \"$*\" offers \"$said\", not \"$(printf "%b" "$wanted")\""
+}
+expect company-house tavrin-cli company-h
+expect 'Salary=\ncompopt: -o nospace' tavrin-cli monthly Sal
+expect --data-dir tavrin-cli --data-d
+expect af tavrin-cli monthly --language a
+expect 'staff list.csv\ncompopt: -o filenames' tavrin-cli monthly --csv staf
+expect 'examples\ncompopt: -o filenames' tavrin-cli monthly --csv exa
+expect 'SHOUT.CSV\nbook.xlsx\nexamples\nold.csv.d\nsheet.ods\nstaff list.csv\ncompopt: -o filenames' tavrin-cli monthly --csv ''
+expect 'examples\nletter.odt\nmonthly.pdf\nold.csv.d\npage.html\ncompopt: -o filenames' tavrin-cli monthly Salary=1 --report ''
+expect 'book.xlsx\nexamples\nold.csv.d\ncompopt: -o filenames' tavrin-cli monthly --xlsx ''
+expect 'examples\nold.csv.d\ncompopt: -o filenames' tavrin-cli monthly --data-dir ''
+expect 'Salary=\ncompopt: -o nospace' tavrin-cli --csv 'staff\ list.csv' monthly Sal
 bash -c "source '$docs/tavrin-cli.bash' && complete -p tavrin-cli" > /dev/null || fail "complete -p tavrin-cli"
 
 # --version and --help on standard output, without a display.

@@ -14,7 +14,12 @@ fail() { echo "package check: $*" >&2; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$work"/out/tavrin2011_*.deb)
-lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings (above)"
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb" || fail "lintian --pedantic found something (above)"
+# Debian's own files are in the package (a plain install leaves them out: uninstall_check.sh).
+contents=$(dpkg-deb -c "$deb")
+for debian_only in ./usr/share/doc/tavrin2011/changelog.Debian.gz ./usr/share/lintian/overrides/tavrin2011; do
+  grep -q " $debian_only\$" <<< "$contents" || fail "the package lacks $debian_only"
+done
 
 # A root of its own with an empty package database: the system's stays untouched.
 root="$work/root"
@@ -40,6 +45,47 @@ userdb="$HOME/.local/share/Tavrin/Tavrin2011/Crysprin.db"
 [ "$(sqlite3 "$userdb" 'SELECT TotalNum FROM IRP5Mon')" = "945.0" ] || fail "no record in $userdb"
 verify "running the installed programs changed installed files"
 
+# The package's papers: the copyright names every library the programs link, as
+# dpkg-shlibdeps finds them, and only packages Debian has; Depends holds those and the plugins
+# the programs load at run time, and nothing else.
+names() { sed 's/([^)]*)//g; s/[,|]/ /g' | tr -s ' ' '\n' | sed '/^$/d' | sort -u; }
+mkdir -p "$work/shlibs/debian"
+printf 'Source: tavrin2011\n\nPackage: tavrin2011\nArchitecture: any\n' > "$work/shlibs/debian/control"
+linked=$(cd "$work/shlibs" && dpkg-shlibdeps -O -e"$root/usr/lib/tavrin2011/tavrin2011" -e"$root/usr/lib/tavrin2011/tavrin-cli" 2> /dev/null) \
+  || fail "dpkg-shlibdeps failed"
+linked=$(names <<< "${linked#shlibs:Depends=}")
+[ -n "$linked" ] || fail "dpkg-shlibdeps found no libraries"
+copyright="$root/usr/share/doc/tavrin2011/copyright"
+# The packages are named in brackets after each library.
+named=$(sed -n '/^Comment:/,/^$/p' "$copyright" | tr '\n' ' ' | grep -o '([^)]*)' | tr -s ' ,();:' '\n' \
+  | grep -E '^lib[a-z0-9.+-]+$' | sort -u)
+for package in $linked; do
+  grep -qxF "$package" <<< "$named" || fail "copyright does not name $package, which the programs link"
+done
+for package in $named; do
+  dpkg-query -W "$package" > /dev/null 2>&1 || fail "copyright names $package, which is no package here"
+done
+# The plugins a printout loads, and the platforms the manual page offers.
+plugins=$(QT_DEBUG_PLUGINS=1 "$root/usr/bin/tavrin-cli" monthly Age=40 Salary=10000 --report "$work/plugins.pdf" 2>&1 > /dev/null \
+  | sed -n 's/^qt\.core\.library: "\(.*\)" loaded library$/\1/p')
+platforms=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/tavrin2011.1.gz" 2> /dev/null | sed -n 's/.*-platform NAME (\([^)]*\)).*/\1/p' \
+  | sed 's/,/ /g; s/ or / /g')
+[ -n "$platforms" ] || fail "the manual page of tavrin2011 offers no platform"
+for platform in $platforms; do
+  plugins+=$'\n'$(dpkg -S "*/qt6/plugins/platforms/libq$platform*.so" 2> /dev/null | sed 's/^[^:]*: //') \
+    || fail "the manual page offers -platform $platform, whose plugin is in no package here"
+done
+grep -q sqldrivers <<< "$plugins" || fail "no SQLite driver loaded: $plugins"
+needed=$(for plugin in $plugins; do dpkg -S "$plugin" | sed 's/:.*//'; done | sort -u)
+depends=$(dpkg-deb -f "$deb" Depends | names)
+recommends=$(dpkg-deb -f "$deb" Recommends | names)
+for package in $needed; do
+  grep -qxF "$package" <<< "$depends"$'\n'"$recommends" || fail "$package brings a plugin the programs load, and the package does not ask for it"
+done
+for package in $depends; do
+  grep -qxF "$package" <<< "$linked"$'\n'"$needed" || fail "the package depends on $package, which the programs do not need"
+done
+
 # What a desktop, a terminal and a software centre read.
 for page in tavrin-cli tavrin2011; do
   file="$root/usr/share/man/man1/$page.1.gz"
@@ -49,7 +95,7 @@ done
 completion="$root/usr/share/bash-completion/completions/tavrin-cli"
 bash -c "source '$completion' && complete -p tavrin-cli" > /dev/null || fail "the bash completion does not load"
 desktop-file-validate "$root/usr/share/applications/tavrin2011.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml > /dev/null || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml > /dev/null || fail "appstreamcli validate --pedantic"
 for size in 16 22 24 32 48 64 128 256; do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/tavrin2011.png" ] || fail "no ${size}x${size} icon"
 done

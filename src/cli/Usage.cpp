@@ -52,7 +52,7 @@ std::string TermLine(const std::string& term, const std::string& words)
 
 std::vector<std::string> Synopsis()
 {
-    return {"tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]",
+    return {"tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--exact] [--explain [--language en|af]] [--data-dir DIR]",
             "tavrin-cli CALCULATOR --batch FILE|- [--sheet NAME] [--keep NAME[,NAME...]] [--json|--xlsx FILE] [--totals FILE] "
             "[--exact] [--decimal-comma|--decimal-point] [--bom] [--crlf] [--data-dir DIR]",
             "tavrin-cli CALCULATOR --batch FILE|- --report PACK.pdf [--keep NAME[,NAME...]] [--name-column NAME] [--working] "

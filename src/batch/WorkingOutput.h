@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// A text as a JSON string: quotes, backslashes and control characters escaped.
+// A text as a JSON string: quotes, backslashes and control characters escaped, a byte that is
+// not part of a UTF-8 character read as Latin-1.
 std::string JsonString(std::string_view text);
 
 // The working as a JSON array of {"section", "step", "rule", "amount"} objects (a result step

@@ -370,6 +370,9 @@ private slots:
         }
         QCOMPARE(numbers, (QStringList{"E001", "E002", "E003", "", "E004", "E005", "E006", "E007", "E008", "E009", "E010", "E011", "E012"}));
         QVERIFY(lines.first().contains("\"Name\":\"Thandi Nkosi\""));
+        // A name saved as Latin-1 by an older spreadsheet is still JSON.
+        const Ran latin1 = RunCsv("monthly", "Name,Salary\nJos\xE9,1000\n", Keeping({"Name"}));
+        QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(latin1.json)).object().value("Name").toString(), QString::fromUtf8("Jos\u00e9"));
         QVERIFY(lines[3].contains("\"Error\":\"the line is blank\""));
     }
 

@@ -10,6 +10,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustac
   libcups2-dev
   # reading printed PDFs back in the tests
   poppler-utils
+  # the benchmarks' peak memory (GNU time)
+  time
   # tavrin-cli's locale test makes a decimal-comma locale of its own with localedef
   locales
   # the desktop test: an X server, a window manager, and a print service with a virtual PDF printer

@@ -14,6 +14,9 @@
 // Many printouts written as one PDF, in the order they are added, then a page of totals: a
 // payroll's printouts for the whole staff. Pages are laid out on several threads and written
 // as they are ready, so memory stays bounded by the pages in flight, not by the pack.
+// Each printout starts on a page of its own and numbers its pages as when it is written alone.
+// The pack needs a QGuiApplication (its fonts); its calls come from one thread. A pack destroyed
+// before finish() leaves the target as it was.
 
 struct PackEntry {
     ReportRequest request;  // its working pointer is ignored: the entry's own working is printed
@@ -31,7 +34,8 @@ struct PackTotals {
 class PrintoutPack {
 public:
     virtual ~PrintoutPack() = default;
-    // Adds the next printout. Returns false once the pack has failed (error() says why).
+    // Adds the next printout. Returns false once the pack has failed (error() says why). Waits
+    // while a few printouts a thread are already waiting to be laid out or written.
     virtual bool add(PackEntry entry) = 0;
     // Writes the totals page and renames the finished file over the target. Returns an empty
     // text on success, else the message; the old file at the target stays whole on a failure.

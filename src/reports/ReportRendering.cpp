@@ -98,23 +98,85 @@ QString ReportNotWritten(const QString& pdfPath, const QString& reason)
     return QStringLiteral("The report could not be written to \"%1\": %2.").arg(pdfPath, reason);
 }
 
+namespace {
+
+// The device a file made as it is written goes through: it gathers the many small writes of a
+// PDF writer into blocks, and writes each block to the file whole. The file is unbuffered, so
+// that each write reaches it at once: a write cut short (a full disk) sets no error, and only
+// writing the rest brings out the system's reason (QSaveFile::commit alone would rename the
+// cut-off file over the good one); the writer of the file, who does not look at what a write
+// returns, cannot lose the failure.
+class WholeWrites final : public QIODevice {
+public:
+    explicit WholeWrites(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    // Writes what is gathered; false once any write failed (the file's errorString says why).
+    bool flushed() { return waitForBytesWritten(-1) && file_.flush(); }
+
+    bool waitForBytesWritten(int) override
+    {
+        writeOut(block_.constData(), block_.size());
+        block_.clear();
+        return !failed_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (failed_)
+            return -1;
+        if (block_.size() + size > BlockSize) {
+            writeOut(block_.constData(), block_.size());
+            block_.clear();
+        }
+        if (size >= BlockSize)
+            writeOut(data, size);
+        else
+            block_.append(data, size);
+        return failed_ ? -1 : size;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 256 * 1024;
+
+    void writeOut(const char* data, qint64 size)
+    {
+        qint64 written = 0;
+        while (!failed_ && written < size) {
+            const qint64 more = file_.write(data + written, size - written);
+            if (more <= 0)
+                failed_ = true;
+            else
+                written += more;
+        }
+    }
+
+    QFileDevice& file_;
+    QByteArray block_;
+    bool failed_ = false;
+};
+
+} // namespace
+
 QString SaveFileWhole(const QString& path, const QByteArray& bytes)
 {
+    return SaveFileWhole(path, [&bytes](QIODevice& file) {
+        file.write(bytes);
+        return QString();
+    });
+}
+
+QString SaveFileWhole(const QString& path, const std::function<QString(QIODevice& file)>& write)
+{
     QSaveFile file(path);
-    // Unbuffered, so that each write reaches the file at once: a write cut short (a full disk)
-    // sets no error, and only writing the rest brings out the system's reason. QSaveFile::commit
-    // alone would rename the cut-off file over the good one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
-        if (more <= 0)
-            break;
-        written += more;
-    }
-    if (written != bytes.size() || !file.flush()) {
-        const QString problem = file.errorString();
+    WholeWrites whole(file);
+    QString problem = write(whole);
+    if (problem.isEmpty() && !whole.flushed())
+        problem = file.errorString();
+    if (!problem.isEmpty()) {
         file.cancelWriting();
         file.commit();
         return problem;

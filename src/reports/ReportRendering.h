@@ -5,7 +5,10 @@
 #include "ReportTemplate.h"
 #include "ReportTypes.h"
 
+#include <functional>
+
 class QByteArray;
+class QIODevice;
 
 // The report engine's output: a template filled with a record, as HTML or written as a PDF.
 // No window and no message box: a failure comes back as its message.
@@ -38,6 +41,12 @@ QString ReportNotWritten(const QString& pdfPath, const QString& reason);
 // Writes the bytes to a temporary file beside path and renames it over path once every byte is
 // on disk; otherwise the old file stays as it was. Returns the problem, or an empty text.
 QString SaveFileWhole(const QString& path, const QByteArray& bytes);
+// The same for a file made as it is written: `write` writes it to the device it is given (the
+// temporary file) and returns its own problem, if any. The file is renamed over path only when
+// `write` returned none and every byte it wrote is on disk. The device's waitForBytesWritten()
+// puts what was written so far on disk, and is false once a write failed: `write` may then stop
+// and return no problem of its own, the file's (the system's reason) is returned.
+QString SaveFileWhole(const QString& path, const std::function<QString(QIODevice& file)>& write);
 
 // The date a printout shows as printed, dd/mm/yyyy.
 QString ReportPrintDate();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculators/CalculatorList.h"
 #include "reports/ReportTemplate.h"
+#include "reports/TotalsPage.h"
 #include "reports/WorkingPage.h"
 
 #include <QDir>
@@ -79,10 +80,10 @@ private slots:
     }
 
     // No template lies beside the program that the list does not name, but the working page
-    // every printout may end with.
+    // every printout may end with and the totals page a pack of printouts ends with.
     void everyTemplateIsListed()
     {
-        QSet<QString> listed{QLatin1String(WorkingPageTemplate)};
+        QSet<QString> listed{QLatin1String(WorkingPageTemplate), QLatin1String(TotalsPageTemplate)};
         for (const CalculatorEntry& entry : CalculatorList())
             for (std::string_view file : entry.templates)
                 listed.insert(Text(file));

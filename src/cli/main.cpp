@@ -11,6 +11,7 @@
 #include "batch/CsvOutput.h"
 #include "batch/CsvSource.h"
 #include "batch/JsonLinesOutput.h"
+#include "batch/PackOutput.h"
 #include "batch/NumberText.h"
 #include "batch/WorkingOutput.h"
 #include "batch/XlsxOutput.h"
@@ -134,28 +135,43 @@ std::string WriteTotals(const QString& path, const std::string& text)
     return {};
 }
 
+// The pack's totals page: the batch's totals as written, and the rows that failed.
+PackTotals PackTotalsOf(const Calculator& calculator, const BatchTotals& totals, bool afrikaans)
+{
+    PackTotals page;
+    page.heading = QString::fromStdString((afrikaans ? "Totale - " : "Totals - ") + calculator.name);
+    page.language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
+    for (const TotalLine& line : totals.lines())
+        page.lines.emplace_back(QString::fromStdString(line.item), QString::fromStdString(TotalText(line, '.')));
+    for (const auto& [row, message] : totals.failures())
+        page.failed.emplace_back(QString::number(row), QString::fromStdString(message));
+    return page;
+}
+
 int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
 {
     const QString& name = *commandLine.batch;
     const bool standardInput = name == QLatin1String("-");
+    const std::string shownName = standardInput ? std::string("standard input") : name.toStdString();
+    if (commandLine.report)
+        if (const QString targetProblem = ReportTargetProblem(*commandLine.report); !targetProblem.isEmpty())
+            return Fail(targetProblem.toStdString());
+    std::string message;
     std::ifstream file;
     if (!standardInput) {
         const QFileInfo info(name);
         if (info.isDir())
-            return Fail(name.toStdString() + ": a folder, not a staff file");
+            return Fail(shownName + ": a folder, not a staff file");
         file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
         if (!file)
-            return Fail(name.toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+            return Fail(shownName + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
-    if (commandLine.report)
-        return Refuse("--report with " + commandLine.batchOption + ": the pack of printouts is not built in yet");
     if (commandLine.sheet)
-        return Refuse("--sheet names a workbook's sheet: " + (standardInput ? std::string("standard input") : name.toStdString())
-                      + " is read as CSV");
-    std::istream& in = standardInput ? std::cin : file;
-    const std::unique_ptr<RowSource> source = CsvSource(in);
+        return Refuse("--sheet names a workbook's sheet: " + shownName + " is read as CSV");
+    const std::unique_ptr<RowSource> source = CsvSource(standardInput ? std::cin : file);
 
     const bool afrikaans = commandLine.language == "af";
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::unique_ptr<XlsxOutput> workbook;
     std::unique_ptr<BatchOutput> rows;
     if (commandLine.xlsx)
@@ -166,18 +182,27 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
         rows = CsvOutput(StandardOutput());
     std::vector<BatchOutput*> outputs{workbook ? static_cast<BatchOutput*>(workbook.get()) : rows.get()};
     BatchTotals totals;
-    if (commandLine.totals || workbook)
+    if (commandLine.totals || workbook || commandLine.report)
         outputs.push_back(&totals);
+    std::unique_ptr<PrintoutPack> pack;
+    std::unique_ptr<BatchOutput> printouts;
+    if (commandLine.report) {
+        pack = StartPrintoutPack(*commandLine.report, QString::fromStdString(calculator.name) + " - " + QFileInfo(name).fileName(), threads);
+        printouts = PackOutput(*pack, commandLine.nameColumn.value_or(std::string()),
+                               afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English, commandLine.working);
+        outputs.push_back(printouts.get());
+    }
 
     BatchOptions options;
     options.keep = commandLine.keep;
-    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    options.threads = threads;
     options.exact = commandLine.exact;
-    options.working = commandLine.json;
+    options.working = commandLine.json || (commandLine.report && commandLine.working);
+    options.printout = commandLine.report.has_value();
+    options.nameColumn = commandLine.nameColumn.value_or(std::string());
     options.decimal = commandLine.decimal;
     options.bom = commandLine.bom;
     options.crlf = commandLine.crlf;
-    std::string message;
     const BatchResult result = RunBatch(
         calculator, *source, outputs,
         [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
@@ -193,13 +218,17 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     if (commandLine.totals && answered)
         if (const std::string problem = WriteTotals(*commandLine.totals, TotalsCsv(totals.lines(), totals.dialect())); !problem.empty())
             return Fail(problem);
+    if (pack && !pack->error().isEmpty())
+        return Fail(pack->error().toStdString());
+    if (pack && answered)
+        if (const QString problem = pack->finish(PackTotalsOf(calculator, totals, afrikaans)); !problem.isEmpty())
+            return Fail(problem.toStdString());
     switch (result) {
     case BatchResult::Refused:
         return Refuse(message);
     case BatchResult::Unreadable:
         StandardOutput().flush();
-        return Fail((standardInput ? std::string("standard input") : name.toStdString()) + ": " + message
-                    + (commandLine.totals || workbook ? " (no totals written)" : ""));
+        return Fail(shownName + ": " + message + (commandLine.totals || workbook || pack ? " (no totals or pack written)" : ""));
     case BatchResult::SomeRowsFailed:
         return OutputWritten(Failed);
     case BatchResult::AllCalculated:
@@ -288,9 +317,9 @@ int Run(int argc, char* argv[])
     const DataFolderChoice dataFolder = ChooseDataFolder(commandLine.dataDir, programFolder);
     if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty())
         return Fail(refusal.toStdString());
-    // A folder the user named is only read by a calculation; a printout makes the report
-    // database it lacks there. The program's and the per-user folder are set up whatever runs.
-    if (dataFolder.namedBy.isEmpty() || commandLine.report) {
+    // A folder the user named is only read by a calculation and a batch's pack; a printout
+    // makes the report database it lacks there. The program's and the per-user folder are set up whatever runs.
+    if (dataFolder.namedBy.isEmpty() || (commandLine.report && !commandLine.batch)) {
         for (const QString& line : SetUpDataFolder(dataFolder, programFolder))
             std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
     } else {

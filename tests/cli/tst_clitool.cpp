@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -282,6 +283,49 @@ private slots:
         QVERIFY(QJsonDocument::fromJson(lines[1].toUtf8()).object().value("Error").toString().startsWith("Salary:"));
         const Run one = RunTool(data, {"monthly", "Age=40", "Salary=10000", "StartDate=2010-03-01", "EndDate=2010-03-15", "--json"});
         QCOMPARE(QJsonDocument::fromJson(one.out.toUtf8()).object().value("Tax"), first.value("Tax"));
+    }
+
+    // Every row's printout in one PDF, in input order, named from the name column, then the
+    // totals page with the failed rows; the report database is left as it was.
+    void packOfTheStaff_data()
+    {
+        QTest::addColumn<bool>("working");
+        QTest::addColumn<int>("pagesPerRow");
+        QTest::newRow("printouts") << false << 1;
+        QTest::newRow("with the working") << true << 2;
+    }
+    void packOfTheStaff()
+    {
+        QFETCH(bool, working);
+        QFETCH(int, pagesPerRow);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext (poppler-utils) is needed");
+        TempDataFolder data;
+        QFile staff(data.file("staff.csv"));
+        QVERIFY(staff.open(QIODevice::WriteOnly));
+        staff.write(Bytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) + "E013,Refused Row,40,lots,0,0,0,0,0,0,,\n");
+        staff.close();
+        const QByteArray reports = Bytes(data.file("Crysprin.db"));
+        QStringList arguments{"monthly", "--batch", data.file("staff.csv"), "--keep", "EmployeeNo,Name", "--name-column", "Name",
+                              "--report", data.file("pack.pdf")};
+        if (working)
+            arguments << "--working";
+        const Run run = RunTool(data, arguments);
+        QCOMPARE(run.status, 1);  // a row failed
+        QCOMPARE(run.out.count(u'\n'), 14);
+        QCOMPARE(Bytes(data.file("Crysprin.db")), reports);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), data.file("pack.pdf"), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 12 * pagesPerRow + 1);
+        const QStringList names{"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel", "Sipho Dlamini",
+                                "O'Brien, Mary", "Nomvula Zulu", "Gert Pretorius", "Zanele Khumalo", "Kobus Steyn", "Fatima Adams"};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QVERIFY2(pages[i * pagesPerRow].contains("For : " + names[i]), qPrintable(names[i]));
+        const QString totals = pages.last();
+        QVERIFY2(totals.contains("Totals - monthly") && totals.contains(QRegularExpression("Rows failed +1")), qPrintable(totals));
+        QVERIFY(totals.contains("Salary: a whole number"));
     }
 
     void csvFromStandardInput()
@@ -900,7 +944,7 @@ private slots:
         for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n'))
             if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff."))
                 examples << line.trimmed();
-        QCOMPARE(examples.size(), 4);
+        QCOMPARE(examples.size(), 5);
         TempDataFolder data;
         QTemporaryDir work;
         for (const QString& example : examples) {
@@ -947,6 +991,12 @@ private slots:
         const QStringList za = QString::fromUtf8(Bytes(work.filePath("results-za.csv"))).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(za[1].startsWith("E001;Thandi Nkosi;34;18500;0;0;0;1200;1387;0;;;2606,58;0;"), qPrintable(za[1]));
         QVERIFY(QString::fromUtf8(Bytes(work.filePath("totals-za.csv"))).contains("\nPAYE;" + QString(paye).section(u',', 1).replace(u'.', u',') + "\n"));
+        // The pack: a printout a row and the totals page.
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {work.filePath("pack.pdf")});
+        QVERIFY(pdfinfo.waitForFinished(60000));
+        QVERIFY2(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages: +13\n")), "the pack's pages");
+        QCOMPARE(Bytes(work.filePath("results-pack.csv")), Bytes(work.filePath("results.csv")));
         // A line a row, in order, each with its working.
         const QStringList rows = QString::fromUtf8(Bytes(work.filePath("rows.jsonl"))).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 12);

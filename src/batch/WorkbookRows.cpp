@@ -43,8 +43,9 @@ private:
             std::string_view text = cell && cell->kind != WorkbookCell::Error ? std::string_view(cell->text) : std::string_view();
             if (cell && cell->kind == WorkbookCell::Error && record.problem == RecordBlock::None) {
                 record.problem = block.problems.size();
-                block.problems.push_back(ColumnName(column) + ": the cell holds the formula error " + cell->text
-                                         + " (its value cannot be read)");
+                // A formula's error value (#DIV/0!), or the reader's reason the cell has no value.
+                block.problems.push_back(ColumnName(column) + ": "
+                                         + (cell->text.rfind('#', 0) == 0 ? "the cell holds the formula error " + cell->text : cell->text));
             }
             if (text.size() > MaxInputCell && !header && !(column < kept_.size() && kept_[column])) {
                 if (record.tooLong == RecordBlock::None)

@@ -506,6 +506,8 @@ private slots:
         QTest::newRow("error in the header") << 2 << int(BatchResult::Refused) << "the header: column B: the cell holds the formula error #REF!";
         QTest::newRow("broken") << 3 << int(BatchResult::Unreadable) << "the workbook is broken";
         QTest::newRow("date before 1900 in a number") << 4 << int(BatchResult::SomeRowsFailed) << "E2,1899-12-01,,,\"CarValue: a whole number from 0 to";
+        QTest::newRow("a value the reader cannot give") << 5 << int(BatchResult::SomeRowsFailed)
+                                                        << "E2,,,,CarValue: a formula without a saved value";
     }
     void sheetFaults()
     {
@@ -521,6 +523,7 @@ private slots:
             {{{WorkbookCell::Text, "EmployeeNo"}, {WorkbookCell::Error, "#REF!"}}, good},
             {header, good},
             {header, good, {{WorkbookCell::Text, "E2"}, {WorkbookCell::Date, "1899-12-01"}}},
+            {header, {{WorkbookCell::Text, "E2"}, {WorkbookCell::Error, "a formula without a saved value"}}},
         };
         auto reader = std::make_unique<SheetOf>(sheets[static_cast<std::size_t>(sheet)], sheet == 3 ? "the workbook is broken" : "");
         const std::unique_ptr<RowSource> source = WorkbookSource(std::move(reader));

@@ -328,6 +328,30 @@ private slots:
         QVERIFY(totals.contains("Salary: a whole number"));
     }
 
+    // The totals' file follows the rule for what the tool writes, checked before anything is
+    // read: refused, the run writes nothing at all.
+    void totalsTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("settings database") << "Settings.db" << "it is the database Settings.db of the data folder";
+        QTest::newRow("not a CSV's name") << "totals.txt" << "The totals could not be written to";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/totals.csv" << "does not exist";
+    }
+    void totalsTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, said);
+        TempDataFolder data;
+        const QByteArray settings = Bytes(data.file("Settings.db"));
+        const Run run = RunTool(data, {"monthly", "--batch", "-", "--totals", data.file(target)}, "Salary\n1000\n");
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(Bytes(data.file("Settings.db")), settings);
+        QVERIFY(!QFileInfo::exists(data.file("totals.txt")));
+    }
+
     void csvFromStandardInput()
     {
         TempDataFolder data;

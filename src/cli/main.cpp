@@ -13,6 +13,7 @@
 #include "batch/NearestName.h"
 #include "batch/NumberText.h"
 #include "batch/PackOutput.h"
+#include "batch/WorkbookRows.h"
 #include "batch/WorkingOutput.h"
 #include "batch/XlsxOutput.h"
 #include "reports/ReportRendering.h"
@@ -151,18 +152,33 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     if (!files.problem.empty())
         return Fail(files.problem);
     std::string message;
+    StaffFileKind kind = StaffFileKind::Csv;
     std::ifstream file;
     if (!standardInput) {
         const QFileInfo info(name);
         if (info.isDir())
             return Fail(shownName + ": a folder, not a staff file");
-        file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
-        if (!file)
-            return Fail(shownName + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        // What the file holds decides how it is read, never its name.
+        kind = StaffFileKindOf(name, message);
+        if (kind == StaffFileKind::Unreadable)
+            return Fail(shownName + ": the file cannot be read: " + message);
+        if (kind == StaffFileKind::Csv) {
+            file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
+            if (!file)
+                return Fail(shownName + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        }
     }
-    if (commandLine.sheet)
+    if (commandLine.sheet && kind == StaffFileKind::Csv)
         return Refuse("--sheet names a workbook's sheet: " + shownName + " is read as CSV");
-    const std::unique_ptr<RowSource> source = CsvSource(standardInput ? std::cin : file);
+    std::unique_ptr<RowSource> source;
+    if (kind == StaffFileKind::Csv) {
+        source = CsvSource(standardInput ? std::cin : file);
+    } else {
+        std::unique_ptr<WorkbookReader> reader = OpenWorkbook(name, kind, commandLine.sheet.value_or(std::string()), message);
+        if (!reader)
+            return Fail(shownName + ": " + message);
+        source = WorkbookSource(std::move(reader));
+    }
 
     const bool afrikaans = commandLine.language == "af";
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());

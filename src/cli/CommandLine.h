@@ -34,9 +34,17 @@ struct CommandLine {
     bool version = false;
     bool json = false;
     bool explain = false;  // the working after the results
-    std::optional<QString> csv;
+    std::optional<QString> batch;  // --batch, or its second name --csv
+    std::string batchOption;       // the name it was given by, as a refusal says it
+    std::optional<std::string> sheet;
     std::optional<QString> xlsx;
+    std::optional<QString> totals;
     std::vector<std::string> keep;
+    std::optional<std::string> nameColumn;
+    bool exact = false;                // the figures unrounded, not as the window shows them
+    std::optional<char> decimal;       // --decimal-comma ',' or --decimal-point '.'
+    bool bom = false;
+    bool crlf = false;
     std::optional<QString> report;
     bool working = false;  // the working page after the printout
     std::string name;

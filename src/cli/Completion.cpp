@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Completion.h"
 
-#include "Calculators.h"
 #include "CommandLine.h"
+#include "batch/Calculators.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ManPage.h"
 
-#include "Calculators.h"
 #include "CommandLine.h"
+#include "batch/Calculators.h"
 #include "Usage.h"
 #include "shell/DesktopUsage.h"
 #include "taxyear/TaxYear.h"
@@ -111,8 +111,8 @@ std::string CliManPage(const std::string& version)
             "tavrin\\-cli monthly Age=40 Salary=10000 Bonus=5000\n.RE\n"
             ".PP\nThe package that pays a net salary of R10 000, as JSON:\n.PP\n.RS\n"
             "tavrin\\-cli grossup\\-monthly NetRequired=10000 PensionRate=7.5 \\-\\-json\n.RE\n"
-            ".PP\nA whole payroll from a spreadsheet's CSV, each row kept with its employee number and name:\n.PP\n.RS\n"
-            "tavrin\\-cli monthly \\-\\-csv staff.csv \\-\\-keep EmployeeNo,Name > results.csv\n.RE\n"
+            ".PP\nA whole payroll from a spreadsheet, each row kept with its employee number and name, with its totals:\n.PP\n.RS\n"
+            "tavrin\\-cli monthly \\-\\-batch staff.xlsx \\-\\-keep EmployeeNo,Name \\-\\-totals totals.csv > results.csv\n.RE\n"
             ".PP\nThe printout of a calculation as a PDF:\n.PP\n.RS\n"
             "tavrin\\-cli monthly Age=40 Salary=10000 \\-\\-report monthly.pdf \\-\\-name \"A. Employee\"\n.RE\n";
     page += ".SH SEE ALSO\n.BR tavrin2011 (1)\n";

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Output.h"
 
-#include "NumberText.h"
-#include "WorkingOutput.h"
+#include "batch/NumberText.h"
+#include "batch/WorkingOutput.h"
 #include "taxyear/MoneyRounding.h"
 
 #include <algorithm>
@@ -22,14 +22,19 @@ std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& o
     return text;
 }
 
-std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working, bool afrikaans)
+std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working, bool afrikaans,
+                       bool exact)
 {
+    char figure[64];
     std::string text = "{";
     for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
         if (i > 0)
             text += ',';
         // Output names are plain identifiers: nothing to escape.
-        text += '"' + calculator.outputs[i].name + "\":" + AmountText(outcome.outputs.at(i));
+        text += '"' + calculator.outputs[i].name + "\":";
+        const int decimals = calculator.outputs[i].decimals;
+        const double value = outcome.outputs.at(i);
+        text += exact ? AmountText(value) : std::string(figure, WriteFixed(figure, RoundedHalfUp(value, decimals), decimals));
     }
     if (working)
         text += ",\"working\":" + FormatWorkingJson(*working, afrikaans);

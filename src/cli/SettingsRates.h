@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Calculators.h"
+#include "batch/Calculators.h"
 #include "stores/SettingsStore.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 #include "Usage.h"
 
 #include "CommandLine.h"
+#include "batch/Calculators.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/InputRules.h"
 #include "taxyear/TaxYear.h"
@@ -51,8 +52,11 @@ std::string TermLine(const std::string& term, const std::string& words)
 
 std::vector<std::string> Synopsis()
 {
-    return {"tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--explain [--language en|af]] [--data-dir DIR]",
-            "tavrin-cli CALCULATOR --csv FILE|- [--keep NAME[,NAME...]] [--xlsx FILE] [--data-dir DIR]",
+    return {"tavrin-cli CALCULATOR [NAME=VALUE ...] [--json|--xlsx FILE] [--exact] [--explain [--language en|af]] [--data-dir DIR]",
+            "tavrin-cli CALCULATOR --batch FILE|- [--sheet NAME] [--keep NAME[,NAME...]] [--json|--xlsx FILE] [--totals FILE] "
+            "[--exact] [--decimal-comma|--decimal-point] [--bom] [--crlf] [--data-dir DIR]",
+            "tavrin-cli CALCULATOR --batch FILE|- --report PACK.pdf [--keep NAME[,NAME...]] [--name-column NAME] [--working] "
+            "[--language en|af]",
             "tavrin-cli CALCULATOR [NAME=VALUE ...] --report FILE|- [--working] [--name TEXT] [--language en|af]",
             "tavrin-cli [CALCULATOR] --help",
             "tavrin-cli --version"};
@@ -69,13 +73,13 @@ const char OptionsHeading[] = "Options (each at most once; an option's value nev
 std::string Notes()
 {
     return "Every input is optional and 0 when left out unless said; a rate left out is read from the settings store. "
-           "Dates are dd/mm/yyyy. Output names never repeat an input's: the salary package calculators give "
+           "Dates are dd/mm/yyyy or yyyy-mm-dd. Output names never repeat an input's: the salary package calculators give "
            "RaDeductionAllowed (the R/A deduction allowed) and MedDeductionsUsed (the medical deductions used; 0 under "
            + std::to_string(CurrentTaxYear().SeniorAge) + ") beside their inputs RaDeduction and MedDeductions.";
 }
 
 const char ExitStatusText[] =
-    "Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --csv, some rows did), or a store, folder "
+    "Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --batch, some rows did), or a store, folder "
     "or file could not be used, or the output could not be written (a closed pipe included: 1, quietly), or memory ran "
     "out; 2 an input or option was refused.";
 

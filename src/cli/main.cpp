@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Calculators.h"
 #include "CommandLine.h"
-#include "CsvBatch.h"
-#include "NearestName.h"
 #include "Output.h"
 #include "ReportOutput.h"
 #include "SettingsRates.h"
 #include "StandardOutput.h"
 #include "Usage.h"
-#include "WorkingOutput.h"
-#include "XlsxOutput.h"
+#include "batch/BatchTotals.h"
+#include "batch/Calculators.h"
+#include "batch/CsvOutput.h"
+#include "batch/CsvSource.h"
+#include "batch/JsonLinesOutput.h"
+#include "batch/NearestName.h"
+#include "batch/NumberText.h"
+#include "batch/PackOutput.h"
+#include "batch/WorkbookRows.h"
+#include "batch/WorkingOutput.h"
+#include "batch/XlsxOutput.h"
 #include "reports/ReportRendering.h"
 #include "reports/ReportTarget.h"
 #include "reports/SafeFileWrite.h"
 #include "shell/Version.h"
 #include "stores/ProgramPaths.h"
 #include "stores/QuotedFileName.h"
+#include "taxyear/MoneyRounding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,36 +101,146 @@ Application MakeApplication(int& argc, char* argv[], bool report)
     return made;
 }
 
+// The pack's totals page: the batch's totals as written, and the rows that failed.
+PackTotals PackTotalsOf(const Calculator& calculator, const BatchTotals& totals, bool afrikaans)
+{
+    PackTotals page;
+    page.heading = QString::fromStdString((afrikaans ? "Totale - " : "Totals - ") + calculator.name);
+    page.language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
+    for (const TotalLine& line : totals.lines())
+        page.lines.emplace_back(QString::fromStdString(line.item), QString::fromStdString(TotalText(line, '.')));
+    for (const auto& [row, message] : totals.failures())
+        page.failed.emplace_back(QString::number(row), QString::fromStdString(message));
+    return page;
+}
+
+// The files a batch writes beside its output, opened (their folders checked) before anything
+// is read: the totals' CSV and the pack's PDF.
+struct BatchFiles {
+    std::unique_ptr<SafeFileWrite> totals;
+    std::string problem;
+};
+
+BatchFiles OpenBatchFiles(const CommandLine& commandLine)
+{
+    BatchFiles files;
+    if (commandLine.totals) {
+        files.totals = std::make_unique<SafeFileWrite>(*commandLine.totals, QStringList{QStringLiteral("csv")});
+        QString refusal = files.totals->isOpen() ? EndingRefusal(*commandLine.totals, {QStringLiteral("csv")}) : files.totals->error();
+        if (!refusal.isEmpty()) {
+            files.problem = QStringLiteral("The totals could not be written to %1: %2.").arg(QuotedFileName(*commandLine.totals), refusal).toStdString();
+            return files;
+        }
+    }
+    if (commandLine.report) {
+        // The pack writes its file as its pages come; its target is checked first, as --report's.
+        QString refusal = ReportTargetRefusal(*commandLine.report);
+        if (refusal.isEmpty())
+            refusal = EndingRefusal(*commandLine.report, {QStringLiteral("pdf")});
+        if (!refusal.isEmpty())
+            files.problem = ReportNotWritten(*commandLine.report, refusal).toStdString();
+    }
+    return files;
+}
+
 int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates, XlsxOutput* workbook)
 {
-    const QString& name = *commandLine.csv;
+    const QString& name = *commandLine.batch;
+    const bool standardInput = name == QLatin1String("-");
+    const std::string shownName = standardInput ? std::string("standard input") : QuotedFileName(name).toStdString();
+    BatchFiles files = OpenBatchFiles(commandLine);
+    if (!files.problem.empty())
+        return Fail(files.problem);
+    std::string message;
+    StaffFileKind kind = StaffFileKind::Csv;
     std::ifstream file;
-    if (name != QLatin1String("-")) {
+    if (!standardInput) {
         const QFileInfo info(name);
         if (info.isDir())
-            return Fail(QuotedFileName(name).toStdString() + ": a folder, not a CSV file");
-        file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
-        if (!file)
-            return Fail(QuotedFileName(name).toStdString() + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+            return Fail(shownName + ": a folder, not a staff file");
+        // What the file holds decides how it is read, never its name.
+        kind = StaffFileKindOf(name, message);
+        if (kind == StaffFileKind::Unreadable)
+            return Fail(shownName + ": the file cannot be read: " + message);
+        if (kind == StaffFileKind::Csv) {
+            file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
+            if (!file)
+                return Fail(shownName + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        }
     }
-    std::istream& in = name == QLatin1String("-") ? std::cin : file;
-    const std::unique_ptr<BatchOutput> csv = workbook ? nullptr : CsvOutput(StandardOutput());
-    std::string message;
+    if (commandLine.sheet && kind == StaffFileKind::Csv)
+        return Refuse("--sheet names a workbook's sheet: " + shownName + " is read as CSV");
+    std::unique_ptr<RowSource> source;
+    if (kind == StaffFileKind::Csv) {
+        source = CsvSource(standardInput ? std::cin : file);
+    } else {
+        std::unique_ptr<WorkbookReader> reader = OpenWorkbook(name, kind, commandLine.sheet.value_or(std::string()), message);
+        if (!reader)
+            return Fail(shownName + ": " + message);
+        source = WorkbookSource(std::move(reader));
+    }
+
+    const bool afrikaans = commandLine.language == "af";
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::unique_ptr<BatchOutput> rows;
+    if (!workbook)
+        rows = commandLine.json ? JsonLinesOutput(StandardOutput(), afrikaans) : CsvOutput(StandardOutput());
+    std::vector<BatchOutput*> outputs{workbook ? static_cast<BatchOutput*>(workbook) : rows.get()};
+    BatchTotals totals;
+    if (commandLine.totals || workbook || commandLine.report)
+        outputs.push_back(&totals);
+    std::unique_ptr<PrintoutPack> pack;
+    std::unique_ptr<BatchOutput> printouts;
+    if (commandLine.report) {
+        pack = StartPrintoutPack(*commandLine.report, QString::fromStdString(calculator.name) + " - " + QFileInfo(name).fileName(), threads);
+        printouts = PackOutput(*pack, commandLine.nameColumn.value_or(std::string()),
+                               afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English, commandLine.working);
+        outputs.push_back(printouts.get());
+    }
+
+    BatchOptions options;
+    options.keep = commandLine.keep;
+    options.threads = threads;
+    options.exact = commandLine.exact;
+    options.working = commandLine.json || (commandLine.report && commandLine.working);
+    options.printout = commandLine.report.has_value();
+    options.nameColumn = commandLine.nameColumn.value_or(std::string());
+    options.decimal = commandLine.decimal;
+    options.bom = commandLine.bom;
+    options.crlf = commandLine.crlf;
     const BatchResult result = RunBatch(
-        calculator, in, workbook ? static_cast<BatchOutput&>(*workbook) : *csv,
+        calculator, *source, outputs,
         [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
             return rates.fill(calculator, values, missing);
         },
-        {commandLine.keep, std::max(1u, std::thread::hardware_concurrency())}, message);
-    if (workbook && (result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed))
+        options, message);
+    const bool answered = result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed;
+    if (workbook && answered) {
+        workbook->addTotals(totals.lines());
         if (const std::string problem = workbook->finish(); !problem.empty())
             return Fail(problem);
+    }
+    if (files.totals && answered) {
+        const std::string text = TotalsCsv(totals.lines(), totals.dialect());
+        QString problem;
+        if (!files.totals->write(QByteArray::fromStdString(text)))
+            problem = files.totals->error();
+        else
+            problem = files.totals->commit();
+        if (!problem.isEmpty())
+            return Fail(QStringLiteral("The totals could not be written to %1: %2.").arg(QuotedFileName(*commandLine.totals), problem).toStdString());
+    }
+    if (pack && !pack->error().isEmpty())
+        return Fail(pack->error().toStdString());
+    if (pack && answered)
+        if (const QString problem = pack->finish(PackTotalsOf(calculator, totals, afrikaans)); !problem.isEmpty())
+            return Fail(problem.toStdString());
     switch (result) {
     case BatchResult::Refused:
         return Refuse(message);
     case BatchResult::Unreadable:
         StandardOutput().flush();
-        return Fail((name == QLatin1String("-") ? std::string("standard input") : QuotedFileName(name).toStdString()) + ": " + message);
+        return Fail(shownName + ": " + message + (commandLine.totals || workbook || pack ? " (no totals or pack written)" : ""));
     case BatchResult::SomeRowsFailed:
         return OutputWritten(Failed);
     case BatchResult::AllCalculated:
@@ -153,10 +270,14 @@ std::string WriteOneRow(const Calculator& calculator, const CommandLine& command
         columns.input.push_back(static_cast<std::size_t>(FindInput(calculator.inputs, name) - calculator.inputs.data()));
         cells.push_back(text);
     }
+    columns.exact = commandLine.exact;
     workbook.begin(columns);
+    std::vector<double> written;
+    for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
+        written.push_back(commandLine.exact ? AmountValue(outcome.outputs[i]) : RoundedHalfUp(outcome.outputs[i], calculator.outputs[i].decimals));
     BatchRow row;
     row.cells = &cells;
-    row.outputs = &outcome.outputs;
+    row.outputs = &written;
     std::string encoded;
     workbook.encode(row, encoded);
     workbook.write(encoded);
@@ -208,9 +329,10 @@ int Run(int argc, char* argv[])
     const DataFolderChoice dataFolder = ChooseDataFolder(commandLine.dataDir, programFolder);
     if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty())
         return Fail(refusal.toStdString());
-    // A folder the user named is only read by a calculation; a printout makes the report
-    // database it lacks there. The program's and the per-user folder are set up whatever runs.
-    if (dataFolder.namedBy.isEmpty() || commandLine.report) {
+    // A folder the user named is only read by a calculation and a batch's pack; a printout
+    // makes the report database it lacks there. The program's and the per-user folder are set
+    // up whatever runs.
+    if (dataFolder.namedBy.isEmpty() || (commandLine.report && !commandLine.batch)) {
         for (const QString& line : SetUpDataFolder(dataFolder, programFolder))
             std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
     } else {
@@ -222,14 +344,14 @@ int Run(int argc, char* argv[])
     // the write goes into that same folder.
     std::unique_ptr<XlsxOutput> workbook;
     if (commandLine.xlsx) {
-        workbook = std::make_unique<XlsxOutput>(*commandLine.xlsx, commandLine.csv.has_value());
+        workbook = std::make_unique<XlsxOutput>(*commandLine.xlsx, commandLine.batch.has_value());
         if (!workbook->good())
             return Fail(workbook->finish());
         // A file that is there was refused above as what it is; any other name must say it is a workbook.
         if (const QString ending = EndingRefusal(*commandLine.xlsx, {QStringLiteral("xlsx")}); !ending.isEmpty())
             return Fail(QStringLiteral("The workbook could not be written to %1: %2.").arg(QuotedFileName(*commandLine.xlsx), ending).toStdString());
     }
-    if (commandLine.csv)
+    if (commandLine.batch)
         return RunBatchFile(*calculator, commandLine, rates, workbook.get());
 
     ParsedInputs parsed = ParseInputs(*calculator, commandLine.inputs);
@@ -267,7 +389,7 @@ int Run(int argc, char* argv[])
     const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
     const bool afrikaans = commandLine.language == "af";
     if (!pdfToStandardOutput && !commandLine.xlsx) {
-        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans) : FormatTable(*calculator, outcome));
+        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans, commandLine.exact) : FormatTable(*calculator, outcome));
         if (commandLine.explain && !commandLine.json)
             StandardOutput() << '\n' << FormatWorkingText(working, afrikaans);
         if (OutputWritten(Done) != Done)

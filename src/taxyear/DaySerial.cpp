@@ -55,10 +55,10 @@ std::string FormatDaySerial(int serial)
     return text;
 }
 
-std::optional<int> ParseDaySerial(std::string_view text)
+namespace {
+
+std::optional<int> DateOf(std::string_view text, std::size_t dayAt, std::size_t monthAt, std::size_t yearAt)
 {
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/')
-        return std::nullopt;
     auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
         int value = 0;
         for (std::size_t i = from; i < from + count; ++i) {
@@ -68,10 +68,26 @@ std::optional<int> ParseDaySerial(std::string_view text)
         }
         return value;
     };
-    const auto day = number(0, 2), month = number(3, 2), year = number(6, 4);
+    const auto day = number(dayAt, 2), month = number(monthAt, 2), year = number(yearAt, 4);
     if (!day || !month || !year || *month < 1 || *month > 12 || *year < 1753)
         return std::nullopt;
     if (*day < 1 || *day > DaysInMonth(*year, *month))
         return std::nullopt;
     return DaySerialFromDate(*year, *month, *day);
+}
+
+} // namespace
+
+std::optional<int> ParseDaySerial(std::string_view text)
+{
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/')
+        return std::nullopt;
+    return DateOf(text, 0, 3, 6);
+}
+
+std::optional<int> ParseIsoDaySerial(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    return DateOf(text, 8, 5, 0);
 }

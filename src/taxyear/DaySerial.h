@@ -21,3 +21,7 @@ int DaysInMonth(int year, int month);
 // "dd/mm/yyyy" both ways; parsing refuses anything that is not a real calendar date.
 std::string FormatDaySerial(int serial);
 std::optional<int> ParseDaySerial(std::string_view text);
+
+// "yyyy-mm-dd" (ISO 8601), as a spreadsheet saves a date: tavrin-cli reads it beside
+// dd/mm/yyyy; the windows take dd/mm/yyyy only. Refuses anything that is not a real date.
+std::optional<int> ParseIsoDaySerial(std::string_view text);

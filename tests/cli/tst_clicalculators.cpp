@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benefits/BenefitDescriptions.h"
 #include "calculators/CalculatorList.h"
-#include "cli/Calculators.h"
-#include "cli/CsvBatch.h"
-#include "cli/NumberText.h"
+#include "batch/Calculators.h"
+#include "batch/CsvBatch.h"
+#include "batch/CsvOutput.h"
+#include "batch/NumberText.h"
 #include "cli/Output.h"
-#include "cli/XlsxOutput.h"
+#include "batch/XlsxOutput.h"
 #include "taxyear/MoneyRounding.h"
 
 #include <QJsonArray>
@@ -70,9 +71,19 @@ struct Batch {
     std::string message;
 };
 
-// Runs a batch with the settings rates UIF 1 %, levy 1 %, limit R 12 000.
+BatchOptions Options(std::vector<std::string> keep, unsigned threads, bool exact)
+{
+    BatchOptions options;
+    options.keep = std::move(keep);
+    options.threads = threads;
+    options.exact = exact;
+    return options;
+}
+
+// Runs a batch with the settings rates UIF 1 %, levy 1 %, limit R 12 000; its figures unrounded
+// unless asked for as the window shows them.
 Batch RunCsv(const Calculator& calculator, const std::string& file, std::vector<std::string> keep = {}, int* settingsReads = nullptr,
-             unsigned threads = 1)
+             unsigned threads = 1, bool exact = true)
 {
     std::istringstream in(file);
     std::ostringstream out;
@@ -86,11 +97,15 @@ Batch RunCsv(const Calculator& calculator, const std::string& file, std::vector<
                 values[index] = calculator.inputs[index].name == "UifMonthlyLimit" ? 12000 : 1;
             return std::string();
         },
-        {std::move(keep), threads}, batch.message);
+        Options(std::move(keep), threads, exact), batch.message);
     batch.text = out.str();
     std::istringstream written(batch.text);
-    for (std::string line; std::getline(written, line);)
+    // The lines without their ends, which follow the input's (CRLF in, CRLF out).
+    for (std::string line; std::getline(written, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         batch.lines.push_back(line);
+    }
     return batch;
 }
 
@@ -369,7 +384,7 @@ private slots:
         const double awkward[] = {0.1, 1.0 / 3, 12214.922500000001, -624.4583333333334, 1e-300, 99999999.99, 0};
         for (std::size_t i = 0; i < calculator.outputs.size(); ++i)
             outcome.outputs.push_back(awkward[i % std::size(awkward)] * (i + 1));
-        const std::string json = FormatJson(calculator, outcome);
+        const std::string json = FormatJson(calculator, outcome, nullptr, false, true);
         for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
             const std::string key = '"' + calculator.outputs[i].name + "\":";
             const auto at = json.find(key);
@@ -588,11 +603,12 @@ private slots:
                                  "E4,Short\r\n";
         const Batch batch = RunCsv(*FindCalculator("company-car"), file, {"EmployeeNo", "Name"});
         QCOMPARE(batch.result, BatchResult::SomeRowsFailed);
-        QCOMPARE(batch.text, std::string("EmployeeNo,Name,CarValue,MonthsOfUse,TaxableFirstCar,TaxableSecondCar,Error\n"
-                                         "E1,\"Smith, J\r\n(Jo)\",200000,12,60000,96000,\n"
-                                         ",,,,,,the line is blank\n"
-                                         "E3,\"Say \"\"Hi\"\"\",200000,6,30000,48000,\n"
-                                         "E4,Short,,,,,\"the row has 2 cells, the header 4\"\n"));
+        // The byte order mark and the CRLF line ends come back, as a spreadsheet for Excel wrote them.
+        QCOMPARE(batch.text, std::string("\xEF\xBB\xBF" "EmployeeNo,Name,CarValue,MonthsOfUse,TaxableFirstCar,TaxableSecondCar,Error\r\n"
+                                         "E1,\"Smith, J\r\n(Jo)\",200000,12,60000,96000,\r\n"
+                                         ",,,,,,the line is blank\r\n"
+                                         "E3,\"Say \"\"Hi\"\"\",200000,6,30000,48000,\r\n"
+                                         "E4,Short,,,,,\"the row has 2 cells, the header 4\"\r\n"));
     }
 
     // A spreadsheet's file in a decimal-comma locale is read with its decimal comma and
@@ -610,7 +626,7 @@ private slots:
                 c = c == ',' ? ';' : c == '.' ? ',' : c;
             return line;
         };
-        QCOMPARE(semicolon.lines[0], asSemicolon(comma.lines[0]));
+        QCOMPARE(semicolon.lines[0], "\xEF\xBB\xBF" + asSemicolon(comma.lines[0]));
         QCOMPARE(semicolon.lines[1], asSemicolon(comma.lines[1]));
         QVERIFY(comma.lines[1].find("2500.55,") != std::string::npos);
         const std::string refused = "Salary: a number from 0,00 to 9999999,99 with at most 2 decimals (a decimal comma: the file is "
@@ -650,7 +666,7 @@ private slots:
         std::istringstream in(file);
         std::string message;
         XlsxOutput workbook(QString::fromStdString(path), true, 3);
-        QCOMPARE(RunBatch(*FindCalculator("company-car"), in, workbook, {}, {{"EmployeeNo"}, 1}, message), BatchResult::AllCalculated);
+        QCOMPARE(RunBatch(*FindCalculator("company-car"), in, workbook, {}, Options({"EmployeeNo"}, 1, true), message), BatchResult::AllCalculated);
         QCOMPARE(workbook.finish(), std::string());
         QProcess python;
         python.start("/usr/bin/python3", {TAVRIN_SOURCE_DIR "/tests/cli/read_workbook.py", QString::fromStdString(path)});

@@ -10,8 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -122,7 +124,7 @@ private slots:
     void jsonReadsBackToTheSameDoubles()
     {
         TempDataFolder data;
-        const Run run = RunTool(data, {"grossup-monthly", "--json", "Age=40", "NetRequired=10000", "PensionRate=7.5",
+        const Run run = RunTool(data, {"grossup-monthly", "--json", "--exact", "Age=40", "NetRequired=10000", "PensionRate=7.5",
                                        "EmployerPensionRate=10", "UifMonthlyLimit=12000"});
         QCOMPARE(run.status, 0);
         const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -206,20 +208,35 @@ private slots:
         QTest::newRow("option given twice") << QStringList{"annual", "--json", "--json"} << "--json: given twice";
         QTest::newRow("data folder twice") << QStringList{"annual", "--data-dir", "elsewhere"} << "--data-dir: given twice";
         QTest::newRow("value is an option") << QStringList{"annual", "--csv", "--json"}
-                                            << "--csv: a file name, or - for standard input, not the option \"--json\"";
+                                            << "--csv: a file name (CSV, .xlsx or .ods), or - for CSV on standard input, not the option \"--json\"";
         QTest::newRow("name moving the data folder")
             << QStringList{"annual", "--report", "x.pdf", "--name", "--data-dir=elsewhere"} << "--name: the name to print, not the option";
         QTest::newRow("name of 51") << QStringList{"annual", "--report", "x.pdf", "--name", QString(51, u'a')}
                                     << "--name: at most 50 characters";
         QTest::newRow("name with a line break") << QStringList{"annual", "--report", "x.pdf", "--name", "A\nB"}
                                                 << "--name: a name without line breaks";
-        QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --csv";
+        QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --batch (or --csv)";
         QTest::newRow("workbook to standard output") << QStringList{"annual", "--xlsx", "-"}
                                                      << "--xlsx: the name of the workbook file to write; a workbook does not go";
         QTest::newRow("workbook with json") << QStringList{"annual", "--xlsx", "a.xlsx", "--json"} << "--xlsx writes the results";
         QTest::newRow("report - with json") << QStringList{"annual", "--report", "-", "--json"} << "--report - writes the PDF";
         QTest::newRow("working without report") << QStringList{"monthly", "Salary=10000", "--working"}
                                                 << "--working adds the working to the printout: it goes with --report";
+        QTest::newRow("batch twice") << QStringList{"annual", "--csv", "-", "--batch", "-"} << "--batch and --csv are two names of one option";
+        QTest::newRow("batch with inputs") << QStringList{"annual", "--batch", "-", "Age=3"} << "--batch takes its inputs from the file";
+        QTest::newRow("totals without batch") << QStringList{"annual", "--totals", "t.csv"} << "--totals goes with --batch (or --csv)";
+        QTest::newRow("sheet without batch") << QStringList{"annual", "--sheet", "Staff"} << "--sheet goes with --batch (or --csv)";
+        QTest::newRow("two conventions") << QStringList{"annual", "--batch", "-", "--decimal-comma", "--decimal-point"}
+                                         << "--decimal-comma and --decimal-point ask for two conventions";
+        QTest::newRow("totals to standard output") << QStringList{"annual", "--batch", "-", "--totals", "-"}
+                                                   << "--totals: the name of the totals CSV file to write; the totals do not go";
+        QTest::newRow("name column not kept") << QStringList{"monthly", "--batch", "-", "--report", "p.pdf", "--name-column", "Name"}
+                                              << "--name-column: Name is not a kept column";
+        QTest::newRow("name column without report") << QStringList{"monthly", "--batch", "-", "--keep", "Name", "--name-column", "Name"}
+                                                    << "--name-column names each printout's employee: it goes with --report";
+        QTest::newRow("one name for a pack") << QStringList{"monthly", "--batch", "-", "--report", "p.pdf", "--name", "J"}
+                                             << "--name names one printout";
+        QTest::newRow("ISO date out of the year") << QStringList{"travel", "StartDate=2011-03-01"} << "StartDate: a date dd/mm/yyyy from";
         QTest::newRow("working with explain, no report") << QStringList{"travel", "--explain", "--working"}
                                                          << "--working adds the working to the printout";
     }
@@ -233,6 +250,132 @@ private slots:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY2(run.err.startsWith("tavrin-cli: " + message), qPrintable(run.err));
+    }
+
+    // A payroll run: the staff list in, the rows as the window shows them, the totals beside;
+    // --json gives a line a row with its working; dates may be ISO, on the command line too.
+    void batchWithTotalsAndJsonLines()
+    {
+        TempDataFolder data;
+        const QString staff = QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv");
+        const Run run = RunTool(data, {"monthly", "--batch", staff, "--keep", "EmployeeNo,Name", "--totals", data.file("totals.csv")});
+        QCOMPARE(run.status, 0);
+        const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 13);
+        QVERIFY2(rows[1].startsWith("E001,Thandi Nkosi,34,18500,0,0,0,1200,1387,0,,,2606.58,0,"), qPrintable(rows[1]));
+        const QStringList totals = QString::fromUtf8(Bytes(data.file("totals.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(totals.first(), "Item,Total");
+        QVERIFY(totals.contains("Rows calculated,12"));
+        QVERIFY(totals.contains("Rows failed,0"));
+        const qsizetype tax = totals.indexOf(QRegularExpression("Tax,.*"));
+        const qsizetype paye = totals.indexOf(QRegularExpression("PAYE,.*"));
+        QVERIFY(tax > 0 && paye > tax);
+        QCOMPARE(totals[paye].section(u',', 1), totals[tax].section(u',', 1));
+
+        const Run json = RunTool(data, {"monthly", "--batch", "-", "--keep", "EmployeeNo", "--json"},
+                                 "EmployeeNo,Age,Salary,StartDate,EndDate\nE1,40,10000,2010-03-01,2010-03-15\nE2,40,x,,\n");
+        QCOMPARE(json.status, 1);
+        const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        QCOMPARE(first.value("EmployeeNo").toString(), "E1");
+        QVERIFY(!first.value("working").toArray().isEmpty());
+        QVERIFY(QJsonDocument::fromJson(lines[1].toUtf8()).object().value("Error").toString().startsWith("Salary:"));
+        const Run one = RunTool(data, {"monthly", "Age=40", "Salary=10000", "StartDate=2010-03-01", "EndDate=2010-03-15", "--json"});
+        QCOMPARE(QJsonDocument::fromJson(one.out.toUtf8()).object().value("Tax"), first.value("Tax"));
+    }
+
+    // Every row's printout in one PDF, in input order, named from the name column, then the
+    // totals page with the failed rows; the report database is left as it was.
+    void packOfTheStaff_data()
+    {
+        QTest::addColumn<bool>("working");
+        QTest::addColumn<int>("pagesPerRow");
+        QTest::newRow("printouts") << false << 1;
+        QTest::newRow("with the working") << true << 2;
+    }
+    void packOfTheStaff()
+    {
+        QFETCH(bool, working);
+        QFETCH(int, pagesPerRow);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext (poppler-utils) is needed");
+        TempDataFolder data;
+        QFile staff(data.file("staff.csv"));
+        QVERIFY(staff.open(QIODevice::WriteOnly));
+        staff.write(Bytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) + "E013,Refused Row,40,lots,0,0,0,0,0,0,,\n");
+        staff.close();
+        const QByteArray reports = Bytes(data.file("Crysprin.db"));
+        QStringList arguments{"monthly", "--batch", data.file("staff.csv"), "--keep", "EmployeeNo,Name", "--name-column", "Name",
+                              "--report", data.file("pack.pdf")};
+        if (working)
+            arguments << "--working";
+        const Run run = RunTool(data, arguments);
+        QCOMPARE(run.status, 1);  // a row failed
+        QCOMPARE(run.out.count(u'\n'), 14);
+        QCOMPARE(Bytes(data.file("Crysprin.db")), reports);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), data.file("pack.pdf"), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 12 * pagesPerRow + 1);
+        const QStringList names{"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel", "Sipho Dlamini",
+                                "O'Brien, Mary", "Nomvula Zulu", "Gert Pretorius", "Zanele Khumalo", "Kobus Steyn", "Fatima Adams"};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QVERIFY2(pages[i * pagesPerRow].contains("For : " + names[i]), qPrintable(names[i]));
+        const QString totals = pages.last();
+        QVERIFY2(totals.contains("Totals - monthly") && totals.contains(QRegularExpression("Rows failed +1")), qPrintable(totals));
+        QVERIFY(totals.contains("Salary: a whole number"));
+    }
+
+    // The totals' file follows the rule for what the tool writes, checked before anything is
+    // read: refused, the run writes nothing at all.
+    void totalsTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("settings database") << "Settings.db" << "it is the database Settings.db of the data folder";
+        QTest::newRow("not a CSV's name") << "totals.txt" << "The totals could not be written to";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/totals.csv" << "does not exist";
+    }
+    void totalsTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, said);
+        TempDataFolder data;
+        const QByteArray settings = Bytes(data.file("Settings.db"));
+        const Run run = RunTool(data, {"monthly", "--batch", "-", "--totals", data.file(target)}, "Salary\n1000\n");
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(Bytes(data.file("Settings.db")), settings);
+        QVERIFY(!QFileInfo::exists(data.file("totals.txt")));
+    }
+
+    // The staff list as a workbook gives the CSV's figures, told by its content, not its name.
+    void workbookGivesTheCsvFigures_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("named");
+        QTest::newRow(".xlsx") << "staff.xlsx" << "staff.xlsx";
+        QTest::newRow(".ods") << "staff.ods" << "staff.ods";
+        QTest::newRow(".xlsx named .csv") << "staff.xlsx" << "staff.csv";
+        QTest::newRow(".ods with no ending") << "staff.ods" << "staff";
+    }
+    void workbookGivesTheCsvFigures()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, named);
+        TempDataFolder data;
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/") + example, data.file(named)));
+        const Run csv = RunTool(data, {"monthly", "--batch", QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv"), "--keep", "EmployeeNo,Name"});
+        const Run book = RunTool(data, {"monthly", "--csv", data.file(named), "--keep", "EmployeeNo,Name"});
+        QCOMPARE(book.status, 0);
+        QVERIFY2(book.err.isEmpty(), qPrintable(book.err));
+        QCOMPARE(book.out, QString(csv.out).replace(QRegularExpression("(\\d\\d)/(\\d\\d)/(\\d{4})"), "\\3-\\2-\\1"));
+        const Run sheet = RunTool(data, {"monthly", "--batch", data.file(named), "--sheet", "Payroll"});
+        QCOMPARE(sheet.status, 1);
+        QVERIFY2(sheet.err.contains("no sheet \"Payroll\""), qPrintable(sheet.err));
     }
 
     void csvFromStandardInput()
@@ -428,8 +571,8 @@ private slots:
         QCOMPARE(run.err.count(u'\n'), 1);
     }
 
-    // Running out of memory (here a kept cell of 200 MB under a 150 MB address space) is said,
-    // with status 1, never an abort.
+    // A kept cell of 200 MB under a 150 MB address space: the reading ends at the cell's limit,
+    // said with status 1, in bounded memory, never an abort.
     void outOfMemory()
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -441,7 +584,8 @@ private slots:
                                         TAVRIN_CLI, data.path()},
                                        {}, {}, QStringLiteral("bash"));
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, "tavrin-cli: out of memory\n");
+        QCOMPARE(run.err, "tavrin-cli: standard input: data row 1 holds a cell of more than 8 MiB: not a staff list; the rows before it "
+                          "were answered\n");
     }
 
     // A reader that stops reading (| head -1) ends the run with status 1, and nothing said.
@@ -689,7 +833,7 @@ private slots:
         TempDataFolder data;
         const Run folder = RunTool(data, {"monthly", "--csv", data.path()});
         QCOMPARE(folder.status, 1);
-        QVERIFY2(folder.err.contains("a folder, not a CSV file"), qPrintable(folder.err));
+        QVERIFY2(folder.err.contains("a folder, not a staff file"), qPrintable(folder.err));
         const Run missing = RunTool(data, {"monthly", "--csv", data.file("no.csv")});
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.contains("the file cannot be read"));
@@ -703,9 +847,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xEF\xBB\xBF" "EmployeeNo,CarValue\r\nE7,200000\r\n");
         file.close();
-        const Run run = RunTool(data, {"company-car", "--csv", data.file("staff.csv"), "--keep", "EmployeeNo"});
+        Setting toFile;
+        toFile.standardOutputFile = data.file("out.csv");
+        const Run run = RunTool(data, {"company-car", "--csv", data.file("staff.csv"), "--keep", "EmployeeNo"}, {}, toFile);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\nE7,200000,0,0,\n");
+        // The byte order mark and the CRLF line ends come back, as a spreadsheet for Excel wrote them.
+        QCOMPARE(Bytes(toFile.standardOutputFile),
+                 QByteArray("\xEF\xBB\xBF" "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\r\nE7,200000,0,0,\r\n"));
     }
 
     // The other-expense descriptions and the car text reach the printouts.
@@ -848,16 +996,17 @@ private slots:
             QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
-    // The README's own examples, run from the source folder on the example file.
+    // The README's own examples of a payroll run, run from the source folder on the example
+    // staff list: every file they write is checked.
     void readmeExamplesOnTheExampleStaff()
     {
         QFile readme(QStringLiteral(TAVRIN_SOURCE_DIR "/README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList examples;
         for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n'))
-            if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff.csv"))
+            if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff."))
                 examples << line.trimmed();
-        QCOMPARE(examples.size(), 2);
+        QCOMPARE(examples.size(), 6);
         TempDataFolder data;
         QTemporaryDir work;
         for (const QString& example : examples) {
@@ -869,9 +1018,9 @@ private slots:
                 setting.standardOutputFile = work.filePath(arguments.at(redirect + 1));
                 arguments = arguments.mid(0, redirect);
             }
-            const qsizetype workbook = arguments.indexOf("--xlsx");
-            if (workbook >= 0)
-                arguments[workbook + 1] = work.filePath(arguments[workbook + 1]);
+            for (const char* option : {"--xlsx", "--totals", "--report"})
+                if (const qsizetype file = arguments.indexOf(option); file >= 0)
+                    arguments[file + 1] = work.filePath(arguments[file + 1]);
             const Run run = RunTool(data, arguments, {}, setting);
             QCOMPARE(run.status, 0);
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
@@ -884,6 +1033,44 @@ private slots:
         QCOMPARE(book["sheets"][0]["rows"].toArray().size(), 13);
         QCOMPARE(Cell(book, 2, 1)["v"].toString(), "van der Merwe, Pieter");
         QCOMPARE(Cell(book, 6, Column(book, "StartDate"))["t"].toString(), "d");
+        // The totals: the workbook's sheet and the CSV agree, and PAYE is the sum of the Tax
+        // column as written, to the cent.
+        const QJsonArray totalsSheet = book["sheets"][1]["rows"].toArray();
+        QCOMPARE(book["sheets"][1]["name"].toString(), "Totals");
+        const QStringList totals = QString::fromUtf8(Bytes(work.filePath("totals.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(totalsSheet.size(), totals.size());
+        const qsizetype taxColumn = lines[0].split(u',').indexOf("Tax") + 1;  // the quoted name holds a comma
+        long long cents = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            cents += std::llround(lines[i].split(u',').value(i == 2 || i == 7 ? taxColumn : taxColumn - 1).toDouble() * 100);
+        const QString paye = totals.filter(QRegularExpression("PAYE,.*")).value(0);
+        QCOMPARE(paye, "PAYE," + QString::number(cents / 100) + "." + QString::number(cents % 100).rightJustified(2, u'0'));
+        for (qsizetype i = 1; i < totals.size(); ++i) {
+            QCOMPARE(totalsSheet[i].toArray()[0].toObject()["v"].toString(), totals[i].section(u',', 0, 0));
+            QCOMPARE(totalsSheet[i].toArray()[1].toObject()["v"].toDouble(), totals[i].section(u',', 1).toDouble());
+        }
+        // The workbook gives the same figures and totals; its dates echoed as yyyy-mm-dd.
+        QCOMPARE(Bytes(work.filePath("totals-book.csv")), Bytes(work.filePath("totals.csv")));
+        QCOMPARE(QString::fromUtf8(Bytes(work.filePath("results-book.csv"))),
+                 QString::fromUtf8(Bytes(work.filePath("results.csv"))).replace(QRegularExpression("(\\d\\d)/(\\d\\d)/(\\d{4})"), "\\3-\\2-\\1"));
+        // The same in the convention of a decimal-comma locale.
+        const QStringList za = QString::fromUtf8(Bytes(work.filePath("results-za.csv"))).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(za[1].startsWith("E001;Thandi Nkosi;34;18500;0;0;0;1200;1387;0;;;2606,58;0;"), qPrintable(za[1]));
+        QVERIFY(QString::fromUtf8(Bytes(work.filePath("totals-za.csv"))).contains("\nPAYE;" + QString(paye).section(u',', 1).replace(u'.', u',') + "\n"));
+        // The pack: a printout a row and the totals page.
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {work.filePath("pack.pdf")});
+        QVERIFY(pdfinfo.waitForFinished(60000));
+        QVERIFY2(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages: +13\n")), "the pack's pages");
+        QCOMPARE(Bytes(work.filePath("results-pack.csv")), Bytes(work.filePath("results.csv")));
+        // A line a row, in order, each with its working.
+        const QStringList rows = QString::fromUtf8(Bytes(work.filePath("rows.jsonl"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 12);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = QJsonDocument::fromJson(rows[i].toUtf8()).object();
+            QCOMPARE(row["EmployeeNo"].toString(), QString("E%1").arg(i + 1, 3, 10, QChar(u'0')));
+            QVERIFY(!row["working"].toArray().isEmpty());
+        }
     }
 
     // A calculator's own help: its inputs with their limits and defaults, and its outputs; no

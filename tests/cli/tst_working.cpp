@@ -3,9 +3,9 @@
 // window and the command line show, and each step's amount follows from the figures its rule
 // names.
 
-#include "cli/Calculators.h"
+#include "batch/Calculators.h"
 #include "cli/Output.h"
-#include "cli/WorkingOutput.h"
+#include "batch/WorkingOutput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,9 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
 seconds=${1:-60}
 work=$(mktemp -d)
+# The reader's own sources, as its library lists them (the batch beside it in src/batch is not the reader's).
+reader=$(awk '/^add_library\(tavrin_workbook /,/\)/' "$source/src/batch/CMakeLists.txt" | grep -o '[A-Za-z]*\.cpp' | sed "s|^|$source/src/batch/|")
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$source/src" $(pkg-config --cflags Qt6Core libzip expat) -fPIC \
-    "$here/fuzz_workbook.cpp" "$source"/src/batch/*.cpp \
+    "$here/fuzz_workbook.cpp" $reader \
     $(pkg-config --libs Qt6Core libzip expat) -o "$work/fuzz_workbook"
 
 # Seeds: each example whole, and its sheet XML as the harness's other two kinds of input.

@@ -9,14 +9,15 @@
 #include <utility>
 #include <vector>
 
-// The calculators of the command-line tool, each from its own folder (its runs beside its
+// The calculators without their windows, for tavrin-cli and the batch, each from its own folder (its runs beside its
 // records), in the calculator list's order.
 const std::vector<Calculator>& Calculators();
 const Calculator* FindCalculator(std::string_view name);
 
 // The inputs of a call from NAME=VALUE texts: defaults filled in, settings rates left for
-// the caller (`missingSettings` lists their indexes). An unknown or repeated name, a value
-// outside its field's limits, or an end date before the start date gives a refusal line.
+// the caller (`missingSettings` lists their indexes). A date is read as dd/mm/yyyy or as
+// yyyy-mm-dd. An unknown or repeated name, a value outside its field's limits, or an end date
+// before the start date gives a refusal line.
 struct ParsedInputs {
     std::vector<double> values;
     std::vector<std::string> texts;  // of the Text inputs, by input index

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XlsxOutput.h"
 
-#include "taxyear/InputRules.h"
-#include "NumberText.h"
+#include "BatchTotals.h"
 #include "reports/SafeFileWrite.h"
 #include "stores/QuotedFileName.h"
 #include "taxyear/DaySerial.h"
+#include "taxyear/InputRules.h"
 
 #include <xlsxwriter.h>
 
@@ -36,9 +36,15 @@ void PutNumber(std::string& text, Tag tag, double value)
     text.append(bytes, sizeof value);
 }
 
+std::size_t Utf8Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // UTF-8 as a workbook needs it: a byte that is not part of a UTF-8 character is taken as
 // Latin-1 (a file saved by an older spreadsheet), and the text is cut where a cell ends.
-void PutText(std::string& text, std::string_view cell)
+// Returns whether it was cut.
+bool PutText(std::string& text, std::string_view cell)
 {
     text += Text;
     const std::size_t lengthAt = text.size();
@@ -64,11 +70,7 @@ void PutText(std::string& text, std::string_view cell)
     }
     const auto length = static_cast<std::uint32_t>(text.size() - lengthAt - sizeof(std::uint32_t));
     std::memcpy(text.data() + lengthAt, &length, sizeof length);
-}
-
-std::size_t Utf8Characters(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return characters == CharactersInACell && Utf8Characters(cell) > CharactersInACell;
 }
 
 // How many characters a number takes as its format shows it.
@@ -223,6 +225,7 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
     const Workbook& w = *workbook_;
     const std::vector<std::string_view>& cells = *row.cells;
     std::string number;
+    std::string cut;  // the columns of the cells cut
     for (std::size_t column = 0; column < w.input.size(); ++column) {
         if (column >= cells.size() || cells[column].empty()) {
             text += Empty;
@@ -243,24 +246,33 @@ void XlsxOutput::encode(const BatchRow& row, std::string& text) const
                 continue;
             }
         } else if (format.kind == CellKind::Date) {
-            if (const std::optional<int> serial = ParseDaySerial(cell)) {
+            std::optional<int> serial = ParseDaySerial(cell);
+            if (!serial)
+                serial = ParseIsoDaySerial(cell);
+            if (serial) {
                 PutNumber(text, Date, *serial);
                 continue;
             }
         }
-        PutText(text, cell);
+        if (PutText(text, cell))
+            cut += (cut.empty() ? "" : ", ") + w.names[column];
     }
     for (std::size_t i = 0; i < w.calculator->outputs.size(); ++i) {
         if (row.outputs)
-            PutNumber(text, Number, AmountValue((*row.outputs)[i]));
+            PutNumber(text, Number, (*row.outputs)[i]);  // as the batch writes it: rounded, or to the millionth
         else
             text += Empty;
     }
     if (w.errorColumn) {
-        if (row.error.empty())
+        // Nothing is cut without a word: the row's Error says which cells a workbook cannot hold whole.
+        std::string error(row.error);
+        if (!cut.empty())
+            error += (error.empty() ? "" : "; ") + cut + ": longer than a workbook cell holds (" + std::to_string(CharactersInACell)
+                     + " characters), cut there";
+        if (error.empty())
             text += Empty;
         else
-            PutText(text, row.error);
+            PutText(text, error);
     }
 }
 
@@ -307,6 +319,30 @@ void XlsxOutput::write(std::string_view text)
 bool XlsxOutput::good() const
 {
     return workbook_->book && workbook_->problem.empty();
+}
+
+void XlsxOutput::addTotals(const std::vector<TotalLine>& lines)
+{
+    Workbook& w = *workbook_;
+    if (!w.book || !w.problem.empty())
+        return;
+    lxw_worksheet* sheet = workbook_add_worksheet(w.book, "Totals");
+    worksheet_write_string(sheet, 0, 0, "Item", w.bold);
+    worksheet_write_string(sheet, 0, 1, "Total", w.bold);
+    worksheet_freeze_panes(sheet, 1, 0);
+    std::size_t width = 4;
+    lxw_row_t row = 1;
+    for (const TotalLine& line : lines) {
+        width = std::max(width, Utf8Characters(line.item));
+        lxw_error error = worksheet_write_string(sheet, row, 0, line.item.c_str(), nullptr);
+        if (error == LXW_NO_ERROR)
+            error = worksheet_write_number(sheet, row, 1, line.value(), w.numberFormat(line.decimals));
+        if (error != LXW_NO_ERROR)
+            w.fail(lxw_strerror(error));
+        ++row;
+    }
+    worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min(WidestColumn, width) + 1), nullptr);
+    worksheet_set_column(sheet, 1, 1, 16, nullptr);
 }
 
 std::string XlsxOutput::finish()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CsvBatch.h"
+#include "BatchEngine.h"
 
 #include <QString>
 
@@ -11,12 +11,15 @@
 #include <string_view>
 
 // A workbook of a batch's rows, or of one calculation, for a spreadsheet in any locale: numbers
-// as numeric cells in their figure's decimals ("0", "0.0", "0.00"), dates as date cells shown
-// dd/mm/yyyy, kept columns, texts and messages as text cells (never formulas), under a bold
-// frozen header row, each column as wide as its longest text (up to a limit). More rows than a
-// sheet holds go on to a further sheet under the same header. Written with libxlsxwriter in its
-// constant-memory mode into the target's checked folder (reports/SafeFileWrite: the rule for
-// where a file may be written, with .xlsx), put in place of the name once whole.
+// as numeric cells (the figures as the batch writes them) in their figure's decimals ("0",
+// "0.0", "0.00"), dates as date cells shown dd/mm/yyyy, kept columns, texts and messages as
+// text cells (never formulas), under a bold frozen header row, each column as wide as its
+// longest text (up to a limit). More rows than a sheet holds go on to a further sheet under the
+// same header. Written with libxlsxwriter in its constant-memory mode into the target's checked
+// folder (reports/SafeFileWrite: the rule for where a file may be written, with .xlsx), put in
+// place of the name once whole.
+struct TotalLine;
+
 class XlsxOutput final : public BatchOutput {
 public:
     // A sheet's rows, its header included, as a spreadsheet holds them.
@@ -35,6 +38,9 @@ public:
     void encode(const BatchRow& row, std::string& text) const override;
     void write(std::string_view text) override;
     bool good() const override;
+
+    // Adds the sheet "Totals": Item as text, Total as a number in its decimals. After the rows.
+    void addTotals(const std::vector<TotalLine>& lines);
 
     // Completes the workbook and puts it in place of the path; returns why it could not, or
     // nothing. The old file stays whole when it fails.

@@ -102,6 +102,17 @@ void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::opt
                 parsed.texts[i].clear();
             continue;
         }
+        if (rule.kind == InputKind::Date) {
+            // A spreadsheet saves a date as yyyy-mm-dd: read beside the windows' dd/mm/yyyy.
+            if (const std::optional<int> serial = ParseIsoDaySerial(*given[i])) {
+                if (!InRange(rule, *serial)) {
+                    parsed.refusal = RefusalText(rule.name, rule, *given[i]);
+                    return;
+                }
+                parsed.values[i] = *serial;
+                continue;
+            }
+        }
         const auto value = ParseInput(rule, *given[i]);
         if (const Refusal* refusal = std::get_if<Refusal>(&value)) {
             parsed.refusal = refusal->text;

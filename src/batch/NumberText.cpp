@@ -71,3 +71,40 @@ char* WriteAmount(char* at, double value)
     }
     return std::to_chars(at, at + 40, value).ptr;
 }
+
+namespace {
+
+long long PowerOfTen(int decimals)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    return scale;
+}
+
+} // namespace
+
+long long FigureUnits(double value, int decimals)
+{
+    return std::llround(value * static_cast<double>(PowerOfTen(decimals)));
+}
+
+char* WriteFixed(char* at, double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return std::to_chars(at, at + 40, value).ptr;
+    const long long units = FigureUnits(value, decimals);
+    const long long scale = PowerOfTen(decimals);
+    const unsigned long long magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
+    if (units < 0)
+        *at++ = '-';
+    at = std::to_chars(at, at + 24, magnitude / static_cast<unsigned long long>(scale)).ptr;
+    if (decimals > 0) {
+        *at++ = '.';
+        unsigned long long part = magnitude % static_cast<unsigned long long>(scale);
+        for (int i = decimals - 1; i >= 0; --i, part /= 10)
+            at[i] = static_cast<char>('0' + part % 10);
+        at += decimals;
+    }
+    return at;
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "BatchEngine.h"
+#include "reports/PrintoutPack.h"
+
+#include <memory>
+#include <string>
+
+// Every calculated row's printout into a pack, in the input's order, its employee's name from
+// the kept column `nameColumn` (none: no name), its working page after it where the batch
+// records the working. The batch keeps the printout makers for it (BatchOptions::printout).
+// The printout's record is made on the writing thread (a few fields); the pack lays the pages
+// out on its own threads. No record is written into the report database.
+std::unique_ptr<BatchOutput> PackOutput(PrintoutPack& pack, std::string nameColumn, ReportLanguage language, bool working);

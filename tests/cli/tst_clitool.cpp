@@ -318,11 +318,22 @@ private slots:
         QVERIFY(pdftotext.waitForFinished(60000));
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-        QCOMPARE(pages.size(), 12 * pagesPerRow + 1);
         const QStringList names{"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel", "Sipho Dlamini",
                                 "O'Brien, Mary", "Nomvula Zulu", "Gert Pretorius", "Zanele Khumalo", "Kobus Steyn", "Fatima Adams"};
-        for (qsizetype i = 0; i < names.size(); ++i)
-            QVERIFY2(pages[i * pagesPerRow].contains("For : " + names[i]), qPrintable(names[i]));
+        // Each employee's printout in order, each followed by its working (a working may take
+        // more than one page), then the totals page.
+        QVERIFY2(working ? pages.size() >= 12 * pagesPerRow + 1 : pages.size() == 12 * pagesPerRow + 1, qPrintable(QString::number(pages.size())));
+        qsizetype page = 0;
+        for (const QString& name : names) {
+            QVERIFY2(page < pages.size() && pages[page].contains("For : " + name), qPrintable(name));
+            ++page;
+            if (working) {
+                QVERIFY2(page < pages.size() && !pages[page].contains("For : "), qPrintable(name));  // the working page
+                while (page < pages.size() - 1 && !pages[page].contains("For : "))
+                    ++page;
+            }
+        }
+        QCOMPARE(page, pages.size() - 1);
         const QString totals = pages.last();
         QVERIFY2(totals.contains("Totals - monthly") && totals.contains(QRegularExpression("Rows failed +1")), qPrintable(totals));
         QVERIFY(totals.contains("Salary: a whole number"));

@@ -18,7 +18,7 @@
 // Steps marked as prose are not read.
 
 #include "calculators/CalculatorList.h"
-#include "cli/Calculators.h"
+#include "batch/Calculators.h"
 #include "taxyear/DaySerial.h"
 
 #include <QRegularExpression>

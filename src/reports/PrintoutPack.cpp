@@ -5,6 +5,7 @@
 #include "SafeFileWrite.h"
 #include "TotalsPage.h"
 #include "WholeRows.h"
+#include "WorkingPage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -85,6 +86,8 @@ public:
         roomFreed_.wait(lock, [this] { return !error_.isEmpty() || added_ - painted_ < limit_; });
         if (!error_.isEmpty())
             return false;
+        if (report_.isEmpty())  // as its working page names it, in the printout's language
+            report_ = WorkingPageReport(entry.request.printTitle, entry.record, entry.request.language);
         jobs_.push_back({added_++, std::move(entry), {}});
         jobHandedIn_.notify_one();
         return true;
@@ -95,7 +98,10 @@ public:
         if (finished_)
             return error();
         finished_ = true;
-        const ReportFill page = RenderTotalsPage(totals, ReportPrintDate());
+        PackTotals named = totals;
+        if (!report_.isEmpty())
+            named.heading += QStringLiteral(" - ") + report_;
+        const ReportFill page = RenderTotalsPage(named, ReportPrintDate());
         {
             std::lock_guard lock(mutex_);
             if (!page.error.isEmpty() && error_.isEmpty())
@@ -242,6 +248,7 @@ private:
 
     const QString path_;
     const QString title_;
+    QString report_;  // the report the printouts are of, from the first
     const std::size_t limit_;
     bool finished_ = false;  // the caller's own: finish() was called
 

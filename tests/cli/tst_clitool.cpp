@@ -335,7 +335,7 @@ private slots:
         }
         QCOMPARE(page, pages.size() - 1);
         const QString totals = pages.last();
-        QVERIFY2(totals.contains("Totals - monthly") && totals.contains(QRegularExpression("Rows failed +1")), qPrintable(totals));
+        QVERIFY2(totals.contains("Totals - Monthly") && totals.contains(QRegularExpression("Rows failed +1")), qPrintable(totals));
         QVERIFY(totals.contains("Salary: a whole number"));
     }
 

@@ -61,7 +61,7 @@ PackEntry MonthOf(const Employee& employee, ReportLanguage language, bool withWo
 PackTotals SampleTotals(ReportLanguage language)
 {
     PackTotals totals;
-    totals.heading = QStringLiteral("Totals - Monthly");
+    totals.heading = language == ReportLanguage::Afrikaans ? QStringLiteral("Totale") : QStringLiteral("Totals");
     totals.lines = {{QStringLiteral("Salary"), QStringLiteral("105 381.00")},
                     {QStringLiteral("PAYE"), QStringLiteral("14 093.26")},
                     {QStringLiteral("Rows calculated"), QStringLiteral("5")},
@@ -200,7 +200,8 @@ private slots:
             }
         }
         const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        const QStringList expected{QStringLiteral("Totals - Monthly"),
+        // The heading names the report as the printouts do, in their language.
+        const QStringList expected{afrikaans ? QStringLiteral("Totale - Maandelikse Inkomste") : QStringLiteral("Totals - Monthly"),
                                    (afrikaans ? QStringLiteral("Datum gedruk ") : QStringLiteral("Date printed ")) + today,
                                    afrikaans ? QStringLiteral("Item Totaal") : QStringLiteral("Item Total"),
                                    QStringLiteral("Salary 105 381.00"),

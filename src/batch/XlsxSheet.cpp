@@ -162,7 +162,8 @@ bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string&
         return false;
     if (!workbook.sharedStringsPart.empty() && !strings_.read(archive_.get(), workbook.sharedStringsPart, message))
         return false;
-    if (!part_.open(archive_.get(), partName_, message))
+    // The sheet is the last part read: it may be inflated ahead while it is parsed.
+    if (!part_.open(archive_.get(), partName_, message, true))
         return false;
     parser_.reset(XML_ParserCreate(nullptr));
     if (!parser_) {

@@ -74,9 +74,8 @@ QSet<QString> RowStyles(const QByteArray& content)
     return names;
 }
 
-// content.xml with every table row naming a style that keeps it together: a row with no style of
-// its own names WholeRow (added to the automatic styles), a row style named already gains the
-// property. Everything else is copied token by token.
+} // namespace
+
 QByteArray RowsKeptTogether(const QByteArray& content, QString& error)
 {
     const QSet<QString> rowStyles = RowStyles(content);
@@ -129,11 +128,13 @@ QByteArray RowsKeptTogether(const QByteArray& content, QString& error)
             writer.writeCharacters(QStringLiteral("\n"));  // as Qt's writer ends its declaration
     }
     if (reader.hasError()) {
-        error = QStringLiteral("its content could not be read back (%1)").arg(reader.errorString());
+        error = QStringLiteral("its content is no well-formed XML (%1)").arg(reader.errorString());
         return {};
     }
     return result;
 }
+
+namespace {
 
 struct ArchiveDiscarder {
     void operator()(zip_t* archive) const { zip_discard(archive); }

@@ -13,3 +13,9 @@ class QTextDocument;
 // with its mimetype entry first and stored, as ODF requires, and its other entries as Qt wrote
 // them. Empty, with the reason in `error`, when it cannot be made.
 QByteArray OpenDocumentText(const QTextDocument& document, QString& error);
+
+// An OpenDocument text's content.xml with every table row naming a style that keeps it together:
+// a row with no style of its own names WholeRow (added to the automatic styles), a row style
+// named already gains the property. Everything else is copied token by token. Empty, with the
+// reason in `error`, when it is no well-formed XML.
+QByteArray RowsKeptTogether(const QByteArray& content, QString& error);

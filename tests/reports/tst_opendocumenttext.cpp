@@ -122,6 +122,15 @@ QByteArray CliPrintout(const TempDataFolder& data, const QString& language, cons
     return Bytes(path);
 }
 
+const QByteArray Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                        "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+                        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\">";
+const QByteArray WholeRow = "  <style:style style:name=\"WholeRow\" style:family=\"table-row\">\n"
+                            "      <style:table-row-properties fo:keep-together=\"always\"/>\n"
+                            "    </style:style>\n  ";
+
 } // namespace
 
 class OpenDocumentTextTest : public QObject {
@@ -183,6 +192,50 @@ private slots:
                       odtPath});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0, python.readAllStandardError().constData());
+    }
+
+    // Rows as Qt writes them (no style) and as another writer may (a row style of their own).
+    void contentRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("a row with no style") << QByteArray("<office:automatic-styles>\n  </office:automatic-styles>"
+                                                           "<office:body><table:table><table:table-row/></table:table></office:body>")
+                                             << "<office:automatic-styles>\n  " + WholeRow + "</office:automatic-styles>"
+                                                "<office:body><table:table><table:table-row table:style-name=\"WholeRow\"/>"
+                                                "</table:table></office:body>";
+        QTest::newRow("no automatic styles") << QByteArray("<office:body><table:table><table:table-row/></table:table></office:body>")
+                                             << "<office:automatic-styles>" + WholeRow + "</office:automatic-styles>"
+                                                "<office:body><table:table><table:table-row table:style-name=\"WholeRow\"/>"
+                                                "</table:table></office:body>";
+        const QByteArray rowOfItsOwn = "<office:body><table:table><table:table-row table:style-name=\"R1\"/></table:table></office:body>";
+        QTest::newRow("a row style with properties")
+            << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"><style:table-row-properties "
+               "style:min-row-height=\"1cm\" fo:keep-together=\"auto\"/></style:style></office:automatic-styles>" + rowOfItsOwn
+            << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"><style:table-row-properties "
+               "style:min-row-height=\"1cm\" fo:keep-together=\"always\"/></style:style>" + WholeRow + "</office:automatic-styles>" +
+                   rowOfItsOwn;
+        QTest::newRow("a row style without properties")
+            << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"/></office:automatic-styles>" +
+                   rowOfItsOwn
+            << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"><style:table-row-properties "
+               "fo:keep-together=\"always\"/></style:style>" + WholeRow + "</office:automatic-styles>" + rowOfItsOwn;
+        QTest::newRow("not well-formed") << QByteArray("<office:body><table:table-row></office:body>") << QByteArray();
+    }
+
+    void contentRewritten()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        QString error;
+        const QByteArray content = RowsKeptTogether(Head + body + "</office:document-content>\n", error);
+        if (expected.isEmpty()) {
+            QVERIFY(content.isEmpty());
+            QVERIFY2(error.startsWith(QStringLiteral("its content is no well-formed XML (")), qPrintable(error));
+            return;
+        }
+        QCOMPARE(error, QString());
+        QCOMPARE(content, Head + expected + "</office:document-content>\n");
     }
 
     // Apart from the row style, the file holds what Qt's writer made of the same page, entry by

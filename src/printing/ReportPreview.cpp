@@ -3,6 +3,7 @@
 
 #include "PrintQueue.h"
 #include "SharedPrinter.h"
+#include "reports/OpenDocumentText.h"
 #include "reports/ReportRendering.h"
 #include "reports/ReportTarget.h"
 #include "reports/SafeFileWrite.h"
@@ -341,9 +342,10 @@ QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
         break;
     }
     case ExportFormat::Odf: {
-        QTextDocumentWriter writer(&exported, "odf");
-        if (!writer.write(&document_))
-            return ExportProblem(path, QStringLiteral("the OpenDocument text could not be written"));
+        QString problem;
+        exported.write(OpenDocumentText(document_, problem));  // as tavrin-cli's --report writes it
+        if (!problem.isEmpty())
+            return ExportProblem(path, problem);
         break;
     }
     case ExportFormat::Html:

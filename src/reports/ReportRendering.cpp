@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportRendering.h"
 
+#include "OpenDocumentText.h"
 #include "ReportTarget.h"
 #include "SafeFileWrite.h"
 #include "WholeRows.h"
@@ -15,7 +16,6 @@
 #include <QPdfWriter>
 #include <QFileInfo>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 
 ReportFill RenderReport(const TaxYear& year, const QString& templatePath, const ReportRecord& record, ReportLanguage language,
                         const QString& printTitle)
@@ -72,11 +72,7 @@ QByteArray PrintoutBytes(const QString& html, const QString& title, const QStrin
         return PdfBytes(html, title);
     QTextDocument document;
     document.setHtml(html);
-    QBuffer odt;
-    odt.open(QIODevice::WriteOnly);
-    if (!QTextDocumentWriter(&odt, "odf").write(&document))
-        error = QStringLiteral("the OpenDocument text could not be made");
-    return odt.data();
+    return OpenDocumentText(document, error);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libkainjow-mustache-dev sqlite3 libcsv-dev
   libxlsxwriter-dev pkgconf
+  # reading staff workbooks (.xlsx, .ods): their zip container and their XML
+  libzip-dev libexpat1-dev
   # reading written workbooks back in the tests
   python3 python3-openpyxl
   # asking the print service whether a queue takes a direct print

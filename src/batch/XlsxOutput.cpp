@@ -2,14 +2,12 @@
 #include "XlsxOutput.h"
 
 #include "BatchTotals.h"
+#include "reports/SafeFileWrite.h"
+#include "stores/QuotedFileName.h"
 #include "taxyear/DaySerial.h"
 #include "taxyear/InputRules.h"
 
 #include <xlsxwriter.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -100,9 +98,10 @@ std::string DecimalsFormat(int decimals)
 }
 
 struct XlsxOutput::Workbook {
-    std::string path;
-    std::string temporary;  // beside path, renamed over it once whole
-    std::string folder;
+    explicit Workbook(const QString& target) : path(target), file(target, {QStringLiteral("xlsx")}) {}
+    QString path;
+    SafeFileWrite file;  // in the checked folder, put in place once whole
+    QByteArray folder;   // for the workbook's scratch files: the same folder
     bool errorColumn = true;
     std::string problem;
     lxw_workbook* book = nullptr;
@@ -124,6 +123,8 @@ struct XlsxOutput::Workbook {
     // looked up again for every cell written with it.
     lxw_format* numberFormat(int decimals)
     {
+        if (!book)
+            return nullptr;  // a workbook that could not be begun still encodes its rows
         for (const auto& [known, format] : numberFormats)
             if (known == decimals)
                 return format;
@@ -147,34 +148,29 @@ struct XlsxOutput::Workbook {
     void fail(const std::string& why)
     {
         if (problem.empty())
-            problem = "The workbook could not be written to \"" + path + "\": " + why + ".";
+            problem = QStringLiteral("The workbook could not be written to %1: %2.").arg(QuotedFileName(path), QString::fromStdString(why)).toStdString();
     }
 };
 
 static_assert(XlsxOutput::SheetRows == LXW_ROW_MAX);
 
-XlsxOutput::XlsxOutput(std::string path, bool errorColumn, std::uint32_t rowsPerSheet) : workbook_(std::make_unique<Workbook>())
+XlsxOutput::XlsxOutput(const QString& path, bool errorColumn, std::uint32_t rowsPerSheet) : workbook_(std::make_unique<Workbook>(path))
 {
     Workbook& w = *workbook_;
     w.rowsPerSheet = rowsPerSheet;
-    w.path = std::move(path);
     w.errorColumn = errorColumn;
-    const std::size_t slash = w.path.rfind('/');
-    w.folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : w.path.substr(0, slash);
-    const std::string file = slash == std::string::npos ? w.path : w.path.substr(slash + 1);
-    std::string pattern = w.folder + "/." + file + ".XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0) {
-        w.fail(std::strerror(errno));
+    if (!w.file.isOpen()) {
+        w.fail(w.file.error().toStdString());
         return;
     }
-    close(descriptor);
-    w.temporary = pattern;
-    // The rows wait in an unnamed file of the target's folder, not in memory or a /tmp that may be.
+    // libxlsxwriter opens its files by name: the names given reach the file being written and
+    // its folder as they were opened, whatever the target's name leads to by now. The rows wait
+    // in unnamed files of that folder, not in memory or a /tmp that may be small.
+    w.folder = w.file.folderPath();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = w.folder.data();
-    w.book = workbook_new_opt(w.temporary.c_str(), &options);
+    w.book = workbook_new_opt(w.file.writePath().constData(), &options);
     if (!w.book) {
         w.fail("the workbook could not be begun");
         return;
@@ -189,16 +185,12 @@ XlsxOutput::~XlsxOutput()
 {
     Workbook& w = *workbook_;
     if (w.book)
-        lxw_workbook_free(w.book);  // nothing more is written
-    if (!w.temporary.empty())
-        unlink(w.temporary.c_str());
+        lxw_workbook_free(w.book);  // nothing more is written; the file is abandoned
 }
 
 void XlsxOutput::begin(const BatchColumns& columns)
 {
     Workbook& w = *workbook_;
-    if (!w.book)
-        return;
     w.calculator = columns.calculator;
     w.decimal = columns.dialect.decimal;
     w.input = columns.input;
@@ -224,7 +216,8 @@ void XlsxOutput::begin(const BatchColumns& columns)
     }
     for (const std::string& name : w.names)
         w.widths.push_back(Utf8Characters(name) + 2);  // a bold header is a little wider
-    w.addSheet();
+    if (w.book)
+        w.addSheet();
 }
 
 void XlsxOutput::encode(const BatchRow& row, std::string& text) const
@@ -369,30 +362,7 @@ std::string XlsxOutput::finish()
         w.fail(std::string(lxw_strerror(closed)) + (closeErrno ? std::string(" (") + std::strerror(closeErrno) + ")" : ""));
     if (!w.problem.empty())
         return w.problem;
-
-    // On disk before it takes the old file's place, with the permissions a new file gets (or
-    // the old file's own).
-    const int descriptor = open(w.temporary.c_str(), O_RDONLY);
-    if (descriptor < 0 || fsync(descriptor) != 0) {
-        w.fail(std::strerror(errno));
-        if (descriptor >= 0)
-            close(descriptor);
-        return w.problem;
-    }
-    close(descriptor);
-    struct stat old {};
-    mode_t mode = 0;
-    if (stat(w.path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (chmod(w.temporary.c_str(), mode) != 0 || std::rename(w.temporary.c_str(), w.path.c_str()) != 0) {
-        w.fail(std::strerror(errno));
-        return w.problem;
-    }
-    w.temporary.clear();
-    return {};
+    if (const QString problem = w.file.commit(); !problem.isEmpty())
+        w.fail(problem.toStdString());
+    return w.problem;
 }

@@ -4,27 +4,7 @@
 #include "calculators/CalculatorList.h"
 #include "reports/ReportRecordStore.h"
 #include "reports/ReportRendering.h"
-#include "reports/ReportTarget.h"
 #include "stores/ProgramPaths.h"
-
-QString ReportTargetProblem(const QString& pdfPath)
-{
-    if (pdfPath == QLatin1String("-"))
-        return {};
-    // A file that is there is refused as what it is (a database, one of the program's own)
-    // before its name's ending is looked at.
-    QString refusal = ReportTargetRefusal(pdfPath);
-    if (refusal.isEmpty())
-        refusal = EndingRefusal(pdfPath, PrintoutSuffixes());
-    return refusal.isEmpty() ? QString() : ReportNotWritten(pdfPath, refusal);
-}
-
-QString OutputFileProblem(const QString& path)
-{
-    const QStringList suffixes{QStringLiteral("xlsx")};
-    const QString refusal = OutputTargetRefusal(path, suffixes);
-    return refusal.isEmpty() ? EndingRefusal(path, suffixes) : refusal;
-}
 
 bool PrintsInAfrikaans(const Calculator& calculator)
 {
@@ -32,7 +12,7 @@ bool PrintsInAfrikaans(const Calculator& calculator)
 }
 
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& path,
-                    const Working* working)
+                    SafeFileWrite* file, const Working* working)
 {
     if (!outcome.printout)
         return QStringLiteral("This calculator has no printout.");
@@ -42,5 +22,5 @@ QString WriteReport(const CalculatorOutcome& outcome, const QString& name, Repor
     // The page comes from this run's record: another run may already have overwritten the table.
     ReportRequest request = printout.request;
     request.working = working;
-    return ExportPrintout(request, printout.record, path);
+    return file ? ExportPrintout(request, printout.record, *file, path) : ExportPrintout(request, printout.record, path);
 }

@@ -6,13 +6,7 @@
 
 #include <QString>
 
-// Why the printout cannot go to pdfPath (ReportTargetRefusal, and a name ending in .pdf, .odt
-// or .html), checked before any record is stored. Empty when it can ("-" is standard output).
-QString ReportTargetProblem(const QString& pdfPath);
-
-// The reason the workbook cannot be put at path (the same checks, a name ending in .xlsx), or
-// nothing.
-QString OutputFileProblem(const QString& path);
+class SafeFileWrite;
 
 // Whether the calculator's printout is made in Afrikaans too (the pay-period printouts); the
 // others are in English only.
@@ -21,6 +15,8 @@ bool PrintsInAfrikaans(const Calculator& calculator);
 // --report: writes the calculator's record into the report database of the data folder, as
 // its window's print does, and renders the record's template, with the working page after it
 // when a working is given (--working), to a file in the format its name ends in (.html, .odt,
-// else PDF; "-": a PDF on standard output). Returns an empty text on success, else the message.
+// else PDF; "-": a PDF on standard output, with no file). `file` was opened for path before the
+// calculation, so a target that is refused stores no record. Returns an empty text on success,
+// else the message.
 QString WriteReport(const CalculatorOutcome& outcome, const QString& name, ReportLanguage language, const QString& path,
-                    const Working* working);
+                    SafeFileWrite* file, const Working* working);

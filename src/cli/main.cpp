@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
-#include "batch/NearestName.h"
 #include "Output.h"
 #include "ReportOutput.h"
 #include "SettingsRates.h"
@@ -11,20 +10,24 @@
 #include "batch/CsvOutput.h"
 #include "batch/CsvSource.h"
 #include "batch/JsonLinesOutput.h"
-#include "batch/PackOutput.h"
+#include "batch/NearestName.h"
 #include "batch/NumberText.h"
+#include "batch/PackOutput.h"
+#include "batch/WorkbookRows.h"
 #include "batch/WorkingOutput.h"
 #include "batch/XlsxOutput.h"
+#include "reports/ReportRendering.h"
 #include "reports/ReportTarget.h"
+#include "reports/SafeFileWrite.h"
 #include "shell/Version.h"
 #include "stores/ProgramPaths.h"
+#include "stores/QuotedFileName.h"
 #include "taxyear/MoneyRounding.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -98,43 +101,6 @@ Application MakeApplication(int& argc, char* argv[], bool report)
     return made;
 }
 
-// Why the workbook cannot go where --xlsx names, or nothing.
-std::string WorkbookTargetProblem(const CommandLine& commandLine)
-{
-    if (!commandLine.xlsx)
-        return {};
-    const QString reason = OutputFileProblem(*commandLine.xlsx);
-    if (reason.isEmpty())
-        return {};
-    return "The workbook could not be written to \"" + commandLine.xlsx->toStdString() + "\": " + reason.toStdString() + ".";
-}
-
-std::string WorkbookPath(const CommandLine& commandLine)
-{
-    return QFile::encodeName(*commandLine.xlsx).toStdString();
-}
-
-// Why the totals cannot go where --totals names, or nothing.
-std::string TotalsTargetProblem(const CommandLine& commandLine)
-{
-    if (!commandLine.totals)
-        return {};
-    const QString reason = OutputTargetRefusal(*commandLine.totals, {QStringLiteral("csv")});
-    if (reason.isEmpty())
-        return {};
-    return "The totals could not be written to \"" + commandLine.totals->toStdString() + "\": " + reason.toStdString() + ".";
-}
-
-// The totals' CSV, through a temporary file renamed over the target once whole.
-std::string WriteTotals(const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.commit())
-        return "The totals could not be written to \"" + path.toStdString() + "\": " + file.errorString().toStdString() + ".";
-    return {};
-}
-
 // The pack's totals page: the batch's totals as written, and the rows that failed.
 PackTotals PackTotalsOf(const Calculator& calculator, const BatchTotals& totals, bool afrikaans)
 {
@@ -148,39 +114,78 @@ PackTotals PackTotalsOf(const Calculator& calculator, const BatchTotals& totals,
     return page;
 }
 
-int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates)
+// The files a batch writes beside its output, opened (their folders checked) before anything
+// is read: the totals' CSV and the pack's PDF.
+struct BatchFiles {
+    std::unique_ptr<SafeFileWrite> totals;
+    std::string problem;
+};
+
+BatchFiles OpenBatchFiles(const CommandLine& commandLine)
+{
+    BatchFiles files;
+    if (commandLine.totals) {
+        files.totals = std::make_unique<SafeFileWrite>(*commandLine.totals, QStringList{QStringLiteral("csv")});
+        QString refusal = files.totals->isOpen() ? EndingRefusal(*commandLine.totals, {QStringLiteral("csv")}) : files.totals->error();
+        if (!refusal.isEmpty()) {
+            files.problem = QStringLiteral("The totals could not be written to %1: %2.").arg(QuotedFileName(*commandLine.totals), refusal).toStdString();
+            return files;
+        }
+    }
+    if (commandLine.report) {
+        // The pack writes its file as its pages come; its target is checked first, as --report's.
+        QString refusal = ReportTargetRefusal(*commandLine.report);
+        if (refusal.isEmpty())
+            refusal = EndingRefusal(*commandLine.report, {QStringLiteral("pdf")});
+        if (!refusal.isEmpty())
+            files.problem = ReportNotWritten(*commandLine.report, refusal).toStdString();
+    }
+    return files;
+}
+
+int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, SettingsRates& rates, XlsxOutput* workbook)
 {
     const QString& name = *commandLine.batch;
     const bool standardInput = name == QLatin1String("-");
-    const std::string shownName = standardInput ? std::string("standard input") : name.toStdString();
-    if (commandLine.report)
-        if (const QString targetProblem = ReportTargetProblem(*commandLine.report); !targetProblem.isEmpty())
-            return Fail(targetProblem.toStdString());
+    const std::string shownName = standardInput ? std::string("standard input") : QuotedFileName(name).toStdString();
+    BatchFiles files = OpenBatchFiles(commandLine);
+    if (!files.problem.empty())
+        return Fail(files.problem);
     std::string message;
+    StaffFileKind kind = StaffFileKind::Csv;
     std::ifstream file;
     if (!standardInput) {
         const QFileInfo info(name);
         if (info.isDir())
             return Fail(shownName + ": a folder, not a staff file");
-        file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
-        if (!file)
-            return Fail(shownName + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        // What the file holds decides how it is read, never its name.
+        kind = StaffFileKindOf(name, message);
+        if (kind == StaffFileKind::Unreadable)
+            return Fail(shownName + ": the file cannot be read: " + message);
+        if (kind == StaffFileKind::Csv) {
+            file.open(name.toLocal8Bit().toStdString(), std::ios::binary);
+            if (!file)
+                return Fail(shownName + ": the file cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        }
     }
-    if (commandLine.sheet)
+    if (commandLine.sheet && kind == StaffFileKind::Csv)
         return Refuse("--sheet names a workbook's sheet: " + shownName + " is read as CSV");
-    const std::unique_ptr<RowSource> source = CsvSource(standardInput ? std::cin : file);
+    std::unique_ptr<RowSource> source;
+    if (kind == StaffFileKind::Csv) {
+        source = CsvSource(standardInput ? std::cin : file);
+    } else {
+        std::unique_ptr<WorkbookReader> reader = OpenWorkbook(name, kind, commandLine.sheet.value_or(std::string()), message);
+        if (!reader)
+            return Fail(shownName + ": " + message);
+        source = WorkbookSource(std::move(reader));
+    }
 
     const bool afrikaans = commandLine.language == "af";
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::unique_ptr<XlsxOutput> workbook;
     std::unique_ptr<BatchOutput> rows;
-    if (commandLine.xlsx)
-        workbook = std::make_unique<XlsxOutput>(WorkbookPath(commandLine), true);
-    else if (commandLine.json)
-        rows = JsonLinesOutput(StandardOutput(), afrikaans);
-    else
-        rows = CsvOutput(StandardOutput());
-    std::vector<BatchOutput*> outputs{workbook ? static_cast<BatchOutput*>(workbook.get()) : rows.get()};
+    if (!workbook)
+        rows = commandLine.json ? JsonLinesOutput(StandardOutput(), afrikaans) : CsvOutput(StandardOutput());
+    std::vector<BatchOutput*> outputs{workbook ? static_cast<BatchOutput*>(workbook) : rows.get()};
     BatchTotals totals;
     if (commandLine.totals || workbook || commandLine.report)
         outputs.push_back(&totals);
@@ -215,9 +220,16 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
         if (const std::string problem = workbook->finish(); !problem.empty())
             return Fail(problem);
     }
-    if (commandLine.totals && answered)
-        if (const std::string problem = WriteTotals(*commandLine.totals, TotalsCsv(totals.lines(), totals.dialect())); !problem.empty())
-            return Fail(problem);
+    if (files.totals && answered) {
+        const std::string text = TotalsCsv(totals.lines(), totals.dialect());
+        QString problem;
+        if (!files.totals->write(QByteArray::fromStdString(text)))
+            problem = files.totals->error();
+        else
+            problem = files.totals->commit();
+        if (!problem.isEmpty())
+            return Fail(QStringLiteral("The totals could not be written to %1: %2.").arg(QuotedFileName(*commandLine.totals), problem).toStdString());
+    }
     if (pack && !pack->error().isEmpty())
         return Fail(pack->error().toStdString());
     if (pack && answered)
@@ -247,7 +259,8 @@ std::string NotFiniteOutput(const Calculator& calculator, const CalculatorOutcom
 }
 
 // A single calculation's workbook: the inputs given, in their order, then the outputs.
-std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome)
+std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome,
+                        XlsxOutput& workbook)
 {
     BatchColumns columns;
     columns.calculator = &calculator;
@@ -257,9 +270,8 @@ std::string WriteOneRow(const Calculator& calculator, const CommandLine& command
         columns.input.push_back(static_cast<std::size_t>(FindInput(calculator.inputs, name) - calculator.inputs.data()));
         cells.push_back(text);
     }
-    XlsxOutput workbook(WorkbookPath(commandLine), false);
-    workbook.begin(columns);
     columns.exact = commandLine.exact;
+    workbook.begin(columns);
     std::vector<double> written;
     for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
         written.push_back(commandLine.exact ? AmountValue(outcome.outputs[i]) : RoundedHalfUp(outcome.outputs[i], calculator.outputs[i].decimals));
@@ -318,7 +330,8 @@ int Run(int argc, char* argv[])
     if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty())
         return Fail(refusal.toStdString());
     // A folder the user named is only read by a calculation and a batch's pack; a printout
-    // makes the report database it lacks there. The program's and the per-user folder are set up whatever runs.
+    // makes the report database it lacks there. The program's and the per-user folder are set
+    // up whatever runs.
     if (dataFolder.namedBy.isEmpty() || (commandLine.report && !commandLine.batch)) {
         for (const QString& line : SetUpDataFolder(dataFolder, programFolder))
             std::cerr << "tavrin-cli: " << line.toStdString() << '\n';
@@ -327,19 +340,31 @@ int Run(int argc, char* argv[])
     }
     SettingsRates rates(SettingsDbPath());
 
-    if (const std::string problem = WorkbookTargetProblem(commandLine); !problem.empty())
-        return Fail(problem);
-    if (const std::string problem = TotalsTargetProblem(commandLine); !problem.empty())
-        return Fail(problem);
+    // The file a run writes is opened, its folder checked, before anything is read or stored;
+    // the write goes into that same folder.
+    std::unique_ptr<XlsxOutput> workbook;
+    if (commandLine.xlsx) {
+        workbook = std::make_unique<XlsxOutput>(*commandLine.xlsx, commandLine.batch.has_value());
+        if (!workbook->good())
+            return Fail(workbook->finish());
+        // A file that is there was refused above as what it is; any other name must say it is a workbook.
+        if (const QString ending = EndingRefusal(*commandLine.xlsx, {QStringLiteral("xlsx")}); !ending.isEmpty())
+            return Fail(QStringLiteral("The workbook could not be written to %1: %2.").arg(QuotedFileName(*commandLine.xlsx), ending).toStdString());
+    }
     if (commandLine.batch)
-        return RunBatchFile(*calculator, commandLine, rates);
+        return RunBatchFile(*calculator, commandLine, rates, workbook.get());
 
     ParsedInputs parsed = ParseInputs(*calculator, commandLine.inputs);
     if (!parsed.refusal.empty())
         return Refuse(parsed.refusal);
-    if (commandLine.report)
-        if (const QString targetProblem = ReportTargetProblem(*commandLine.report); !targetProblem.isEmpty())
-            return Fail(targetProblem.toStdString());
+    std::unique_ptr<SafeFileWrite> reportFile;
+    if (commandLine.report && *commandLine.report != QLatin1String("-")) {
+        reportFile = std::make_unique<SafeFileWrite>(*commandLine.report, PrintoutSuffixes());
+        if (!reportFile->isOpen())
+            return Fail(ReportNotWritten(*commandLine.report, reportFile->error()).toStdString());
+        if (const QString ending = EndingRefusal(*commandLine.report, PrintoutSuffixes()); !ending.isEmpty())
+            return Fail(ReportNotWritten(*commandLine.report, ending).toStdString());
+    }
     if (!parsed.missingSettings.empty())
         if (const std::string error = rates.fill(*calculator, parsed.values, parsed.missingSettings); !error.empty())
             return Fail(error);
@@ -356,7 +381,7 @@ int Run(int argc, char* argv[])
         return Fail("the calculation gave no figure for " + output);
 
     if (commandLine.xlsx) {
-        if (const std::string problem = WriteOneRow(*calculator, commandLine, outcome); !problem.empty())
+        if (const std::string problem = WriteOneRow(*calculator, commandLine, outcome, *workbook); !problem.empty())
             return Fail(problem);
     }
     // With --report - the PDF is the output, with --xlsx the workbook: nothing else goes to
@@ -372,7 +397,7 @@ int Run(int argc, char* argv[])
     }
     if (commandLine.report) {
         const ReportLanguage language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report,
+        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report, reportFile.get(),
                                           commandLine.working ? &working : nullptr);
         if (!error.isEmpty())
             return Fail(error.toStdString());
@@ -387,6 +412,8 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     // A closed pipe shows as a failed write (EPIPE), answered with exit status 1.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ctrl+C, a kill or a closed terminal during a write leave no temporary file behind.
+    RemoveTemporaryFilesOnSignals();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -7,7 +7,7 @@
 #include "StaffFile.h"
 #include "batch/CsvOutput.h"
 #include "batch/XlsxOutput.h"
-#include "reports/ReportRendering.h"
+#include "reports/SafeFileWrite.h"
 #include "reports/ReportTarget.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
@@ -96,6 +96,7 @@ struct PayrollRunWindow::Run {
     const PayrollCalculator* calculator = nullptr;
     QString file;
     QString target;  // the file the run saves, or empty
+    std::vector<std::string> kept;  // the file's columns that are no input
     std::unique_ptr<XlsxOutput> workbook;
     std::ostringstream csv;
     std::unique_ptr<BatchOutput> csvOutput;
@@ -129,7 +130,7 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     for (const PayrollCalculator& choice : calculators_)
         calculator_->addItem(choice.caption);
     file_->setReadOnly(true);
-    file_->setPlaceholderText(QStringLiteral("a CSV file with a header line of input names"));
+    file_->setPlaceholderText(QStringLiteral("a CSV file or workbook with a header line of input names"));
     cancel_->setEnabled(false);
     save_->setEnabled(false);
     progress_->setRange(0, 1000);
@@ -243,7 +244,7 @@ void PayrollRunWindow::say(const QString& text)
 void PayrollRunWindow::chooseFile()
 {
     const QString path = OpenFileDialog::Ask(this, QStringLiteral("Open a staff file"), file_->text(),
-                                             {QStringLiteral("Staff files (*.csv)"), QStringLiteral("All files (*)")});
+                                             {QStringLiteral("Staff files (*.csv *.xlsx *.ods)"), QStringLiteral("All files (*)")});
     if (path.isEmpty())
         return;
     file_->setText(QDir::toNativeSeparators(path));
@@ -280,6 +281,7 @@ void PayrollRunWindow::calculate()
     auto run = std::make_unique<Run>();
     run->calculator = &calculator;
     run->file = file_->text();
+    run->kept = kept;
     BatchOptions options;
     options.keep = std::move(kept);
     options.threads = std::max(1u, std::thread::hardware_concurrency());
@@ -366,7 +368,11 @@ void PayrollRunWindow::finished()
             showTotals();
         const QString failed = result == BatchResult::SomeRowsFailed ? QStringLiteral("; the rows that failed are marked, with their message in Error")
                                                                     : QString();
-        status_->setText(run_->target.isEmpty() ? QStringLiteral("%1: %2 rows%3.").arg(file).arg(job.rowsDone()).arg(failed)
+        QStringList kept;
+        for (const std::string& column : run_->kept)
+            kept << QString::fromStdString(column);
+        const QString passed = kept.isEmpty() ? QString() : QStringLiteral(" Passed through unchanged: %1.").arg(kept.join(u", "));
+        status_->setText(run_->target.isEmpty() ? QStringLiteral("%1: %2 rows%3.%4").arg(file).arg(job.rowsDone()).arg(failed, passed)
                                                 : QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(run_->target)));
         progress_->setRange(0, 1000);
         progress_->setValue(1000);
@@ -464,7 +470,7 @@ void PayrollRunWindow::save()
     options.threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<BatchOutput*> outputs;
     if (workbook) {
-        run->workbook = std::make_unique<XlsxOutput>(QFile::encodeName(path).toStdString(), true);
+        run->workbook = std::make_unique<XlsxOutput>(path, true);
         outputs.push_back(run->workbook.get());
     } else {
         run->csvOutput = CsvOutput(run->csv);

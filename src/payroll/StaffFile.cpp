@@ -2,6 +2,8 @@
 #include "StaffFile.h"
 
 #include "batch/CsvSource.h"
+#include "batch/WorkbookReader.h"
+#include "batch/WorkbookRows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +58,26 @@ std::unique_ptr<StaffFile> StaffFile::Open(const QString& path, QString& message
         message = QStringLiteral("a folder, not a staff file");
         return nullptr;
     }
+    // What the file holds decides how it is read, never its name, as for tavrin-cli.
+    std::string reason;
+    const StaffFileKind kind = StaffFileKindOf(path, reason);
+    if (kind == StaffFileKind::Unreadable) {
+        message = QStringLiteral("the file cannot be read: ") + QString::fromStdString(reason);
+        return nullptr;
+    }
+    if (kind != StaffFileKind::Csv) {
+        std::unique_ptr<WorkbookReader> reader = OpenWorkbook(path, kind, std::string(), reason);
+        if (!reader) {
+            message = QString::fromStdString(reason);
+            return nullptr;
+        }
+        std::unique_ptr<StaffFile> staff(new StaffFile);
+        staff->path_ = path;
+        staff->modified_ = info.lastModified();
+        staff->opened_ = info.size();
+        staff->rows_ = WorkbookSource(std::move(reader));
+        return staff;
+    }
     errno = 0;
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!file) {
@@ -65,6 +87,7 @@ std::unique_ptr<StaffFile> StaffFile::Open(const QString& path, QString& message
     std::unique_ptr<StaffFile> staff(new StaffFile);
     staff->path_ = path;
     staff->size_ = info.size();
+    staff->opened_ = info.size();
     staff->modified_ = info.lastModified();
     staff->buffer_ = std::make_unique<CountingBuffer>(file, staff->size_);
     staff->stream_ = std::make_unique<std::istream>(staff->buffer_.get());
@@ -105,7 +128,7 @@ QString StaffFile::changedSince() const
     const QFileInfo now(path_);
     if (!now.exists())
         return QStringLiteral("it was removed while it was read; the rows shown are those read before");
-    if (now.size() != size_ || now.lastModified() != modified_)
+    if (now.size() != opened_ || now.lastModified() != modified_)
         return QStringLiteral("it was changed while it was read; the rows shown may mix the file before and after; "
                               "Calculate runs it again");
     return {};

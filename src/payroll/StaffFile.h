@@ -39,7 +39,8 @@ private:
     class CountingBuffer;
 
     QString path_;
-    std::int64_t size_ = 0;
+    std::int64_t size_ = 0;    // of a file whose reading is counted
+    std::int64_t opened_ = 0;  // of the file as it was opened
     QDateTime modified_;
     std::unique_ptr<CountingBuffer> buffer_;
     std::unique_ptr<std::istream> stream_;

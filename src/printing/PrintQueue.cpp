@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintQueue.h"
 
+#include "reports/ReportTarget.h"
+#include "reports/SafeFileWrite.h"
+#include "stores/QuotedFileName.h"
 #include "widgets/Messages.h"
+
+#include <QFile>
 
 #include <QPrinter>
 #include <QTextDocument>
@@ -95,8 +100,35 @@ QString PrintJobRefusal(const QPrinter& printer)
 
 #endif
 
+namespace {
+
+// A print to a file is written as an export is: by the rule for printouts, into the checked
+// folder, and put in place only once whole.
+bool PrintToFile(const QTextDocument& document, QPrinter& printer, QWidget* parent)
+{
+    const QString target = printer.outputFileName();
+    SafeFileWrite file(target, PrintoutSuffixes());
+    QString problem = file.error();
+    if (file.isOpen()) {
+        printer.setOutputFileName(QFile::decodeName(file.writePath()));
+        document.print(&printer);
+        const bool failed = printer.printerState() == QPrinter::Error;
+        printer.setOutputFileName(target);
+        problem = failed ? QStringLiteral("the printout could not be made") : file.commit();
+    }
+    if (problem.isEmpty())
+        return true;
+    Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle,
+                   QStringLiteral("The report was not printed to the file %1: %2.").arg(QuotedFileName(target), problem));
+    return false;
+}
+
+} // namespace
+
 bool PrintOrSayWhyNot(const QTextDocument& document, QPrinter& printer, QWidget* parent)
 {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrintToFile(document, printer, parent);
     const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
     const auto notPrinted = [&](const QString& why) {
         Messages::Show(parent, QMessageBox::Critical, Messages::ProgramTitle,

@@ -24,6 +24,7 @@ bool HasPrinter(const QPrinter& printer)
 bool PrintDirectly(const QString& html, QWidget* parent)
 {
     QPrinter& printer = SharedPrinter();
+    FollowSystemDefault(printer);
     if (!HasPrinter(printer)) {
         Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,
                        QStringLiteral("No printer is available, so the report was not printed. Choose a printer with "

@@ -5,22 +5,29 @@
 #include "SharedPrinter.h"
 #include "reports/ReportRendering.h"
 #include "reports/ReportTarget.h"
+#include "reports/SafeFileWrite.h"
+#include "stores/QuotedFileName.h"
 #include "widgets/Messages.h"
 #include "widgets/SaveFileDialog.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextDocumentWriter>
@@ -53,7 +60,7 @@ bool CanWriteOdf()
 
 QString ExportProblem(const QString& path, const QString& what)
 {
-    return QStringLiteral("The report could not be exported to \"%1\": %2.").arg(path, what);
+    return QStringLiteral("The report could not be exported to %1: %2.").arg(QuotedFileName(path), what);
 }
 
 // What follows the last dot when it reads as a file type ("x.odt"); a dot inside a name
@@ -79,14 +86,14 @@ ExportTarget ExportTargetFor(const SaveFileDialog::Answer& answer)
                                      [&](const ExportKind& kind) { return kind.filter == answer.filter; });
     const ExportKind& kind = chosen == ExportKinds().cend() ? ExportKinds().first() : *chosen;
     const QString typed = TypedSuffix(answer.path);
-    const QString name = QDir::toNativeSeparators(answer.path);
+    const QString name = QuotedFileName(answer.path);
     if (typed.isEmpty())
         return {answer.path + u'.' + kind.suffix, kind.format, {}};
     if (typed == kind.suffix)
         return {answer.path, kind.format, {}};
     if (IsPrintoutSuffix(typed))
         return {answer.path, kind.format,
-                QStringLiteral("The report was not exported: the name \"%1\" ends in .%2, but the file type chosen is %3. "
+                QStringLiteral("The report was not exported: the name %1 ends in .%2, but the file type chosen is %3. "
                                "Choose the file type that goes with the name, or leave the ending off.")
                     .arg(name, typed, kind.filter)};
     return {answer.path, kind.format,
@@ -138,6 +145,12 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget*
     view_->setViewMode(QPrintPreviewWidget::SinglePageView);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { document_.print(printer); });
     connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::showPageNumber);
+    // The preview tells of no page turned by scrolling: its scroll bars do (after the preview
+    // itself has followed them).
+    if (auto* pages = view_->findChild<QGraphicsView*>()) {
+        connect(pages->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreview::showPageNumber);
+        connect(pages->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreview::showPageNumber);
+    }
     setCentralWidget(view_);
     createActions();
     view_->updatePreview();
@@ -185,7 +198,10 @@ void ReportPreview::createActions()
     bar->addSeparator();
     // The page buttons show arrows only; their names are in their tool tips.
     auto page = [&](const char* name, const QString& text, QStyle::StandardPixmap arrow, const QKeySequence& key, auto slot) {
-        QAction* action = add(name, text, style()->standardIcon(arrow), key, slot);
+        QAction* action = add(name, text, style()->standardIcon(arrow), key, [this, slot] {
+            slot();
+            showPageNumber();
+        });
         action->setToolTip(QString(text).remove(u'&') + QStringLiteral(" page"));
         qobject_cast<QToolButton*>(bar->widgetForAction(action))->setToolButtonStyle(Qt::ToolButtonIconOnly);
     };
@@ -222,12 +238,46 @@ void ReportPreview::showPageNumber()
     pageNumber_->setText(QStringLiteral("Page %1 of %2").arg(view_->currentPage()).arg(view_->pageCount()));
 }
 
+bool ReportPreview::afterDialog(const QPointer<ReportPreview>& self)
+{
+    if (!self)
+        return false;
+    --dialogsOpen_;
+    if (closeWhenDialogsEnd_ && dialogsOpen_ == 0) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+    return !closeWhenDialogsEnd_;
+}
+
+void ReportPreview::closeEvent(QCloseEvent* event)
+{
+    // Deleted under one of its own dialogs, the viewer would take the dialog with it while the
+    // dialog still runs: the dialog is closed first, and the viewer once it has returned.
+    if (dialogsOpen_ > 0) {
+        closeWhenDialogsEnd_ = true;
+        event->ignore();
+        for (QDialog* dialog : findChildren<QDialog*>())  // a dialog's own box (replace?) too
+            if (dialog->isVisible())
+                dialog->reject();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void ReportPreview::printReport()
 {
-    QPrintDialog dialog(&SharedPrinter(), this);
-    if (dialog.exec() == QDialog::Accepted) {
+    const QPointer<ReportPreview> self(this);
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&SharedPrinter(), this);
+    ++dialogsOpen_;
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    if (afterDialog(self) && accepted) {
         SharedPrinter().setDocName(documentTitle_);  // the print job's name, and a PDF's title
+        ++dialogsOpen_;  // a refusal's message box
         PrintOrSayWhyNot(document_, SharedPrinter(), this);
+        if (!afterDialog(self))
+            return;
     }
     ForgetPrintFile(SharedPrinter());
 }
@@ -248,9 +298,11 @@ void ReportPreview::exportReport()
         if (kind.format != ExportFormat::Odf || CanWriteOdf())
             filters << kind.filter;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QPointer<ReportPreview> self(this);
+    ++dialogsOpen_;
     const SaveFileDialog::Answer answer =
         SaveFileDialog::Ask(this, QStringLiteral("Export report"), QDir(folder).filePath(suggestedFileName()), filters);
-    if (answer.path.isEmpty())
+    if (!afterDialog(self) || answer.path.isEmpty())
         return;
     // A file that is there is refused as what it is ("Settings.db": the database), before its
     // suffix is looked at.
@@ -258,22 +310,24 @@ void ReportPreview::exportReport()
     const QFileInfo typed(answer.path);
     if (typed.exists() || typed.isSymLink())
         if (const QString refusal = ReportTargetRefusal(answer.path); !refusal.isEmpty())
-            problem = ExportProblem(QDir::toNativeSeparators(answer.path), refusal);
+            problem = ExportProblem(answer.path, refusal);
     const ExportTarget target = ExportTargetFor(answer);
     if (problem.isEmpty())
         problem = target.refusal;
     if (problem.isEmpty())
         problem = exportTo(target.path, target.format);
-    if (!problem.isEmpty())
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, problem);
+    if (problem.isEmpty())
+        return;
+    ++dialogsOpen_;
+    Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, problem);
+    afterDialog(self);
 }
 
 QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
 {
-    if (const QString refusal = ReportTargetRefusal(path); !refusal.isEmpty())
-        return ExportProblem(QDir::toNativeSeparators(path), refusal);
-    // Made in memory, then written beside the target and renamed over it: a failed write
-    // leaves the old file whole.
+    // Made in memory, then written into the checked folder and put in place of the name there
+    // (SaveFileWhole, which applies the rule for printouts): a failed write leaves the old file
+    // whole.
     QBuffer exported;
     exported.open(QIODevice::WriteOnly);
     switch (format) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -29,11 +30,16 @@ public:
     // hold replaced, and ".pdf".
     QString suggestedFileName() const;
 
-    // Writes the report to the file, unless ReportTargetRefusal refuses it; returns an empty
+    // Writes the report to the file, unless the rule for printouts refuses it; returns an empty
     // text on success, else the message.
     QString exportTo(const QString& path, ExportFormat format) const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Counts the viewer's dialog out again; false when the viewer is gone or closes instead.
+    bool afterDialog(const QPointer<ReportPreview>& self);
     void createActions();
     void printReport();
     void exportReport();
@@ -45,4 +51,6 @@ private:
     QPrinter pagePrinter_;
     QPrintPreviewWidget* view_ = nullptr;
     QLabel* pageNumber_ = nullptr;
+    int dialogsOpen_ = 0;  // the viewer's own dialogs running now
+    bool closeWhenDialogsEnd_ = false;
 };

@@ -6,11 +6,34 @@
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+// The system's default printer when it was last looked at.
+QString& DefaultSeen()
+{
+    static QString seen = QPrinterInfo::defaultPrinterName();
+    return seen;
+}
+
+} // namespace
 
 QPrinter& SharedPrinter()
 {
+    DefaultSeen();  // as the printer is made, on the default of that moment
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
+}
+
+void FollowSystemDefault(QPrinter& printer)
+{
+    const QString now = QPrinterInfo::defaultPrinterName();
+    if (now == DefaultSeen())
+        return;
+    DefaultSeen() = now;
+    if (!now.isEmpty() && printer.outputFileName().isEmpty())
+        printer.setPrinterName(now);
 }
 
 bool ChoosePrinter(QWidget* parent)

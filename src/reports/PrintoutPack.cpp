@@ -2,6 +2,7 @@
 #include "PrintoutPack.h"
 
 #include "ReportRendering.h"
+#include "SafeFileWrite.h"
 #include "TotalsPage.h"
 
 #include <QAbstractTextDocumentLayout>

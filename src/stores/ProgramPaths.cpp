@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramPaths.h"
 
+#include "QuotedFileName.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 QString programFolder;
@@ -31,6 +39,31 @@ bool IsBuildFolder(const QString& folder)
 {
     return QFileInfo(InFolder(folder, QStringLiteral(TAVRIN_BUILD_MARKER))).isFile() && MayWrite(folder);
 }
+// Copies the file whole under a temporary name beside the target, then gives it the target's
+// name only where that name is still free (a link never replaces): a second program starting at
+// the same moment either finds no file or the other's whole copy, which is as good as its own.
+// Returns why it could not, or nothing.
+QString CopyWhole(const QString& pristine, const QString& target)
+{
+    QFile source(pristine);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        return copy.errorString();
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return source.errorString();
+    if (copy.write(bytes) != bytes.size() || !copy.flush() || fsync(copy.handle()) != 0)
+        return copy.errorString();
+    // The installed copy is read-only; the user's own copy must not be.
+    if (!copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        return copy.errorString();
+    if (link(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0 && errno != EEXIST)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};  // the temporary name goes with `copy`
+}
+
 } // namespace
 
 void SetProgramPaths(const QString& program, const QString& data)
@@ -79,9 +112,9 @@ QString DataFolderRefusal(const DataFolderChoice& choice)
     if (choice.folder.isEmpty())
         return QStringLiteral("%1 names no data folder.").arg(choice.namedBy);
     if (!QFileInfo(choice.folder).isDir())
-        return QStringLiteral("The data folder \"%1\" (named by %2) does not exist.").arg(choice.folder, choice.namedBy);
+        return QStringLiteral("The data folder %1 (named by %2) does not exist.").arg(QuotedFileName(choice.folder), choice.namedBy);
     if (!QFileInfo(InFolder(choice.folder, QStringLiteral("Settings.db"))).isFile())
-        return QStringLiteral("The data folder \"%1\" (named by %2) holds no Settings.db.").arg(choice.folder, choice.namedBy);
+        return QStringLiteral("The data folder %1 (named by %2) holds no Settings.db.").arg(QuotedFileName(choice.folder), choice.namedBy);
     return {};
 }
 
@@ -103,19 +136,14 @@ QStringList PrepareDataFolder(const QString& data, const QString& program)
     if (QDir(data) == QDir(program))
         return problems;
     if (!QDir().mkpath(data))
-        return {QStringLiteral("The data folder \"%1\" cannot be made.").arg(data)};
+        return {QStringLiteral("The data folder %1 cannot be made.").arg(QuotedFileName(data))};
     for (const QString& name : DatabaseFiles) {
         const QString target = InFolder(data, name);
         const QString pristine = InFolder(program, name);
         if (QFileInfo::exists(target) || !QFileInfo::exists(pristine))
             continue;
-        if (!QFile::copy(pristine, target)) {
-            problems << QStringLiteral("\"%1\" cannot be copied to \"%2\".").arg(pristine, target);
-            continue;
-        }
-        // The installed copy is read-only; the user's own copy must not be.
-        QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                     | QFileDevice::ReadOther);
+        if (const QString why = CopyWhole(pristine, target); !why.isEmpty())
+            problems << QStringLiteral("%1 cannot be copied to %2: %3.").arg(QuotedFileName(pristine), QuotedFileName(target), why);
     }
     return problems;
 }

@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <utility>
 
@@ -24,8 +25,10 @@ QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const 
     const bool busy = QGuiApplication::overrideCursor() != nullptr;
     if (busy)
         QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    QMessageBox box(icon, title, text, buttons, parent);
-    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    // Watched: a window closed under its message box takes the box with it.
+    const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box->exec());
+    delete box.data();
     if (busy)
         QGuiApplication::restoreOverrideCursor();
     return answer;

@@ -2,6 +2,7 @@
 #include "SaveFileDialog.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include <utility>
 
@@ -18,8 +19,17 @@ Answer Ask(QWidget* parent, const QString& caption, const QString& suggestedPath
 {
     if (const Handler& handler = CurrentHandler())
         return handler(caption, suggestedPath, filters);
-    Answer answer{{}, filters.value(0)};
-    answer.path = QFileDialog::getSaveFileName(parent, caption, suggestedPath, filters.join(QStringLiteral(";;")), &answer.filter);
+    // On the heap and watched: a window closed under its dialog takes the dialog with it, and
+    // the dialog must then not be destroyed a second time.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, caption, suggestedPath, filters.join(QStringLiteral(";;")));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(suggestedPath);
+    dialog->selectNameFilter(filters.value(0));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return {};
+    Answer answer{accepted ? dialog->selectedFiles().value(0) : QString(), dialog->selectedNameFilter()};
+    delete dialog.data();
     return answer;
 }
 

@@ -6,12 +6,14 @@
 #include "batch/JsonLinesOutput.h"
 #include "batch/PackOutput.h"
 #include "batch/WorkbookRows.h"
+#include "WorkbookFixtures.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -186,6 +188,28 @@ private:
     std::string start_;
     std::string block_;
 };
+
+
+// A cell of a sheet as an .xlsx saves it: a number, a text, a formula's error, a date (style 1:
+// dd/mm/yyyy).
+QByteArray Number(const QByteArray& at, const QByteArray& value) { return "<c r=\"" + at + "\"><v>" + value + "</v></c>"; }
+QByteArray Text(const QByteArray& at, const QByteArray& text)
+{
+    return "<c r=\"" + at + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+}
+QByteArray ErrorValue(const QByteArray& at, const QByteArray& error) { return "<c r=\"" + at + "\" t=\"e\"><v>" + error + "</v></c>"; }
+QByteArray DateCell(const QByteArray& at, const QByteArray& serial) { return "<c r=\"" + at + "\" s=\"1\"><v>" + serial + "</v></c>"; }
+QByteArray Row(int number, const QByteArray& cells, const QByteArray& attributes = {})
+{
+    return "<row r=\"" + QByteArray::number(number) + "\"" + attributes + ">" + cells + "</row>";
+}
+// A monthly staff row: employee number, age, salary.
+QByteArray StaffRow(int number, const QByteArray& employee, const QByteArray& salary)
+{
+    const QByteArray n = QByteArray::number(number);
+    return Row(number, Text("A" + n, employee) + Number("B" + n, "40") + Number("C" + n, salary));
+}
+const QByteArray StaffHeader = Row(1, Text("A1", "EmployeeNo") + Text("B1", "Age") + Text("C1", "Salary") + Text("D1", "StartDate"));
 
 std::string TotalOf(const std::vector<TotalLine>& lines, const std::string& item)
 {
@@ -532,6 +556,80 @@ private slots:
         QVERIFY2(QString::fromStdString(ran.csv + ran.message).contains(said), (ran.csv + ran.message).c_str());
         if (sheet == 0)
             QCOMPARE(Lines(ran.csv).size(), 4);  // the rows after the refused one are still answered
+    }
+
+    // A real workbook's faults, through the workbook reader: a clear line in the row's Error,
+    // or one refusal; every other row answered, nothing lost.
+    void workbookFaults_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QByteArray>("second");  // a second sheet's rows
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("said");
+        const QByteArray good = StaffRow(2, "E1", "10000");
+        const QByteArray last = StaffRow(4, "E3", "14000");
+        QTest::newRow("formula error") << StaffHeader + good + Row(3, Text("A3", "E2") + ErrorValue("C3", "#DIV/0!")) + last << QByteArray()
+                                       << "" << int(BatchResult::SomeRowsFailed) << 4 << "E2,,,,,,,,,Salary: the cell holds the formula error #DIV/0!";
+        QTest::newRow("merged header") << Row(1, Text("A1", "EmployeeNo") + Text("C1", "Salary")) + good << QByteArray() << ""
+                                       << int(BatchResult::Refused) << 0 << "column 2 of the header has no name";
+        QTest::newRow("hidden row") << StaffHeader + good + Row(3, Text("A3", "E2") + Number("C3", "12000"), " hidden=\"1\"") + last
+                                    << QByteArray() << "" << int(BatchResult::AllCalculated) << 4 << "E2,,12000,,";
+        QTest::newRow("the first sheet") << StaffHeader + good << StaffHeader + StaffRow(2, "M1", "20000") << ""
+                                         << int(BatchResult::AllCalculated) << 2 << "E1,40,10000,,";
+        QTest::newRow("a second sheet by name") << StaffHeader + good << StaffHeader + StaffRow(2, "M1", "20000") << "March"
+                                                << int(BatchResult::AllCalculated) << 2 << "M1,40,20000,,";
+        QTest::newRow("no such sheet") << StaffHeader + good << QByteArray() << "April" << -1 << 0 << "April";
+        QTest::newRow("a cell of 40 000 characters kept") << StaffHeader + StaffRow(2, QByteArray(40000, 'x'), "10000") << QByteArray() << ""
+                                                          << int(BatchResult::AllCalculated) << 2 << QString(40000, u'x') + ",40,10000,,";
+        QTest::newRow("a cell of 40 000 characters in an input") << StaffHeader + Row(2, Text("A2", "E1") + Text("C2", QByteArray(40000, '9')))
+                                                                 << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 2
+                                                                 << "Salary: a whole number from 0 to";
+        QTest::newRow("a date cell before 1900") << StaffHeader + Row(2, Text("A2", "E1") + Number("C2", "10000") + DateCell("D2", "-5"))
+                                                 << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 2 << "StartDate: ";
+        QTest::newRow("a date cell") << StaffHeader + Row(2, Text("A2", "E1") + Number("C2", "10000") + DateCell("D2", "40252"))
+                                     << QByteArray() << "" << int(BatchResult::AllCalculated) << 2 << "E1,,10000,2010-03-15,";
+        QTest::newRow("a number cell kept as text") << StaffHeader + Row(2, Number("A2", "1234") + Number("C2", "10000")) << QByteArray() << ""
+                                                    << int(BatchResult::AllCalculated) << 2 << "1234,,10000,,";
+        QTest::newRow("a text cell in a number input") << StaffHeader + Row(2, Text("A2", "E1") + Text("C2", "12000")) + Row(3, Text("A3", "E2") + Text("C3", "lots"))
+                                                       << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 3
+                                                       << "E2,,lots,,,,,,,\"Salary: a whole number from 0 to";
+        QTest::newRow("a sheet's every row") << StaffHeader + Row(1048576, Text("A1048576", "E9") + Number("C1048576", "10000")) << QByteArray()
+                                             << "" << int(BatchResult::SomeRowsFailed) << 1048576 << "E9,,10000,,";
+    }
+    void workbookFaults()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, sheet);
+        QFETCH(int, result);
+        QFETCH(int, lines);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        XlsxFixture book;
+        book.sheets = {{"Staff", rows}};
+        if (!second.isEmpty())
+            book.sheets.append({"March", second});
+        book.numberFormats = "<numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy;@\"/>";
+        book.cellFormats = "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/>";
+        const QString path = folder.filePath("staff.xlsx");
+        QVERIFY(WriteZip(path, XlsxParts(book)));
+        std::string message;
+        QCOMPARE(StaffFileKindOf(path, message), StaffFileKind::Xlsx);
+        std::unique_ptr<WorkbookReader> reader = OpenWorkbook(path, StaffFileKind::Xlsx, sheet.toStdString(), message);
+        if (result < 0) {
+            QVERIFY(!reader);
+            QVERIFY2(QString::fromStdString(message).contains(said), message.c_str());
+            return;
+        }
+        QVERIFY2(reader, message.c_str());
+        const std::unique_ptr<RowSource> source = WorkbookSource(std::move(reader));
+        const Ran ran = Run("monthly", *source, Keeping({"EmployeeNo"}, 4));
+        QCOMPARE(int(ran.result), result);
+        const QString text = QString::fromStdString(ran.csv + ran.message);
+        QVERIFY2(text.contains(said), qPrintable(text.left(2000)));
+        QCOMPARE(Lines(ran.csv).size(), lines);
     }
 
     // The pack gets every calculated row's printout in order, named from the name column, with

@@ -665,7 +665,7 @@ private slots:
             file += "E" + std::to_string(i) + "," + std::to_string(100000 * i) + "\n";
         std::istringstream in(file);
         std::string message;
-        XlsxOutput workbook(path, true, 3);
+        XlsxOutput workbook(QString::fromStdString(path), true, 3);
         QCOMPARE(RunBatch(*FindCalculator("company-car"), in, workbook, {}, Options({"EmployeeNo"}, 1, true), message), BatchResult::AllCalculated);
         QCOMPARE(workbook.finish(), std::string());
         QProcess python;

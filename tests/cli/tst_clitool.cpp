@@ -328,6 +328,56 @@ private slots:
         QVERIFY(totals.contains("Salary: a whole number"));
     }
 
+    // The totals' file follows the rule for what the tool writes, checked before anything is
+    // read: refused, the run writes nothing at all.
+    void totalsTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("settings database") << "Settings.db" << "it is the database Settings.db of the data folder";
+        QTest::newRow("not a CSV's name") << "totals.txt" << "The totals could not be written to";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/totals.csv" << "does not exist";
+    }
+    void totalsTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, said);
+        TempDataFolder data;
+        const QByteArray settings = Bytes(data.file("Settings.db"));
+        const Run run = RunTool(data, {"monthly", "--batch", "-", "--totals", data.file(target)}, "Salary\n1000\n");
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(Bytes(data.file("Settings.db")), settings);
+        QVERIFY(!QFileInfo::exists(data.file("totals.txt")));
+    }
+
+    // The staff list as a workbook gives the CSV's figures, told by its content, not its name.
+    void workbookGivesTheCsvFigures_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("named");
+        QTest::newRow(".xlsx") << "staff.xlsx" << "staff.xlsx";
+        QTest::newRow(".ods") << "staff.ods" << "staff.ods";
+        QTest::newRow(".xlsx named .csv") << "staff.xlsx" << "staff.csv";
+        QTest::newRow(".ods with no ending") << "staff.ods" << "staff";
+    }
+    void workbookGivesTheCsvFigures()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, named);
+        TempDataFolder data;
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/") + example, data.file(named)));
+        const Run csv = RunTool(data, {"monthly", "--batch", QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv"), "--keep", "EmployeeNo,Name"});
+        const Run book = RunTool(data, {"monthly", "--csv", data.file(named), "--keep", "EmployeeNo,Name"});
+        QCOMPARE(book.status, 0);
+        QVERIFY2(book.err.isEmpty(), qPrintable(book.err));
+        QCOMPARE(book.out, QString(csv.out).replace(QRegularExpression("(\\d\\d)/(\\d\\d)/(\\d{4})"), "\\3-\\2-\\1"));
+        const Run sheet = RunTool(data, {"monthly", "--batch", data.file(named), "--sheet", "Payroll"});
+        QCOMPARE(sheet.status, 1);
+        QVERIFY2(sheet.err.contains("no sheet \"Payroll\""), qPrintable(sheet.err));
+    }
+
     void csvFromStandardInput()
     {
         TempDataFolder data;
@@ -944,7 +994,7 @@ private slots:
         for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n'))
             if (line.startsWith("    tavrin-cli ") && line.contains("examples/staff."))
                 examples << line.trimmed();
-        QCOMPARE(examples.size(), 5);
+        QCOMPARE(examples.size(), 6);
         TempDataFolder data;
         QTemporaryDir work;
         for (const QString& example : examples) {
@@ -987,6 +1037,10 @@ private slots:
             QCOMPARE(totalsSheet[i].toArray()[0].toObject()["v"].toString(), totals[i].section(u',', 0, 0));
             QCOMPARE(totalsSheet[i].toArray()[1].toObject()["v"].toDouble(), totals[i].section(u',', 1).toDouble());
         }
+        // The workbook gives the same figures and totals; its dates echoed as yyyy-mm-dd.
+        QCOMPARE(Bytes(work.filePath("totals-book.csv")), Bytes(work.filePath("totals.csv")));
+        QCOMPARE(QString::fromUtf8(Bytes(work.filePath("results-book.csv"))),
+                 QString::fromUtf8(Bytes(work.filePath("results.csv"))).replace(QRegularExpression("(\\d\\d)/(\\d\\d)/(\\d{4})"), "\\3-\\2-\\1"));
         // The same in the convention of a decimal-comma locale.
         const QStringList za = QString::fromUtf8(Bytes(work.filePath("results-za.csv"))).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(za[1].startsWith("E001;Thandi Nkosi;34;18500;0;0;0;1200;1387;0;;;2606,58;0;"), qPrintable(za[1]));

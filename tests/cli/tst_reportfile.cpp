@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/ReportRendering.h"
+#include "reports/ReportTarget.h"
+#include "reports/SafeFileWrite.h"
 
 #include <QFile>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace {
@@ -72,6 +75,58 @@ private slots:
         QVERIFY2(error.endsWith(QStringLiteral(": File too large.")), qPrintable(error));  // the system's reason
         QVERIFY(Bytes(pdf) == good);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"car.pdf"});
+    }
+
+    // Once the folder is checked, what its name or the file's name leads to afterwards does not
+    // matter: the file goes into the folder that was checked, under its name there, and a link
+    // put at the name is replaced, not followed.
+    void writtenIntoTheCheckedFolder_data()
+    {
+        QTest::addColumn<bool>("swapFolder");  // else the file's name is swapped
+        QTest::newRow("the name made a link after the check") << false;
+        QTest::newRow("the folder made a link after the check") << true;
+    }
+    void writtenIntoTheCheckedFolder()
+    {
+        QFETCH(bool, swapFolder);
+        QTemporaryDir root;
+        QDir top(root.path());
+        QVERIFY(top.mkdir("checked") && top.mkdir("victim"));
+        const QString victim = top.filePath("victim/out.pdf");
+        QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
+        const QString target = top.filePath("checked/out.pdf");
+
+        SafeFileWrite file(target, PrintoutSuffixes());
+        QVERIFY2(file.isOpen(), qPrintable(file.error()));
+        if (swapFolder) {
+            QVERIFY(top.rename("checked", "moved"));
+            QVERIFY(QFile::link(top.filePath("victim"), top.filePath("checked")));
+        } else {
+            QVERIFY(QFile::link(victim, target));
+        }
+        QVERIFY(file.write("the printout"));
+        QCOMPARE(file.commit(), QString());
+
+        QCOMPARE(Bytes(victim), QByteArray());
+        const QString written = top.filePath(swapFolder ? "moved/out.pdf" : "checked/out.pdf");
+        QCOMPARE(Bytes(written), QByteArray("the printout"));
+        QVERIFY(!QFileInfo(written).isSymLink());
+        QCOMPARE(QDir(top.filePath(swapFolder ? "moved" : "checked")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"out.pdf"});
+    }
+
+    // A write given up, or never committed, leaves the old file as it was and nothing beside it.
+    void abandonedWriteLeavesTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("car.pdf");
+        QCOMPARE(SaveFileWhole(pdf, "the old one"), QString());
+        {
+            SafeFileWrite file(pdf, PrintoutSuffixes());
+            QVERIFY(file.write("half of the new"));
+        }
+        QCOMPARE(Bytes(pdf), QByteArray("the old one"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"car.pdf"});
     }
 };
 

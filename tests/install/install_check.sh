@@ -47,7 +47,7 @@ done
 # The command-line tool finds the user's settings and prints into the user's report database.
 cli="$work/prefix/bin/tavrin-cli"
 json=$("$cli" monthly Age=40 Salary=10000 --json)
-echo "$json" | grep -q '"UifEmployee": *100[,}]' || { echo "tavrin-cli did not read the settings: $json"; exit 1; }
+echo "$json" | grep -q '"UifEmployee": *100\(\.00\)\?[,}]' || { echo "tavrin-cli did not read the settings: $json"; exit 1; }
 "$cli" monthly Age=40 Salary=10000 --report "$work/monthly.pdf" --name "Installed Employee"
 [ -s "$work/monthly.pdf" ] || { echo "no PDF written"; exit 1; }
 userdb="$HOME/.local/share/Tavrin/Tavrin2011/Crysprin.db"

@@ -7,11 +7,10 @@ cd "$1" || exit 2
 
 # The layer of a file under src/; the first pattern that matches wins.
 # 1 calculations  2 stores and the report engine  3 printout records (and the calculators
-# without their windows, which make them, and the batch that runs them)  4 windows  5 front ends
+# without their windows, which make them; the batch)  4 windows  5 front ends
 layer() {
     case "$1" in
     shell/* | cli/*) echo 5 ;;
-    batch/*) echo 3 ;;
     stores/* | reports/*) echo 2 ;;
     batch/*) echo 3 ;;
     widgets/* | printing/* | payroll/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.* | \

@@ -121,6 +121,17 @@ QByteArray StaffWithARefusedRow()
     return staff;
 }
 
+// The example workbook, with one employee's salary a text no field takes, saved by openpyxl.
+bool MakeWorkbookWithARefusedRow(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys; book = openpyxl.load_workbook(sys.argv[1]); "
+                                                       "book.worksheets[0]['D4'] = '62x0'; book.save(sys.argv[2])"),
+                  QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.xlsx"), path});
+    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
 // A staff list of `rows` monthly employees.
 QByteArray ManyEmployees(int rows)
 {
@@ -248,12 +259,18 @@ private slots:
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QByteArray>("staff");
         QTest::addColumn<QStringList>("failedRows");
-        QTest::newRow("monthly, one salary refused") << "TaxCalcs - Monthly" << "monthly" << StaffWithARefusedRow() << QStringList{"3"};
+        QTest::addColumn<QString>("workbook");  // the staff file is this workbook, not the CSV
+        QTest::newRow("workbook, one salary refused") << "TaxCalcs - Monthly" << "monthly" << QByteArray() << QStringList{"3"}
+                                                      << "staff.xlsx";
+        QTest::newRow("OpenDocument spreadsheet, annual") << "TaxCalcs - Annual" << "annual" << QByteArray() << QStringList{}
+                                                          << "staff.ods";
+        QTest::newRow("monthly, one salary refused") << "TaxCalcs - Monthly" << "monthly" << StaffWithARefusedRow() << QStringList{"3"} << "";
         QTest::newRow("annual, every row calculated") << "TaxCalcs - Annual" << "annual"
-                                                      << ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) << QStringList{};
+                                                      << ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) << QStringList{}
+                                                      << "";
         QTest::newRow("monthly, decimal commas") << "TaxCalcs - Monthly" << "monthly"
                                                  << QByteArray("EmployeeNo;Age;Salary;MedicalAid\nA1;40;12345;800\nA2;30;12345,67;0\n")
-                                                 << QStringList{"2"};
+                                                 << QStringList{"2"} << "";
     }
     void figuresAndTotalsAsTavrinCli()
     {
@@ -261,9 +278,20 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QByteArray, staff);
         QFETCH(QStringList, failedRows);
-        const QString path = staffPath(QStringLiteral("staff.csv"));
-        QVERIFY(WriteFile(path, staff));
+        QFETCH(QString, workbook);
+        const QString path = staffPath(workbook.isEmpty() ? QStringLiteral("staff.csv") : workbook);
+        if (workbook.endsWith(QLatin1String(".xlsx")))
+            QVERIFY(MakeWorkbookWithARefusedRow(path));
+        else if (!workbook.isEmpty())
+            QVERIFY(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/") + workbook, path));
+        else
+            QVERIFY(WriteFile(path, staff));
+        if (workbook.endsWith(QLatin1String(".ods")))  // its header, as the CSV's
+            staff = ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv"));
+        else if (!workbook.isEmpty())
+            staff = ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")).left(200);
         choose(caption, path);
+        QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->lastText()));
         QVERIFY(finished());
 
         const QString totalsPath = staffPath(QStringLiteral("totals.csv"));

@@ -237,7 +237,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addRow("full disk") << QStringLiteral("full disk") << QStringLiteral("The report could not be written to \"%1\": File too large.");
         QTest::addRow("no such folder") << QStringLiteral("no such folder")
-                                        << QStringLiteral("The report could not be written to \"%1\": No such file or directory.");
+                                        << QStringLiteral("The report could not be written to \"%1\": the folder \"%2\" does not exist.");
         QTest::addRow("a template missing") << QStringLiteral("template")
                                             << QStringLiteral("The report template \"%1\" could not be used: the file does not exist.");
         QTest::addRow("not finished") << QStringLiteral("not finished") << QString();
@@ -264,7 +264,7 @@ private slots:
             entries.push_back(MonthOf(employee, ReportLanguage::English, true));
         if (failure == QLatin1String("no such folder")) {
             pdf = QDir(folder).filePath(QStringLiteral("March/pack.pdf"));
-            message = message.arg(pdf);
+            message = message.arg(pdf, QFileInfo(pdf).absolutePath());
         } else if (failure == QLatin1String("template")) {
             entries[2].request.templatePath = data.file(QStringLiteral("Gone.rpt"));
             message = message.arg(entries[2].request.templatePath);
@@ -303,7 +303,8 @@ private slots:
         for (int i = 0; i < 20 && !refused; ++i)
             refused = !pack->add(MonthOf(Staff[0], ReportLanguage::English, false));
         QVERIFY(refused);
-        QCOMPARE(pack->error(), QStringLiteral("The report could not be written to \"%1\": No such file or directory.").arg(pdf));
+        QCOMPARE(pack->error(), QStringLiteral("The report could not be written to \"%1\": the folder \"%2\" does not exist.")
+                                    .arg(pdf, QFileInfo(pdf).absolutePath()));
     }
 };
 

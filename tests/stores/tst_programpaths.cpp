@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <latch>
+#include <thread>
+#include <vector>
+
 namespace {
 void WriteFile(const QString& path, const QByteArray& content)
 {
@@ -132,6 +136,36 @@ private slots:
         QCOMPARE(ReadFile(data.filePath(QStringLiteral("Crysprin.db"))), QByteArray("pristine reports"));
         QVERIFY(QFileInfo(data.filePath(QStringLiteral("Crysprin.db"))).permission(QFileDevice::WriteOwner));
         QCOMPARE(ReadFile(QDir(userFolder).filePath(QStringLiteral("Settings.db"))), QByteArray("pristine settings"));
+    }
+
+    // Programs started together in a folder without the report database: each finds no copy or
+    // another's whole one, none warns, and no temporary file is left.
+    void concurrentFirstRunsCopyOnce()
+    {
+        QTemporaryDir program;
+        QByteArray pristine(4 << 20, 'r');  // long enough for the copies to overlap
+        pristine.prepend("pristine reports");
+        WriteFile(program.filePath(QStringLiteral("Crysprin.db")), pristine);
+        for (int round = 0; round < 10; ++round) {
+            QTemporaryDir data;
+            WriteFile(data.filePath(QStringLiteral("Settings.db")), "the user's saved rates");
+            constexpr int Programs = 8;
+            std::latch start(Programs);
+            std::vector<QStringList> said(Programs);
+            std::vector<std::thread> programs;
+            for (int i = 0; i < Programs; ++i)
+                programs.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    said[static_cast<std::size_t>(i)] = PrepareDataFolder(data.path(), program.path());
+                });
+            for (std::thread& started : programs)
+                started.join();
+            for (const QStringList& problems : said)
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            QVERIFY(ReadFile(data.filePath(QStringLiteral("Crysprin.db"))) == pristine);
+            QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     (QStringList{QStringLiteral("Crysprin.db"), QStringLiteral("Settings.db")}));
+        }
     }
 };
 

@@ -51,6 +51,11 @@ private slots:
         QFETCH(int, serial);
         QCOMPARE(ParseDaySerial(text.toStdString()), std::optional<int>(serial));
         QCOMPARE(QString::fromStdString(FormatDaySerial(serial)), text);
+        // The same day as a spreadsheet saves it, yyyy-mm-dd, which only the ISO reading takes.
+        const QString iso = text.mid(6, 4) + u'-' + text.mid(3, 2) + u'-' + text.left(2);
+        QCOMPARE(ParseIsoDaySerial(iso.toStdString()), std::optional<int>(serial));
+        QVERIFY(!ParseDaySerial(iso.toStdString()).has_value());
+        QVERIFY(!ParseIsoDaySerial(text.toStdString()).has_value());
     }
 
     // The months of the tax year, and February by the leap-year rule.
@@ -215,6 +220,10 @@ private slots:
     {
         QFETCH(QString, text);
         QVERIFY(!ParseDaySerial(text.toStdString()).has_value());
+        // The same as yyyy-mm-dd is no date either.
+        const QStringList parts = text.split(u'/');
+        if (parts.size() == 3)
+            QVERIFY(!ParseIsoDaySerial((parts[2] + u'-' + parts[1] + u'-' + parts[0]).toStdString()).has_value());
     }
 };
 

@@ -4,6 +4,9 @@
 #include "PayrollCase.h"
 #include "PayrollJob.h"
 #include "PayrollTable.h"
+#include "ViewerPack.h"
+#include "batch/PackOutput.h"
+#include "printing/ReportPreview.h"
 #include "StaffFile.h"
 #include "batch/CsvOutput.h"
 #include "batch/XlsxOutput.h"
@@ -100,6 +103,8 @@ struct PayrollRunWindow::Run {
     std::unique_ptr<XlsxOutput> workbook;
     std::ostringstream csv;
     std::unique_ptr<BatchOutput> csvOutput;
+    std::unique_ptr<ViewerPack> pack;
+    std::unique_ptr<BatchOutput> packOutput;
     bool showRows = true;
     std::unique_ptr<PayrollJob> job;
 };
@@ -115,6 +120,9 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
       calculate_(Named<QPushButton>(QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"))),
       cancel_(Named<QPushButton>(QStringLiteral("cmdCancel"), QStringLiteral("Cance&l"))),
       save_(Named<QPushButton>(QStringLiteral("cmdSave"), QStringLiteral("&Save..."))),
+      print_(Named<QPushButton>(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."))),
+      working_(Named<QCheckBox>(QStringLiteral("chkWorking"), QStringLiteral("Include the &working"))),
+      language_(Named<QComboBox>(QStringLiteral("cboLanguage"))),
       progress_(Named<QProgressBar>(QStringLiteral("prgRun"))),
       rates_(Named<QLabel>(QStringLiteral("lblRates"))),
       status_(Named<QLabel>(QStringLiteral("lblStatus"))),
@@ -133,6 +141,9 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     file_->setPlaceholderText(QStringLiteral("a CSV file or workbook with a header line of input names"));
     cancel_->setEnabled(false);
     save_->setEnabled(false);
+    print_->setEnabled(false);
+    language_->addItems({QStringLiteral("English"), QStringLiteral("Afrikaans")});
+    language_->setEnabled(false);
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     progress_->setTextVisible(false);
@@ -158,6 +169,9 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     calculate_->setAccessibleName(QStringLiteral("Calculate"));
     cancel_->setAccessibleName(QStringLiteral("Cancel the run"));
     save_->setAccessibleName(QStringLiteral("Save the results"));
+    print_->setAccessibleName(QStringLiteral("Print every employee's printout"));
+    working_->setAccessibleName(QStringLiteral("Include the working in the printouts"));
+    language_->setAccessibleName(QStringLiteral("Language of the printouts"));
     progress_->setAccessibleName(QStringLiteral("Part of the staff file read"));
     rates_->setAccessibleName(QStringLiteral("Rates used"));
     status_->setAccessibleName(QStringLiteral("State of the run"));
@@ -176,6 +190,11 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     runRow->addWidget(cancel_);
     runRow->addWidget(progress_, 1);
     runRow->addWidget(save_);
+    auto* printRow = new QHBoxLayout;
+    printRow->addStretch(1);
+    printRow->addWidget(working_);
+    printRow->addWidget(language_);
+    printRow->addWidget(print_);
 
     auto* totals = Named<QGroupBox>(QStringLiteral("fraTotals"), QStringLiteral("Totals of the month"));
     totals->setAccessibleName(QStringLiteral("Totals of the month"));
@@ -185,7 +204,10 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     auto* results = new QHBoxLayout;
     auto* tableColumn = new QVBoxLayout;
     tableColumn->addWidget(view_, 1);
-    tableColumn->addWidget(onlyFailed_);
+    auto* underTable = new QHBoxLayout;
+    underTable->addWidget(onlyFailed_);
+    underTable->addLayout(printRow, 1);
+    tableColumn->addLayout(underTable);
     results->addLayout(tableColumn, 1);
     results->addWidget(totals);
 
@@ -201,11 +223,15 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     setTabOrder(cancel_, save_);
     setTabOrder(save_, view_);
     setTabOrder(view_, onlyFailed_);
+    setTabOrder(onlyFailed_, working_);
+    setTabOrder(working_, language_);
+    setTabOrder(language_, print_);
 
     connect(open_, &QPushButton::clicked, this, &PayrollRunWindow::chooseFile);
     connect(calculate_, &QPushButton::clicked, this, &PayrollRunWindow::calculate);
     connect(cancel_, &QPushButton::clicked, this, &PayrollRunWindow::cancel);
     connect(save_, &QPushButton::clicked, this, &PayrollRunWindow::save);
+    connect(print_, &QPushButton::clicked, this, &PayrollRunWindow::print);
     connect(onlyFailed_, &QCheckBox::toggled, filter_, &FailedRowsFilter::setOnlyFailed);
     connect(view_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { openCase(filter_->mapToSource(index).row()); });
@@ -251,6 +277,33 @@ void PayrollRunWindow::chooseFile()
     calculate();
 }
 
+std::unique_ptr<StaffFile> PayrollRunWindow::prepare(Run& run, const PayrollCalculator& calculator, const QString& path,
+                                                     SetupRecord& rates, BatchOptions& options)
+{
+    const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(AllSetupFields());
+    if (!read.ok()) {
+        say(UnreadRatesMessage(read.error));
+        return nullptr;
+    }
+    QStringList header;
+    QString problem;
+    std::vector<std::string> kept;
+    if (StaffFile::ReadHeader(path, header, problem))
+        kept = KeptColumns(*calculator.calculator, header, problem);
+    std::unique_ptr<StaffFile> file = problem.isEmpty() ? StaffFile::Open(path, problem) : nullptr;
+    if (!file) {
+        say(QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(), problem));
+        return nullptr;
+    }
+    rates = read.record;
+    run.calculator = &calculator;
+    run.file = path;
+    run.kept = kept;
+    options.keep = std::move(kept);
+    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    return file;
+}
+
 void PayrollRunWindow::calculate()
 {
     if (running())
@@ -261,38 +314,22 @@ void PayrollRunWindow::calculate()
         return;
     }
     const PayrollCalculator& calculator = chosen();
-    const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(AllSetupFields());
-    if (!read.ok()) {
-        say(UnreadRatesMessage(read.error));
-        return;
-    }
-    QStringList header;
-    QString problem;
-    std::vector<std::string> kept;
-    if (StaffFile::ReadHeader(file_->text(), header, problem))
-        kept = KeptColumns(*calculator.calculator, header, problem);
-    std::unique_ptr<StaffFile> file = problem.isEmpty() ? StaffFile::Open(file_->text(), problem) : nullptr;
-    if (!file) {
-        say(QStringLiteral("%1: %2.").arg(fileName(), problem));
-        return;
-    }
-    rates_->setText(RatesText(*calculator.calculator, read.record));
-
     auto run = std::make_unique<Run>();
-    run->calculator = &calculator;
-    run->file = file_->text();
-    run->kept = kept;
+    SetupRecord rates;
     BatchOptions options;
-    options.keep = std::move(kept);
-    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    std::unique_ptr<StaffFile> file = prepare(*run, calculator, file_->text(), rates, options);
+    if (!file)
+        return;
+    rates_->setText(RatesText(*calculator.calculator, rates));
     run->job = std::make_unique<PayrollJob>(
-        std::move(file), *calculator.calculator, read.record,
+        std::move(file), *calculator.calculator, rates,
         [this](std::vector<std::string>&& rows) {
             if (freshRows_) {
                 freshRows_ = false;
                 table_->reset(run_->job->table().header(), run_->job->table().firstFigure());
                 shown_ = run_->calculator;
                 clearTotals();
+                showLanguages();
                 table_->append(std::move(rows));
                 view_->resizeColumnsToContents();
                 return;
@@ -320,6 +357,7 @@ void PayrollRunWindow::setRunning(bool on)
     open_->setEnabled(!on);
     calculator_->setEnabled(!on);
     save_->setEnabled(!on && shown_);
+    print_->setEnabled(!on && shown_);
     cancel_->setEnabled(on);
     if (on) {
         progress_->setValue(0);
@@ -385,6 +423,14 @@ void PayrollRunWindow::finished()
     if (!job.changed().isEmpty())
         say(QStringLiteral("%1: %2.").arg(file, job.changed()));
     save_->setEnabled(shown_ != nullptr);
+    print_->setEnabled(shown_ != nullptr);
+    if (run_->pack && Answered(result) && !job.cancelled() && job.finishing().isEmpty()) {
+        auto* preview = new ReportPreview(run_->pack->html(), Title, window());
+        preview->show();
+        preview->raise();
+        preview->activateWindow();
+        status_->setText(QStringLiteral("%1: %2 printouts and the totals page in the report viewer.").arg(file).arg(run_->pack->printouts()));
+    }
     emit runFinished();
 }
 
@@ -446,28 +492,13 @@ void PayrollRunWindow::save()
         say(QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), refusal));
         return;
     }
-    const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(AllSetupFields());
-    if (!read.ok()) {
-        say(UnreadRatesMessage(read.error));
-        return;
-    }
-    QString problem;
-    QStringList header;
-    std::vector<std::string> kept;
-    if (StaffFile::ReadHeader(run_->file, header, problem))
-        kept = KeptColumns(*shown_->calculator, header, problem);
-    std::unique_ptr<StaffFile> file = problem.isEmpty() ? StaffFile::Open(run_->file, problem) : nullptr;
-    if (!file) {
-        say(QStringLiteral("%1: %2.").arg(QFileInfo(run_->file).fileName(), problem));
-        return;
-    }
     auto run = std::make_unique<Run>();
-    run->calculator = shown_;
-    run->file = run_->file;
-    run->target = path;
+    SetupRecord rates;
     BatchOptions options;
-    options.keep = std::move(kept);
-    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, run_->file, rates, options);
+    if (!file)
+        return;
+    run->target = path;
     std::vector<BatchOutput*> outputs;
     if (workbook) {
         run->workbook = std::make_unique<XlsxOutput>(path, true);
@@ -491,8 +522,66 @@ void PayrollRunWindow::save()
         return problem.isEmpty() ? problem
                                  : QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), problem);
     };
-    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, read.record, [](std::vector<std::string>&&) {},
+    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, [](std::vector<std::string>&&) {},
                                             std::move(outputs), std::move(finishing), options);
+    start(std::move(run), false);
+}
+
+void PayrollRunWindow::showLanguages()
+{
+    // Only the pay-period printouts come in Afrikaans.
+    language_->setEnabled(shown_ && shown_->afrikaans);
+    if (!language_->isEnabled())
+        language_->setCurrentIndex(0);
+}
+
+void PayrollRunWindow::print()
+{
+    if (running() || !shown_)
+        return;
+    if (table_->rowCount() > MaxViewerPrintouts) {
+        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle,
+                       QStringLiteral("%1 printouts are more than the report viewer lays out (up to %2). tavrin-cli %3 --batch FILE "
+                                      "--report PACK.pdf writes them all as one PDF.")
+                           .arg(table_->rowCount())
+                           .arg(MaxViewerPrintouts)
+                           .arg(QString::fromStdString(shown_->calculator->name)));
+        return;
+    }
+    auto run = std::make_unique<Run>();
+    SetupRecord rates;
+    BatchOptions options;
+    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, run_->file, rates, options);
+    if (!file)
+        return;
+    const bool afrikaans = shown_->afrikaans && language_->currentIndex() == 1;
+    const QString name = QStringLiteral("Name");
+    const bool named = std::find(run->kept.begin(), run->kept.end(), name.toStdString()) != run->kept.end();
+    options.printout = true;
+    options.working = working_->isChecked();
+    options.nameColumn = named ? name.toStdString() : std::string();
+    const QString calculatorName = QString::fromStdString(shown_->calculator->name);
+    run->pack = std::make_unique<ViewerPack>(calculatorName + QStringLiteral(" - ") + QFileInfo(run->file).fileName());
+    run->packOutput = PackOutput(*run->pack, options.nameColumn, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English,
+                                 options.working);
+    ViewerPack* pack = run->pack.get();
+    // The totals page as tavrin-cli's pack has it: the totals as written, then the failed rows.
+    PayrollJob::Finishing finishing = [pack, calculatorName, afrikaans](BatchResult result, const BatchTotals& totals) -> QString {
+        if (!pack->error().isEmpty())
+            return pack->error();
+        if (!Answered(result))
+            return {};
+        PackTotals page;
+        page.heading = (afrikaans ? QStringLiteral("Totale - ") : QStringLiteral("Totals - ")) + calculatorName;
+        page.language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
+        for (const TotalLine& line : totals.lines())
+            page.lines.emplace_back(QString::fromStdString(line.item), QString::fromStdString(TotalText(line, '.')));
+        for (const auto& [row, message] : totals.failures())
+            page.failed.emplace_back(QString::number(row), QString::fromStdString(message));
+        return pack->finish(page);
+    };
+    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, [](std::vector<std::string>&&) {},
+                                            std::vector<BatchOutput*>{run->packOutput.get()}, std::move(finishing), options);
     start(std::move(run), false);
 }
 

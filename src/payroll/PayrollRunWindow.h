@@ -11,6 +11,8 @@
 #include <memory>
 
 class FailedRowsFilter;
+class StaffFile;
+struct SetupRecord;
 class PayrollTable;
 class QCheckBox;
 class QComboBox;
@@ -48,6 +50,11 @@ public:
     void cancel();
     void chooseFile();
     void save();
+    // Shows every employee's printout and the totals page in the report viewer.
+    void print();
+    // Above this the pack is too big to lay out in the viewer.
+    static constexpr int MaxViewerPrintouts = 2000;
+
     // Opens the case of the table's row (of the whole table, not the filtered view).
     QWidget* openCase(int row);
 
@@ -61,6 +68,11 @@ private:
     struct Run;
 
     const PayrollCalculator& chosen() const;
+    // A run of the file: the rates read, the columns to pass through found, the file opened;
+    // null once it has said why it cannot be.
+    std::unique_ptr<StaffFile> prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates,
+                                       BatchOptions& options);
+    void showLanguages();
     void start(std::unique_ptr<Run> run, bool showRows);
     void finished();
     void showProgress();
@@ -78,6 +90,9 @@ private:
     QPushButton* calculate_;
     QPushButton* cancel_;
     QPushButton* save_;
+    QPushButton* print_;
+    QCheckBox* working_;
+    QComboBox* language_;
     QProgressBar* progress_;
     QLabel* rates_;
     QLabel* status_;

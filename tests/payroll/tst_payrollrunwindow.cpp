@@ -6,6 +6,7 @@
 
 #include "payroll/PayrollRunWindow.h"
 #include "payroll/PayrollTable.h"
+#include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
@@ -402,6 +403,62 @@ private slots:
         QCOMPARE(ReadBytes(database), before);
     }
 
+    void thePackHasEveryPrintoutAndTheTotals_data()
+    {
+        QTest::addColumn<bool>("afrikaans");
+        QTest::addColumn<bool>("working");
+        QTest::newRow("English") << false << false;
+        QTest::newRow("Afrikaans, with the working") << true << true;
+    }
+    void thePackHasEveryPrintoutAndTheTotals()
+    {
+        QFETCH(bool, afrikaans);
+        QFETCH(bool, working);
+        const QString path = staffPath(QStringLiteral("staff.csv"));
+        QVERIFY(WriteFile(path, StaffWithARefusedRow()));
+        choose(QStringLiteral("TaxCalcs - Monthly"), path);
+        QVERIFY(finished());
+        auto* language = Child<QComboBox>(*window_, QStringLiteral("cboLanguage"));
+        QVERIFY(language->isEnabled());
+        language->setCurrentIndex(afrikaans ? 1 : 0);
+        if (working)
+            Box(*window_, QStringLiteral("chkWorking"))->click();
+        Click(*window_, QStringLiteral("cmdPrint"));
+        QVERIFY(finished());
+        QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->lastText()));
+        ReportPreview* preview = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<ReportPreview*>(top); shown && shown->isVisible())
+                preview = shown;
+        QVERIFY(preview);
+        const QString text = preview->document().toPlainText();
+        const PayrollTable& table = window_->table();
+        const int name = static_cast<int>(table.header().indexOf(QStringLiteral("Name")));
+        int printed = 0;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.failed(row))
+                continue;
+            ++printed;
+            QVERIFY2(text.contains(table.cell(row, name)), qPrintable(table.cell(row, name)));
+        }
+        QCOMPARE(printed, 11);
+        QVERIFY(text.contains(afrikaans ? QStringLiteral("Totale - monthly") : QStringLiteral("Totals - monthly")));
+        QVERIFY(text.contains(QStringLiteral("62x0")));  // the failed row's message, on the totals page
+        QVERIFY(preview->pageCount() >= printed * (working ? 2 : 1) + 1);
+        QVERIFY(preview->documentTitle().startsWith(QStringLiteral("monthly - staff.csv")));
+        preview->close();
+    }
+
+    void onlyThePayPeriodPrintoutsComeInAfrikaans()
+    {
+        const QString path = staffPath(QStringLiteral("house.csv"));
+        QVERIFY(WriteFile(path, "Name,Salary,Rooms,RentPaid,MonthsOccupied\nA,120000,4,0,12\n"));
+        choose(QStringLiteral("Company House"), path);
+        QVERIFY(finished());
+        QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->lastText()));
+        QVERIFY(!Child<QComboBox>(*window_, QStringLiteral("cboLanguage"))->isEnabled());
+    }
+
     void badFilesAreSaidAndWhatIsShownStays_data()
     {
         QTest::addColumn<QString>("name");
@@ -573,7 +630,8 @@ private slots:
         choose(QStringLiteral("TaxCalcs - Monthly"), path);
         QVERIFY(finished());
         for (const char* name : {"cboCalculator", "txtStaffFile", "cmdOpen", "cmdCalculate", "cmdCancel", "cmdSave", "prgRun", "lblRates",
-                                 "lblStatus", "grdResults", "chkFailedOnly", "fraTotals"}) {
+                                 "lblStatus", "grdResults", "chkFailedOnly", "fraTotals", "cmdPrint", "chkWorking", "cboLanguage",
+                                 "lblTotal1"}) {
             QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Child(*window_, QLatin1String(name)));
             QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
         }

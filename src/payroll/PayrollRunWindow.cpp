@@ -425,7 +425,7 @@ void PayrollRunWindow::finished()
     save_->setEnabled(shown_ != nullptr);
     print_->setEnabled(shown_ != nullptr);
     if (run_->pack && Answered(result) && !job.cancelled() && job.finishing().isEmpty()) {
-        auto* preview = new ReportPreview(run_->pack->html(), Title, window());
+        auto* preview = new ReportPreview(run_->pack->html(), Title + QStringLiteral(" - ") + run_->pack->title(), window());
         preview->show();
         preview->raise();
         preview->activateWindow();

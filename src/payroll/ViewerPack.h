@@ -21,6 +21,7 @@ public:
     // The whole pack, once finished.
     QString html() const;
     int printouts() const { return printouts_; }
+    const QString& title() const { return title_; }
 
 private:
     void append(const QString& document);

@@ -203,9 +203,8 @@ QWidget* MainWindow::showPayrollRun()
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     CloseFrameWithWindow(sub);
     sub->setWindowIcon(windowIcon());
-    // Inside the main window and wholly in view, whatever its size.
-    const QSize room = mdiArea_->viewport()->size();
-    sub->resize(sub->sizeHint().expandedTo(QSize(Twips(13000), Twips(7000))).boundedTo(room));
+    // The whole client area, so the table shows as many employees as it can, wholly in view.
+    sub->resize(mdiArea_->viewport()->size());
     sub->move(0, 0);
     sub->show();
     mdiArea_->setActiveSubWindow(sub);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PayrollJob.h"
 
-#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -9,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-PayrollJob::PayrollJob(std::unique_ptr<StaffFile> file, const Calculator& calculator, const SetupRecord& rates, Rows rows,
+PayrollJob::PayrollJob(std::unique_ptr<StaffFile> file, const Calculator& calculator, const SetupRecord& rates, bool keepRows,
                        std::vector<BatchOutput*> outputs, Finishing finishing, BatchOptions options, QObject* parent)
     : QObject(parent),
       file_(std::move(file)),
@@ -19,11 +18,12 @@ PayrollJob::PayrollJob(std::unique_ptr<StaffFile> file, const Calculator& calcul
       finishingStep_(std::move(finishing)),
       options_(std::move(options)),
       table_(
-          [this, rows = std::move(rows)](std::vector<std::string>&& block) {
+          [this, keepRows](std::vector<std::string>&& block) {
+              if (keepRows) {
+                  const std::lock_guard lock(pendingMutex_);
+                  pending_.insert(pending_.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+              }
               rowsDone_.fetch_add(block.size(), std::memory_order_relaxed);
-              auto handed = std::make_shared<std::vector<std::string>>(std::move(block));
-              QMetaObject::invokeMethod(
-                  this, [rows, handed] { rows(std::move(*handed)); }, Qt::QueuedConnection);
           },
           cancelled_)
 {
@@ -43,6 +43,16 @@ void PayrollJob::start()
     thread_ = QThread::create([this] { run(); });
     connect(thread_, &QThread::finished, this, &PayrollJob::finished);
     thread_->start();
+}
+
+std::vector<std::string> PayrollJob::takeRows(std::size_t most)
+{
+    const std::lock_guard lock(pendingMutex_);
+    const std::size_t taken = std::min(most, pending_.size());
+    std::vector<std::string> rows(std::make_move_iterator(pending_.begin()),
+                                  std::make_move_iterator(pending_.begin() + static_cast<std::ptrdiff_t>(taken)));
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken));
+    return rows;
 }
 
 int PayrollJob::permille() const

@@ -131,7 +131,8 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
       totalsForm_(new QFormLayout),
       table_(new PayrollTable(this)),
       filter_(new FailedRowsFilter(this)),
-      progressTimer_(new QTimer(this))
+      progressTimer_(new QTimer(this)),
+      drainTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmPayrollRun"));
     setWindowTitle(Title);
@@ -146,7 +147,8 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     language_->setEnabled(false);
     progress_->setRange(0, 1000);
     progress_->setValue(0);
-    progress_->setTextVisible(false);
+    progress_->setTextVisible(true);
+    progress_->setFormat(QString());
     rates_->setWordWrap(true);
     status_->setWordWrap(true);
     rates_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -159,6 +161,8 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     view_->setWordWrap(false);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    // Columns fit the first rows shown: measuring more would hold the window up on a big file.
+    view_->horizontalHeader()->setResizeContentsPrecision(50);
 
     auto* calculatorLabel = new QLabel(QStringLiteral("Calculato&r:"));
     calculatorLabel->setBuddy(calculator_);
@@ -237,6 +241,8 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
             [this](const QModelIndex& index) { openCase(filter_->mapToSource(index).row()); });
     connect(progressTimer_, &QTimer::timeout, this, &PayrollRunWindow::showProgress);
     progressTimer_->setInterval(100);
+    connect(drainTimer_, &QTimer::timeout, this, &PayrollRunWindow::takeRows);
+    drainTimer_->setInterval(10);
     status_->setText(QStringLiteral("Choose the calculator and the staff file, then Calculate."));
 
     installEventFilter(this);
@@ -300,7 +306,8 @@ std::unique_ptr<StaffFile> PayrollRunWindow::prepare(Run& run, const PayrollCalc
     run.file = path;
     run.kept = kept;
     options.keep = std::move(kept);
-    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    // One core is left to the window.
+    options.threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
     return file;
 }
 
@@ -321,22 +328,8 @@ void PayrollRunWindow::calculate()
     if (!file)
         return;
     rates_->setText(RatesText(*calculator.calculator, rates));
-    run->job = std::make_unique<PayrollJob>(
-        std::move(file), *calculator.calculator, rates,
-        [this](std::vector<std::string>&& rows) {
-            if (freshRows_) {
-                freshRows_ = false;
-                table_->reset(run_->job->table().header(), run_->job->table().firstFigure());
-                shown_ = run_->calculator;
-                clearTotals();
-                showLanguages();
-                table_->append(std::move(rows));
-                view_->resizeColumnsToContents();
-                return;
-            }
-            table_->append(std::move(rows));
-        },
-        std::vector<BatchOutput*>{}, PayrollJob::Finishing{}, options);
+    run->job = std::make_unique<PayrollJob>(std::move(file), *calculator.calculator, rates, true, std::vector<BatchOutput*>{},
+                                            PayrollJob::Finishing{}, options);
     start(std::move(run), true);
 }
 
@@ -345,9 +338,10 @@ void PayrollRunWindow::start(std::unique_ptr<Run> run, bool showRows)
     run->showRows = showRows;
     freshRows_ = showRows;
     run_ = std::move(run);
-    connect(run_->job.get(), &PayrollJob::finished, this, &PayrollRunWindow::finished);
+    jobFinished_ = false;
+    connect(run_->job.get(), &PayrollJob::finished, this, [this] { jobFinished_ = true; });
     setRunning(true);
-    status_->setText(QStringLiteral("Reading %1...").arg(fileName()));
+    status_->setText(QStringLiteral("Reading %1...").arg(QFileInfo(run_->file).fileName()));
     run_->job->start();
 }
 
@@ -362,9 +356,12 @@ void PayrollRunWindow::setRunning(bool on)
     if (on) {
         progress_->setValue(0);
         progressTimer_->start();
+        drainTimer_->start();
         cancel_->setFocus(Qt::OtherFocusReason);
     } else {
         progressTimer_->stop();
+        drainTimer_->stop();
+        progress_->setRange(0, 1000);  // a workbook's run showed it busy
     }
 }
 
@@ -377,7 +374,32 @@ void PayrollRunWindow::showProgress()
         progress_->setRange(0, 0);
     else
         progress_->setValue(permille);
-    status_->setText(QStringLiteral("%1: %2 rows calculated so far...").arg(fileName()).arg(run_->job->rowsDone()));
+    // In the bar, not the status line: a new text there would lay the window out again.
+    progress_->setFormat(QStringLiteral("%1 rows").arg(run_->job->rowsDone()));
+}
+
+void PayrollRunWindow::takeRows()
+{
+    if (!run_ || !run_->job)
+        return;
+    // A few thousand rows a turn keep the window's own events coming between them.
+    std::vector<std::string> rows = run_->job->takeRows(RowsATurn);
+    if (rows.empty()) {
+        if (jobFinished_)
+            finished();
+        return;
+    }
+    if (freshRows_) {
+        freshRows_ = false;
+        table_->reset(run_->job->table().header(), run_->job->table().firstFigure());
+        shown_ = run_->calculator;
+        clearTotals();
+        showLanguages();
+        table_->append(std::move(rows));
+        view_->resizeColumnsToContents();
+        return;
+    }
+    table_->append(std::move(rows));
 }
 
 void PayrollRunWindow::cancel()
@@ -412,7 +434,6 @@ void PayrollRunWindow::finished()
         const QString passed = kept.isEmpty() ? QString() : QStringLiteral(" Passed through unchanged: %1.").arg(kept.join(u", "));
         status_->setText(run_->target.isEmpty() ? QStringLiteral("%1: %2 rows%3.%4").arg(file).arg(job.rowsDone()).arg(failed, passed)
                                                 : QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(run_->target)));
-        progress_->setRange(0, 1000);
         progress_->setValue(1000);
     } else {
         status_->setText(QStringLiteral("%1: nothing new was calculated.").arg(file));
@@ -522,7 +543,7 @@ void PayrollRunWindow::save()
         return problem.isEmpty() ? problem
                                  : QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), problem);
     };
-    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, [](std::vector<std::string>&&) {},
+    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false,
                                             std::move(outputs), std::move(finishing), options);
     start(std::move(run), false);
 }
@@ -580,7 +601,7 @@ void PayrollRunWindow::print()
             page.failed.emplace_back(QString::number(row), QString::fromStdString(message));
         return pack->finish(page);
     };
-    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, [](std::vector<std::string>&&) {},
+    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false,
                                             std::vector<BatchOutput*>{run->packOutput.get()}, std::move(finishing), options);
     start(std::move(run), false);
 }

@@ -54,6 +54,8 @@ public:
     void print();
     // Above this the pack is too big to lay out in the viewer.
     static constexpr int MaxViewerPrintouts = 2000;
+    // The rows the table takes on at a time.
+    static constexpr std::size_t RowsATurn = 4000;
 
     // Opens the case of the table's row (of the whole table, not the filtered view).
     QWidget* openCase(int row);
@@ -76,6 +78,7 @@ private:
     void start(std::unique_ptr<Run> run, bool showRows);
     void finished();
     void showProgress();
+    void takeRows();
     void showTotals();
     void clearTotals();
     void setRunning(bool on);
@@ -102,6 +105,8 @@ private:
     PayrollTable* table_;
     FailedRowsFilter* filter_;
     QTimer* progressTimer_;
+    QTimer* drainTimer_;  // takes the run's rows into the table
+    bool jobFinished_ = false;  // the run's thread has ended; its last rows may still be waiting
     std::unique_ptr<Run> run_;       // the run under way, or the last
     const PayrollCalculator* shown_ = nullptr;  // whose rows the table holds
     bool freshRows_ = false;  // the run's first rows replace those shown

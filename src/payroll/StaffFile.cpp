@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,9 +39,10 @@ protected:
     }
 
     // A file has the rest of it at hand: the batch never waits for it as for a pipe's writer.
+    // A piece at a time, so that reading the header alone reads no further than its piece.
     std::streamsize showmanyc() override
     {
-        const std::int64_t left = size_ - consumed();
+        const std::int64_t left = std::min<std::int64_t>(size_ - consumed(), sizeof piece_);
         return left > 0 ? static_cast<std::streamsize>(left) : (std::feof(file_) ? -1 : 0);
     }
 

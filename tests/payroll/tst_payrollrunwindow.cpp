@@ -8,6 +8,7 @@
 #include "payroll/PayrollTable.h"
 #include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
+#include "shell/HelpViewer.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 #include "widgets/NumberField.h"
@@ -247,11 +248,42 @@ private slots:
         QVERIFY(main_->mdiArea()->viewport()->rect().contains(frame->geometry()));
     }
 
-    void theHelpHasItsTopic()
+    void f1OpensItsHelpTopic()
     {
-        const QString help = QString::fromUtf8(ReadBytes(QDir(QStringLiteral(TAVRIN_PROGRAM_DIR)).filePath(QStringLiteral("tavrin2011.html"))));
+        const QString helpFile = QDir(QStringLiteral(TAVRIN_PROGRAM_DIR)).filePath(QStringLiteral("tavrin2011.html"));
+        const QString help = QString::fromUtf8(ReadBytes(helpFile));
         QVERIFY(help.contains(QStringLiteral("<a name=\"frmPayrollRun\"></a>")));
-        QVERIFY(help.contains(QStringLiteral("<a href=\"#frmPayrollRun\">")));
+        QVERIFY(help.contains(QStringLiteral("<a href=\"#frmPayrollRun\">")));  // in the contents
+        main_->setHelpFilePath(helpFile);
+        QTest::keyClick(Child(*window_, QStringLiteral("cboCalculator")), Qt::Key_F1);
+        HelpViewer* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* viewer = qobject_cast<HelpViewer*>(widget); viewer && viewer->isVisible())
+                shown = viewer;
+        QVERIFY(shown);
+        QVERIFY2(shown->source().endsWith(QStringLiteral("#frmPayrollRun")), qPrintable(shown->source()));
+        QVERIFY(messages_->messages.isEmpty());
+        shown->close();
+    }
+
+    // Enter on a row opens its case, as a double click does; Enter elsewhere calculates.
+    void enterOpensTheRowOrCalculates()
+    {
+        const QString path = staffPath(QStringLiteral("staff.csv"));
+        QVERIFY(WriteFile(path, StaffWithARefusedRow()));
+        choose(QStringLiteral("TaxCalcs - Monthly"), path);
+        QVERIFY(finished());
+        QVERIFY(WriteFile(path, ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv"))));  // the salary mended
+        QTest::keyClick(Child(*window_, QStringLiteral("cboCalculator")), Qt::Key_Return);
+        QVERIFY(finished());
+        QVERIFY(!window_->table().failed(2));
+        auto* view = Child<QTableView>(*window_, QStringLiteral("grdResults"));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(3, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QWidget* monthly = main_->findCalculator(QStringLiteral("frmMonthly"));
+        QVERIFY(monthly);
+        QCOMPARE(Field(*monthly, QStringLiteral("silgEdit10"))->value(), 24000.0);  // Johan Botha's salary
     }
 
     void figuresAndTotalsAsTavrinCli_data()

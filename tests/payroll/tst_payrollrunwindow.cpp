@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -615,6 +616,22 @@ private slots:
                  qPrintable(Child<QLabel>(*window_, QStringLiteral("lblStatus"))->text()));
         QVERIFY(messages_->messages.isEmpty());
         QVERIFY(Button(*window_, QStringLiteral("cmdCalculate"))->isEnabled());
+    }
+
+    // Closing the window stops its run; the main window goes on.
+    void closingTheWindowStopsTheRun()
+    {
+        const QString path = staffPath(QStringLiteral("many.csv"));
+        QVERIFY(WriteFile(path, ManyEmployees(400000)));
+        choose(QStringLiteral("TaxCalcs - Monthly"), path);
+        QVERIFY(window_->running());
+        QPointer<PayrollRunWindow> window = window_;
+        qobject_cast<QMdiSubWindow*>(window_->parentWidget())->close();
+        QTRY_VERIFY(!window);
+        window_ = openFromMenu();
+        QVERIFY(window_ && !window_->running());
+        QCOMPARE(window_->table().rowCount(), 0);
+        QVERIFY(messages_->messages.isEmpty());
     }
 
     void theRatesUsedAreSaid()

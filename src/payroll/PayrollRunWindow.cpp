@@ -127,7 +127,7 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
       rates_(Named<QLabel>(QStringLiteral("lblRates"))),
       status_(Named<QLabel>(QStringLiteral("lblStatus"))),
       view_(Named<QTableView>(QStringLiteral("grdResults"))),
-      onlyFailed_(Named<QCheckBox>(QStringLiteral("chkFailedOnly"), QStringLiteral("Show only the &failed rows"))),
+      onlyFailed_(Named<QCheckBox>(QStringLiteral("chkFailedOnly"), QStringLiteral("Show only the faile&d rows"))),
       totalsForm_(new QFormLayout),
       table_(new PayrollTable(this)),
       filter_(new FailedRowsFilter(this)),

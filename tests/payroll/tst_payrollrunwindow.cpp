@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -285,6 +286,25 @@ private slots:
         QWidget* monthly = main_->findCalculator(QStringLiteral("frmMonthly"));
         QVERIFY(monthly);
         QCOMPARE(Field(*monthly, QStringLiteral("silgEdit10"))->value(), 24000.0);  // Johan Botha's salary
+    }
+
+    // Each access key of the window is its own, and Alt+F still opens the File menu.
+    void accessKeysAreDistinct()
+    {
+        QStringList keys;
+        auto keyOf = [](const QString& caption) {
+            const qsizetype at = caption.indexOf(u'&');
+            return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toLower() : QString();
+        };
+        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+            if (const QString key = keyOf(button->text()); !key.isEmpty())
+                keys << key;
+        for (QLabel* label : window_->findChildren<QLabel*>())
+            if (const QString key = keyOf(label->text()); !key.isEmpty())
+                keys << key;
+        QVERIFY(keys.size() >= 8);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QVERIFY(!keys.contains(QStringLiteral("f")) && !keys.contains(QStringLiteral("h")));
     }
 
     void figuresAndTotalsAsTavrinCli_data()

@@ -94,12 +94,19 @@ bool Answered(BatchResult result)
 
 } // namespace
 
+PayrollRunWindow::FileStamp PayrollRunWindow::FileStamp::Of(const QString& path)
+{
+    const QFileInfo info(path);
+    return {path, info.exists(), info.size(), info.lastModified()};
+}
+
 // A run and what it writes besides the table; the job goes first, before what it writes to.
 struct PayrollRunWindow::Run {
     const PayrollCalculator* calculator = nullptr;
     QString file;
     QString target;  // the file the run saves, or empty
     std::vector<std::string> kept;  // the file's columns that are no input
+    FileStamp read;  // the file as the rows shown were read from it
     std::unique_ptr<XlsxOutput> workbook;
     std::ostringstream csv;
     std::unique_ptr<BatchOutput> csvOutput;
@@ -328,6 +335,7 @@ void PayrollRunWindow::calculate()
     if (!file)
         return;
     rates_->setText(RatesText(*calculator.calculator, rates));
+    run->read = FileStamp::Of(run->file);
     run->job = std::make_unique<PayrollJob>(std::move(file), *calculator.calculator, rates, true, std::vector<BatchOutput*>{},
                                             PayrollJob::Finishing{}, options);
     start(std::move(run), true);
@@ -393,6 +401,7 @@ void PayrollRunWindow::takeRows()
         freshRows_ = false;
         table_->reset(run_->job->table().header(), run_->job->table().firstFigure());
         shown_ = run_->calculator;
+        shownFile_ = run_->read;
         clearTotals();
         showLanguages();
         table_->append(std::move(rows));
@@ -423,6 +432,7 @@ void PayrollRunWindow::finished()
             freshRows_ = false;
             table_->reset(job.table().header(), job.table().firstFigure());
             shown_ = run_->calculator;
+            shownFile_ = run_->read;
         }
         if (run_->showRows)
             showTotals();
@@ -495,11 +505,12 @@ QWidget* PayrollRunWindow::openCase(int row)
 
 void PayrollRunWindow::save()
 {
-    if (running() || !shown_)
+    if (running() || !shown_ || !unchangedSinceShown())
         return;
     const QStringList filters{QStringLiteral("Workbook (*.xlsx)"), QStringLiteral("CSV (*.csv)"),
                               QStringLiteral("CSV with decimal commas (*.csv)")};
-    const QString suggested = QFileInfo(run_->file).dir().filePath(QFileInfo(run_->file).completeBaseName() + QStringLiteral(" - results.xlsx"));
+    const QFileInfo staff(shownFile_.path);
+    const QString suggested = staff.dir().filePath(staff.completeBaseName() + QStringLiteral(" - results.xlsx"));
     const SaveFileDialog::Answer answer = SaveFileDialog::Ask(this, QStringLiteral("Save the results"), suggested, filters);
     if (answer.path.isEmpty())
         return;
@@ -516,7 +527,7 @@ void PayrollRunWindow::save()
     auto run = std::make_unique<Run>();
     SetupRecord rates;
     BatchOptions options;
-    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, run_->file, rates, options);
+    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, shownFile_.path, rates, options);
     if (!file)
         return;
     run->target = path;
@@ -548,6 +559,17 @@ void PayrollRunWindow::save()
     start(std::move(run), false);
 }
 
+bool PayrollRunWindow::unchangedSinceShown()
+{
+    // Save and Print read the file again: what they write must be what the table shows.
+    const FileStamp now = FileStamp::Of(shownFile_.path);
+    if (now.exists && now.size == shownFile_.size && now.modified == shownFile_.modified)
+        return true;
+    say(QStringLiteral("%1: %2 since its rows were calculated; Calculate shows it as it is now, then Save or Print writes it.")
+            .arg(QFileInfo(shownFile_.path).fileName(), now.exists ? QStringLiteral("it was changed") : QStringLiteral("it was removed")));
+    return false;
+}
+
 void PayrollRunWindow::showLanguages()
 {
     // Only the pay-period printouts come in Afrikaans.
@@ -558,7 +580,7 @@ void PayrollRunWindow::showLanguages()
 
 void PayrollRunWindow::print()
 {
-    if (running() || !shown_)
+    if (running() || !shown_ || !unchangedSinceShown())
         return;
     if (table_->rowCount() > MaxViewerPrintouts) {
         Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle,
@@ -572,7 +594,7 @@ void PayrollRunWindow::print()
     auto run = std::make_unique<Run>();
     SetupRecord rates;
     BatchOptions options;
-    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, run_->file, rates, options);
+    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, shownFile_.path, rates, options);
     if (!file)
         return;
     const bool afrikaans = shown_->afrikaans && language_->currentIndex() == 1;

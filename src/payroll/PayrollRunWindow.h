@@ -3,6 +3,7 @@
 
 #include "batch/BatchEngine.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<StaffFile> prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates,
                                        BatchOptions& options);
     void showLanguages();
+    // Says so when the file the table was read from has changed or gone since.
+    bool unchangedSinceShown();
     void start(std::unique_ptr<Run> run, bool showRows);
     void finished();
     void showProgress();
@@ -109,5 +112,13 @@ private:
     bool jobFinished_ = false;  // the run's thread has ended; its last rows may still be waiting
     std::unique_ptr<Run> run_;       // the run under way, or the last
     const PayrollCalculator* shown_ = nullptr;  // whose rows the table holds
+    struct FileStamp {
+        QString path;
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        static FileStamp Of(const QString& path);
+    };
+    FileStamp shownFile_;  // the file they were read from, as it was then
     bool freshRows_ = false;  // the run's first rows replace those shown
 };

@@ -512,6 +512,42 @@ private slots:
         QVERIFY(!Child<QComboBox>(*window_, QStringLiteral("cboLanguage"))->isEnabled());
     }
 
+    // Save and Print read the file again: once it has changed they say so and write nothing.
+    void saveAndPrintRefuseAFileChangedSinceItWasShown_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("Save, changed") << "cmdSave" << false;
+        QTest::newRow("Print, removed") << "cmdPrint" << true;
+    }
+    void saveAndPrintRefuseAFileChangedSinceItWasShown()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, removed);
+        const QString path = staffPath(QStringLiteral("staff.csv"));
+        QVERIFY(WriteFile(path, StaffWithARefusedRow()));
+        choose(QStringLiteral("TaxCalcs - Monthly"), path);
+        QVERIFY(finished());
+        if (removed)
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(WriteFile(path, StaffWithARefusedRow() + "E013,Thabo New,30,5000,0,0,0,0,0,0,,\n"));
+        bool asked = false;
+        const SaveFileDialog::Handler previous = SaveFileDialog::SetHandler([&](const QString&, const QString&, const QStringList& filters) {
+            asked = true;
+            return SaveFileDialog::Answer{staffPath(QStringLiteral("results.xlsx")), filters[0]};
+        });
+        Click(*window_, button);
+        SaveFileDialog::SetHandler(previous);
+        QVERIFY(!window_->running());
+        QVERIFY(!asked);
+        QCOMPARE(messages_->messages.size(), 1);
+        QVERIFY2(messages_->lastText().startsWith(QStringLiteral("staff.csv: ")) && messages_->lastText().contains(removed ? "removed" : "changed"),
+                 qPrintable(messages_->lastText()));
+        QVERIFY(!QFile::exists(staffPath(QStringLiteral("results.xlsx"))));
+        QCOMPARE(window_->table().rowCount(), 12);
+    }
+
     void badFilesAreSaidAndWhatIsShownStays_data()
     {
         QTest::addColumn<QString>("name");

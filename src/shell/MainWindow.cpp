@@ -7,7 +7,10 @@
 #include "MenuTable.h"
 #include "SystemCalculator.h"
 #include "Twips.h"
+#include "batch/Calculators.h"
 #include "benefits/ResetAll.h"
+#include "calculators/CalculatorList.h"
+#include "payroll/PayrollRunWindow.h"
 #include "printing/ReportPreview.h"
 #include "printing/SharedPrinter.h"
 #include "stores/ProgramPaths.h"
@@ -52,6 +55,27 @@ void FitFrame(QMdiSubWindow* frame)
         frame->adjustSize();
         frame->setFixedSize(frame->size());
     }
+}
+
+// The calculators by their places in the menus ("TaxCalcs - Monthly"), in the menus' order.
+QList<PayrollCalculator> PayrollCalculators()
+{
+    QList<PayrollCalculator> choices;
+    QString heading;
+    for (const MenuRow& row : MainMenuRows()) {
+        if (row.kind == MenuRow::Heading)
+            heading = QString(row.caption).remove(u'&');
+        if (row.window.isEmpty())
+            continue;
+        const CalculatorEntry* entry = FindCalculatorWindow(row.window.toStdString());
+        const Calculator* calculator = entry ? FindCalculator(entry->description().name) : nullptr;
+        if (!calculator)
+            continue;
+        const QString item = QString(row.caption).remove(u'&');
+        choices.append({row.kind == MenuRow::TopLevelItem ? item : heading + QStringLiteral(" - ") + item, row.window, calculator,
+                        entry->afrikaansPrintout});
+    }
+    return choices;
 }
 
 // ResetAll with the hourglass showing while it runs.
@@ -133,6 +157,7 @@ void MainWindow::createActions()
     on("mnuNew", &MainWindow::initialiseAll);
     on("mnuPrinterSet", &MainWindow::printerSetup);
     on("mnuExit", &MainWindow::close);
+    on("mnuPayrollRun", &MainWindow::showPayrollRun);
     on("mnuMSCalculator", &MainWindow::startCalculator);
     on("mnuContents", &MainWindow::showHelpContents);
     on("mnuAbout", &MainWindow::showAbout);
@@ -163,6 +188,27 @@ void MainWindow::showWorking()
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(workingWindow_->parentWidget());
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
+}
+
+QWidget* MainWindow::showPayrollRun()
+{
+    if (QMdiSubWindow* open = subWindowOf(QStringLiteral("frmPayrollRun"))) {
+        open->showNormal();
+        mdiArea_->setActiveSubWindow(open);
+        open->raise();
+        return open->widget();
+    }
+    auto* window = new PayrollRunWindow(PayrollCalculators(), [this](const QString& name) { return openCalculator(name); });
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    CloseFrameWithWindow(sub);
+    sub->setWindowIcon(windowIcon());
+    // The whole client area, so the table shows as many employees as it can, wholly in view.
+    sub->resize(mdiArea_->viewport()->size());
+    sub->move(0, 0);
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
+    return window;
 }
 
 void MainWindow::registerCalculator(const QString& windowName, WindowFactory factory)

@@ -41,6 +41,8 @@ public:
     void showHelpContents();
     void showHelpTopic(const QString& topic);
     void startCalculator();
+    // The payroll run's window, opened once: a second choice brings it to the front.
+    QWidget* showPayrollRun();
     // The Working window (F2), following the active calculator window.
     void showWorking();
 

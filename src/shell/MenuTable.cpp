@@ -24,6 +24,7 @@ QList<MenuRow> MakeMenuRows()
     QList<MenuRow> rows{
         {MenuRow::Heading, "mnuFile", "&File", {}, false},
         {MenuRow::Item, "mnuNew", "&Initialise All", {}, false},
+        {MenuRow::Item, "mnuPayrollRun", "Payroll &Run...", {}, false},
         {MenuRow::Separator, "Space1", "-", {}, false},
         {MenuRow::Item, "mnuPrinterSet", "&Printer Setup", {}, false},
         {MenuRow::Separator, "Space2", "-", {}, false},

@@ -6,6 +6,8 @@
 // screenshot of every window, panel and the report viewer is saved for a person to look at.
 
 #include "calculators/CalculatorList.h"
+#include "payroll/PayrollRunWindow.h"
+#include "payroll/PayrollTable.h"
 #include "printing/ReportPreview.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
@@ -13,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/NumberField.h"
+#include "widgets/OpenFileDialog.h"
 #include "widgets/SaveFileDialog.h"
 #include "widgets/WorkingWindow.h"
 
@@ -38,6 +41,8 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTime>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -824,6 +829,60 @@ private slots:
                      qPrintable(messages.lastText()));
         }
         QVERIFY(pressOk(window));
+    }
+
+    // The payroll run from its menu on a small staff workbook (one salary a text no field
+    // takes): the results, the failed row alone, and the pack in the report viewer.
+    void payrollRunFromItsMenu()
+    {
+        const QString staff = QDir(folder_.path()).filePath(QStringLiteral("staff.xlsx"));
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys; book = openpyxl.load_workbook(sys.argv[1]); "
+                                                           "book.worksheets[0]['D4'] = '62x0'; book.save(sys.argv[2])"),
+                      QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.xlsx"), staff});
+        QVERIFY(python.waitForFinished(60000) && python.exitCode() == 0);
+
+        QVERIFY(choose("mnuFile", "mnuPayrollRun"));
+        PayrollRunWindow* window = nullptr;
+        QTRY_VERIFY((window = qobject_cast<PayrollRunWindow*>(main_->mdiArea()->activeSubWindow()
+                                                                    ? main_->mdiArea()->activeSubWindow()->widget()
+                                                                    : nullptr)));
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        checkInsideClientArea(frame);
+        auto* calculator = Child<QComboBox>(*window, QStringLiteral("cboCalculator"));
+        calculator->setCurrentIndex(calculator->findText(QStringLiteral("TaxCalcs - Monthly")));
+        MessageRecorder messages;
+        OpenFileDialog::SetHandler([&staff](const QString&, const QString&, const QStringList&) { return staff; });
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdOpen")), Qt::LeftButton);
+        OpenFileDialog::SetHandler({});
+        QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 60000);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(window->table().rowCount(), 12);
+        checkReadable(window);
+        saveMain(QStringLiteral("PayrollRun"));
+
+        auto* onlyFailed = Child<QCheckBox>(*window, QStringLiteral("chkFailedOnly"));
+        QTest::mouseClick(onlyFailed, Qt::LeftButton, {}, QPoint(8, onlyFailed->height() / 2));
+        auto* view = Child<QTableView>(*window, QStringLiteral("grdResults"));
+        QCOMPARE(view->model()->rowCount(), 1);
+        QTRY_COMPARE(view->verticalHeader()->count(), 1);  // laid out again, not only filtered
+        frame->repaint();
+        saveMain(QStringLiteral("PayrollRun-failed"));
+        QTest::mouseClick(onlyFailed, Qt::LeftButton, {}, QPoint(8, onlyFailed->height() / 2));
+
+        QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 60000);
+        ReportPreview* preview = nullptr;
+        QTRY_VERIFY((preview = main_->findChild<ReportPreview*>()) && preview->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QTRY_VERIFY(preview->frameGeometry() != preview->geometry());
+        QVERIFY(preview->pageCount() >= 12);
+        QApplication::processEvents();
+        SaveScreen(shotName(QStringLiteral("PayrollRun-pack")), preview->frameGeometry());
+        preview->close();
+        frame->close();
+        QVERIFY(clientAreaEmpty());
     }
 
     void initialiseAllAndExitLeaveNoFrame()

@@ -13,7 +13,7 @@ layer() {
     shell/* | cli/*) echo 5 ;;
     stores/* | reports/*) echo 2 ;;
     batch/*) echo 3 ;;
-    widgets/* | printing/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.* | \
+    widgets/* | printing/* | payroll/* | */*Window* | */*Panel* | */*Print.* | benefits/EitherOrPair.* | benefits/SinglePaymentRule.* | \
         benefits/TravelSlotFields.*) echo 4 ;;
     payperiod/PayPeriodRecords.* | benefits/BenefitRecords.* | salarypackage/SalaryPackageRecord.* | \
         salarypackage/SalaryPackageFigures.* | */*Runs.* | calculators/CalculatorRun.*) echo 3 ;;

@@ -90,7 +90,7 @@ private slots:
             }
         }
         const QStringList expected{
-            "mnuFile=&File", "  mnuNew=&Initialise All", "  Space1=-", "  mnuPrinterSet=&Printer Setup", "  Space2=-",
+            "mnuFile=&File", "  mnuNew=&Initialise All", "  mnuPayrollRun=Payroll &Run...", "  Space1=-", "  mnuPrinterSet=&Printer Setup", "  Space2=-",
             "  mnuExit=E&xit", "mnuTavrin=&Tavrin", "  mnuTavrinMon=&Monthly", "  mnuTavrinAnn=&Annual",
             "mnuMorvel=M&orvel", "  mnuMorvelMon=&Monthly", "  mnuMorvelAnn=&Annual", "mnuTaxCalc=&TaxCalcs",
             "  mnuAnnual=&Annual", "  mnuMonthly=&Monthly", "  mnuWeekly=&Weekly", "  mnuDaily=&Daily",

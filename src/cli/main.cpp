@@ -101,29 +101,6 @@ Application MakeApplication(int& argc, char* argv[], bool report)
     return made;
 }
 
-// A total as the printouts write amounts: "99 271.97".
-QString GroupedThousands(QString total)
-{
-    const qsizetype point = total.indexOf(u'.');
-    const qsizetype digitsStart = total.startsWith(u'-') ? 1 : 0;
-    for (qsizetype at = (point < 0 ? total.size() : point) - 3; at > digitsStart; at -= 3)
-        total.insert(at, u' ');
-    return total;
-}
-
-// The pack's totals page: the batch's totals as written, and the rows that failed.
-PackTotals PackTotalsOf(const BatchTotals& totals, bool afrikaans)
-{
-    PackTotals page;
-    page.heading = afrikaans ? QStringLiteral("Totale") : QStringLiteral("Totals");
-    page.language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-    for (const TotalLine& line : totals.lines())
-        page.lines.emplace_back(QString::fromStdString(line.item), GroupedThousands(QString::fromStdString(TotalText(line, '.'))));
-    for (const auto& [row, message] : totals.failures())
-        page.failed.emplace_back(QString::number(row), QString::fromStdString(message));
-    return page;
-}
-
 // The files a batch writes beside its output, opened (their folders checked) before anything
 // is read: the totals' CSV and the pack's PDF.
 struct BatchFiles {
@@ -243,7 +220,7 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     if (pack && !pack->error().isEmpty())
         return Fail(pack->error().toStdString());
     if (pack && answered)
-        if (const QString problem = pack->finish(PackTotalsOf(totals, afrikaans)); !problem.isEmpty())
+        if (const QString problem = pack->finish(PackTotalsOf(totals, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English)); !problem.isEmpty())
             return Fail(problem.toStdString());
     switch (result) {
     case BatchResult::Refused:

@@ -609,19 +609,12 @@ void PayrollRunWindow::print()
                                  options.working);
     ViewerPack* pack = run->pack.get();
     // The totals page as tavrin-cli's pack has it: the totals as written, then the failed rows.
-    PayrollJob::Finishing finishing = [pack, calculatorName, afrikaans](BatchResult result, const BatchTotals& totals) -> QString {
+    PayrollJob::Finishing finishing = [pack, afrikaans](BatchResult result, const BatchTotals& totals) -> QString {
         if (!pack->error().isEmpty())
             return pack->error();
         if (!Answered(result))
             return {};
-        PackTotals page;
-        page.heading = (afrikaans ? QStringLiteral("Totale - ") : QStringLiteral("Totals - ")) + calculatorName;
-        page.language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        for (const TotalLine& line : totals.lines())
-            page.lines.emplace_back(QString::fromStdString(line.item), QString::fromStdString(TotalText(line, '.')));
-        for (const auto& [row, message] : totals.failures())
-            page.failed.emplace_back(QString::number(row), QString::fromStdString(message));
-        return pack->finish(page);
+        return pack->finish(PackTotalsOf(totals, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English));
     };
     run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false,
                                             std::vector<BatchOutput*>{run->packOutput.get()}, std::move(finishing), options);

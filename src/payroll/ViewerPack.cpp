@@ -28,6 +28,8 @@ bool ViewerPack::add(PackEntry entry)
         return false;
     }
     append(fill.html);
+    if (report_.isEmpty())
+        report_ = PackReportName(entry);
     ++printouts_;
     return true;
 }
@@ -36,7 +38,9 @@ QString ViewerPack::finish(const PackTotals& totals)
 {
     if (!error_.isEmpty())
         return error_;
-    const ReportFill page = RenderTotalsPage(totals, ReportPrintDate());
+    PackTotals named = totals;
+    named.heading = PackTotalsHeading(totals, report_);
+    const ReportFill page = RenderTotalsPage(named, ReportPrintDate());
     if (!page.error.isEmpty())
         return error_ = page.error;
     append(page.html);

@@ -32,4 +32,5 @@ private:
     QString bodyStyle_;
     QString error_;
     int printouts_ = 0;
+    QString report_;  // the report the printouts are of, from the first
 };

@@ -86,8 +86,8 @@ public:
         roomFreed_.wait(lock, [this] { return !error_.isEmpty() || added_ - painted_ < limit_; });
         if (!error_.isEmpty())
             return false;
-        if (report_.isEmpty())  // as its working page names it, in the printout's language
-            report_ = WorkingPageReport(entry.request.printTitle, entry.record, entry.request.language);
+        if (report_.isEmpty())
+            report_ = PackReportName(entry);
         jobs_.push_back({added_++, std::move(entry), {}});
         jobHandedIn_.notify_one();
         return true;
@@ -99,8 +99,7 @@ public:
             return error();
         finished_ = true;
         PackTotals named = totals;
-        if (!report_.isEmpty())
-            named.heading += QStringLiteral(" - ") + report_;
+        named.heading = PackTotalsHeading(totals, report_);
         const ReportFill page = RenderTotalsPage(named, ReportPrintDate());
         {
             std::lock_guard lock(mutex_);
@@ -273,4 +272,14 @@ private:
 std::unique_ptr<PrintoutPack> StartPrintoutPack(const QString& path, const QString& title, unsigned threads)
 {
     return std::make_unique<ThreadedPack>(path, title, threads);
+}
+
+QString PackReportName(const PackEntry& entry)
+{
+    return WorkingPageReport(entry.request.printTitle, entry.record, entry.request.language);
+}
+
+QString PackTotalsHeading(const PackTotals& totals, const QString& report)
+{
+    return report.isEmpty() ? totals.heading : totals.heading + QStringLiteral(" - ") + report;
 }

@@ -43,6 +43,11 @@ public:
     virtual QString error() const = 0;
 };
 
+// The report a pack's printouts are of, as an entry's working page names it ("Monthly", or in
+// Afrikaans "Maandelikse Inkomste"): the totals page's heading names it after its own words.
+QString PackReportName(const PackEntry& entry);
+QString PackTotalsHeading(const PackTotals& totals, const QString& report);
+
 // A pack to be written to path (a PDF, through a temporary file beside it), laying pages out on
 // `threads` threads.
 std::unique_ptr<PrintoutPack> StartPrintoutPack(const QString& path, const QString& title, unsigned threads);

@@ -495,7 +495,8 @@ private slots:
             QVERIFY2(text.contains(table.cell(row, name)), qPrintable(table.cell(row, name)));
         }
         QCOMPARE(printed, 11);
-        QVERIFY(text.contains(afrikaans ? QStringLiteral("Totale - monthly") : QStringLiteral("Totals - monthly")));
+        // The totals page names the report as the printouts do, in their language.
+        QVERIFY(text.contains(afrikaans ? QStringLiteral("Totale - Maandelikse Inkomste") : QStringLiteral("Totals - Monthly")));
         QVERIFY(text.contains(QStringLiteral("62x0")));  // the failed row's message, on the totals page
         QVERIFY(preview->pageCount() >= printed * (working ? 2 : 1) + 1);
         QVERIFY(preview->documentTitle().startsWith(QStringLiteral("monthly - staff.csv")));

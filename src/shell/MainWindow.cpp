@@ -29,6 +29,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTime>
 
 #include <algorithm>
@@ -262,7 +264,10 @@ void MainWindow::fitClientArea()
     if (const QSize largest = largestCalculatorFrame(); largest.isValid()) {
         const int border = 2 * mdiArea_->frameWidth();
         const QSize around(border, border + menuBar()->sizeHint().height());
-        wanted = wanted.expandedTo(largest + around);
+        // Room for two windows ahead of it in a cascade: two others, or the About box and
+        // the start-up hint.
+        const QSize cascaded(2 * cascadeStep(), 2 * cascadeStep());
+        wanted = wanted.expandedTo(largest + around + cascaded);
     }
     // On a smaller screen the client area scrolls.
     const QSize decoration = frameGeometry().size() - size();
@@ -294,7 +299,36 @@ void MainWindow::openMenuWindow(const QString& windowName, bool cascades)
     WaitCursor hourglass;
     openCalculator(windowName);
     if (cascades)
-        mdiArea_->cascadeSubWindows();
+        cascade();
+}
+
+int MainWindow::cascadeStep() const
+{
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(mdiArea_);
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, mdiArea_);
+}
+
+void MainWindow::cascade()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && !sub->isMinimized() && !sub->isMaximized())
+            windows << sub;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (windows.removeOne(active))
+        windows << active;
+    const QSize room = mdiArea_->maximumViewportSize();
+    const int step = cascadeStep();
+    QPoint corner(0, 0);
+    for (QMdiSubWindow* sub : windows) {
+        sub->move(std::max(0, std::min(corner.x(), room.width() - sub->width())),
+                  std::max(0, std::min(corner.y(), room.height() - sub->height())));
+        sub->raise();
+        corner += QPoint(step, step);
+    }
+    if (active)
+        mdiArea_->setActiveSubWindow(active);
 }
 
 void MainWindow::initialiseAll()

@@ -63,6 +63,11 @@ private:
     // Smaller, and in the middle, where the framed window does not fit the screen.
     void keepFrameOnScreen();
     void openMenuWindow(const QString& windowName, bool cascades);
+    // How far each window of a cascade lies right of and below the one behind it.
+    int cascadeStep() const;
+    // The shown child windows in a cascade, the active one in front: each a step from the one
+    // behind it, but moved back inside the client area where it would reach past it.
+    void cascade();
     QMdiSubWindow* subWindowOf(const QString& windowName) const;
     QMdiSubWindow* addFixedChild(QWidget* child);
     QMdiSubWindow* aboutSubWindow();

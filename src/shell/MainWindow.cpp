@@ -430,6 +430,26 @@ QAbstractButton* MainWindow::activeChildButtonFor(const QKeyEvent* key) const
     return AccessKeyButton(active->widget(), QKeySequence(Qt::AltModifier | Qt::Key(key->key())));
 }
 
+QAction* MainWindow::sharedAccessKeyMenu(const QKeyEvent* key) const
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
+        return nullptr;
+    const QList<QAction*> bar = menuBar()->actions();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* open = popup ? popup->menuAction() : menuBar()->activeAction();
+    if (popup ? !bar.contains(open) : !isActiveWindow())
+        return nullptr;  // the key is another window's
+    const QKeySequence pressed(Qt::AltModifier | Qt::Key(key->key()));
+    QList<QAction*> sharing;
+    for (QAction* action : bar)
+        if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == pressed)
+            sharing << action;
+    if (sharing.size() < 2)
+        return nullptr;
+    const qsizetype at = sharing.indexOf(open);
+    return at < 0 ? sharing.first() : sharing.at((at + 1) % sharing.size());
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -442,6 +462,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             if (button->focusPolicy() & Qt::TabFocus)
                 button->setFocus(Qt::ShortcutFocusReason);
             button->click();
+            return true;
+        }
+        if (QAction* menu = sharedAccessKeyMenu(key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept();  // a key press, which opens the menu, not the menus' shortcuts in turn
+                return false;
+            }
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (menu->menu())
+                menuBar()->setActiveAction(menu);
+            else
+                menu->trigger();
             return true;
         }
     }

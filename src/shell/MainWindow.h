@@ -75,6 +75,10 @@ private:
     void showChildAt(QMdiSubWindow* sub, const QPoint& position);
     void printerSetup();
     QAbstractButton* activeChildButtonFor(const QKeyEvent* key) const;
+    // The menu of the bar an access key that several of them share opens: pressed afresh the
+    // first with that letter, pressed while one of them is open the next (Qt's shortcuts would
+    // take them in turn whatever is open). Null for a key no two menus share.
+    QAction* sharedAccessKeyMenu(const QKeyEvent* key) const;
 
     QMdiArea* mdiArea_;
     QHash<QString, WindowFactory> factories_;

@@ -53,13 +53,15 @@ int main(int argc, char* argv[])
 #if defined(Q_OS_LINUX)
     const bool platformNamed = std::find(given.begin(), given.end(), "-platform") != given.end()
                                || std::find(given.begin(), given.end(), "--platform") != given.end();
-    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !platformNamed) {
-        // A wrong option is the first thing to mend, display or not.
+    const bool noDisplay = !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    // A wrong option is the first thing to mend, display or not: without one, Qt would stop
+    // at the display before its options are told from ours.
+    if (noDisplay)
         if (const std::string refusal = ReadDesktopArguments(given, true).refusal; !refusal.empty()) {
             std::fprintf(stderr, "tavrin2011: %s\n", refusal.c_str());
             return 2;
         }
+    if (noDisplay && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !platformNamed) {
         std::fputs("tavrin2011: no display to show the program on (set DISPLAY or WAYLAND_DISPLAY).\n", stderr);
         return 1;
     }

@@ -31,6 +31,8 @@ private slots:
             << "tavrin2011: -x: not an option";
         QTest::newRow("Qt's options only, no display") << QStringList{"-style", "fusion", "--reverse"} << false << QString() << 1
                                                        << "tavrin2011: no display";
+        QTest::newRow("unknown option, X named, no display") << QStringList{"-platform", "xcb", "--bogus"} << false << QString() << 2
+                                                             << "tavrin2011: --bogus: not an option";
         QTest::newRow("unknown option, offscreen") << QStringList{"-platform", offscreenPlatform, "--bogus"} << true << QString()
                                                    << 2 << "tavrin2011: --bogus: not an option";
         QTest::newRow("missing --data-dir, offscreen")

@@ -383,6 +383,30 @@ private slots:
         QVERIFY(main_->screen()->geometry().contains(main_->frameGeometry()));
     }
 
+    // Behind the About box and the start-up hint, every calculator window opened from its menu
+    // at the main window's first size lies in the client area with its buttons in view.
+    void everyWindowFitsBehindTheAboutBoxAndTheHint()
+    {
+        QVERIFY(frameOf("frmAbout") && frameOf("frmF1"));
+        QWidget* viewport = main_->mdiArea()->viewport();
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            QVERIFY2(choose(entry.menuHeading.data(), entry.menuItem.data()), entry.menuItem.data());
+            QTRY_VERIFY2(frameOf(entry.window.data()) && frameOf(entry.window.data())->isVisible(), entry.window.data());
+            QPointer<QMdiSubWindow> frame = frameOf(entry.window.data());
+            checkInsideClientArea(frame);
+            for (const char* name : {"cmdOk", "cmdCalculate", "cmdPrint"}) {
+                const QWidget* button = Child<QPushButton>(*frame->widget(), QLatin1String(name));
+                QVERIFY2(viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size())),
+                         qPrintable(QLatin1String(entry.window.data()) + u' ' + QLatin1String(name)));
+            }
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(Child<QPushButton>(*frame->widget(), QStringLiteral("cmdOk")), Qt::LeftButton);
+            QTRY_VERIFY(!frame || !frame->isVisible());
+        }
+        QVERIFY(frameOf("frmAbout") && frameOf("frmF1"));
+    }
+
     void hintClosesByItsOk()
     {
         QPointer<QMdiSubWindow> hint = frameOf("frmF1");

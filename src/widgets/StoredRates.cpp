@@ -112,7 +112,6 @@ QString ShowReadFailure(const QString& failure, const QList<SetupFieldFault>& fa
                 fault = StoredFaultText(faulty);
         field->setToolTip(fault);
         field->setAccessibleDescription(fault);
-        field->setProperty("storedFault", !fault.isEmpty());
         if (fault.isEmpty()) {
             field->setPalette(QPalette());  // the panel's again
         } else {

@@ -122,6 +122,16 @@ private:
     QString queue_;
 };
 
+// How many windows of the X server bear the title, as xwininfo lists them; -1 when it cannot say.
+int WindowsTitled(const QString& title)
+{
+    QProcess list;
+    list.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!list.waitForFinished(10000) || list.exitCode() != 0)
+        return -1;
+    return int(QString::fromLocal8Bit(list.readAllStandardOutput()).count(u'"' + title + u'"'));
+}
+
 QString ScreensFolder()
 {
     return QStringLiteral(TAVRIN_SCREENS_DIR);
@@ -848,6 +858,26 @@ private slots:
                      qPrintable(messages.lastText()));
         }
         QVERIFY(pressOk(window));
+    }
+
+    // Started on this display with a data folder that does not exist, the program says so on
+    // standard error and in a message box on the screen, which waits for the user.
+    void unusableDataFolderIsSaidOnScreenAndOnStandardError()
+    {
+        const int before = WindowsTitled(QStringLiteral("Tavrin 2011"));
+        QVERIFY(before >= 0);
+        QProcess program;
+        program.start(QDir(QStringLiteral(TAVRIN_PROGRAM_DIR)).filePath(QStringLiteral("tavrin2011")),
+                      {QStringLiteral("--data-dir"), QStringLiteral("/nonexistent/tavrin")});
+        QVERIFY(program.waitForStarted(10000));
+        QString error;
+        QTRY_VERIFY_WITH_TIMEOUT((error += QString::fromLocal8Bit(program.readAllStandardError())).contains(
+                                     QStringLiteral("tavrin2011: The data folder \"/nonexistent/tavrin\" (named by --data-dir) does not exist.")),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowsTitled(QStringLiteral("Tavrin 2011")) > before, 20000);
+        QCOMPARE(program.state(), QProcess::Running);  // the box waits for its answer
+        program.kill();
+        QVERIFY(program.waitForFinished(10000));
     }
 
     void initialiseAllAndExitLeaveNoFrame()

@@ -10,6 +10,7 @@
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
 #include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/NumberField.h"
@@ -35,6 +36,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTime>
@@ -858,6 +861,54 @@ private slots:
                      qPrintable(messages.lastText()));
         }
         QVERIFY(pressOk(window));
+    }
+
+    // With one stored rate out of its range the Setup panel's note, which names it, is in full
+    // view above the buttons, in every window with a Setup panel.
+    void setupNoteOfABadStoredRateIsReadable()
+    {
+        for (const char* name : {"frmTavrinMon", "frmMorvelAnn", "frmMonthly", "frmDaily"}) {
+            QVERIFY(SettingsStore(SettingsDbPath())
+                        .write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10}, {SetupField::UIFLimit, 12478}})
+                        .isEmpty());
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+                db.setDatabaseName(SettingsDbPath());
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET UIFLimit = 5000000")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+            MessageRecorder messages;
+            QVERIFY2(chooseWindow(name), name);
+            QTRY_VERIFY2(frameOf(name) && frameOf(name)->isVisible(), name);
+            QWidget* window = frameOf(name)->widget();
+            QCOMPARE(messages.messages.size(), 1);
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdSettings")), Qt::LeftButton);
+            auto* ok = Child<QPushButton>(*window, QStringLiteral("cmdSetupOK"));
+            QTRY_VERIFY(ok->isVisible());
+            QWidget* panel = ok;
+            while (panel->parentWidget() != window)
+                panel = panel->parentWidget();
+            const QLabel* note = nullptr;
+            for (const QLabel* label : panel->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QStringLiteral("5000000")))
+                    note = label;
+            QVERIFY2(note, name);
+            saveMain(QLatin1String(name) + QStringLiteral("-bad-rate"));
+            QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
+            checkReadable(window, panel);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTRY_VERIFY(!panel->isVisible());
+            QVERIFY2(pressOk(window), name);
+        }
+        // The rates the later tests calculate with.
+        SetupRecord fresh = FreshSetupRecord;
+        QList<QPair<SetupField, double>> rates;
+        for (SetupField field : AllSetupFields())
+            rates.append({field, SetupValue(fresh, field)});
+        QVERIFY(SettingsStore(SettingsDbPath()).write(rates).isEmpty());
     }
 
     // Started on this display with a data folder that does not exist, the program says so on

@@ -329,11 +329,11 @@ void TravelAllowanceWindow::connectInputs()
             applyMode();
         }
     });
-    connect(includeFuel_, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(includeFuel_, &QCheckBox::toggled, this, [this](bool checked) {
         store_.IncludeFuel = checked ? 1 : 0;
         calculate();
     });
-    connect(includeMaintenance_, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(includeMaintenance_, &QCheckBox::toggled, this, [this](bool checked) {
         store_.IncludeMaintenance = checked ? 1 : 0;
         calculate();
     });

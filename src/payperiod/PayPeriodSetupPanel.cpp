@@ -71,10 +71,16 @@ PayPeriodSetupPanel::PayPeriodSetupPanel(const CalculatorDescription& descriptio
     MakeKeyboardPanel(this);
 }
 
-void PayPeriodSetupPanel::setReadFailure(const QString& failure)
+void PayPeriodSetupPanel::setReadFailure(const QString& failure, const QList<SetupFieldFault>& faults)
 {
-    readFailure_->setText(failure.isEmpty() ? QString() : DefaultRatesNote(failure));
-    readFailure_->setVisible(!failure.isEmpty());
+    const auto fieldOf = [this](SetupField setting) -> QWidget* {
+        for (std::size_t i = 0; i < std::size(PayRateInputs); ++i)
+            if (StoredRateOf(PayRateInputs[i].name) == setting)
+                return fields_.value(static_cast<qsizetype>(i));
+        return nullptr;
+    };
+    readFailure_->setText(ShowReadFailure(failure, faults, fieldOf));
+    readFailure_->setVisible(!readFailure_->text().isEmpty());
 }
 
 void PayPeriodSetupPanel::keepShownRates()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "stores/SettingsStore.h"
+
 #include <QFrame>
 
 #include <QList>
@@ -26,9 +28,9 @@ public:
     double uifLimitShown() const;
     void focusFirstField();
     QPushButton* okButton() const { return okButton_; }
-    // The store's message when the rates could not be read (empty when they were): the panel
-    // shows it above the rates a new store starts with.
-    void setReadFailure(const QString& failure);
+    // The store's message when the rates could not be read (empty when they were), with the
+    // fields of its record that could not be: the panel's note says what the fields show.
+    void setReadFailure(const QString& failure, const QList<SetupFieldFault>& faults = {});
     // Remembers the rates shown as the panel opens, for putBack.
     void keepShownRates();
     // Closing without O&K: the rates (and so the window's) are those the panel opened with.

@@ -15,6 +15,7 @@
 #include "widgets/DefaultButton.h"
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
+#include "widgets/PanelPlacement.h"
 #include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
@@ -171,12 +172,13 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
     settings_ = &stored;
     setupPanel_ = new PayPeriodSetupPanel(description_, stored, this);
     setupPanel_->hide();
-    rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure) {
+    rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure,
+                                                const QList<SetupFieldFault>& faults) {
         SetupRecord rates = record;
         for (const SetupField field : PayPeriodSetupFields)
             settings_->*SettingOf(field) = SetupValue(rates, field);
         setupPanel_->showSettings();
-        setupPanel_->setReadFailure(failure);
+        setupPanel_->setReadFailure(failure, faults);
     });
     rates_->readOnOpening(this);
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &PayPeriodWindow::acceptSetupPanel);
@@ -211,10 +213,7 @@ void PayPeriodWindow::showSetupPanel()
     enableButtons(false);
     rates_->reread();  // a store put right since shows its rates
     setupPanel_->keepShownRates();
-    setupPanel_->adjustSize();
-    setupPanel_->move((width() - setupPanel_->width()) / 2, (height() - setupPanel_->height()) / 3);
-    setupPanel_->show();
-    setupPanel_->raise();
+    PlacePanel(setupPanel_, 1.0 / 3);
     setupPanel_->focusFirstField();
 }
 

@@ -41,10 +41,13 @@ QHash<QString, QString> FieldNames(QSqlDatabase& db, const QString& table, QStri
     return names;
 }
 
-// The SQLite driver binds only its own integer types as numbers.
+// The SQLite driver binds only its own integer types as numbers, and a null text as NULL: a
+// text field of a record is a text, empty when blank.
 QVariant Bindable(const QVariant& value)
 {
     switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isNull() ? QVariant(QStringLiteral("")) : value;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:

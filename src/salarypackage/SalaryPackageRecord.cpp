@@ -40,6 +40,8 @@ QString NothingPrintedWithoutAmount(bool grossUp)
 
 ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintValues& values)
 {
+    // A blanked text is an empty one, never a null QString (which reads as no value at all).
+    const QString blankText = QStringLiteral("");
     ReportRecord record;
     auto text = [&record](const char* field, const QString& value) { record.append({QString::fromLatin1(field), value}); };
     auto number = [&record](const char* field, double value) { record.append({QString::fromLatin1(field), value}); };
@@ -87,7 +89,7 @@ ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintVa
     double otherTotal = 0;
     for (const auto& expense : values.otherExpenses)
         otherTotal += expense.amount;
-    text("OEXPTXT", otherTotal > 0 ? QStringLiteral("Other Expenses :") : QString());
+    text("OEXPTXT", otherTotal > 0 ? QStringLiteral("Other Expenses :") : blankText);
     for (int row = 0; row < static_cast<int>(values.otherExpenses.size()); ++row) {
         const auto& expense = values.otherExpenses[static_cast<std::size_t>(row)];
         const QString n = QString::number(row);
@@ -97,8 +99,8 @@ ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintVa
             record.append({QStringLiteral("ODedNum") + n, expense.amount});
             record.append({QStringLiteral("ODedNumCC") + n, expense.amountCC});
         } else {
-            record.append({QStringLiteral("ODedTxt") + n, QString()});
-            record.append({QStringLiteral("ODedR") + n, QString()});
+            record.append({QStringLiteral("ODedTxt") + n, blankText});
+            record.append({QStringLiteral("ODedR") + n, blankText});
             blank(QStringLiteral("ODedNum") + n);
             blank(QStringLiteral("ODedNumCC") + n);
         }
@@ -110,8 +112,8 @@ ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintVa
         text("PlusCompCar1", QStringLiteral("(plus a 'once-off' cost of R ") + GeneralNumber(values.onceOff));
         text("PlusCompCar2", QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
     } else {
-        text("PlusCompCar1", QString());
-        text("PlusCompCar2", QString());
+        text("PlusCompCar1", blankText);
+        text("PlusCompCar2", blankText);
     }
     return record;
 }

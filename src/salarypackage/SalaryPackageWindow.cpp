@@ -20,6 +20,7 @@
 #include "widgets/EntryFields.h"
 #include "widgets/Messages.h"
 #include "widgets/Named.h"
+#include "widgets/PanelPlacement.h"
 #include "widgets/PrintPanel.h"
 #include "widgets/WaitCursor.h"
 
@@ -288,11 +289,11 @@ void SalaryPackageWindow::connectInputs()
 void SalaryPackageWindow::readSettings()
 {
     // Each rate reaches values_ through its field's binding.
-    rates_.emplace(AllSetupFields(), [this](const SetupRecord& record, const QString& failure) {
+    rates_.emplace(AllSetupFields(), [this](const SetupRecord& record, const QString& failure, const QList<SetupFieldFault>& faults) {
         SetupRecord rates = record;
         for (SetupField setting : AllSetupFields())
             setupPanel_->field(setting)->setValue(SetupValue(rates, setting));
-        setupPanel_->setReadFailure(failure);
+        setupPanel_->setReadFailure(failure, faults);
     });
     rates_->readOnOpening(QApplication::activeWindow());
     ClearWorkingValues(values_);
@@ -449,10 +450,7 @@ void SalaryPackageWindow::printRecord(ReportDestination destination)
 
 void SalaryPackageWindow::placePanel(QWidget* panel)
 {
-    panel->adjustSize();
-    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
-    panel->show();
-    panel->raise();
+    PlacePanel(panel, 0.5);
 }
 
 void SalaryPackageWindow::resizeEvent(QResizeEvent* event)
@@ -460,5 +458,5 @@ void SalaryPackageWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     for (QWidget* panel : {static_cast<QWidget*>(setupPanel_), static_cast<QWidget*>(raPanel_), static_cast<QWidget*>(printPanel())})
         if (panel->isVisible())
-            panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+            MovePanel(panel, 0.5);
 }

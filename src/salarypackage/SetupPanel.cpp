@@ -65,10 +65,10 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     MakeKeyboardPanel(this);
 }
 
-void SetupPanel::setReadFailure(const QString& failure)
+void SetupPanel::setReadFailure(const QString& failure, const QList<SetupFieldFault>& faults)
 {
-    readFailure_->setText(failure.isEmpty() ? QString() : DefaultRatesNote(failure));
-    readFailure_->setVisible(!failure.isEmpty());
+    readFailure_->setText(ShowReadFailure(failure, faults, [this](SetupField setting) { return field(setting); }));
+    readFailure_->setVisible(!readFailure_->text().isEmpty());
 }
 
 void SetupPanel::keepShownRates()

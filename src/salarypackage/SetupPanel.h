@@ -24,9 +24,9 @@ public:
 
     NumberField* field(SetupField setting) const { return fields_.value(setting); }
     QPushButton* okButton() const { return ok_; }
-    // The store's message when the rates could not be read (empty when they were): the panel
-    // shows it above the rates a new store starts with.
-    void setReadFailure(const QString& failure);
+    // The store's message when the rates could not be read (empty when they were), with the
+    // fields of its record that could not be: the panel's note says what the fields show.
+    void setReadFailure(const QString& failure, const QList<SetupFieldFault>& faults = {});
     // Remembers the rates shown as the panel opens, for putBack.
     void keepShownRates();
     // Closing without O&K: the rates (and so the window's) are those the panel opened with.

@@ -5,6 +5,7 @@
 #include "taxyear/TaxYearText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 // Words filled into lines of at most 78 characters, further lines indented.
@@ -69,12 +70,50 @@ std::string DesktopUsageText()
     return text + "\n" + Filled(DesktopQtOptions, 0, 0);
 }
 
-DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments)
+namespace {
+
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+// As Qt 6's documentation of QGuiApplication and QApplication lists them, with the X platform's.
+constexpr QtOption QtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"reverse", false},  {"session", true},  {"style", true},   {"stylesheet", true}, {"widgetcount", false},
+    {"display", true},   {"geometry", true}, {"title", true},   {"name", true},       {"visual", true},
+    {"ncols", true},     {"cmap", false},    {"nograb", false}, {"dograb", false},    {"sync", false},
+    {"testability", false},
+};
+
+// The count of arguments from `argument` on that make one of Qt's options: 0 when it is none.
+std::size_t QtOptionLength(const std::string& argument)
+{
+    std::string_view name(argument);
+    if (name.starts_with("--"))
+        name.remove_prefix(2);
+    else if (name.starts_with('-'))
+        name.remove_prefix(1);
+    else
+        return 0;
+    const std::size_t equals = name.find('=');
+    const bool valueJoined = equals != std::string_view::npos;
+    for (const QtOption& option : QtOptions)
+        if (name.substr(0, equals) == option.name && (option.takesValue || !valueJoined))
+            return option.takesValue && !valueJoined ? 2 : 1;
+    return 0;
+}
+
+} // namespace
+
+DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments, bool qtOptionsIn)
 {
     DesktopArguments read;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h")
+        if (const std::size_t length = qtOptionsIn ? QtOptionLength(argument) : 0; length > 0)
+            i += length - 1;
+        else if (argument == "--help" || argument == "-h")
             read.help = true;
         else if (argument == "--version")
             read.version = true;

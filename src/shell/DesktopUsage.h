@@ -21,11 +21,12 @@ extern const char DesktopQtOptions[];
 // The text of "tavrin2011 --help".
 std::string DesktopUsageText();
 
-// What the desktop program makes of its arguments once Qt has taken its own options
-// (the program's name first).
+// What the desktop program makes of its arguments (the program's name first) once Qt has taken
+// its own options, or, with qtOptionsIn, before: Qt's options (those of QGuiApplication,
+// QApplication and the X platform, with one dash or two) and their values are then passed over.
 struct DesktopArguments {
     bool help = false;
     bool version = false;
     std::string refusal;  // a line for standard error, when an argument is not known
 };
-DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments);
+DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments, bool qtOptionsIn = false);

@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTime>
 
 #include <algorithm>
@@ -308,7 +310,10 @@ void MainWindow::fitClientArea()
     if (const QSize largest = largestCalculatorFrame(); largest.isValid()) {
         const int border = 2 * mdiArea_->frameWidth();
         const QSize around(border, border + menuBar()->sizeHint().height());
-        wanted = wanted.expandedTo(largest + around);
+        // Room for two windows ahead of it in a cascade: two others, or the About box and
+        // the start-up hint.
+        const QSize cascaded(2 * cascadeStep(), 2 * cascadeStep());
+        wanted = wanted.expandedTo(largest + around + cascaded);
     }
     // On a smaller screen the client area scrolls.
     const QSize decoration = frameGeometry().size() - size();
@@ -340,7 +345,36 @@ void MainWindow::openMenuWindow(const QString& windowName, bool cascades)
     WaitCursor hourglass;
     openCalculator(windowName);
     if (cascades)
-        mdiArea_->cascadeSubWindows();
+        cascade();
+}
+
+int MainWindow::cascadeStep() const
+{
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(mdiArea_);
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, mdiArea_);
+}
+
+void MainWindow::cascade()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && !sub->isMinimized() && !sub->isMaximized())
+            windows << sub;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (windows.removeOne(active))
+        windows << active;
+    const QSize room = mdiArea_->maximumViewportSize();
+    const int step = cascadeStep();
+    QPoint corner(0, 0);
+    for (QMdiSubWindow* sub : windows) {
+        sub->move(std::max(0, std::min(corner.x(), room.width() - sub->width())),
+                  std::max(0, std::min(corner.y(), room.height() - sub->height())));
+        sub->raise();
+        corner += QPoint(step, step);
+    }
+    if (active)
+        mdiArea_->setActiveSubWindow(active);
 }
 
 void MainWindow::initialiseAll()
@@ -442,6 +476,26 @@ QAbstractButton* MainWindow::activeChildButtonFor(const QKeyEvent* key) const
     return AccessKeyButton(active->widget(), QKeySequence(Qt::AltModifier | Qt::Key(key->key())));
 }
 
+QAction* MainWindow::sharedAccessKeyMenu(const QKeyEvent* key) const
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
+        return nullptr;
+    const QList<QAction*> bar = menuBar()->actions();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* open = popup ? popup->menuAction() : menuBar()->activeAction();
+    if (popup ? !bar.contains(open) : !isActiveWindow())
+        return nullptr;  // the key is another window's
+    const QKeySequence pressed(Qt::AltModifier | Qt::Key(key->key()));
+    QList<QAction*> sharing;
+    for (QAction* action : bar)
+        if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == pressed)
+            sharing << action;
+    if (sharing.size() < 2)
+        return nullptr;
+    const qsizetype at = sharing.indexOf(open);
+    return at < 0 ? sharing.first() : sharing.at((at + 1) % sharing.size());
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -454,6 +508,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             if (button->focusPolicy() & Qt::TabFocus)
                 button->setFocus(Qt::ShortcutFocusReason);
             button->click();
+            return true;
+        }
+        if (QAction* menu = sharedAccessKeyMenu(key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept();  // a key press, which opens the menu, not the menus' shortcuts in turn
+                return false;
+            }
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (menu->menu())
+                menuBar()->setActiveAction(menu);
+            else
+                menu->trigger();
             return true;
         }
     }

@@ -65,6 +65,11 @@ private:
     // Smaller, and in the middle, where the framed window does not fit the screen.
     void keepFrameOnScreen();
     void openMenuWindow(const QString& windowName, bool cascades);
+    // How far each window of a cascade lies right of and below the one behind it.
+    int cascadeStep() const;
+    // The shown child windows in a cascade, the active one in front: each a step from the one
+    // behind it, but moved back inside the client area where it would reach past it.
+    void cascade();
     QMdiSubWindow* subWindowOf(const QString& windowName) const;
     QMdiSubWindow* addFixedChild(QWidget* child);
     QMdiSubWindow* aboutSubWindow();
@@ -72,6 +77,10 @@ private:
     void showChildAt(QMdiSubWindow* sub, const QPoint& position);
     void printerSetup();
     QAbstractButton* activeChildButtonFor(const QKeyEvent* key) const;
+    // The menu of the bar an access key that several of them share opens: pressed afresh the
+    // first with that letter, pressed while one of them is open the next (Qt's shortcuts would
+    // take them in turn whatever is open). Null for a key no two menus share.
+    QAction* sharedAccessKeyMenu(const QKeyEvent* key) const;
 
     QMdiArea* mdiArea_;
     QHash<QString, WindowFactory> factories_;

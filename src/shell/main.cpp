@@ -24,6 +24,14 @@ int Answer(const std::string& text)
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
+// Whether a person can see the program's windows: not on a platform that draws them nowhere,
+// where a message box would wait for an answer that never comes.
+bool WindowsAreSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 std::vector<std::string> Arguments(const QStringList& arguments)
 {
     std::vector<std::string> read;
@@ -45,8 +53,15 @@ int main(int argc, char* argv[])
 #if defined(Q_OS_LINUX)
     const bool platformNamed = std::find(given.begin(), given.end(), "-platform") != given.end()
                                || std::find(given.begin(), given.end(), "--platform") != given.end();
-    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !platformNamed) {
+    const bool noDisplay = !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    // A wrong option is the first thing to mend, display or not: without one, Qt would stop
+    // at the display before its options are told from ours.
+    if (noDisplay)
+        if (const std::string refusal = ReadDesktopArguments(given, true).refusal; !refusal.empty()) {
+            std::fprintf(stderr, "tavrin2011: %s\n", refusal.c_str());
+            return 2;
+        }
+    if (noDisplay && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !platformNamed) {
         std::fputs("tavrin2011: no display to show the program on (set DISPLAY or WAYLAND_DISPLAY).\n", stderr);
         return 1;
     }
@@ -62,15 +77,19 @@ int main(int argc, char* argv[])
 
     const DataFolderChoice dataFolder = ChooseDataFolder(DataDirOption(QApplication::arguments()), QApplication::applicationDirPath());
     if (const QString refusal = DataFolderRefusal(dataFolder); !refusal.isEmpty()) {
-        Messages::Show(nullptr, QMessageBox::Critical, Messages::ProgramTitle, refusal);
+        std::fprintf(stderr, "tavrin2011: %s\n", qPrintable(refusal));
+        if (WindowsAreSeen())
+            Messages::Show(nullptr, QMessageBox::Critical, Messages::ProgramTitle, refusal);
         return 1;
     }
     const QStringList problems = SetUpDataFolder(dataFolder, QApplication::applicationDirPath());
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "tavrin2011: %s\n", qPrintable(problem));
 
     MainWindow mainWindow;
     RegisterCalculators(mainWindow);
     mainWindow.startUp(QTime::currentTime());
-    if (!problems.isEmpty())
+    if (!problems.isEmpty() && WindowsAreSeen())
         Messages::Show(&mainWindow, QMessageBox::Warning, Messages::ProgramTitle, problems.join(u'\n'));
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "taxyear/CalculatorDescription.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,15 +67,16 @@ QString DriverText(const QSqlError& error)
     return text.isEmpty() ? error.text() : text;
 }
 
-double MaximumOf(SetupField field)
-{
-    return field == SetupField::UIFLimit ? Limits::UifLimitMaximum : Limits::RateMaximum;
-}
-
 // The limits of the Setup panel's fields: a value the panel could not hold is not used.
 bool InRange(SetupField field, double value)
 {
-    return value >= 0 && value <= MaximumOf(field);
+    return value >= 0 && value <= SetupFieldMaximum(field);
+}
+
+// A stored number as a person writes it: 5000000, not 5e+06; only the huge in exponent form.
+QString NumberText(double number)
+{
+    return QString::number(number, std::abs(number) < 1e15 ? 'f' : 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -117,6 +119,11 @@ double& SetupValue(SetupRecord& record, SetupField field)
     return record.UIFLimit;
 }
 
+double SetupFieldMaximum(SetupField field)
+{
+    return field == SetupField::UIFLimit ? Limits::UifLimitMaximum : Limits::RateMaximum;
+}
+
 const QList<SetupField>& AllSetupFields()
 {
     static const QList<SetupField> fields{SetupField::PensionCont, SetupField::EmployerPenCont, SetupField::EmployeeUIF,
@@ -157,16 +164,20 @@ SettingsReadResult SettingsStore::read(const QList<SetupField>& fields) const
         const QVariant value = query.value(i);
         bool isNumber = false;
         const double number = value.isNull() ? 0.0 : value.toString().trimmed().toDouble(&isNumber);
-        if (value.isNull())
-            unreadable << QStringLiteral("field %1 is empty").arg(names.at(i));
-        else if (!isNumber || !std::isfinite(number))
-            unreadable << QStringLiteral("field %1 does not hold a number").arg(names.at(i));
-        else if (!InRange(fields.at(i), number))
-            unreadable << QStringLiteral("field %1 holds %2, outside %3")
-                              .arg(names.at(i), QString::number(number),
-                                   QStringLiteral("0 to %1").arg(MaximumOf(fields.at(i))));
-        else
+        SetupFieldFault fault{fields.at(i), value.isNull() ? QString() : value.toString(), {}};
+        if (value.isNull()) {
+            fault.problem = QStringLiteral("is empty");
+        } else if (!isNumber || !std::isfinite(number)) {
+            fault.problem = QStringLiteral("does not hold a number");
+        } else if (!InRange(fields.at(i), number)) {
+            fault.stored = NumberText(number);
+            fault.problem = QStringLiteral("holds %1, outside 0 to %2").arg(fault.stored, NumberText(SetupFieldMaximum(fields.at(i))));
+        } else {
             SetupValue(result.record, fields.at(i)) = number;
+            continue;
+        }
+        unreadable << QStringLiteral("field %1 %2").arg(names.at(i), fault.problem);
+        result.faults.append(fault);
     }
     if (!unreadable.isEmpty())
         result.error = Problem(path_, unreadable.join(QStringLiteral(", ")));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryField.h"
 
+#include "AccessKey.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -57,6 +59,10 @@ void EntryField::focusOutEvent(QFocusEvent* event)
 
 void EntryField::keyPressEvent(QKeyEvent* event)
 {
+    if (IsAccessKey(event)) {
+        event->ignore();  // an access key no control took: nothing to type
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!commit()) {
             event->accept();  // the refusal is all that Enter does

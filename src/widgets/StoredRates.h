@@ -13,12 +13,14 @@ class QWidget;
 // The rates a window reads from the settings store when it opens. While the store cannot be
 // read the window has no rates to calculate with: Calculate and Print read it again and, while
 // it still fails, say so instead of working with rates that stand in for the unread ones. The
-// Setup panel meanwhile shows the rates a new store starts with, marked as such.
+// Setup panel meanwhile shows what could be read: the stored rates where the record was read
+// (a field that holds what the panel cannot show has the rate a new store starts with, marked
+// as such), else the rates a new store starts with.
 class StoredRates {
 public:
     // apply puts the rates into the window and its Setup panel, with the store's failure
-    // (empty once read).
-    using Apply = std::function<void(const SetupRecord& rates, const QString& failure)>;
+    // (empty once read) and the fields of the record it could not read.
+    using Apply = std::function<void(const SetupRecord& rates, const QString& failure, const QList<SetupFieldFault>& faults)>;
     StoredRates(QList<SetupField> fields, Apply apply);
 
     // On opening: a failure is shown once over window.
@@ -42,3 +44,12 @@ private:
 QString UnreadRatesMessage(const QString& failure);
 // What the Setup panel shows meanwhile, above the rates a new store starts with.
 QString DefaultRatesNote(const QString& failure);
+// What a field says of the value the store holds for it, and what it takes.
+QString StoredFaultText(const SetupFieldFault& fault);
+// The Setup panel's note when the record was read but some of its fields were not: each by the
+// caption of its field, fieldOf(field) (null for a field the panel does not have).
+QString FaultyRatesNote(const QList<SetupFieldFault>& faults, const std::function<QWidget*(SetupField)>& fieldOf);
+// Marks the panel's fields the store could not read (their tool tip and accessible description
+// say why), clears the others, and gives the note for the failure: empty once read.
+QString ShowReadFailure(const QString& failure, const QList<SetupFieldFault>& faults,
+                        const std::function<QWidget*(SetupField)>& fieldOf);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextField.h"
 
+#include "AccessKey.h"
 #include "Messages.h"
 #include "taxyear/InputRules.h"
 #include "taxyear/TextCharacters.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 #include <functional>
@@ -59,4 +61,13 @@ void TextField::reportRefusal(const std::string& why)
             setFocus(Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (IsAccessKey(event)) {
+        event->ignore();  // an access key no control took: nothing to type
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

@@ -14,6 +14,9 @@ class TextField : public QLineEdit {
 public:
     explicit TextField(const InputDescription& input, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void reportRefusal(const std::string& why);
 

@@ -6,6 +6,8 @@
 #include "widgets/DateField.h"
 #include "widgets/NumberField.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -154,6 +156,51 @@ private slots:
         QCOMPARE(Text(window, "numMaintenanceRate"), QStringLiteral("0.0"));
         QCOMPARE(Text(window, "numTotalRate"), QStringLiteral("237.8"));
         QCOMPARE(store.Result.DeductionClaim, 10000 * (169.1633 + 68.6) / 100);
+    }
+
+    // A box drives the calculation however it changes: a click, a program's setChecked, or a
+    // screen reader's toggle action (which never clicks).
+    void boxesRecalculateHoweverToggled_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("rateField");  // the rate the box adds in
+        for (const char* how : {"click", "setChecked", "toggle action"}) {
+            QTest::newRow(qPrintable(QStringLiteral("maintenance, %1").arg(QLatin1String(how))))
+                << "Check2" << how << "numMaintenanceRate";
+            QTest::newRow(qPrintable(QStringLiteral("fuel, %1").arg(QLatin1String(how)))) << "Check1" << how << "numFuelRate";
+        }
+    }
+    void boxesRecalculateHoweverToggled()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, rateField);
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        TypeWorkedCase(window);
+        Leave(window, "silgEdit5");
+        window.calculate();
+        const QString ticked = Text(window, qPrintable(rateField));
+        QVERIFY(ticked != QStringLiteral("0.0"));
+        auto* check = Child<QCheckBox>(window, box);
+        const std::int16_t& flag = box == QLatin1String("Check1") ? store.IncludeFuel : store.IncludeMaintenance;
+        for (const bool tick : {false, true}) {
+            if (how == QLatin1String("click")) {
+                check->click();
+            } else if (how == QLatin1String("setChecked")) {
+                check->setChecked(tick);
+            } else {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(check);
+                QVERIFY(accessible && accessible->actionInterface());
+                QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            }
+            QCOMPARE(check->isChecked(), tick);
+            QCOMPARE(flag, std::int16_t(tick ? 1 : 0));
+            QCOMPARE(Text(window, qPrintable(rateField)), tick ? ticked : QStringLiteral("0.0"));
+        }
     }
 
     void actualModeLayoutAndResults()

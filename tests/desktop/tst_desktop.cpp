@@ -12,6 +12,7 @@
 #include "shell/CalculatorRegistry.h"
 #include "shell/MainWindow.h"
 #include "stores/ProgramPaths.h"
+#include "stores/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/NumberField.h"
@@ -38,6 +39,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTime>
@@ -126,6 +129,16 @@ private:
     QString command_;
     QString queue_;
 };
+
+// How many windows of the X server bear the title, as xwininfo lists them; -1 when it cannot say.
+int WindowsTitled(const QString& title)
+{
+    QProcess list;
+    list.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!list.waitForFinished(10000) || list.exitCode() != 0)
+        return -1;
+    return int(QString::fromLocal8Bit(list.readAllStandardOutput()).count(u'"' + title + u'"'));
+}
 
 QString ScreensFolder()
 {
@@ -386,6 +399,30 @@ private slots:
         // The window manager has framed it, and the frame lies on the screen.
         QTRY_VERIFY(main_->frameGeometry() != main_->geometry());
         QVERIFY(main_->screen()->geometry().contains(main_->frameGeometry()));
+    }
+
+    // Behind the About box and the start-up hint, every calculator window opened from its menu
+    // at the main window's first size lies in the client area with its buttons in view.
+    void everyWindowFitsBehindTheAboutBoxAndTheHint()
+    {
+        QVERIFY(frameOf("frmAbout") && frameOf("frmF1"));
+        QWidget* viewport = main_->mdiArea()->viewport();
+        for (const CalculatorEntry& entry : CalculatorList()) {
+            QVERIFY2(choose(entry.menuHeading.data(), entry.menuItem.data()), entry.menuItem.data());
+            QTRY_VERIFY2(frameOf(entry.window.data()) && frameOf(entry.window.data())->isVisible(), entry.window.data());
+            QPointer<QMdiSubWindow> frame = frameOf(entry.window.data());
+            checkInsideClientArea(frame);
+            for (const char* name : {"cmdOk", "cmdCalculate", "cmdPrint"}) {
+                const QWidget* button = Child<QPushButton>(*frame->widget(), QLatin1String(name));
+                QVERIFY2(viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size())),
+                         qPrintable(QLatin1String(entry.window.data()) + u' ' + QLatin1String(name)));
+            }
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(Child<QPushButton>(*frame->widget(), QStringLiteral("cmdOk")), Qt::LeftButton);
+            QTRY_VERIFY(!frame || !frame->isVisible());
+        }
+        QVERIFY(frameOf("frmAbout") && frameOf("frmF1"));
     }
 
     void hintClosesByItsOk()
@@ -883,6 +920,73 @@ private slots:
         preview->close();
         frame->close();
         QVERIFY(clientAreaEmpty());
+
+    // With one stored rate out of its range the Setup panel's note, which names it, is in full
+    // view above the buttons, in every window with a Setup panel.
+    void setupNoteOfABadStoredRateIsReadable()
+    {
+        for (const char* name : {"frmTavrinMon", "frmMorvelAnn", "frmMonthly", "frmDaily"}) {
+            QVERIFY(SettingsStore(SettingsDbPath())
+                        .write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10}, {SetupField::UIFLimit, 12478}})
+                        .isEmpty());
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+                db.setDatabaseName(SettingsDbPath());
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET UIFLimit = 5000000")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+            MessageRecorder messages;
+            QVERIFY2(chooseWindow(name), name);
+            QTRY_VERIFY2(frameOf(name) && frameOf(name)->isVisible(), name);
+            QWidget* window = frameOf(name)->widget();
+            QCOMPARE(messages.messages.size(), 1);
+            QTest::mouseClick(Child<QPushButton>(*window, QStringLiteral("cmdSettings")), Qt::LeftButton);
+            auto* ok = Child<QPushButton>(*window, QStringLiteral("cmdSetupOK"));
+            QTRY_VERIFY(ok->isVisible());
+            QWidget* panel = ok;
+            while (panel->parentWidget() != window)
+                panel = panel->parentWidget();
+            const QLabel* note = nullptr;
+            for (const QLabel* label : panel->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QStringLiteral("5000000")))
+                    note = label;
+            QVERIFY2(note, name);
+            saveMain(QLatin1String(name) + QStringLiteral("-bad-rate"));
+            QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
+            checkReadable(window, panel);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTRY_VERIFY(!panel->isVisible());
+            QVERIFY2(pressOk(window), name);
+        }
+        // The rates the later tests calculate with.
+        SetupRecord fresh = FreshSetupRecord;
+        QList<QPair<SetupField, double>> rates;
+        for (SetupField field : AllSetupFields())
+            rates.append({field, SetupValue(fresh, field)});
+        QVERIFY(SettingsStore(SettingsDbPath()).write(rates).isEmpty());
+    }
+
+    // Started on this display with a data folder that does not exist, the program says so on
+    // standard error and in a message box on the screen, which waits for the user.
+    void unusableDataFolderIsSaidOnScreenAndOnStandardError()
+    {
+        const int before = WindowsTitled(QStringLiteral("Tavrin 2011"));
+        QVERIFY(before >= 0);
+        QProcess program;
+        program.start(QDir(QStringLiteral(TAVRIN_PROGRAM_DIR)).filePath(QStringLiteral("tavrin2011")),
+                      {QStringLiteral("--data-dir"), QStringLiteral("/nonexistent/tavrin")});
+        QVERIFY(program.waitForStarted(10000));
+        QString error;
+        QTRY_VERIFY_WITH_TIMEOUT((error += QString::fromLocal8Bit(program.readAllStandardError())).contains(
+                                     QStringLiteral("tavrin2011: The data folder \"/nonexistent/tavrin\" (named by --data-dir) does not exist.")),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowsTitled(QStringLiteral("Tavrin 2011")) > before, 20000);
+        QCOMPARE(program.state(), QProcess::Running);  // the box waits for its answer
+        program.kill();
+        QVERIFY(program.waitForFinished(10000));
     }
 
     void initialiseAllAndExitLeaveNoFrame()

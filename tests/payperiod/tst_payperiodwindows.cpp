@@ -591,6 +591,81 @@ private slots:
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCalculate"))->isEnabled());
     }
 
+    // One stored rate out of its field's range spoils only itself: the panel shows the other
+    // stored rates, marks that one and says why in a note in full view, and OK saves what the
+    // fields show.
+    void oneBadStoredRateKeepsTheOthers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<QString>("badField");
+        QTest::addColumn<QString>("held");  // as the note says it
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<double>("shown");  // in the bad field: the rate a new store starts with
+        QTest::newRow("monthly, UIF limit") << "frmMonthly" << "UIFLimit = 5000000" << "numUIFLimit" << "5000000" << "0 to 999999" << 12478.0;
+        QTest::newRow("weekly, employer's UIF") << "frmWeekly" << "EmployerUIF = 150" << "numEmpRUIF" << "150" << "0 to 100" << 1.0;
+        QTest::newRow("daily, text as the levy") << "frmDaily" << "SkillLevy = 'two'" << "numSkillPercent" << "\"two\"" << "0 to 100" << 1.0;
+    }
+    void oneBadStoredRateKeepsTheOthers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, breakage);
+        QFETCH(QString, badField);
+        QFETCH(QString, held);
+        QFETCH(QString, range);
+        QFETCH(double, shown);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+            db.setDatabaseName(SettingsDbPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployeeUIF = 0.5, EmployerUIF = 2, "
+                                                      "SkillLevy = 1.5, UIFLimit = 15000")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET ") + breakage));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        struct Rate {
+            QString name;
+            SetupField setting;
+            double value;
+        };
+        const QList<Rate> good{{"numEmpEUIF", SetupField::EmployeeUIF, 0.5},
+                               {"numEmpRUIF", SetupField::EmployerUIF, 2},
+                               {"numUIFLimit", SetupField::UIFLimit, 15000},
+                               {"numSkillPercent", SetupField::SkillLevy, 1.5}};
+        MessageRecorder recorder;
+        const auto window = MakePayPeriodWindow(name);
+        QCOMPARE(recorder.messages.size(), 1);  // said once, on opening
+        QVERIFY(ShowActive(*window));
+
+        Click(*window, "cmdSettings");
+        auto* panel = Child(*window, QStringLiteral("Frame3"));
+        QVERIFY(panel->isVisible());
+        for (const auto& [field, setting, value] : good) {
+            QCOMPARE(Field(*window, field)->value(), field == badField ? shown : value);
+            QCOMPARE(Field(*window, field)->accessibleDescription().isEmpty(), field != badField);
+        }
+        const QString mark = Field(*window, badField)->accessibleDescription();
+        QVERIFY2(mark.contains(held) && mark.contains(range), qPrintable(mark));
+        const QLabel* note = nullptr;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains(mark))
+                note = label;
+        QVERIFY2(note, "no note names the field's problem");
+        QVERIFY(note->text().startsWith(Field(*window, badField)->accessibleName() + u':'));
+        QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
+
+        Click(*window, "cmdSetupOK");
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(!panel->isVisible());
+        const SettingsReadResult stored = SettingsStore(SettingsDbPath()).read();
+        QVERIFY2(stored.ok(), qPrintable(stored.error));
+        SetupRecord record = stored.record;
+        for (const auto& [field, setting, value] : good)
+            QCOMPARE(SetupValue(record, setting), field == badField ? shown : value);
+        QCOMPARE(record.PensionCont, 7.5);  // not the pay-period windows' to write
+        QVERIFY(Field(*window, badField)->accessibleDescription().isEmpty());
+    }
+
     // While the store cannot be read the window has no rates: it says so once on opening, and
     // Calculate and Print say so again rather than work with rates standing in for them. The
     // Setup panel shows the rates a new store starts with and may be left without saving; a
@@ -601,9 +676,10 @@ private slots:
         QTest::addColumn<QString>("salaryField");
         QTest::addColumn<QString>("salary");
         QTest::addColumn<QString>("closeKey");
-        QTest::newRow("monthly, Escape") << "frmMonthly" << "silgEdit10" << "10000" << "Escape";
-        QTest::newRow("weekly, close button") << "frmWeekly" << "sidbEdit2" << "10000" << "cmdSetupClose";
-        QTest::newRow("daily, Escape") << "frmDaily" << "sidbEdit1" << "10000" << "Escape";
+        QTest::addColumn<bool>("deepFolder");  // the message names a long path
+        QTest::newRow("monthly, Escape") << "frmMonthly" << "silgEdit10" << "10000" << "Escape" << false;
+        QTest::newRow("weekly, close button") << "frmWeekly" << "sidbEdit2" << "10000" << "cmdSetupClose" << false;
+        QTest::newRow("daily, Escape, deep folder") << "frmDaily" << "sidbEdit1" << "10000" << "Escape" << true;
     }
     void unreadableSettingsRefuseToCalculate()
     {
@@ -611,6 +687,9 @@ private slots:
         QFETCH(QString, salaryField);
         QFETCH(QString, salary);
         QFETCH(QString, closeKey);
+        QFETCH(bool, deepFolder);
+        if (deepFolder)
+            folder_->moveDeeper();
         const QString path = SettingsDbPath();
         const QString good = folder_->file(QStringLiteral("good.db"));
         QVERIFY(QFile::copy(path, good));
@@ -645,10 +724,12 @@ private slots:
         QVERIFY(panel->isVisible());
         QCOMPARE(Shown(*window, "numEmpEUIF"), QStringLiteral("1.000"));
         QCOMPARE(Shown(*window, "numUIFLimit"), QStringLiteral("12478"));
-        bool noteShown = false;
+        const QLabel* note = nullptr;
         for (const QLabel* label : panel->findChildren<QLabel*>())
-            noteShown = noteShown || (label->isVisible() && label->text() == DefaultRatesNote(failure));
-        QVERIFY(noteShown);
+            if (label->isVisible() && label->text() == DefaultRatesNote(failure))
+                note = label;
+        QVERIFY(note);
+        QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
         QVERIFY(Child<QPushButton>(*window, QStringLiteral("cmdSetupOK"))->isEnabled());
         Type(*window, "numEmpEUIF", "3");
         QTest::keyClick(Child<QLineEdit>(*window, QStringLiteral("numEmpEUIF")), Qt::Key_Tab);

@@ -268,6 +268,27 @@ private slots:
         QCOMPARE(Number(db, "PMems"), members);
     }
 
+    // A blank text of the record is stored as an empty text, as the record has it, never as
+    // NULL (which a template or a query of the database reads differently).
+    void blankTextsAreStoredAsEmptyTexts()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        SalaryPackagePrintValues values = Sample(Direction::Forward, Period::Monthly);
+        values.name = QString();
+        values.onceOff = 0;
+        SalPackPrint(CurrentTaxYear(), values, ReportDestination::Window, nullptr);
+        QVERIFY(messages.messages.isEmpty());
+        const ReportDbFixture db(ReportDbPath());
+        for (const char* field : {"TPName", "OEXPTXT", "ODedTxt0", "ODedR0", "ODedTxt3", "ODedR3", "PlusCompCar1", "PlusCompCar2"}) {
+            QSqlQuery query(db.database());
+            QVERIFY(query.exec(QStringLiteral("SELECT typeof(%1), %1 FROM SalPackage").arg(QLatin1String(field))));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString() + u' ' + QLatin1String(field), QStringLiteral("text ") + QLatin1String(field));
+            QCOMPARE(query.value(1).toString(), QString());
+        }
+    }
+
     void failedWriteShowsTheProblemAndStartsNoReport()
     {
         TempDataFolder folder;

@@ -118,15 +118,19 @@ private slots:
         QTest::addColumn<SalaryPackageKind>("kind");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("closeKey");  // how the Setup panel is left
-        QTest::newRow("gross-up monthly, Escape") << SalaryPackageKind::TavrinMon << "10000" << "Escape";
-        QTest::newRow("forward annual, close button") << SalaryPackageKind::MorvelAnn << "240000" << "cmdSetupClose";
+        QTest::addColumn<bool>("deepFolder");  // the message names a long path
+        QTest::newRow("gross-up monthly, Escape") << SalaryPackageKind::TavrinMon << "10000" << "Escape" << false;
+        QTest::newRow("forward annual, close button, deep folder") << SalaryPackageKind::MorvelAnn << "240000" << "cmdSetupClose" << true;
     }
     void unreadableSettingsRefuseToCalculate()
     {
         QFETCH(SalaryPackageKind, kind);
         QFETCH(QString, amount);
         QFETCH(QString, closeKey);
+        QFETCH(bool, deepFolder);
         TempDataFolder& folder = fixture_.folder();
+        if (deepFolder)
+            folder.moveDeeper();
         const QString path = SettingsDbPath();
         const QString good = folder.file(QStringLiteral("good.db"));
         QVERIFY(QFile::copy(path, good));
@@ -165,10 +169,12 @@ private slots:
         QCOMPARE(Field(window, "numSkillPercent")->text(), QStringLiteral("1.000"));
         QCOMPARE(Field(window, "numUIFLimit")->text(), QStringLiteral("12478"));
         QCOMPARE(Field(window, "numPenContPerc")->text(), QStringLiteral("0.000"));
-        bool noteShown = false;
+        const QLabel* note = nullptr;
         for (const QLabel* label : Child(window, "setupPanel")->findChildren<QLabel*>())
-            noteShown = noteShown || (label->isVisible() && label->text() == DefaultRatesNote(failure));
-        QVERIFY(noteShown);
+            if (label->isVisible() && label->text() == DefaultRatesNote(failure))
+                note = label;
+        QVERIFY(note);
+        QCOMPARE(HiddenLabelProblem(*Child(window, "setupPanel"), *note), QString());
         QVERIFY(Button(window, "cmdSetupOK")->isEnabled());
         TypeAndLeave(window, "numEmpRUIF", "2");
         TypeInto(Field(window, "numUIFLimit"), "5000");  // still being typed as the panel closes
@@ -226,6 +232,83 @@ private slots:
         QCOMPARE(Field(window, "numCCSkillLev")->value(), 200.0);
         QTest::mouseClick(Button(window, "cmdCalculate"), Qt::LeftButton);
         QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // One stored rate out of its field's range spoils only itself: the panel shows the other
+    // stored rates, marks that one and says why in a note in full view, and OK saves what the
+    // fields show.
+    void oneBadStoredRateKeepsTheOthers_data()
+    {
+        QTest::addColumn<SalaryPackageKind>("kind");
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<QString>("badField");
+        QTest::addColumn<QString>("held");   // as the note says it
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<double>("shown");   // in the bad field: the rate a new store starts with
+        QTest::newRow("gross-up monthly, UIF limit")
+            << SalaryPackageKind::TavrinMon << "UIFLimit = 5000000" << "numUIFLimit" << "5000000" << "0 to 999999" << 12478.0;
+        QTest::newRow("forward annual, provident rate")
+            << SalaryPackageKind::MorvelAnn << "ProvCont = 250" << "numProvContPerc" << "250" << "0 to 100" << 0.0;
+        QTest::newRow("gross-up annual, empty skills levy")
+            << SalaryPackageKind::TavrinAnn << "SkillLevy = NULL" << "numSkillPercent" << "nothing" << "0 to 100" << 1.0;
+    }
+    void oneBadStoredRateKeepsTheOthers()
+    {
+        QFETCH(SalaryPackageKind, kind);
+        QFETCH(QString, breakage);
+        QFETCH(QString, badField);
+        QFETCH(QString, held);
+        QFETCH(QString, range);
+        QFETCH(double, shown);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+            db.setDatabaseName(SettingsDbPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployerPenCont = 10, ProvCont = 5, "
+                                                      "EmployerProvCont = 6, EmployerUIF = 2, UIFLimit = 15000")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET ") + breakage));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        struct Rate {
+            QString name;
+            SetupField setting;
+            double value;
+        };
+        const QList<Rate> good{{"numPenContPerc", SetupField::PensionCont, 7.5}, {"numPenPercentage", SetupField::EmployerPenCont, 10},
+                               {"numEmpEUIF", SetupField::EmployeeUIF, 1},       {"numEmpRUIF", SetupField::EmployerUIF, 2},
+                               {"numUIFLimit", SetupField::UIFLimit, 15000},     {"numSkillPercent", SetupField::SkillLevy, 1},
+                               {"numProvContPerc", SetupField::ProvCont, 5},     {"numCCProvContPerc", SetupField::EmployerProvCont, 6}};
+        MessageRecorder& messages = fixture_.messages();
+        SalaryPackageWindow& window = fixture_.open(kind);
+        QCOMPARE(messages.messages.size(), 1);  // said once, on opening
+
+        QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
+        QWidget* panel = Child(window, "setupPanel");
+        QVERIFY(panel->isVisible());
+        for (const auto& [name, setting, value] : good) {
+            NumberField* field = Field(window, name);
+            QCOMPARE(field->value(), name == badField ? shown : value);
+            QCOMPARE(field->accessibleDescription().isEmpty(), name != badField);
+        }
+        const QString mark = Field(window, badField)->accessibleDescription();
+        QVERIFY2(mark.contains(held) && mark.contains(range), qPrintable(mark));
+        const QLabel* note = nullptr;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains(mark))
+                note = label;
+        QVERIFY2(note, "no note names the field's problem");
+        QVERIFY(note->text().startsWith(Field(window, badField)->accessibleName() + u':'));
+        QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
+
+        QTest::mouseClick(Button(window, "cmdSetupOK"), Qt::LeftButton);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(!panel->isVisible());
+        const SettingsReadResult stored = SettingsStore(SettingsDbPath()).read();
+        QVERIFY2(stored.ok(), qPrintable(stored.error));
+        SetupRecord record = stored.record;
+        for (const auto& [name, setting, value] : good)
+            QCOMPARE(SetupValue(record, setting), name == badField ? shown : value);
+        QVERIFY(Field(window, badField)->accessibleDescription().isEmpty());
     }
 
     void leavingAFieldUpdatesValuesAndMirrors()

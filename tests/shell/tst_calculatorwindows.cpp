@@ -18,6 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct Desktop {
@@ -87,6 +90,77 @@ private slots:
             item->trigger();
             const QString window = QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size()));
             QTRY_VERIFY2(desktop.main.findCalculator(window), entry.window.data());
+        }
+    }
+
+    // At the main window's starting size a calculator window opened from its menu lies inside
+    // the client area with its buttons in view, whatever was open before: the About box and the
+    // start-up hint, or two other calculator windows.
+    void openedWindowFitsWithItsButtonsInView_data()
+    {
+        QTest::addColumn<int>("opened");  // its place in the calculator list
+        QTest::addColumn<bool>("aboutAndHint");
+        for (std::size_t i = 0; i < CalculatorList().size(); ++i) {
+            const std::string_view window = CalculatorList()[i].window;
+            QTest::newRow(qPrintable(QString::fromUtf8(window.data(), qsizetype(window.size())) + QStringLiteral(", About and hint")))
+                << int(i) << true;
+            QTest::newRow(qPrintable(QString::fromUtf8(window.data(), qsizetype(window.size())) + QStringLiteral(", two others")))
+                << int(i) << false;
+        }
+    }
+    void openedWindowFitsWithItsButtonsInView()
+    {
+        QFETCH(int, opened);
+        QFETCH(bool, aboutAndHint);
+        TempDataFolder folder;
+        MessageRecorder messages;
+        WriteViewAbout(aboutAndHint);
+        MainWindow main;
+        RegisterCalculators(main);
+        main.startUp(aboutAndHint ? QTime(10, 35) : QTime(10, 36));
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const auto trigger = [&main](const CalculatorEntry& entry) {
+            main.findChild<QAction*>(QString::fromUtf8(entry.menuItem.data(), qsizetype(entry.menuItem.size())))->trigger();
+        };
+        if (!aboutAndHint) {
+            // The two largest others, so that the cascade has the most to hold.
+            std::vector<std::size_t> others;
+            for (std::size_t i = 0; i < CalculatorList().size(); ++i)
+                if (int(i) != opened)
+                    others.push_back(i);
+            const auto area = [&main](std::size_t i) {
+                main.openCalculator(QString::fromUtf8(CalculatorList()[i].window.data(), qsizetype(CalculatorList()[i].window.size())));
+                const QSize size = main.mdiArea()->activeSubWindow()->size();
+                main.mdiArea()->activeSubWindow()->close();
+                QApplication::processEvents();
+                return size.width() * size.height();
+            };
+            std::vector<std::pair<int, std::size_t>> sized;
+            for (std::size_t i : others)
+                sized.emplace_back(-area(i), i);
+            std::sort(sized.begin(), sized.end());
+            trigger(CalculatorList()[sized[0].second]);
+            trigger(CalculatorList()[sized[1].second]);
+        }
+        const CalculatorEntry& entry = CalculatorList()[std::size_t(opened)];
+        trigger(entry);
+        QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
+        QVERIFY(frame);
+        QCOMPARE(frame->widget()->objectName(), QString::fromUtf8(entry.window.data(), qsizetype(entry.window.size())));
+        QWidget* viewport = main.mdiArea()->viewport();
+        // A screen too small for the window leaves the client area to scroll (this test's own
+        // screen is 800 wide under the offscreen platform).
+        const QSize screen = main.screen()->availableGeometry().size() - (main.frameGeometry().size() - main.size());
+        if ((frame->width() > viewport->width() && main.width() >= screen.width())
+            || (frame->height() > viewport->height() && main.height() >= screen.height()))
+            QSKIP("the screen is smaller than the window");
+        QVERIFY2(viewport->rect().contains(frame->geometry()),
+                 qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 in a client area of %5x%6")
+                                .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
+                                .arg(viewport->width()).arg(viewport->height())));
+        for (const char* name : {"cmdOk", "cmdCalculate", "cmdPrint"}) {
+            const QWidget* button = Button(*frame->widget(), QLatin1String(name));
+            QVERIFY2(viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size())), name);
         }
     }
 

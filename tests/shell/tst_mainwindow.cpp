@@ -170,6 +170,69 @@ private slots:
         QCOMPARE(calculations, 1);
     }
 
+    // Tavrin and TaxCalcs share Alt+T: pressed afresh it opens Tavrin, the first, every time;
+    // pressed again while the menu bar is active (Alt held, or the bar still showing a menu as
+    // its own) it moves on to TaxCalcs, and back.
+    void sharedAccessKeyOpensTheFirstMenuAfresh_data()
+    {
+        QTest::addColumn<int>("escapes");  // how the last menu is left: 1 the menu bar stays active
+        QTest::newRow("menu bar left") << 2;
+        QTest::newRow("menu bar still active") << 1;
+    }
+    void sharedAccessKeyOpensTheFirstMenuAfresh()
+    {
+        QFETCH(int, escapes);
+        TempDataFolder folder;
+        WriteViewAbout(false);
+        MainWindow main;
+        main.registerCalculator(QStringLiteral("frmTavrinMon"), [] { return MakeWindow(QStringLiteral("frmTavrinMon")); });
+        main.registerCalculator(QStringLiteral("frmMonthly"), [] { return MakeWindow(QStringLiteral("frmMonthly")); });
+        QVERIFY(ShowActive(main));
+        const auto target = [&main]() -> QWidget* {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                return popup;
+            return QApplication::focusWidget() ? QApplication::focusWidget() : &main;
+        };
+        // As a hand does it: Alt goes down once, then T as often as it is pressed.
+        const auto key = [&target](bool press, Qt::Key code, Qt::KeyboardModifiers modifiers, const QString& text) {
+            QTest::simulateEvent(target(), press, code, modifiers, text, false);
+        };
+        const auto altT = [&key] {
+            key(true, Qt::Key_T, Qt::AltModifier, QStringLiteral("t"));
+            key(false, Qt::Key_T, Qt::AltModifier, QStringLiteral("t"));
+        };
+        const auto openMenu = [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu ? menu->menuAction()->text() : QString();
+        };
+        for (int afresh = 0; afresh < 2; ++afresh) {
+            key(true, Qt::Key_Alt, Qt::NoModifier, QString());
+            altT();
+            QTRY_COMPARE(openMenu(), QStringLiteral("&Tavrin"));
+            altT();
+            QTRY_COMPARE(openMenu(), QStringLiteral("&TaxCalcs"));
+            altT();
+            QTRY_COMPARE(openMenu(), QStringLiteral("&Tavrin"));
+            altT();
+            QTRY_COMPARE(openMenu(), QStringLiteral("&TaxCalcs"));
+            key(false, Qt::Key_Alt, Qt::AltModifier, QString());
+            QTest::keyClick(target(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            if (escapes == 1) {
+                QCOMPARE(main.menuBar()->activeAction() ? main.menuBar()->activeAction()->text() : QString(), QStringLiteral("&TaxCalcs"));
+                key(true, Qt::Key_Alt, Qt::NoModifier, QString());
+                altT();
+                QTRY_COMPARE(openMenu(), QStringLiteral("&Tavrin"));
+                key(false, Qt::Key_Alt, Qt::AltModifier, QString());
+                QTest::keyClick(target(), Qt::Key_Escape);
+                QTRY_VERIFY(!QApplication::activePopupWidget());
+            }
+            if (main.menuBar()->activeAction())
+                QTest::keyClick(target(), Qt::Key_Escape);
+            QTRY_VERIFY(!main.menuBar()->activeAction());
+        }
+    }
+
     void initialiseAllResetsAndClosesCalculators()
     {
         TempDataFolder folder;

@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("huge rate") << "UPDATE Setup SET EmployerUIF = 1e308" << "field EmployerUIF holds 1e+308, outside 0 to 100";
         QTest::newRow("negative rate") << "UPDATE Setup SET SkillLevy = -0.5" << "field SkillLevy holds -0.5, outside 0 to 100";
         QTest::newRow("rate above 100") << "UPDATE Setup SET PensionCont = 5000" << "field PensionCont holds 5000, outside 0 to 100";
-        QTest::newRow("limit too big") << "UPDATE Setup SET UIFLimit = 1000000" << "field UIFLimit holds 1e+06, outside 0 to 999999";
+        QTest::newRow("limit too big") << "UPDATE Setup SET UIFLimit = 1000000" << "field UIFLimit holds 1000000, outside 0 to 999999";
     }
     void failuresNameTheFileAndTheProblem()
     {
@@ -144,12 +144,48 @@ private slots:
         QVERIFY2(read.error.contains(problem), qPrintable(read.error));
         if (breakage.startsWith(QLatin1String("UPDATE")))
             QCOMPARE(read.record.EmployeeUIF, 1.0);  // what could be read still comes back
+        QCOMPARE(read.recordRead(), breakage.startsWith(QLatin1String("UPDATE")));
 
         const bool fieldProblem = breakage.startsWith(QLatin1String("UPDATE"));
         const QString written = SettingsStore(path).write({{SetupField::PensionCont, 5}});
         QCOMPARE(written.isEmpty(), fieldProblem);  // a bad field does not stop a write of another
         if (breakage == QLatin1String("remove"))
             QVERIFY(!QFile::exists(path));  // never created behind the user's back
+    }
+
+    // One field the panels could not show leaves the others read: the windows show those.
+    void faultyFieldLeavesTheOthersRead_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("limit too big") << "UIFLimit = 5000000" << int(SetupField::UIFLimit) << "5000000";
+        QTest::newRow("empty rate") << "EmployeeUIF = NULL" << int(SetupField::EmployeeUIF) << "";
+        QTest::newRow("text in a rate") << "SkillLevy = 'one'" << int(SetupField::SkillLevy) << "one";
+        QTest::newRow("negative fund rate") << "ProvCont = -5" << int(SetupField::ProvCont) << "-5";
+    }
+    void faultyFieldLeavesTheOthersRead()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(int, field);
+        QFETCH(QString, stored);
+        TempDataFolder folder;
+        const QString path = SettingsDbPath();
+        Exec(path, QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployerPenCont = 10, ProvCont = 5, "
+                                  "EmployerProvCont = 6, EmployerUIF = 2, UIFLimit = 15000"));
+        Exec(path, QStringLiteral("UPDATE Setup SET ") + breakage);
+        const SettingsReadResult read = SettingsStore(path).read();
+        QVERIFY(!read.ok());
+        QVERIFY(read.recordRead());
+        QCOMPARE(read.faults.size(), 1);
+        QCOMPARE(int(read.faults.first().field), field);
+        QCOMPARE(read.faults.first().stored, stored);
+        QVERIFY2(read.error.contains(SetupFieldName(SetupField(field)) + u' ' + read.faults.first().problem), qPrintable(read.error));
+        const SetupRecord expected{7.5, 10, 1, 2, 1, 5, 6, 15000};
+        SetupRecord wanted = expected;
+        SetupRecord record = read.record;
+        for (SetupField other : AllSetupFields())
+            QCOMPARE(SetupValue(record, other), other == SetupField(field) ? 0.0 : SetupValue(wanted, other));
     }
 
     // A writer killed between writing the file and deleting its journal (a power cut during

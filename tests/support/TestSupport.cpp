@@ -30,6 +30,16 @@ TempDataFolder::TempDataFolder()
 
 TempDataFolder::~TempDataFolder() = default;
 
+void TempDataFolder::moveDeeper()
+{
+    const QString deeper = dir_.filePath(QStringLiteral("A rather long folder of the user's own application data/"
+                                                        "Tavrin 2011 settings, kept well apart from the program"));
+    QDir().mkpath(deeper);
+    for (const QString& name : QDir(dir_.path()).entryList({QStringLiteral("*.db")}, QDir::Files))
+        QFile::rename(dir_.filePath(name), QDir(deeper).filePath(name));
+    SetProgramPaths(QStringLiteral(TAVRIN_PROGRAM_DIR), deeper);
+}
+
 MessageRecorder::MessageRecorder(QMessageBox::StandardButton answer) : answer_(answer)
 {
     Messages::SetHandler([this](QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -101,6 +111,21 @@ QStringList CalculatorWindowNames()
     for (const CalculatorEntry& entry : CalculatorList())
         names.append(QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size())));
     return names;
+}
+
+QString HiddenLabelProblem(const QWidget& panel, const QWidget& label)
+{
+    const QRect inPanel(label.mapTo(&panel, QPoint(0, 0)), label.size());
+    if (!panel.rect().contains(inPanel))
+        return QStringLiteral("the label lies outside the panel");
+    if (const QWidget* window = panel.parentWidget(); window && !window->rect().contains(panel.geometry()))
+        return QStringLiteral("the panel lies outside its window");
+    if (label.hasHeightForWidth() && label.height() < label.heightForWidth(label.width()))
+        return QStringLiteral("the label has %1 of the %2 pixels its text needs").arg(label.height()).arg(label.heightForWidth(label.width()));
+    for (const QPushButton* button : panel.findChildren<QPushButton*>())
+        if (button->isVisible() && QRect(button->mapTo(&panel, QPoint(0, 0)), button->size()).intersects(inPanel))
+            return QStringLiteral("the button %1 covers the label").arg(button->objectName());
+    return {};
 }
 
 QString ListedReportTable(const QString& window)

@@ -24,6 +24,9 @@ public:
     ~TempDataFolder();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // Moves the data folder to one with a long path below this one (the messages that name a
+    // database then need room); the program's paths follow.
+    void moveDeeper();
 
 private:
     QTemporaryDir dir_;
@@ -82,6 +85,11 @@ void Click(const QWidget& window, const QString& name);
 
 // The title a PDF file carries, as pdfinfo (poppler-utils) reads it; empty when it cannot.
 QString PdfTitle(const QString& pdfPath);
+
+// What keeps a panel's label from being read whole: it lies outside the panel, the panel
+// outside its window, it is given less height than its wrapped text needs, or a button of the
+// panel covers it. Empty when it is all in view.
+QString HiddenLabelProblem(const QWidget& panel, const QWidget& label);
 
 // The given names of the calculator list's windows, in its order.
 QStringList CalculatorWindowNames();

@@ -358,6 +358,53 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
     }
 
+    // An Alt or Meta letter is an access key: one that no control takes types nothing into the
+    // field, and one that a control takes still reaches it.
+    void unmatchedAccessKeysTypeNothing_data()
+    {
+        QTest::addColumn<int>("kind");  // 0 amount, 1 text, 2 date
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typedBefore");
+        QTest::newRow("Alt+Z in an amount") << 0 << int(Qt::Key_Z) << int(Qt::AltModifier) << "1000.00";
+        QTest::newRow("Alt+Shift+Q in an amount") << 0 << int(Qt::Key_Q) << int(Qt::AltModifier | Qt::ShiftModifier) << "5";
+        QTest::newRow("Alt+5 in an amount") << 0 << int(Qt::Key_5) << int(Qt::AltModifier) << "12";
+        QTest::newRow("Alt+Z in a text") << 1 << int(Qt::Key_Z) << int(Qt::AltModifier) << "Golf";
+        QTest::newRow("Meta+K in a text") << 1 << int(Qt::Key_K) << int(Qt::MetaModifier) << "Golf";
+        QTest::newRow("Alt+Z in a date") << 2 << int(Qt::Key_Z) << int(Qt::AltModifier) << "01/03/201";
+    }
+    void unmatchedAccessKeysTypeNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typedBefore);
+        MessageRecorder recorder;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QLineEdit* field = nullptr;
+        switch (kind) {
+        case 0: field = new NumberField(Described::Cents("Amount", "amount", "Amount")); break;
+        case 1: field = new TextField(Described::Text("Name", "Text1", "Car :", 25, {})); break;
+        default: field = new DateField; break;
+        }
+        auto* button = new QPushButton(QStringLiteral("&Calculate"));
+        layout->addWidget(field);
+        layout->addWidget(button);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QVERIFY(ShowActive(window));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typedBefore);
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(field->text(), typedBefore);
+        QCOMPARE(clicked.count(), 0);
+        QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);  // a button's access key clicks it as a short animation ends
+        QCOMPARE(field->text().left(typedBefore.size()), typedBefore);
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
     void messagesGoThroughTheSeam()
     {
         MessageRecorder recorder;

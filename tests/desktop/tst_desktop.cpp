@@ -920,6 +920,7 @@ private slots:
         preview->close();
         frame->close();
         QVERIFY(clientAreaEmpty());
+    }
 
     // With one stored rate out of its range the Setup panel's note, which names it, is in full
     // view above the buttons, in every window with a Setup panel.

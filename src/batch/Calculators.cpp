@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Calculators.h"
 
-#include "NearestName.h"
+#include "taxyear/NearestName.h"
 
 #include "benefits/BenefitRuns.h"
 #include "calculators/CalculatorList.h"

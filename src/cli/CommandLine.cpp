@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
-#include "batch/NearestName.h"
+#include "taxyear/NearestName.h"
 #include "taxyear/CalculatorDescription.h"
 #include "taxyear/TextCharacters.h"
 

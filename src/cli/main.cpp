@@ -10,7 +10,7 @@
 #include "batch/CsvOutput.h"
 #include "batch/CsvSource.h"
 #include "batch/JsonLinesOutput.h"
-#include "batch/NearestName.h"
+#include "taxyear/NearestName.h"
 #include "batch/NumberText.h"
 #include "batch/PackOutput.h"
 #include "batch/WorkbookRows.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopUsage.h"
 
+#include "taxyear/NearestName.h"
 #include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearText.h"
 
@@ -120,7 +121,9 @@ DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments,
         else if (argument == "--data-dir")
             ++i;  // its value, checked with the data folder
         else if (argument.rfind("--data-dir=", 0) != 0 && read.refusal.empty())
-            read.refusal = argument + ": not an option (see tavrin2011 --help)";
+            read.refusal = argument + ": not an option" +
+                           DidYouMean(argument.substr(0, argument.find('=')), {"--help", "--version", "--data-dir"},
+                                      " (see tavrin2011 --help)");
     }
     return read;
 }

@@ -26,6 +26,8 @@ private slots:
         const QString offscreenPlatform = QStringLiteral("offscreen");
         QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << false << QString() << 2
                                                     << "tavrin2011: --bogus: not an option (see tavrin2011 --help)";
+        QTest::newRow("misspelt option, offscreen") << QStringList{"-platform", "offscreen", "--data-dri=/tmp"} << true << QString() << 2
+                                                    << "tavrin2011: --data-dri=/tmp: not an option (did you mean --data-dir?)";
         QTest::newRow("unknown option after Qt's, no display")
             << QStringList{"-style", "fusion", "-reverse", "--session=x", "-x"} << false << QString() << 2
             << "tavrin2011: -x: not an option";

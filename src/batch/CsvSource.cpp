@@ -111,7 +111,8 @@ private:
             // The header line decides how the cells are separated: held back until it is whole.
             header_.append(bytes, size);
             const std::size_t lineEnd = header_.find_first_of("\r\n");
-            const bool waitForLf = lineEnd == header_.size() - 1 && header_[lineEnd] == '\r';
+            // A CR at the end of what has come may be the first half of a CR LF.
+            const bool waitForLf = lineEnd != std::string::npos && lineEnd + 1 == header_.size() && header_[lineEnd] == '\r';
             if (!end && (lineEnd == std::string::npos || waitForLf)) {
                 if (header_.size() > MaxHeaderLine) {
                     headerRefused_ = true;

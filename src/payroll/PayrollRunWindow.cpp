@@ -603,7 +603,11 @@ void PayrollRunWindow::print()
     options.printout = true;
     options.working = working_->isChecked();
     options.nameColumn = named ? name.toStdString() : std::string();
-    const QString calculatorName = QString::fromStdString(shown_->calculator->name);
+    // The viewer's title names the calculator as its menu does ("TaxCalcs - Monthly - staff.xlsx").
+    QString calculatorName = QString::fromStdString(shown_->calculator->name);
+    for (const PayrollCalculator& choice : calculators_)
+        if (choice.calculator == shown_->calculator)
+            calculatorName = choice.caption;
     run->pack = std::make_unique<ViewerPack>(calculatorName + QStringLiteral(" - ") + QFileInfo(run->file).fileName());
     run->packOutput = PackOutput(*run->pack, options.nameColumn, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English,
                                  options.working);

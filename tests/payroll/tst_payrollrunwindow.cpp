@@ -499,7 +499,7 @@ private slots:
         QVERIFY(text.contains(afrikaans ? QStringLiteral("Totale - Maandelikse Inkomste") : QStringLiteral("Totals - Monthly")));
         QVERIFY(text.contains(QStringLiteral("62x0")));  // the failed row's message, on the totals page
         QVERIFY(preview->pageCount() >= printed * (working ? 2 : 1) + 1);
-        QVERIFY(preview->documentTitle().startsWith(QStringLiteral("monthly - staff.csv")));
+        QVERIFY(preview->documentTitle().startsWith(QStringLiteral("TaxCalcs - Monthly - staff.csv")));
         preview->close();
     }
 

@@ -23,8 +23,8 @@ inline constexpr PayAmountInput PayAmountInputs[] = {
     {"RetirementAnnuity", &PayPeriodInputs::RetirementAnnuity},
 };
 
-// The rates of the monthly, weekly and daily calculators, top to bottom as the Setup panel
-// shows them.
+// The rates of the monthly, weekly and daily calculators: the member of their values each
+// rate input fills (the stored rate behind each input is the settings store's).
 using PayRateInput = MemberInput<PayPeriodSettings>;
 inline constexpr PayRateInput PayRateInputs[] = {
     {"EmployeeUifRate", &PayPeriodSettings::EmployeeUif},

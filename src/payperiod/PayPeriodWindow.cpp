@@ -4,7 +4,6 @@
 #include "widgets/ChildWindow.h"
 
 #include "PayPeriodDescriptions.h"
-#include "PayPeriodSetupPanel.h"
 #include "PayPeriodValues.h"
 #include "ShownPayPeriodFigures.h"
 #include "stores/ProgramPaths.h"
@@ -17,6 +16,7 @@
 #include "widgets/Messages.h"
 #include "widgets/PanelPlacement.h"
 #include "widgets/PrintPanel.h"
+#include "widgets/SetupPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -30,6 +30,12 @@ namespace {
 // The stored rates of these windows, in the order they are written.
 const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
                                              SetupField::UIFLimit};
+
+// The Setup panel of these windows: the rates, the limit before the skills levy.
+const SetupPanelKind PayPeriodSetup{"Frame3",
+                                    QColor(255, 200, 120),
+                                    {SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::UIFLimit, SetupField::SkillLevy},
+                                    SetupPanelKind::Buttons::Right};
 
 // The window's setting a stored rate fills.
 double PayPeriodSettings::*SettingOf(SetupField field)
@@ -170,19 +176,26 @@ void PayPeriodWindow::reportDatesOutOfRange(DateField* startDate, DateField* end
 void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
 {
     settings_ = &stored;
-    setupPanel_ = new PayPeriodSetupPanel(description_, stored, this);
+    setupPanel_ = new SetupPanel(PayPeriodSetup, description_, this);
     setupPanel_->hide();
+    // Typing in the panel changes the window's rates at once.
+    for (const SetupField field : PayPeriodSetupFields) {
+        const auto setting = SettingOf(field);
+        connect(setupPanel_->field(field), &NumberField::valueChanged, this,
+                [this, setting](double value) { settings_->*setting = value; });
+    }
     rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure,
                                                 const QList<SetupFieldFault>& faults) {
         SetupRecord rates = record;
-        for (const SetupField field : PayPeriodSetupFields)
+        for (const SetupField field : PayPeriodSetupFields) {
             settings_->*SettingOf(field) = SetupValue(rates, field);
-        setupPanel_->showSettings();
+            setupPanel_->field(field)->setValue(SetupValue(rates, field));
+        }
         setupPanel_->setReadFailure(failure, faults);
     });
     rates_->readOnOpening(this);
     connect(setupPanel_->okButton(), &QPushButton::clicked, this, &PayPeriodWindow::acceptSetupPanel);
-    connect(setupPanel_, &PayPeriodSetupPanel::closeRequested, this, &PayPeriodWindow::closeSetupPanel);
+    connect(setupPanel_, &SetupPanel::closeRequested, this, &PayPeriodWindow::closeSetupPanel);
 }
 
 bool PayPeriodWindow::entriesReady()
@@ -224,7 +237,7 @@ void PayPeriodWindow::acceptSetupPanel()
     // The limit is the one its field shows; the rates are the window's.
     QList<QPair<SetupField, double>> rates;
     for (const SetupField field : PayPeriodSetupFields)
-        rates.append({field, field == SetupField::UIFLimit ? setupPanel_->uifLimitShown() : settings_->*SettingOf(field)});
+        rates.append({field, field == SetupField::UIFLimit ? setupPanel_->field(SetupField::UIFLimit)->value() : settings_->*SettingOf(field)});
     const QString failure = SettingsStore(SettingsDbPath()).write(rates);
     if (!failure.isEmpty()) {
         // The panel stays up so that nothing typed is lost; OK can be pressed again.

@@ -17,7 +17,7 @@ class NumberField;
 class QGridLayout;
 class QPushButton;
 class ResultField;
-class PayPeriodSetupPanel;
+class SetupPanel;
 struct ShownPeriodFigures;
 struct PayPeriodInputs;
 struct PayPeriodSettings;
@@ -87,7 +87,7 @@ private:
     int row_ = 0;
     QPushButton* settingsButton_ = nullptr;
     ResultField* contributionFields_[3] = {};
-    PayPeriodSetupPanel* setupPanel_ = nullptr;
+    SetupPanel* setupPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
     std::optional<StoredRates> rates_;
 };

@@ -9,7 +9,6 @@
 #include "SalaryPackageFigures.h"
 #include "SalaryPackagePrint.h"
 #include "SalaryPackageDescriptions.h"
-#include "SetupPanel.h"
 #include "ShownPackageFigures.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
@@ -22,6 +21,7 @@
 #include "widgets/Named.h"
 #include "widgets/PanelPlacement.h"
 #include "widgets/PrintPanel.h"
+#include "widgets/SetupPanel.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -73,6 +73,14 @@ QString PerMemberNote(double monthlyCap)
     return QStringLiteral("(R%1pm each)").arg(monthlyCap);
 }
 
+// The Setup panel of these windows: every stored rate, the funds' beside the statutory ones.
+const SetupPanelKind PackageSetup{"setupPanel",
+                                  QColor(255, 165, 0),
+                                  {SetupField::PensionCont, SetupField::EmployerPenCont, SetupField::EmployeeUIF,
+                                   SetupField::EmployerUIF, SetupField::UIFLimit, SetupField::SkillLevy,
+                                   SetupField::ProvCont, SetupField::EmployerProvCont},
+                                  SetupPanelKind::Buttons::Centred};
+
 QString Indexed(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -86,7 +94,7 @@ SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent
 {
     setHourglassWhilePrinting(false);
     buildMainArea();
-    setupPanel_ = new SetupPanel(SalaryPackageDescription(isGrossUp(), period()), this);
+    setupPanel_ = new SetupPanel(PackageSetup, SalaryPackageDescription(isGrossUp(), period()), this);
     setupPanel_->hide();
     raPanel_ = new RaPanel(year(), this);
     raPanel_->hide();
@@ -386,7 +394,7 @@ void SalaryPackageWindow::showSetup()
     rates_->reread();  // a store put right since shows its rates
     setupPanel_->keepShownRates();
     placePanel(setupPanel_);
-    setupPanel_->field(SetupField::PensionCont)->setFocus();
+    setupPanel_->focusFirstField();
 }
 
 void SalaryPackageWindow::saveSetup()

@@ -27,7 +27,8 @@ inline constexpr SetupRecord FreshSetupRecord{0, 0, 1, 1, 1, 0, 0, 12478};
 enum class SetupField { PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, ProvCont, EmployerProvCont, UIFLimit };
 
 // Each stored rate beside the calculators' input it fills (the input's name in every
-// description and on the command line), top to bottom as the Setup panels show them.
+// description and on the command line): the Setup panel shows a rate in that input's field,
+// with the caption and limits the window's description gives it.
 struct StoredRateInput {
     SetupField field;
     const char* input;

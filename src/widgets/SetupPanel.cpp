@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupPanel.h"
 
-#include "widgets/AccessibleName.h"
-#include "widgets/DescribedField.h"
-#include "widgets/KeyboardPanel.h"
-#include "widgets/StoredRates.h"
+#include "AccessibleName.h"
+#include "DescribedField.h"
+#include "KeyboardPanel.h"
+#include "StoredRates.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,14 +12,27 @@
 #include <QLabel>
 #include <QPushButton>
 
-SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent) : QFrame(parent)
+namespace {
+
+const char* InputOf(SetupField setting)
 {
-    setObjectName(QStringLiteral("setupPanel"));
+    for (const StoredRateInput& rate : StoredRateInputs)
+        if (rate.field == setting)
+            return rate.input;
+    return nullptr;  // not reached: every stored rate fills an input
+}
+
+} // namespace
+
+SetupPanel::SetupPanel(const SetupPanelKind& kind, const CalculatorDescription& description, QWidget* parent)
+    : QFrame(parent), ok_(new QPushButton(QStringLiteral("O&K"))), readFailure_(new QLabel)
+{
+    setObjectName(QLatin1String(kind.objectName));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    QPalette orange = palette();
-    orange.setColor(QPalette::Window, QColor(255, 165, 0));
-    setPalette(orange);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kind.background);
+    setPalette(background);
 
     auto* layout = new QGridLayout(this);
     auto* title = new QLabel(QStringLiteral("Setup"));
@@ -29,29 +42,26 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     layout->addWidget(title, 0, 0, 1, 4);
     setAccessibleName(title->text());
     int row = 1;
-    // Captions and limits are the description's.
-    for (const StoredRateInput& rate : StoredRateInputs) {
-        const char* objectName = DescribedInput(description, rate.input).objectName.c_str();
+    for (const SetupField setting : kind.fields) {
+        const char* objectName = DescribedInput(description, InputOf(setting)).objectName.c_str();
         NumberField* field = DescribedField(description, objectName);
         auto* caption = new QLabel(DescribedCaption(description, objectName));
         caption->setBuddy(field);
         NameField(field, caption->text());
         layout->addWidget(caption, row, 0);
         // The UIF limit is in rand, before its field; the rates are percentages, after theirs.
-        const bool rand = rate.field == SetupField::UIFLimit;
+        const bool rand = setting == SetupField::UIFLimit;
         if (rand)
             layout->addWidget(new QLabel(QStringLiteral("R")), row, 1, Qt::AlignRight);
         layout->addWidget(field, row, 2);
         if (!rand)
             layout->addWidget(new QLabel(QStringLiteral("%")), row, 3);
-        fields_.insert(rate.field, field);
+        fields_.emplace_back(setting, field);
         ++row;
     }
-    readFailure_ = new QLabel;
     readFailure_->setWordWrap(true);
     readFailure_->hide();
     layout->addWidget(readFailure_, row++, 0, 1, 4);
-    ok_ = new QPushButton(QStringLiteral("O&K"));
     ok_->setObjectName(QStringLiteral("cmdSetupOK"));
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("cmdSetupClose"));
@@ -60,9 +70,23 @@ SetupPanel::SetupPanel(const CalculatorDescription& description, QWidget* parent
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(close);
-    buttons->addStretch();
+    if (kind.buttons == SetupPanelKind::Buttons::Centred)
+        buttons->addStretch();
     layout->addLayout(buttons, row, 0, 1, 4);
     MakeKeyboardPanel(this);
+}
+
+NumberField* SetupPanel::field(SetupField setting) const
+{
+    for (const auto& [shown, field] : fields_)
+        if (shown == setting)
+            return field;
+    return nullptr;
+}
+
+void SetupPanel::focusFirstField()
+{
+    fields_.front().second->setFocus(Qt::OtherFocusReason);
 }
 
 void SetupPanel::setReadFailure(const QString& failure, const QList<SetupFieldFault>& faults)
@@ -74,14 +98,14 @@ void SetupPanel::setReadFailure(const QString& failure, const QList<SetupFieldFa
 void SetupPanel::keepShownRates()
 {
     kept_.clear();
-    for (auto field = fields_.cbegin(); field != fields_.cend(); ++field)
-        kept_.emplace_back(field.key(), field.value()->value());
+    for (const auto& shown : fields_)
+        kept_.push_back(shown.second->value());
 }
 
 void SetupPanel::putBack()
 {
-    for (const auto& [setting, value] : kept_)
-        fields_.value(setting)->setValue(value);
+    for (std::size_t i = 0; i < fields_.size() && i < kept_.size(); ++i)
+        fields_[i].second->setValue(kept_[i]);
 }
 
 void SetupPanel::keyPressEvent(QKeyEvent* event)

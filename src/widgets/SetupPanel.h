@@ -3,8 +3,9 @@
 
 #include "stores/SettingsStore.h"
 
+#include <QColor>
 #include <QFrame>
-#include <QMap>
+#include <QList>
 
 #include <utility>
 #include <vector>
@@ -14,15 +15,26 @@ class NumberField;
 class QLabel;
 class QPushButton;
 
-// The Setup panel of a salary package window: the eight rates of the settings store, shown
-// over the window until "O&K" saves them.
+// What a kind of window shows on its Setup panel: the panel's given name and colour, the
+// stored rates it has, top to bottom, and where its buttons sit.
+struct SetupPanelKind {
+    const char* objectName;
+    QColor background;
+    QList<SetupField> fields;
+    enum class Buttons { Right, Centred } buttons;
+};
+
+// The Setup panel: the stored rates a window calculates with, shown over its other controls
+// until "O&K" saves them. Each field is that of the calculator input its rate fills, with the
+// description's caption and limits.
 class SetupPanel : public QFrame {
     Q_OBJECT
 public:
-    // The rates of the package calculators, as their description gives them.
-    explicit SetupPanel(const CalculatorDescription& description, QWidget* parent = nullptr);
+    SetupPanel(const SetupPanelKind& kind, const CalculatorDescription& description, QWidget* parent);
 
-    NumberField* field(SetupField setting) const { return fields_.value(setting); }
+    // Null for a rate this kind of panel does not show.
+    NumberField* field(SetupField setting) const;
+    void focusFirstField();
     QPushButton* okButton() const { return ok_; }
     // The store's message when the rates could not be read (empty when they were), with the
     // fields of its record that could not be: the panel's note says what the fields show.
@@ -40,8 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QMap<SetupField, NumberField*> fields_;
+    std::vector<std::pair<SetupField, NumberField*>> fields_;  // top to bottom
     QPushButton* ok_;
     QLabel* readFailure_;
-    std::vector<std::pair<SetupField, double>> kept_;
+    std::vector<double> kept_;
 };

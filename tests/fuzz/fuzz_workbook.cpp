@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer harness for the staff workbook reader (built and run by run_fuzz_workbook.sh). The
+// libFuzzer harness for the staff workbook reader (built with the others, run by run.sh). The
 // first byte of an input says what the rest is: 0 a whole file, as a user might give one; 1 the
 // sheet XML of an .xlsx workbook; 2 the content.xml of an .ods spreadsheet (each put in a
 // well-formed container, so the fuzzer reaches the XML past the zip's checksums).

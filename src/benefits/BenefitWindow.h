@@ -19,6 +19,26 @@ struct CheckBoxChoice {
     double choice;
 };
 
+template <typename Member>
+struct MemberOf;
+template <typename Data, typename Value>
+struct MemberOf<Value Data::*> {
+    using Record = Data;
+    using Type = Value;
+};
+
+// How a member table's row reads and keeps a choice the record holds in Member (an enum).
+template <auto Member>
+double Chosen(const typename MemberOf<decltype(Member)>::Record& data)
+{
+    return data.*Member;
+}
+template <auto Member>
+void Choose(typename MemberOf<decltype(Member)>::Record& data, double choice)
+{
+    data.*Member = static_cast<typename MemberOf<decltype(Member)>::Type>(choice);
+}
+
 // A row of the company car and company house windows' member tables, top to bottom: the
 // input the description names and either the member of Data its field fills, with the field's
 // width and the unit after it, or the two check boxes that choose it, with how Data holds the choice.

@@ -21,13 +21,13 @@ const BenefitInputRow<CompanyCarData> CompanyCarRows[] = {
     {.input = "FuelPaidBy",
      .first = {"Check1", "&Employer", PaidByEmployer},
      .second = {"Check2", "E&mployee", PaidByEmployee},
-     .chosen = [](const CompanyCarData& data) -> double { return data.FuelPaidBy; },
-     .choose = [](CompanyCarData& data, double paidBy) { data.FuelPaidBy = static_cast<PaidBy>(paidBy); }},
+     .chosen = Chosen<&CompanyCarData::FuelPaidBy>,
+     .choose = Choose<&CompanyCarData::FuelPaidBy>},
     {.input = "MaintenancePaidBy",
      .first = {"Check3", "Emp&loyer", PaidByEmployer},
      .second = {"Check4", "Emplo&yee", PaidByEmployee},
-     .chosen = [](const CompanyCarData& data) -> double { return data.MaintenancePaidBy; },
-     .choose = [](CompanyCarData& data, double paidBy) { data.MaintenancePaidBy = static_cast<PaidBy>(paidBy); }},
+     .chosen = Chosen<&CompanyCarData::MaintenancePaidBy>,
+     .choose = Choose<&CompanyCarData::MaintenancePaidBy>},
     {.input = "MonthsOfUse", .amount = &CompanyCarData::MonthsOfUse, .width = 40, .unit = "months"},
 };
 

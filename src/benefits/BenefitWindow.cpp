@@ -13,6 +13,38 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <stdexcept>
+#include <string>
+
+void BenefitInputs::addField(NumberField* field)
+{
+    fields.append(field);
+    tabOrder.append(field);
+}
+
+void BenefitInputs::addPair(EitherOrPair* pair)
+{
+    pairs.append(pair);
+    tabOrder << pair->first() << pair->second();
+}
+
+NumberField* BenefitInputs::field(const CalculatorDescription& description, const char* input) const
+{
+    const QString objectName = QString::fromStdString(DescribedInput(description, input).objectName);
+    for (NumberField* field : fields)
+        if (field->objectName() == objectName)
+            return field;
+    throw std::logic_error(std::string(input) + " has no field in its window");
+}
+
+QList<QWidget*> BenefitInputs::boxes() const
+{
+    QList<QWidget*> boxes;
+    for (const EitherOrPair* pair : pairs)
+        boxes << pair->first() << pair->second();
+    return boxes;
+}
+
 BenefitWindow::BenefitWindow(const QString& name, const QString& caption, Border border, const char* nameBoxName,
                              QWidget* parent)
     : CalculatorWindow(name, caption, border, parent)

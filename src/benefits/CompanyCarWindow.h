@@ -4,7 +4,6 @@
 #include "BenefitWindow.h"
 #include "SharedRecords.h"
 
-class EitherOrPair;
 class NumberField;
 
 // frmCompCar, "Company Motor Vehicle": the taxable value of the use of an employer's car,
@@ -23,10 +22,7 @@ private:
     void buildControls();
 
     CompanyCarData& data_;
-    NumberField* carValue_ = nullptr;
-    NumberField* period_ = nullptr;
+    BenefitInputs inputs_;
     NumberField* firstCar_ = nullptr;
     NumberField* secondCar_ = nullptr;
-    EitherOrPair* fuelPair_ = nullptr;
-    EitherOrPair* maintenancePair_ = nullptr;
 };

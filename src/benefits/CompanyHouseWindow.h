@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-class EitherOrPair;
 class NumberField;
 
 // frmCompHouse, "Company House": the taxable value of accommodation provided by the
@@ -27,12 +26,7 @@ private:
     void buildControls();
 
     CompanyHouseData& data_;
-    NumberField* salary_ = nullptr;
-    NumberField* rooms_ = nullptr;
-    NumberField* rent_ = nullptr;
-    NumberField* period_ = nullptr;
+    BenefitInputs inputs_;
     NumberField* amount_ = nullptr;
-    EitherOrPair* accommodationPair_ = nullptr;
-    EitherOrPair* powerPair_ = nullptr;
     ReportEngine reportEngine_;  // this window's own report engine
 };

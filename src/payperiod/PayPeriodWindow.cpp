@@ -73,22 +73,16 @@ void PayPeriodWindow::addInputRow(const QString& label, QWidget* field, const QS
 
 void PayPeriodWindow::addPayRows(PayPeriodInputs& in, QWidget* besideTravel)
 {
-    const CalculatorDescription& description = description_;
-    const InputDescription& ageInput = DescribedInput(description, "Age");
-    auto* age = DescribedField<AgeField>(description, ageInput.objectName.c_str());
-    addInputRow(QString::fromStdString(ageInput.caption), age);
-    bind(age, in.Age);
-    for (const PayAmountInput& row : PayAmountInputs) {
-        const InputDescription& input = DescribedInput(description, row.name);
-        auto* field = DescribedField(description, input.objectName.c_str());
-        const QString caption = QString::fromStdString(input.caption);
+    const DescribedRow age = MakeDescribedRow<AgeField>(description_, "Age", in.Age);
+    addInputRow(age.caption, age.field);
+    for (const PayAmountInput& amount : PayAmountInputs) {
+        const DescribedRow row = MakeDescribedRow(description_, amount.name, in.*amount.member);
         // An "R" before each amount, unless the caption already ends in one.
-        addInputRow(caption, field, caption.endsWith(QLatin1String(" R")) ? QString() : QStringLiteral("R"));
-        if (besideTravel && row.member == &PayPeriodInputs::TravelAllowance)
+        addInputRow(row.caption, row.field, row.caption.endsWith(QLatin1String(" R")) ? QString() : QStringLiteral("R"));
+        if (besideTravel && amount.member == &PayPeriodInputs::TravelAllowance)
             addBesideLastRow(besideTravel);
-        bind(field, in.*row.member);
-        if (input.decimals > 0)
-            reenterWhenLeft(field);
+        if (DescribedInput(description_, amount.name).decimals > 0)
+            reenterWhenLeft(row.field);
     }
 }
 
@@ -139,11 +133,6 @@ void PayPeriodWindow::finishWindow(std::string& employeeName)
 void PayPeriodWindow::bind(NumberField* field, double& stored)
 {
     connect(field, &NumberField::valueChanged, this, [&stored](double value) { stored = value; });
-}
-
-void PayPeriodWindow::bind(AgeField* field, std::int16_t& stored)
-{
-    connect(field, &NumberField::valueChanged, this, [&stored](double value) { stored = static_cast<std::int16_t>(value); });
 }
 
 void PayPeriodWindow::bind(DateField* field, int& stored)

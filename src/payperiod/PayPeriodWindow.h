@@ -6,11 +6,9 @@
 #include "widgets/CalculatorWindow.h"
 #include "widgets/StoredRates.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
-class AgeField;
 struct CalculatorDescription;
 class DateField;
 class NumberField;
@@ -56,7 +54,6 @@ protected:
 
     // Every change of a field goes straight into its stored value.
     void bind(NumberField* field, double& stored);
-    void bind(AgeField* field, std::int16_t& stored);
     void bind(DateField* field, int& stored);
     // Leaving the field enters its text again as its value (an empty field becomes 0).
     void reenterWhenLeft(NumberField* field);

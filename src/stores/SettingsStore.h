@@ -22,7 +22,16 @@ struct SetupRecord {
 
 // The record a new settings database starts with: data/Settings.sql inserts the same (a test
 // ties the two). The 2010/11 statutory UIF and skills levy rates and UIF limit; no fund rates.
-inline constexpr SetupRecord FreshSetupRecord{0, 0, 1, 1, 1, 0, 0, 12478};
+inline constexpr SetupRecord FreshSetupRecord{
+    .PensionCont = 0,
+    .EmployerPenCont = 0,
+    .EmployeeUIF = 1,
+    .EmployerUIF = 1,
+    .SkillLevy = 1,
+    .ProvCont = 0,
+    .EmployerProvCont = 0,
+    .UIFLimit = 12478,
+};
 
 enum class SetupField { PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, ProvCont, EmployerProvCont, UIFLimit };
 

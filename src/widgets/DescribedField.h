@@ -27,6 +27,25 @@ const InputDescription& DescribedInput(const CalculatorDescription& description,
 // that the input of that name (a choice of option buttons), as a label's text ("&" shown as itself).
 QString DescribedCaption(const CalculatorDescription& description, const char* objectName);
 
+// A window's row for an input the description names: its field and the caption before it.
+template <typename Field>
+struct DescribedRow {
+    Field* field;
+    QString caption;
+};
+
+// The row of the input named `inputName` (as the command line names it): a DescribedField under
+// the DescribedCaption, every change of which goes straight into `stored`.
+template <typename Field = NumberField, typename Stored>
+DescribedRow<Field> MakeDescribedRow(const CalculatorDescription& description, const char* inputName, Stored& stored)
+{
+    const char* objectName = DescribedInput(description, inputName).objectName.c_str();
+    Field* field = DescribedField<Field>(description, objectName);
+    QObject::connect(field, &NumberField::valueChanged, field,
+                     [&stored](double value) { stored = static_cast<Stored>(value); });
+    return {field, DescribedCaption(description, objectName)};
+}
+
 // The figure the description shows in the field of that name.
 const OutputDescription& DescribedFigure(const CalculatorDescription& description, const char* objectName);
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs each fuzzing harness for SECONDS, all three at once, from its seed corpus.
+# Runs each fuzzing harness for SECONDS, all four at once, from its seed corpus.
 # Usage: tests/fuzz/run.sh SECONDS [BUILD_FOLDER]   (the build folder: build-fuzz)
 # The corpus each run grows, its log and anything it finds (crash-*, leak-*, timeout-*) stay in
 # BUILD_FOLDER/fuzz/<name>/; the committed seeds are only read. Exits 1 when a run found something.
@@ -10,7 +10,7 @@ build=$(cd "${2:-$here/../../build-fuzz}" && pwd) || exit 2
 suppressions=$here/../../scripts/lsan.supp
 
 pids=
-for name in csvbatch inputs settings; do
+for name in csvbatch inputs settings workbook; do
     harness=$build/fuzz/fuzz_$name
     [ -x "$harness" ] || { echo "run.sh: $harness is not built (cmake --build $build --target fuzzers)" >&2; exit 2; }
     work=$build/fuzz/$name
@@ -24,7 +24,7 @@ status=0
 for pid in $pids; do
     wait "$pid" || status=1
 done
-for name in csvbatch inputs settings; do
+for name in csvbatch inputs settings workbook; do
     work=$build/fuzz/$name
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
     found=$(find "$work" -maxdepth 1 -name 'crash-*' -o -maxdepth 1 -name 'leak-*' -o -maxdepth 1 -name 'timeout-*' -o \

@@ -645,7 +645,14 @@ private slots:
         QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->lastText()));
         QCOMPARE(window_->table().rowCount(), rows);
         qInfo("longest wait of the user interface thread: %lld ms", longest);
-        QVERIFY2(longest < 100, qPrintable(QStringLiteral("the window was held up for %1 ms").arg(longest)));
+        // The program as it is shipped waits at most 100 ms; a sanitizer build runs every
+        // instruction several times slower, so its bound is scaled alike.
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr qint64 heldUpAtMost = 500;
+#else
+        constexpr qint64 heldUpAtMost = 100;
+#endif
+        QVERIFY2(longest < heldUpAtMost, qPrintable(QStringLiteral("the window was held up for %1 ms").arg(longest)));
     }
 
     void aLongRunCanBeCancelled_data()

@@ -154,19 +154,16 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
     TravelResult& result = store.Result;
     const double days = slot.Days;
 
-    result.TotalCosts = slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses
-                        + slot.WearAndTear + slot.LeasePayments;
+    StatedSum<double> totalCosts(Rand(slot.FuelOil), working);
+    totalCosts.plus(Rand(slot.RepairsMaintenance))
+        .plus(Rand(slot.InsuranceLicence))
+        .plus(Rand(slot.OtherExpenses))
+        .plus(Rand(slot.WearAndTear))
+        .plus(Rand(slot.LeasePayments));
+    result.TotalCosts = totalCosts.value();
     SplitDistance(year, slot, result, working);
     if (working)
-        working->add(Travel, {"Total costs", "Totale koste"},
-                        RuleSum(Rand(slot.FuelOil))
-                            .plus(Rand(slot.RepairsMaintenance))
-                            .plus(Rand(slot.InsuranceLicence))
-                            .plus(Rand(slot.OtherExpenses))
-                            .plus(Rand(slot.WearAndTear))
-                            .plus(Rand(slot.LeasePayments))
-                            .text(),
-                        result.TotalCosts);
+        working->add(Travel, {"Total costs", "Totale koste"}, totalCosts.text(), result.TotalCosts);
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
         if (working)

@@ -43,22 +43,23 @@ double PensionAt(const SalaryPackageValues& values, double salary)
 struct RaLimits {
     double limitA;
     double limitC;
-    double limitCBase;  // the income limit C is taken on
+    StatedSum<LD> limitCBase;  // the income limit C is taken on
     double limit;
 };
 
 RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary,
-                    double pension)
+                    double pension, const Working* working = nullptr)
 {
-    RaLimits limits;
-    limits.limitA = LimitA(year, pension, setup.period);
-    LD otherIncome = LD(setup.carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess + values.OtherTotal;
+    StatedSum<LD> otherIncome(Rand(setup.carBenefit), working);
+    otherIncome.plus(Rand(values.TravelAllowance))
+        .plus(Rand(values.OtherFringe))
+        .plus(Rand(values.MedExcess))
+        .plus(Rand(values.OtherTotal));
     if (!setup.fundMember)
-        otherIncome += salary;
-    limits.limitCBase = static_cast<double>(otherIncome);
-    limits.limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome);
-    limits.limit = Greatest(limits.limitA, setup.limitB, limits.limitC);
-    return limits;
+        otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
+    const double limitA = LimitA(year, pension, setup.period);
+    const double limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome.total());
+    return {limitA, limitC, otherIncome, Greatest(limitA, setup.limitB, limitC)};
 }
 
 // The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
@@ -70,16 +71,9 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
     working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
     PackageWorking::RecordBenefits(working, year, values, setup.period, setup.carBenefit, MedicalCap(year, values, setup.period));
     PackageWorking::RecordFunds(working, values, salary);
-    RuleSum otherIncome(Rand(setup.carBenefit));
-    otherIncome.plus(Rand(values.TravelAllowance))
-        .plus(Rand(values.OtherFringe))
-        .plus(Rand(values.MedExcess))
-        .plus(Rand(values.OtherTotal));
-    if (!setup.fundMember)
-        otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
-    PackageWorking::RecordRaLimits(
-        working, year, values, setup.period,
-        {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
+    PackageWorking::RecordRaLimits(working, year, values, setup.period,
+                                   {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase.value(),
+                                    limits.limitCBase.text(), setup.raTyped});
     RuleSum taxableRule(Rand(salary));
     taxableRule.plus(Rand(setup.carBenefit))
         .plus(Rand(static_cast<double>(LD(year.TravelTaxableShare) * values.TravelAllowance)))
@@ -92,19 +86,6 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
                  taxableRule.text(), taxable);
 }
 
-[[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& values, double takeHome)
-{
-    working.result({"Take-home pay", "Netto salaris"},
-                   RuleSum(Rand(values.GrossSearch))
-                       .plus(Rand(values.TravelAllowance))
-                       .minus(Rand(values.PensionDeducted))
-                       .minus(Rand(values.MedDeductions))
-                       .minus(Rand(values.TaxDeducted))
-                       .minus(Rand(values.UifEmployee))
-                       .minus(Rand(values.ProvidentDeducted))
-                       .text(),
-                   takeHome, "", 2);
-}
 
 } // namespace
 
@@ -123,7 +104,7 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
     values.ProvidentDeducted = values.ProvidentRate > 0 ? static_cast<double>(LD(salary) * values.ProvidentRate / 100) : 0;
     values.EmployerProvident = static_cast<double>(LD(values.EmployerProvidentRate) / 100 * salary);
 
-    const RaLimits limits = RaLimitsAt(year, values, setup, salary, values.PensionDeducted);
+    const RaLimits limits = RaLimitsAt(year, values, setup, salary, values.PensionDeducted, working);
     values.LimitA = limits.limitA;
     values.LimitC = limits.limitC;
 
@@ -154,12 +135,16 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
     values.UifEmployer = shares.employerUif;
     values.SkillsLevy = shares.skillsLevy;
 
-    const double takeHome =
-        static_cast<double>(LD(salary) + values.TravelAllowance - values.PensionDeducted - values.MedDeductions
-                            - values.TaxDeducted - values.UifEmployee - values.ProvidentDeducted);
+    StatedSum<LD> takeHome(Rand(salary), working);
+    takeHome.plus(Rand(values.TravelAllowance))
+        .minus(Rand(values.PensionDeducted))
+        .minus(Rand(values.MedDeductions))
+        .minus(Rand(values.TaxDeducted))
+        .minus(Rand(values.UifEmployee))
+        .minus(Rand(values.ProvidentDeducted));
     if (working)
-        RecordTakeHome(*working, values, takeHome);
-    return takeHome;
+        working->result({"Take-home pay", "Netto salaris"}, takeHome.text(), takeHome.value(), "", 2);
+    return takeHome.value();
 }
 
 std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)

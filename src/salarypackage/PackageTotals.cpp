@@ -5,32 +5,81 @@
 
 using LD = long double;
 
+namespace {
+
+// Each total from its terms, in extended precision, stated where a working is recorded.
+
+StatedSum<LD> GrossSalarySum(const SalaryPackageValues& values, PackagePeriod period, const Working* working)
+{
+    StatedSum<LD> sum(Rand(values.NetRequired), working);
+    sum.plus(Rand(values.PensionDeducted))
+        .plus(Rand(values.MedDeductions))
+        .plus(Rand(values.UifEmployee))
+        .plus(Rand(values.TaxDeducted))
+        .plus(Rand(values.OtherTotal))
+        .plus(Rand(values.ProvidentDeducted));
+    if (period == PackagePeriod::Monthly)
+        sum.plus(Rand(values.MedAidEmployee));
+    return sum;
+}
+
+StatedSum<LD> GrossUpCostSum(const SalaryPackageValues& values, const Working* working)
+{
+    StatedSum<LD> sum(Rand(values.GrossOrTakeHome), working);
+    sum.plus(Rand(values.MedAidEmployer))
+        .plus(Rand(values.EmployerPension))
+        .plus(Rand(values.UifEmployer))
+        .plus(Rand(values.SkillsLevy))
+        .plus(Rand(values.CarCostCC))
+        .plus(Rand(values.EmployerProvident));
+    return sum;
+}
+
+StatedSum<LD> TakeHomeSum(const SalaryPackageValues& values, const Working* working)
+{
+    StatedSum<LD> sum(Rand(values.PackageAmount), working);
+    sum.minus(Rand(values.MedAidEmployee))
+        .minus(Rand(values.OtherFringe))
+        .minus(Rand(values.PensionDeducted))
+        .minus(Rand(values.ProvidentDeducted))
+        .minus(Rand(values.MedDeductions))
+        .minus(Rand(values.UifEmployee))
+        .minus(Rand(values.TaxDeducted))
+        .minus(Rand(values.MedAidEmployer));
+    return sum;
+}
+
+StatedSum<LD> ForwardCostSum(const SalaryPackageValues& values, const Working* working)
+{
+    StatedSum<LD> sum(Rand(values.PackageAmount), working);
+    sum.plus(Rand(values.EmployerPension))
+        .plus(Rand(values.EmployerProvident))
+        .plus(Rand(values.UifEmployer))
+        .plus(Rand(values.SkillsLevy))
+        .plus(Rand(values.CarCostCC));
+    return sum;
+}
+
+} // namespace
+
 double GrossSalary(const SalaryPackageValues& values, PackagePeriod period)
 {
-    LD sum = LD(values.NetRequired) + values.PensionDeducted + values.MedDeductions + values.UifEmployee + values.TaxDeducted
-             + values.OtherTotal + values.ProvidentDeducted;
-    if (period == PackagePeriod::Monthly)
-        sum = sum + values.MedAidEmployee;
-    return static_cast<double>(sum);
+    return GrossSalarySum(values, period, nullptr).value();
 }
 
 double GrossUpCostToCompany(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(values.GrossOrTakeHome) + values.MedAidEmployer + values.EmployerPension + values.UifEmployer
-                               + values.SkillsLevy + values.CarCostCC + values.EmployerProvident);
+    return GrossUpCostSum(values, nullptr).value();
 }
 
 double TakeHomePay(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(values.PackageAmount) - values.MedAidEmployee - values.OtherFringe - values.PensionDeducted
-                               - values.ProvidentDeducted - values.MedDeductions - values.UifEmployee - values.TaxDeducted
-                               - values.MedAidEmployer);
+    return TakeHomeSum(values, nullptr).value();
 }
 
 double ForwardCostToCompany(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(values.PackageAmount) + values.EmployerPension + values.EmployerProvident + values.UifEmployer
-                               + values.SkillsLevy + values.CarCostCC);
+    return ForwardCostSum(values, nullptr).value();
 }
 
 OnceOffNote OnceOffRule(const SalaryPackageValues& values)
@@ -44,66 +93,24 @@ OnceOffNote OnceOffRule(const SalaryPackageValues& values)
     return OnceOffNote::Unchanged;
 }
 
-namespace {
-
-void RecordTotals(Working& working, const SalaryPackageValues& values, PackagePeriod period, bool grossUp)
-{
-    if (grossUp) {
-        RuleSum gross(Rand(values.NetRequired));
-        gross.plus(Rand(values.PensionDeducted))
-            .plus(Rand(values.MedDeductions))
-            .plus(Rand(values.UifEmployee))
-            .plus(Rand(values.TaxDeducted))
-            .plus(Rand(values.OtherTotal))
-            .plus(Rand(values.ProvidentDeducted));
-        if (period == PackagePeriod::Monthly)
-            gross.plus(Rand(values.MedAidEmployee));
-        working.result(
-            {"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
-            gross.text(), values.GrossOrTakeHome, "GrossSal", 2);
-        working.result({"Total cost to company", "Totale koste vir die maatskappy"},
-                       RuleSum(Rand(values.GrossOrTakeHome))
-                           .plus(Rand(values.MedAidEmployer))
-                           .plus(Rand(values.EmployerPension))
-                           .plus(Rand(values.UifEmployer))
-                           .plus(Rand(values.SkillsLevy))
-                           .plus(Rand(values.CarCostCC))
-                           .plus(Rand(values.EmployerProvident))
-                           .text(),
-                       values.TotalCostToCompany, "TotCostComp", 2);
-        return;
-    }
-    working.result({"Take-home pay", "Netto salaris"},
-                   RuleSum(Rand(values.PackageAmount))
-                       .minus(Rand(values.MedAidEmployee))
-                       .minus(Rand(values.OtherFringe))
-                       .minus(Rand(values.PensionDeducted))
-                       .minus(Rand(values.ProvidentDeducted))
-                       .minus(Rand(values.MedDeductions))
-                       .minus(Rand(values.UifEmployee))
-                       .minus(Rand(values.TaxDeducted))
-                       .minus(Rand(values.MedAidEmployer))
-                       .text(),
-                   values.GrossOrTakeHome, "GrossSal", 2);
-    working.result({"Total cost to company", "Totale koste vir die maatskappy"},
-                   RuleSum(Rand(values.PackageAmount))
-                       .plus(Rand(values.EmployerPension))
-                       .plus(Rand(values.EmployerProvident))
-                       .plus(Rand(values.UifEmployer))
-                       .plus(Rand(values.SkillsLevy))
-                       .plus(Rand(values.CarCostCC))
-                       .text(),
-                   values.TotalCostToCompany, "TotCostComp", 2);
-}
-
-} // namespace
-
 OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working)
 {
-    values.GrossOrTakeHome = grossUp ? GrossSalary(values, period) : TakeHomePay(values);
+    // A failed run records no totals.
+    Working* const recorded = values.CalcFailed ? nullptr : working;
+    const StatedSum<LD> grossOrTakeHome = grossUp ? GrossSalarySum(values, period, recorded) : TakeHomeSum(values, recorded);
+    values.GrossOrTakeHome = grossOrTakeHome.value();
     const OnceOffNote note = OnceOffRule(values);
-    values.TotalCostToCompany = grossUp ? GrossUpCostToCompany(values) : ForwardCostToCompany(values);
-    if (working && !values.CalcFailed)
-        RecordTotals(*working, values, period, grossUp);
+    const StatedSum<LD> costToCompany = grossUp ? GrossUpCostSum(values, recorded) : ForwardCostSum(values, recorded);
+    values.TotalCostToCompany = costToCompany.value();
+    if (recorded) {
+        if (grossUp)
+            recorded->result(
+                {"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
+                grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
+        else
+            recorded->result({"Take-home pay", "Netto salaris"}, grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
+        recorded->result({"Total cost to company", "Totale koste vir die maatskappy"}, costToCompany.text(),
+                         values.TotalCostToCompany, "TotCostComp", 2);
+    }
     return note;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,51 @@ private:
     RuleSum& term(const char* sign, WorkingFigure figure);
     WorkingText text_;
     int terms_ = 1;
+};
+
+// A sum the calculation makes and its working states, from one list of terms, so that neither
+// can have a term the other lacks. Each term is added in `Number` arithmetic in the order given
+// (a term of 0 too, as the plain sum would); the text is formed only where a working is recorded,
+// so that without one the sum costs what the plain expression does.
+template <typename Number>
+class StatedSum {
+public:
+    StatedSum(WorkingFigure first, const Working* working) : value_(first.value)
+    {
+        if (working)
+            rule_.emplace(first);
+    }
+    StatedSum& plus(WorkingFigure figure)
+    {
+        value_ += figure.value;
+        if (rule_)
+            rule_->plus(figure);
+        return *this;
+    }
+    StatedSum& minus(WorkingFigure figure)
+    {
+        value_ -= figure.value;
+        if (rule_)
+            rule_->minus(figure);
+        return *this;
+    }
+    // Words after the sum that add nothing to it (" (no retirement fund: the salary too)").
+    StatedSum& then(Words text)
+    {
+        if (rule_)
+            rule_->then(text);
+        return *this;
+    }
+    // The sum, stored as a double.
+    double value() const { return static_cast<double>(value_); }
+    // The sum in its own arithmetic, for a calculation that goes on in it.
+    Number total() const { return value_; }
+    // The rule; only where the sum was given a working.
+    const WorkingText& text() const { return rule_->text(); }
+
+private:
+    Number value_;
+    std::optional<RuleSum> rule_;
 };
 
 // A figure as a rule states it: spaces between thousands, a decimal point (English) or comma

@@ -43,23 +43,44 @@ double PensionAt(const SalaryPackageValues& values, double salary)
 struct RaLimits {
     double limitA;
     double limitC;
-    StatedSum<LD> limitCBase;  // the income limit C is taken on
+    double limitCBase;  // the income limit C is taken on
     double limit;
 };
 
-RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary,
-                    double pension, const Working* working = nullptr)
+// The income limit C is taken on.
+template <typename Sum>
+Sum LimitCBase(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
 {
-    StatedSum<LD> otherIncome(Rand(setup.carBenefit), working);
-    otherIncome.plus(Rand(values.TravelAllowance))
-        .plus(Rand(values.OtherFringe))
-        .plus(Rand(values.MedExcess))
-        .plus(Rand(values.OtherTotal));
+    Sum sum(Rand(setup.carBenefit));
+    sum.plus(Rand(values.TravelAllowance)).plus(Rand(values.OtherFringe)).plus(Rand(values.MedExcess)).plus(Rand(values.OtherTotal));
     if (!setup.fundMember)
-        otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
-    const double limitA = LimitA(year, pension, setup.period);
-    const double limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome.total());
-    return {limitA, limitC, otherIncome, Greatest(limitA, setup.limitB, limitC)};
+        sum.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
+    return sum;
+}
+
+RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary,
+                    double pension)
+{
+    RaLimits limits;
+    limits.limitA = LimitA(year, pension, setup.period);
+    const auto otherIncome = LimitCBase<PlainSum<LD>>(values, setup, salary);
+    limits.limitCBase = otherIncome.value();
+    limits.limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome.total());
+    limits.limit = Greatest(limits.limitA, setup.limitB, limits.limitC);
+    return limits;
+}
+
+template <typename Sum>
+Sum TakeHome(const SalaryPackageValues& values)
+{
+    Sum sum(Rand(values.GrossSearch));
+    sum.plus(Rand(values.TravelAllowance))
+        .minus(Rand(values.PensionDeducted))
+        .minus(Rand(values.MedDeductions))
+        .minus(Rand(values.TaxDeducted))
+        .minus(Rand(values.UifEmployee))
+        .minus(Rand(values.ProvidentDeducted));
+    return sum;
 }
 
 // The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
@@ -71,9 +92,11 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
     working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
     PackageWorking::RecordBenefits(working, year, values, setup.period, setup.carBenefit, MedicalCap(year, values, setup.period));
     PackageWorking::RecordFunds(working, values, salary);
-    PackageWorking::RecordRaLimits(working, year, values, setup.period,
-                                   {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase.value(),
-                                    limits.limitCBase.text(), setup.raTyped});
+    // The same terms as the limit's own figure, here stated.
+    const auto otherIncome = LimitCBase<StatedSum<LD>>(values, setup, salary);
+    PackageWorking::RecordRaLimits(
+        working, year, values, setup.period,
+        {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
     RuleSum taxableRule(Rand(salary));
     taxableRule.plus(Rand(setup.carBenefit))
         .plus(Rand(static_cast<double>(LD(year.TravelTaxableShare) * values.TravelAllowance)))
@@ -86,6 +109,13 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
                  taxableRule.text(), taxable);
 }
 
+
+[[gnu::cold, gnu::noinline]] double RecordTakeHome(Working& working, const SalaryPackageValues& values)
+{
+    const auto takeHome = TakeHome<StatedSum<LD>>(values);
+    working.result({"Take-home pay", "Netto salaris"}, takeHome.text(), takeHome.value(), "", 2);
+    return takeHome.value();
+}
 
 } // namespace
 
@@ -104,7 +134,7 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
     values.ProvidentDeducted = values.ProvidentRate > 0 ? static_cast<double>(LD(salary) * values.ProvidentRate / 100) : 0;
     values.EmployerProvident = static_cast<double>(LD(values.EmployerProvidentRate) / 100 * salary);
 
-    const RaLimits limits = RaLimitsAt(year, values, setup, salary, values.PensionDeducted, working);
+    const RaLimits limits = RaLimitsAt(year, values, setup, salary, values.PensionDeducted);
     values.LimitA = limits.limitA;
     values.LimitC = limits.limitC;
 
@@ -135,16 +165,9 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
     values.UifEmployer = shares.employerUif;
     values.SkillsLevy = shares.skillsLevy;
 
-    StatedSum<LD> takeHome(Rand(salary), working);
-    takeHome.plus(Rand(values.TravelAllowance))
-        .minus(Rand(values.PensionDeducted))
-        .minus(Rand(values.MedDeductions))
-        .minus(Rand(values.TaxDeducted))
-        .minus(Rand(values.UifEmployee))
-        .minus(Rand(values.ProvidentDeducted));
     if (working)
-        working->result({"Take-home pay", "Netto salaris"}, takeHome.text(), takeHome.value(), "", 2);
-    return takeHome.value();
+        return RecordTakeHome(*working, values);
+    return TakeHome<PlainSum<LD>>(values).value();
 }
 
 std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)

@@ -7,11 +7,12 @@ using LD = long double;
 
 namespace {
 
-// Each total from its terms, in extended precision, stated where a working is recorded.
+// Each total from its terms, in extended precision.
 
-StatedSum<LD> GrossSalarySum(const SalaryPackageValues& values, PackagePeriod period, const Working* working)
+template <typename Sum>
+Sum GrossSalarySum(const SalaryPackageValues& values, PackagePeriod period)
 {
-    StatedSum<LD> sum(Rand(values.NetRequired), working);
+    Sum sum(Rand(values.NetRequired));
     sum.plus(Rand(values.PensionDeducted))
         .plus(Rand(values.MedDeductions))
         .plus(Rand(values.UifEmployee))
@@ -23,9 +24,10 @@ StatedSum<LD> GrossSalarySum(const SalaryPackageValues& values, PackagePeriod pe
     return sum;
 }
 
-StatedSum<LD> GrossUpCostSum(const SalaryPackageValues& values, const Working* working)
+template <typename Sum>
+Sum GrossUpCostSum(const SalaryPackageValues& values)
 {
-    StatedSum<LD> sum(Rand(values.GrossOrTakeHome), working);
+    Sum sum(Rand(values.GrossOrTakeHome));
     sum.plus(Rand(values.MedAidEmployer))
         .plus(Rand(values.EmployerPension))
         .plus(Rand(values.UifEmployer))
@@ -35,9 +37,10 @@ StatedSum<LD> GrossUpCostSum(const SalaryPackageValues& values, const Working* w
     return sum;
 }
 
-StatedSum<LD> TakeHomeSum(const SalaryPackageValues& values, const Working* working)
+template <typename Sum>
+Sum TakeHomeSum(const SalaryPackageValues& values)
 {
-    StatedSum<LD> sum(Rand(values.PackageAmount), working);
+    Sum sum(Rand(values.PackageAmount));
     sum.minus(Rand(values.MedAidEmployee))
         .minus(Rand(values.OtherFringe))
         .minus(Rand(values.PensionDeducted))
@@ -49,9 +52,10 @@ StatedSum<LD> TakeHomeSum(const SalaryPackageValues& values, const Working* work
     return sum;
 }
 
-StatedSum<LD> ForwardCostSum(const SalaryPackageValues& values, const Working* working)
+template <typename Sum>
+Sum ForwardCostSum(const SalaryPackageValues& values)
 {
-    StatedSum<LD> sum(Rand(values.PackageAmount), working);
+    Sum sum(Rand(values.PackageAmount));
     sum.plus(Rand(values.EmployerPension))
         .plus(Rand(values.EmployerProvident))
         .plus(Rand(values.UifEmployer))
@@ -64,22 +68,22 @@ StatedSum<LD> ForwardCostSum(const SalaryPackageValues& values, const Working* w
 
 double GrossSalary(const SalaryPackageValues& values, PackagePeriod period)
 {
-    return GrossSalarySum(values, period, nullptr).value();
+    return GrossSalarySum<PlainSum<LD>>(values, period).value();
 }
 
 double GrossUpCostToCompany(const SalaryPackageValues& values)
 {
-    return GrossUpCostSum(values, nullptr).value();
+    return GrossUpCostSum<PlainSum<LD>>(values).value();
 }
 
 double TakeHomePay(const SalaryPackageValues& values)
 {
-    return TakeHomeSum(values, nullptr).value();
+    return TakeHomeSum<PlainSum<LD>>(values).value();
 }
 
 double ForwardCostToCompany(const SalaryPackageValues& values)
 {
-    return ForwardCostSum(values, nullptr).value();
+    return ForwardCostSum<PlainSum<LD>>(values).value();
 }
 
 OnceOffNote OnceOffRule(const SalaryPackageValues& values)
@@ -96,21 +100,24 @@ OnceOffNote OnceOffRule(const SalaryPackageValues& values)
 OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working)
 {
     // A failed run records no totals.
-    Working* const recorded = values.CalcFailed ? nullptr : working;
-    const StatedSum<LD> grossOrTakeHome = grossUp ? GrossSalarySum(values, period, recorded) : TakeHomeSum(values, recorded);
+    if (!working || values.CalcFailed) {
+        values.GrossOrTakeHome = grossUp ? GrossSalary(values, period) : TakeHomePay(values);
+        const OnceOffNote note = OnceOffRule(values);
+        values.TotalCostToCompany = grossUp ? GrossUpCostToCompany(values) : ForwardCostToCompany(values);
+        return note;
+    }
+    using Stated = StatedSum<LD>;
+    const Stated grossOrTakeHome = grossUp ? GrossSalarySum<Stated>(values, period) : TakeHomeSum<Stated>(values);
     values.GrossOrTakeHome = grossOrTakeHome.value();
     const OnceOffNote note = OnceOffRule(values);
-    const StatedSum<LD> costToCompany = grossUp ? GrossUpCostSum(values, recorded) : ForwardCostSum(values, recorded);
+    const Stated costToCompany = grossUp ? GrossUpCostSum<Stated>(values) : ForwardCostSum<Stated>(values);
     values.TotalCostToCompany = costToCompany.value();
-    if (recorded) {
-        if (grossUp)
-            recorded->result(
-                {"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
-                grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
-        else
-            recorded->result({"Take-home pay", "Netto salaris"}, grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
-        recorded->result({"Total cost to company", "Totale koste vir die maatskappy"}, costToCompany.text(),
-                         values.TotalCostToCompany, "TotCostComp", 2);
-    }
+    if (grossUp)
+        working->result({"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
+                        grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
+    else
+        working->result({"Take-home pay", "Netto salaris"}, grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
+    working->result({"Total cost to company", "Totale koste vir die maatskappy"}, costToCompany.text(),
+                    values.TotalCostToCompany, "TotCostComp", 2);
     return note;
 }

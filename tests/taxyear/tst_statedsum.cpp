@@ -6,8 +6,14 @@
 #include <bit>
 #include <cstdint>
 
-// A stated sum's figure is the plain expression of its terms, in their order and arithmetic, and
-// its rule shows those same terms.
+// A sum's figure, plain or stated, is the plain expression of its terms in their order and
+// arithmetic, and a stated one's rule shows those same terms.
+template <typename Sum>
+double Added(double first, double second, double third)
+{
+    return Sum(Rand(first)).plus(Rand(second)).plus(Rand(third)).value();
+}
+
 class StatedSumTest : public QObject {
     Q_OBJECT
 private slots:
@@ -30,12 +36,15 @@ private slots:
         QFETCH(double, second);
         QFETCH(double, third);
         QFETCH(double, sum);
-        Working working;
-        const double value = extended
-                                 ? StatedSum<long double>(Rand(first), &working).plus(Rand(second)).plus(Rand(third)).value()
-                                 : StatedSum<double>(Rand(first), nullptr).plus(Rand(second)).plus(Rand(third)).value();
         // Bit for bit: QCOMPARE on doubles would let a last-place difference (or a zero's sign) pass.
-        QCOMPARE(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(sum));
+        const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+        if (extended) {
+            QCOMPARE(bits(Added<PlainSum<long double>>(first, second, third)), bits(sum));
+            QCOMPARE(bits(Added<StatedSum<long double>>(first, second, third)), bits(sum));
+        } else {
+            QCOMPARE(bits(Added<PlainSum<double>>(first, second, third)), bits(sum));
+            QCOMPARE(bits(Added<StatedSum<double>>(first, second, third)), bits(sum));
+        }
     }
 
     void statesTheTermsItAdds_data()
@@ -55,8 +64,7 @@ private slots:
         QFETCH(double, sum);
         QFETCH(QString, english);
         QFETCH(QString, afrikaans);
-        Working working;
-        StatedSum<long double> stated(Rand(10000), &working);
+        StatedSum<long double> stated(Rand(10000));
         stated.plus(Rand(plus)).minus(Rand(minus));
         QCOMPARE(stated.value(), sum);
         QCOMPARE(QString::fromStdString(stated.text().english), english);

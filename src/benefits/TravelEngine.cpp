@@ -85,6 +85,18 @@ void SplitKm(const TaxYear& year, const TravelSlot& slot, TravelResult& result)
 
 constexpr WorkingSection Travel = WorkingSection::Deductions;
 
+template <typename Sum>
+Sum TotalCosts(const TravelSlot& slot)
+{
+    Sum sum(Rand(slot.FuelOil));
+    sum.plus(Rand(slot.RepairsMaintenance))
+        .plus(Rand(slot.InsuranceLicence))
+        .plus(Rand(slot.OtherExpenses))
+        .plus(Rand(slot.WearAndTear))
+        .plus(Rand(slot.LeasePayments));
+    return sum;
+}
+
 constexpr Words VehicleValueSetAside{
     "not taken into account: with an accurate record of the distances the claim is the business share of the actual costs",
     "nie in ag geneem nie: met 'n akkurate rekord van die afstande is die eis die besigheidsdeel van die werklike koste"};
@@ -154,19 +166,15 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
     TravelResult& result = store.Result;
     const double days = slot.Days;
 
-    result.TotalCosts = slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses
-                        + slot.WearAndTear + slot.LeasePayments;
-    SplitDistance(year, slot, result, working);
-    if (working)
-        working->add(Travel, {"Total costs", "Totale koste"},
-                        RuleSum(Rand(slot.FuelOil))
-                            .plus(Rand(slot.RepairsMaintenance))
-                            .plus(Rand(slot.InsuranceLicence))
-                            .plus(Rand(slot.OtherExpenses))
-                            .plus(Rand(slot.WearAndTear))
-                            .plus(Rand(slot.LeasePayments))
-                            .text(),
-                        result.TotalCosts);
+    if (working) {
+        const auto totalCosts = TotalCosts<StatedSum<double>>(slot);
+        result.TotalCosts = totalCosts.value();
+        SplitDistance(year, slot, result, working);
+        working->add(Travel, {"Total costs", "Totale koste"}, totalCosts.text(), result.TotalCosts);
+    } else {
+        result.TotalCosts = TotalCosts<PlainSum<double>>(slot).value();
+        SplitDistance(year, slot, result, working);
+    }
 
     if (slot.CloseKm != 0 || slot.OpenKm != 0 || slot.BusinessKm != 0) {
         if (working)

@@ -47,18 +47,40 @@ struct RaLimits {
     double limit;
 };
 
+// The income limit C is taken on.
+template <typename Sum>
+Sum LimitCBase(const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
+{
+    Sum sum(Rand(setup.carBenefit));
+    sum.plus(Rand(values.TravelAllowance)).plus(Rand(values.OtherFringe)).plus(Rand(values.MedExcess)).plus(Rand(values.OtherTotal));
+    if (!setup.fundMember)
+        sum.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
+    return sum;
+}
+
 RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary,
                     double pension)
 {
     RaLimits limits;
     limits.limitA = LimitA(year, pension, setup.period);
-    LD otherIncome = LD(setup.carBenefit) + values.TravelAllowance + values.OtherFringe + values.MedExcess + values.OtherTotal;
-    if (!setup.fundMember)
-        otherIncome += salary;
-    limits.limitCBase = static_cast<double>(otherIncome);
-    limits.limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome);
+    const auto otherIncome = LimitCBase<PlainSum<LD>>(values, setup, salary);
+    limits.limitCBase = otherIncome.value();
+    limits.limitC = static_cast<double>(LD(year.RaLimitRate) * otherIncome.total());
     limits.limit = Greatest(limits.limitA, setup.limitB, limits.limitC);
     return limits;
+}
+
+template <typename Sum>
+Sum TakeHome(const SalaryPackageValues& values)
+{
+    Sum sum(Rand(values.GrossSearch));
+    sum.plus(Rand(values.TravelAllowance))
+        .minus(Rand(values.PensionDeducted))
+        .minus(Rand(values.MedDeductions))
+        .minus(Rand(values.TaxDeducted))
+        .minus(Rand(values.UifEmployee))
+        .minus(Rand(values.ProvidentDeducted));
+    return sum;
 }
 
 // The steps of the pass up to its taxable amount; kept out of the pass, which the search runs
@@ -70,13 +92,8 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
     working.add(WorkingSection::Income, {"Gross salary", "Bruto salaris"}, {"{}", "{}"}, {Rand(salary)}, salary);
     PackageWorking::RecordBenefits(working, year, values, setup.period, setup.carBenefit, MedicalCap(year, values, setup.period));
     PackageWorking::RecordFunds(working, values, salary);
-    RuleSum otherIncome(Rand(setup.carBenefit));
-    otherIncome.plus(Rand(values.TravelAllowance))
-        .plus(Rand(values.OtherFringe))
-        .plus(Rand(values.MedExcess))
-        .plus(Rand(values.OtherTotal));
-    if (!setup.fundMember)
-        otherIncome.plus(Rand(salary)).then({" (no retirement fund: the salary too)", " (geen uittreefonds nie: ook die salaris)"});
+    // The same terms as the limit's own figure, here stated.
+    const auto otherIncome = LimitCBase<StatedSum<LD>>(values, setup, salary);
     PackageWorking::RecordRaLimits(
         working, year, values, setup.period,
         {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
@@ -92,18 +109,12 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
                  taxableRule.text(), taxable);
 }
 
-[[gnu::cold, gnu::noinline]] void RecordTakeHome(Working& working, const SalaryPackageValues& values, double takeHome)
+
+[[gnu::cold, gnu::noinline]] double RecordTakeHome(Working& working, const SalaryPackageValues& values)
 {
-    working.result({"Take-home pay", "Netto salaris"},
-                   RuleSum(Rand(values.GrossSearch))
-                       .plus(Rand(values.TravelAllowance))
-                       .minus(Rand(values.PensionDeducted))
-                       .minus(Rand(values.MedDeductions))
-                       .minus(Rand(values.TaxDeducted))
-                       .minus(Rand(values.UifEmployee))
-                       .minus(Rand(values.ProvidentDeducted))
-                       .text(),
-                   takeHome, "", 2);
+    const auto takeHome = TakeHome<StatedSum<LD>>(values);
+    working.result({"Take-home pay", "Netto salaris"}, takeHome.text(), takeHome.value(), "", 2);
+    return takeHome.value();
 }
 
 } // namespace
@@ -154,12 +165,9 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
     values.UifEmployer = shares.employerUif;
     values.SkillsLevy = shares.skillsLevy;
 
-    const double takeHome =
-        static_cast<double>(LD(salary) + values.TravelAllowance - values.PensionDeducted - values.MedDeductions
-                            - values.TaxDeducted - values.UifEmployee - values.ProvidentDeducted);
     if (working)
-        RecordTakeHome(*working, values, takeHome);
-    return takeHome;
+        return RecordTakeHome(*working, values);
+    return TakeHome<PlainSum<LD>>(values).value();
 }
 
 std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)

@@ -5,32 +5,85 @@
 
 using LD = long double;
 
+namespace {
+
+// Each total from its terms, in extended precision.
+
+template <typename Sum>
+Sum GrossSalarySum(const SalaryPackageValues& values, PackagePeriod period)
+{
+    Sum sum(Rand(values.NetRequired));
+    sum.plus(Rand(values.PensionDeducted))
+        .plus(Rand(values.MedDeductions))
+        .plus(Rand(values.UifEmployee))
+        .plus(Rand(values.TaxDeducted))
+        .plus(Rand(values.OtherTotal))
+        .plus(Rand(values.ProvidentDeducted));
+    if (period == PackagePeriod::Monthly)
+        sum.plus(Rand(values.MedAidEmployee));
+    return sum;
+}
+
+template <typename Sum>
+Sum GrossUpCostSum(const SalaryPackageValues& values)
+{
+    Sum sum(Rand(values.GrossOrTakeHome));
+    sum.plus(Rand(values.MedAidEmployer))
+        .plus(Rand(values.EmployerPension))
+        .plus(Rand(values.UifEmployer))
+        .plus(Rand(values.SkillsLevy))
+        .plus(Rand(values.CarCostCC))
+        .plus(Rand(values.EmployerProvident));
+    return sum;
+}
+
+template <typename Sum>
+Sum TakeHomeSum(const SalaryPackageValues& values)
+{
+    Sum sum(Rand(values.PackageAmount));
+    sum.minus(Rand(values.MedAidEmployee))
+        .minus(Rand(values.OtherFringe))
+        .minus(Rand(values.PensionDeducted))
+        .minus(Rand(values.ProvidentDeducted))
+        .minus(Rand(values.MedDeductions))
+        .minus(Rand(values.UifEmployee))
+        .minus(Rand(values.TaxDeducted))
+        .minus(Rand(values.MedAidEmployer));
+    return sum;
+}
+
+template <typename Sum>
+Sum ForwardCostSum(const SalaryPackageValues& values)
+{
+    Sum sum(Rand(values.PackageAmount));
+    sum.plus(Rand(values.EmployerPension))
+        .plus(Rand(values.EmployerProvident))
+        .plus(Rand(values.UifEmployer))
+        .plus(Rand(values.SkillsLevy))
+        .plus(Rand(values.CarCostCC));
+    return sum;
+}
+
+} // namespace
+
 double GrossSalary(const SalaryPackageValues& values, PackagePeriod period)
 {
-    LD sum = LD(values.NetRequired) + values.PensionDeducted + values.MedDeductions + values.UifEmployee + values.TaxDeducted
-             + values.OtherTotal + values.ProvidentDeducted;
-    if (period == PackagePeriod::Monthly)
-        sum = sum + values.MedAidEmployee;
-    return static_cast<double>(sum);
+    return GrossSalarySum<PlainSum<LD>>(values, period).value();
 }
 
 double GrossUpCostToCompany(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(values.GrossOrTakeHome) + values.MedAidEmployer + values.EmployerPension + values.UifEmployer
-                               + values.SkillsLevy + values.CarCostCC + values.EmployerProvident);
+    return GrossUpCostSum<PlainSum<LD>>(values).value();
 }
 
 double TakeHomePay(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(values.PackageAmount) - values.MedAidEmployee - values.OtherFringe - values.PensionDeducted
-                               - values.ProvidentDeducted - values.MedDeductions - values.UifEmployee - values.TaxDeducted
-                               - values.MedAidEmployer);
+    return TakeHomeSum<PlainSum<LD>>(values).value();
 }
 
 double ForwardCostToCompany(const SalaryPackageValues& values)
 {
-    return static_cast<double>(LD(values.PackageAmount) + values.EmployerPension + values.EmployerProvident + values.UifEmployer
-                               + values.SkillsLevy + values.CarCostCC);
+    return ForwardCostSum<PlainSum<LD>>(values).value();
 }
 
 OnceOffNote OnceOffRule(const SalaryPackageValues& values)
@@ -44,66 +97,27 @@ OnceOffNote OnceOffRule(const SalaryPackageValues& values)
     return OnceOffNote::Unchanged;
 }
 
-namespace {
-
-void RecordTotals(Working& working, const SalaryPackageValues& values, PackagePeriod period, bool grossUp)
-{
-    if (grossUp) {
-        RuleSum gross(Rand(values.NetRequired));
-        gross.plus(Rand(values.PensionDeducted))
-            .plus(Rand(values.MedDeductions))
-            .plus(Rand(values.UifEmployee))
-            .plus(Rand(values.TaxDeducted))
-            .plus(Rand(values.OtherTotal))
-            .plus(Rand(values.ProvidentDeducted));
-        if (period == PackagePeriod::Monthly)
-            gross.plus(Rand(values.MedAidEmployee));
-        working.result(
-            {"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
-            gross.text(), values.GrossOrTakeHome, "GrossSal", 2);
-        working.result({"Total cost to company", "Totale koste vir die maatskappy"},
-                       RuleSum(Rand(values.GrossOrTakeHome))
-                           .plus(Rand(values.MedAidEmployer))
-                           .plus(Rand(values.EmployerPension))
-                           .plus(Rand(values.UifEmployer))
-                           .plus(Rand(values.SkillsLevy))
-                           .plus(Rand(values.CarCostCC))
-                           .plus(Rand(values.EmployerProvident))
-                           .text(),
-                       values.TotalCostToCompany, "TotCostComp", 2);
-        return;
-    }
-    working.result({"Take-home pay", "Netto salaris"},
-                   RuleSum(Rand(values.PackageAmount))
-                       .minus(Rand(values.MedAidEmployee))
-                       .minus(Rand(values.OtherFringe))
-                       .minus(Rand(values.PensionDeducted))
-                       .minus(Rand(values.ProvidentDeducted))
-                       .minus(Rand(values.MedDeductions))
-                       .minus(Rand(values.UifEmployee))
-                       .minus(Rand(values.TaxDeducted))
-                       .minus(Rand(values.MedAidEmployer))
-                       .text(),
-                   values.GrossOrTakeHome, "GrossSal", 2);
-    working.result({"Total cost to company", "Totale koste vir die maatskappy"},
-                   RuleSum(Rand(values.PackageAmount))
-                       .plus(Rand(values.EmployerPension))
-                       .plus(Rand(values.EmployerProvident))
-                       .plus(Rand(values.UifEmployer))
-                       .plus(Rand(values.SkillsLevy))
-                       .plus(Rand(values.CarCostCC))
-                       .text(),
-                   values.TotalCostToCompany, "TotCostComp", 2);
-}
-
-} // namespace
-
 OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working)
 {
-    values.GrossOrTakeHome = grossUp ? GrossSalary(values, period) : TakeHomePay(values);
+    // A failed run records no totals.
+    if (!working || values.CalcFailed) {
+        values.GrossOrTakeHome = grossUp ? GrossSalary(values, period) : TakeHomePay(values);
+        const OnceOffNote note = OnceOffRule(values);
+        values.TotalCostToCompany = grossUp ? GrossUpCostToCompany(values) : ForwardCostToCompany(values);
+        return note;
+    }
+    using Stated = StatedSum<LD>;
+    const Stated grossOrTakeHome = grossUp ? GrossSalarySum<Stated>(values, period) : TakeHomeSum<Stated>(values);
+    values.GrossOrTakeHome = grossOrTakeHome.value();
     const OnceOffNote note = OnceOffRule(values);
-    values.TotalCostToCompany = grossUp ? GrossUpCostToCompany(values) : ForwardCostToCompany(values);
-    if (working && !values.CalcFailed)
-        RecordTotals(*working, values, period, grossUp);
+    const Stated costToCompany = grossUp ? GrossUpCostSum<Stated>(values) : ForwardCostSum<Stated>(values);
+    values.TotalCostToCompany = costToCompany.value();
+    if (grossUp)
+        working->result({"Gross salary (the net required and the deductions)", "Bruto salaris (die netto benodig en die aftrekkings)"},
+                        grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
+    else
+        working->result({"Take-home pay", "Netto salaris"}, grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
+    working->result({"Total cost to company", "Totale koste vir die maatskappy"}, costToCompany.text(),
+                    values.TotalCostToCompany, "TotCostComp", 2);
     return note;
 }

@@ -118,6 +118,66 @@ private:
     int terms_ = 1;
 };
 
+// A sum the calculation makes and its working states. A calculation writes its terms once, as a
+// function template over the kind of sum, and takes its figure from `PlainSum` where no working
+// is recorded (the plain expression, nothing formatted) and from `StatedSum` where one is (the
+// same figure, with the rule showing those terms): so neither can have a term the other lacks.
+// Each term is added in `Number` arithmetic in the order given, a term of 0 too.
+template <typename Number>
+class PlainSum {
+public:
+    explicit PlainSum(WorkingFigure first) : value_(first.value) {}
+    PlainSum& plus(WorkingFigure figure)
+    {
+        value_ += figure.value;
+        return *this;
+    }
+    PlainSum& minus(WorkingFigure figure)
+    {
+        value_ -= figure.value;
+        return *this;
+    }
+    PlainSum& then(Words) { return *this; }
+    // The sum, stored as a double.
+    double value() const { return static_cast<double>(value_); }
+    // The sum in its own arithmetic, for a calculation that goes on in it.
+    Number total() const { return value_; }
+
+private:
+    Number value_;
+};
+
+template <typename Number>
+class StatedSum {
+public:
+    explicit StatedSum(WorkingFigure first) : sum_(first), rule_(first) {}
+    StatedSum& plus(WorkingFigure figure)
+    {
+        sum_.plus(figure);
+        rule_.plus(figure);
+        return *this;
+    }
+    StatedSum& minus(WorkingFigure figure)
+    {
+        sum_.minus(figure);
+        rule_.minus(figure);
+        return *this;
+    }
+    // Words after the sum that add nothing to it (" (no retirement fund: the salary too)").
+    StatedSum& then(Words text)
+    {
+        rule_.then(text);
+        return *this;
+    }
+    double value() const { return sum_.value(); }
+    Number total() const { return sum_.total(); }
+    const WorkingText& text() const { return rule_.text(); }
+
+private:
+    PlainSum<Number> sum_;
+    RuleSum rule_;
+};
+
 // A figure as a rule states it: spaces between thousands, a decimal point (English) or comma
 // (Afrikaans), a whole amount without decimals, otherwise at least two and at most six; as the
 // text forms show it (`shown`), an amount of rand with a fraction to the cent.

@@ -67,20 +67,28 @@ double SecondsPerRun(Calc calc, const Case& c, SalaryPackageValues& result, Gros
 
 bool Same(const SalaryPackageValues& a, const SalaryPackageValues& b)
 {
-    const double SalaryPackageValues::*fields[] = {
-        &SalaryPackageValues::GrossSearch, &SalaryPackageValues::RaDeduction, &SalaryPackageValues::PensionDeducted,
-        &SalaryPackageValues::EmployerPension, &SalaryPackageValues::ProvidentDeducted,
-        &SalaryPackageValues::EmployerProvident, &SalaryPackageValues::UifEmployee, &SalaryPackageValues::UifEmployer,
-        &SalaryPackageValues::SkillsLevy, &SalaryPackageValues::TaxDeducted, &SalaryPackageValues::MedDeductions,
-        &SalaryPackageValues::MedExcess, &SalaryPackageValues::TaxFreeMed, &SalaryPackageValues::LimitA,
-        &SalaryPackageValues::LimitC};
+    const double SalaryPackageValues::*fields[] = {&SalaryPackageValues::GrossSearch,
+                                                   &SalaryPackageValues::RaDeduction,
+                                                   &SalaryPackageValues::PensionDeducted,
+                                                   &SalaryPackageValues::EmployerPension,
+                                                   &SalaryPackageValues::ProvidentDeducted,
+                                                   &SalaryPackageValues::EmployerProvident,
+                                                   &SalaryPackageValues::UifEmployee,
+                                                   &SalaryPackageValues::UifEmployer,
+                                                   &SalaryPackageValues::SkillsLevy,
+                                                   &SalaryPackageValues::TaxDeducted,
+                                                   &SalaryPackageValues::MedDeductions,
+                                                   &SalaryPackageValues::MedExcess,
+                                                   &SalaryPackageValues::TaxFreeMed,
+                                                   &SalaryPackageValues::LimitA,
+                                                   &SalaryPackageValues::LimitC};
     for (const auto field : fields)
         if (std::memcmp(&(a.*field), &(b.*field), sizeof(double)) != 0)
             return false;
     return a.CalcFailed == b.CalcFailed;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -92,8 +100,7 @@ int main(int argc, char** argv)
         // Pension and provident 50 % each: the take-home pay never grows.
         {"monthly, funds take all", PackagePeriod::Monthly, 1000.0, 50, true},
     };
-    std::printf("%-26s %-21s %13s %14s %14s %9s  %s\n", "case", "outcome", "gross salary", "rand by rand",
-                "new", "ratio", "results");
+    std::printf("%-26s %-21s %13s %14s %14s %9s  %s\n", "case", "outcome", "gross salary", "rand by rand", "new", "ratio", "results");
     for (const Case& c : cases) {
         SalaryPackageValues fast;
         GrossUpOutcome fastOutcome;
@@ -102,16 +109,16 @@ int main(int argc, char** argv)
         };
         const double fastSeconds = SecondsPerRun(grossUp, c, fast, fastOutcome);
         if (c.slowReference && !all) {
-            std::printf("%-26s %-21s %13.0f %14s %12.3f us %9s\n", c.name, OutcomeName(fastOutcome), fast.GrossSearch,
-                        "(--all)", fastSeconds * 1e6, "");
+            std::printf("%-26s %-21s %13.0f %14s %12.3f us %9s\n", c.name, OutcomeName(fastOutcome), fast.GrossSearch, "(--all)",
+                        fastSeconds * 1e6, "");
             continue;
         }
         std::fflush(stdout);
         SalaryPackageValues reference;
         GrossUpOutcome referenceOutcome;
         const double referenceSeconds = SecondsPerRun(CalcGrossUpRandByRand, c, reference, referenceOutcome);
-        std::printf("%-26s %-21s %13.0f %12.4f s %12.3f us %9.0f  %s\n", c.name, OutcomeName(fastOutcome),
-                    fast.GrossSearch, referenceSeconds, fastSeconds * 1e6, referenceSeconds / fastSeconds,
+        std::printf("%-26s %-21s %13.0f %12.4f s %12.3f us %9.0f  %s\n", c.name, OutcomeName(fastOutcome), fast.GrossSearch,
+                    referenceSeconds, fastSeconds * 1e6, referenceSeconds / fastSeconds,
                     fastOutcome == referenceOutcome && Same(fast, reference) ? "identical" : "DIFFERENT");
     }
     return 0;

@@ -83,7 +83,7 @@ bool Pack(const Calculator& monthly, int count, bool working, unsigned threads, 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -46,13 +46,13 @@ int Read(const QString& path, const std::string& sheet)
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("workbook reader  %8lld rows (%lld cells, %lld bytes of text) in %7.3f s: %10.0f rows/s, peak %.1f MB resident\n",
-                rows, cells, bytes, seconds, rows / seconds, usage.ru_maxrss / 1024.0);
+    std::printf("workbook reader  %8lld rows (%lld cells, %lld bytes of text) in %7.3f s: %10.0f rows/s, peak %.1f MB resident\n", rows,
+                cells, bytes, seconds, rows / seconds, usage.ru_maxrss / 1024.0);
     return 0;
 }
 
-const char* const Names[] = {"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel",
-                             "Sipho Dlamini", "O'Brien, Mary", "Nomvula Zulu"};
+const char* const Names[] = {"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha",
+                             "Ayesha Patel", "Sipho Dlamini",         "O'Brien, Mary",  "Nomvula Zulu"};
 constexpr int NameCount = 8;
 
 int Make(long long rows, const QString& path)
@@ -62,15 +62,16 @@ int Make(long long rows, const QString& path)
         return 1;
     QByteArray chunk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet "
                        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">";
-    const char* const header[] = {"EmployeeNo", "Name", "Age", "Salary", "Commissions", "Bonus", "TravelAllowance",
-                                  "MedicalAid", "Pension", "RetirementAnnuity", "StartDate", "EndDate"};
+    const char* const header[] = {
+        "EmployeeNo",        "Name",      "Age",    "Salary", "Commissions", "Bonus", "TravelAllowance", "MedicalAid", "Pension",
+        "RetirementAnnuity", "StartDate", "EndDate"};
     for (const char* name : header)
         chunk += "<c t=\"inlineStr\"><is><t>" + QByteArray(name) + "</t></is></c>";
     chunk += "</row>";
     for (long long i = 0; i < rows - 1; ++i) {
         const auto number = [&](long long value) { chunk += "<c><v>" + QByteArray::number(value) + "</v></c>"; };
-        chunk += "<row r=\"" + QByteArray::number(i + 2) + "\"><c t=\"inlineStr\"><is><t>E" + QByteArray::number(i + 1) +
-                 "</t></is></c><c t=\"s\"><v>" + QByteArray::number(i % NameCount) + "</v></c>";
+        chunk += "<row r=\"" + QByteArray::number(i + 2) + "\"><c t=\"inlineStr\"><is><t>E" + QByteArray::number(i + 1)
+                 + "</t></is></c><c t=\"s\"><v>" + QByteArray::number(i % NameCount) + "</v></c>";
         number(20 + i % 50);
         number(3000 + (i * 37) % 60000);
         number((i % 7) * 250);
@@ -98,14 +99,13 @@ int Make(long long rows, const QString& path)
     const QByteArray workbook = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                                 "<sheets><sheet name=\"Staff\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-    const QByteArray relationships =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-        "Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
-        "Target=\"sharedStrings.xml\"/>"
-        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
-        "Target=\"styles.xml\"/></Relationships>";
+    const QByteArray relationships = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                                     "Target=\"worksheets/sheet1.xml\"/>"
+                                     "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+                                     "Target=\"sharedStrings.xml\"/>"
+                                     "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+                                     "Target=\"styles.xml\"/></Relationships>";
     const QByteArray styles = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
                               "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
     const QByteArray types = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -120,10 +120,9 @@ int Make(long long rows, const QString& path)
         return source && zip_file_add(archive, name, source, 0) >= 0;
     };
     zip_source_t* sheetSource = zip_source_file(archive, QFile::encodeName(sheet.fileName()).constData(), 0, -1);
-    const bool added = add("[Content_Types].xml", types) && add("xl/workbook.xml", workbook) &&
-                       add("xl/_rels/workbook.xml.rels", relationships) && add("xl/sharedStrings.xml", strings) &&
-                       add("xl/styles.xml", styles) && sheetSource &&
-                       zip_file_add(archive, "xl/worksheets/sheet1.xml", sheetSource, 0) >= 0;
+    const bool added = add("[Content_Types].xml", types) && add("xl/workbook.xml", workbook) && add("xl/_rels/workbook.xml.rels", relationships)
+                       && add("xl/sharedStrings.xml", strings) && add("xl/styles.xml", styles) && sheetSource
+                       && zip_file_add(archive, "xl/worksheets/sheet1.xml", sheetSource, 0) >= 0;
     if (!added || zip_close(archive) != 0) {
         std::fprintf(stderr, "bench_workbook: cannot write %s\n", qPrintable(path));
         return 1;
@@ -131,7 +130,7 @@ int Make(long long rows, const QString& path)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

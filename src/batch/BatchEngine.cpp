@@ -43,8 +43,9 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
     for (const std::string& kept : options.keep) {
         if (FindInput(calculator.inputs, kept))
             return "--keep: " + kept + " is an input of " + calculator.name + "; an input's column is written anyway";
-        if (kept == "Error" || std::any_of(calculator.outputs.begin(), calculator.outputs.end(),
-                                           [&](const OutputDescription& output) { return output.name == kept; }))
+        if (kept == "Error" || std::any_of(calculator.outputs.begin(), calculator.outputs.end(), [&](const OutputDescription& output) {
+                return output.name == kept;
+            }))
             return "--keep: " + kept + " is the name of an output column of " + calculator.name;
         if (std::find(names.begin(), names.end(), kept) == names.end())
             return "--keep: " + std::string(file) + " has no column " + kept;
@@ -53,8 +54,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i].empty())
             return "column " + std::to_string(i + 1) + " of the header has no name (an empty or merged header cell): every column needs one";
-        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i])
-            != names.begin() + static_cast<std::ptrdiff_t>(i))
+        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) != names.begin() + static_cast<std::ptrdiff_t>(i))
             return names[i] + ": given twice";
         if (const InputDescription* rule = FindInput(calculator.inputs, names[i])) {
             columns.input.push_back(static_cast<std::size_t>(rule - calculator.inputs.data()));
@@ -72,8 +72,7 @@ std::string ReadColumns(const Calculator& calculator, const RecordBlock& block, 
 // The settings rates, asked for once, when the first row needs one, by whichever thread has it.
 class SettingsCache {
 public:
-    SettingsCache(const Calculator& calculator, const SettingsFiller& fillSettings)
-        : calculator_(calculator), fillSettings_(fillSettings)
+    SettingsCache(const Calculator& calculator, const SettingsFiller& fillSettings) : calculator_(calculator), fillSettings_(fillSettings)
     {
     }
 
@@ -118,8 +117,8 @@ bool DecimalCommaNumber(std::string_view cell, std::string& number)
 // its text; returns whether any row failed.
 class RowWorker {
 public:
-    RowWorker(const Calculator& calculator, const BatchColumns& columns, SettingsCache& settings,
-              std::span<BatchOutput* const> outputs, const BatchOptions& options)
+    RowWorker(const Calculator& calculator, const BatchColumns& columns, SettingsCache& settings, std::span<BatchOutput* const> outputs,
+              const BatchOptions& options)
         : calculator_(calculator), columns_(columns), settings_(settings), outputs_(outputs), options_(options),
           given_(calculator.inputs.size()), numbers_(calculator.inputs.size())
     {
@@ -231,8 +230,7 @@ private:
         }
         std::string accepted = Accepted(rule);
         std::replace(accepted.begin(), accepted.end(), '.', ',');
-        return rule.name + ": " + accepted + " (a decimal comma: the file is separated by semicolons), not \"" + std::string(cell)
-               + "\"";
+        return rule.name + ": " + accepted + " (a decimal comma: the file is separated by semicolons), not \"" + std::string(cell) + "\"";
     }
 
     // A printout's name holds what the print panel's name box would.
@@ -274,7 +272,7 @@ private:
 // Rows calculated together: enough to keep every core busy, few enough to hold in memory.
 constexpr std::size_t BlockRecords = 16384;
 
-} // namespace
+}  // namespace
 
 BatchResult RunBatch(const Calculator& calculator, RowSource& source, std::span<BatchOutput* const> outputs,
                      const SettingsFiller& fillSettings, const BatchOptions& options, std::string& message)

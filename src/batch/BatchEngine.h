@@ -40,21 +40,21 @@ struct BatchColumns {
     const Calculator* calculator = nullptr;
     std::vector<std::string> names;  // of the file's columns, as in its header
     std::vector<std::size_t> input;
-    CsvDialect dialect;  // the input's
-    CsvDialect output;   // the CSV output's
+    CsvDialect dialect;         // the input's
+    CsvDialect output;          // the CSV output's
     bool decimalAsked = false;  // the output's decimal mark was asked for: echoed amounts take it too
     bool exact = false;
 };
 
 // One answered row, as the calculating thread hands it to the outputs.
 struct BatchRow {
-    std::size_t number = 0;                                  // the data row, from 1
+    std::size_t number = 0;                                // the data row, from 1
     const std::vector<std::string_view>* cells = nullptr;  // the row's cells, as read (fewer on a short record)
-    std::string_view plainCells;  // the same with the separator after each, when none needs quotes
-    const std::vector<double>* outputs = nullptr;  // the figures as written; null when nothing was calculated
+    std::string_view plainCells;                           // the same with the separator after each, when none needs quotes
+    const std::vector<double>* outputs = nullptr;          // the figures as written; null when nothing was calculated
     std::string_view error;
-    const Working* working = nullptr;          // with BatchOptions::working
-    const PrintoutMaker* printout = nullptr;   // with BatchOptions::printout, when calculated
+    const Working* working = nullptr;         // with BatchOptions::working
+    const PrintoutMaker* printout = nullptr;  // with BatchOptions::printout, when calculated
 };
 
 // Where a batch's rows go. encode runs on the calculating threads (it reads nothing that write
@@ -66,7 +66,7 @@ public:
     virtual void encode(const BatchRow& row, std::string& text) const = 0;
     virtual void write(std::string_view text) = 0;
     virtual bool good() const = 0;  // the batch stops when it is not
-    virtual void flush() {}  // the rows written so far reach the reader (the input paused)
+    virtual void flush() {}         // the rows written so far reach the reader (the input paused)
 };
 
 // Where the rows come from: a CSV, a workbook's sheet. The first record is the header.

@@ -46,7 +46,7 @@ long long TakeUnits(std::string_view text, std::size_t& at)
     return units;
 }
 
-} // namespace
+}  // namespace
 
 double TotalLine::value() const
 {
@@ -133,7 +133,8 @@ std::vector<TotalLine> BatchTotals::lines() const
         std::vector<std::string> summed;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const Column& column = columns_[i];
-            if (!column.output || std::none_of(line.outputs.begin(), line.outputs.end(), [&](const char* name) { return column.name == name; }))
+            if (!column.output
+                || std::none_of(line.outputs.begin(), line.outputs.end(), [&](const char* name) { return column.name == name; }))
                 continue;
             summed.push_back(column.name);
             // Whole rand and --exact's millionths alike, in the return's cents.

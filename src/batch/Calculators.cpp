@@ -24,7 +24,7 @@ std::string JoinNames(const std::vector<InputDescription>& inputs)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Calculator>& Calculators()
 {
@@ -83,8 +83,7 @@ ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pa
     return parsed;
 }
 
-void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given,
-                        ParsedInputs& parsed)
+void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given, ParsedInputs& parsed)
 {
     const std::vector<InputDescription>& rules = calculator.inputs;
     parsed.values.resize(rules.size());
@@ -136,6 +135,7 @@ void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::opt
     if (startDate && endDate) {
         if (*endDate < *startDate)
             parsed.refusal = "EndDate: a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(*startDate)) + " (the start date) to "
-                             + FormatDaySerial(static_cast<int>(endRule->maximum)) + ", not \"" + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
+                             + FormatDaySerial(static_cast<int>(endRule->maximum)) + ", not \""
+                             + FormatDaySerial(static_cast<int>(*endDate)) + "\"";
     }
 }

@@ -28,5 +28,4 @@ ParsedInputs ParseInputs(const Calculator& calculator, const std::vector<std::pa
 
 // The same from texts by input index (nullopt: not given), into `parsed`, whose room is reused
 // from row to row of a batch.
-void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given,
-                        ParsedInputs& parsed);
+void ParseIndexedInputs(const Calculator& calculator, const std::vector<std::optional<std::string_view>>& given, ParsedInputs& parsed);

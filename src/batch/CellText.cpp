@@ -97,7 +97,7 @@ std::string DateText(int year, int month, int day)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string DayText(std::int64_t days)
 {

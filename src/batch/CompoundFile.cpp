@@ -38,7 +38,7 @@ QString EntryName(const unsigned char* entry)
     return name;
 }
 
-} // namespace
+}  // namespace
 
 CompoundFileKind CompoundFileKindOf(QFile& file)
 {
@@ -90,8 +90,7 @@ std::string CompoundFileReason(CompoundFileKind kind)
     case CompoundFileKind::BinaryWorkbook:
         return "the workbook is in the old Excel 97-2003 format (.xls), which cannot be read: save it as .xlsx, "
                ".ods or CSV";
-    case CompoundFileKind::Other:
-        break;
+    case CompoundFileKind::Other: break;
     }
     return "the file is an OLE compound document, not a workbook this program reads: save it as .xlsx, .ods or CSV";
 }

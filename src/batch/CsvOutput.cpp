@@ -141,11 +141,11 @@ private:
     bool convertMarks_ = false;
     bool exact_ = false;
     std::vector<int> decimals_;  // of the outputs
-    std::size_t width_ = 0;  // the header's columns, whatever a record holds
+    std::size_t width_ = 0;      // the header's columns, whatever a record holds
     std::vector<bool> numberColumn_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<BatchOutput> CsvOutput(std::ostream& out)
 {

@@ -180,9 +180,8 @@ private:
             recordBytes_ = ended && lineEnd ? 0 : recordBytes_ + 1;
             if (cellBytes_ > MaxCell || recordBytes_ > MaxRecord) {
                 const std::string where = records_ == 0 ? std::string("the header") : "data row " + std::to_string(records_);
-                message_ = where + " holds " + (cellBytes_ > MaxCell ? "a cell" : "cells")
-                           + " of more than " + Mebibytes(cellBytes_ > MaxCell ? MaxCell : MaxRecord)
-                           + ": not a staff list; the rows before it were answered";
+                message_ = where + " holds " + (cellBytes_ > MaxCell ? "a cell" : "cells") + " of more than "
+                           + Mebibytes(cellBytes_ > MaxCell ? MaxCell : MaxRecord) + ": not a staff list; the rows before it were answered";
                 parseAll(bytes + from, i - from);
                 return;
             }
@@ -287,7 +286,7 @@ private:
     bool headerRefused_ = false;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<RowSource> CsvSource(std::istream& in)
 {

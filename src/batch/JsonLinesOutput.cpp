@@ -61,7 +61,7 @@ private:
     std::vector<int> decimals_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<BatchOutput> JsonLinesOutput(std::ostream& out, bool afrikaans)
 {

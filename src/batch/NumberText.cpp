@@ -28,7 +28,7 @@ double Millionths(double value)
     return std::copysign(whole, value);
 }
 
-} // namespace
+}  // namespace
 
 double AmountValue(double value)
 {
@@ -82,7 +82,7 @@ long long PowerOfTen(int decimals)
     return scale;
 }
 
-} // namespace
+}  // namespace
 
 long long FigureUnits(double value, int decimals)
 {

@@ -40,10 +40,7 @@ private:
     bool readParagraphs(std::string& text, const CellPlace& place);
     bool stop(const std::string& reason);
     bool failed();
-    bool isElement(std::string_view space, std::string_view name) const
-    {
-        return part_.name() == name && part_.namespaceUri() == space;
-    }
+    bool isElement(std::string_view space, std::string_view name) const { return part_.name() == name && part_.namespaceUri() == space; }
 
     ZipArchive archive_;
     XmlPart part_;
@@ -70,14 +67,12 @@ bool OdsSheet::open(const QString& path, const std::string& sheet, std::string& 
         if (token != XmlPart::StartElement)
             continue;
         if (isElement(StyleNs, "style")) {
-            tableStyle = part_.attribute(StyleNs, "family") == "table" ? std::string(part_.attribute(StyleNs, "name"))
-                                                                        : std::string();
+            tableStyle = part_.attribute(StyleNs, "family") == "table" ? std::string(part_.attribute(StyleNs, "name")) : std::string();
         } else if (isElement(StyleNs, "table-properties")) {
             if (!tableStyle.empty() && part_.attribute(TableNs, "display") == "false")
                 hiddenStyles.insert(tableStyle);
         } else if (isElement(TableNs, "table")) {
-            const SheetName name{std::string(part_.attribute(TableNs, "name")),
-                                 hiddenStyles.contains(part_.attribute(TableNs, "style-name"))};
+            const SheetName name{std::string(part_.attribute(TableNs, "name")), hiddenStyles.contains(part_.attribute(TableNs, "style-name"))};
             if (sheet.empty() ? !name.hidden : name.name == sheet) {
                 sheetName_ = name.name;
                 tableDepth_ = part_.depth();
@@ -129,8 +124,7 @@ bool OdsSheet::readValuedRow(std::vector<WorkbookCell>& row, std::int64_t& numbe
                 return false;
             if (!row.empty())
                 return true;
-        } else if (isElement(TableNs, "table-row-group") || isElement(TableNs, "table-header-rows") ||
-                   isElement(TableNs, "table-rows")) {
+        } else if (isElement(TableNs, "table-row-group") || isElement(TableNs, "table-header-rows") || isElement(TableNs, "table-rows")) {
             continue;  // their rows are the sheet's rows
         } else if (!part_.skipElement()) {
             return failed();
@@ -159,8 +153,7 @@ bool OdsSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
                 return failed();
             continue;
         }
-        const std::int64_t repeat =
-            RepeatOf(part_.attribute(TableNs, "number-columns-repeated"), WorkbookLimits::Columns + 1);
+        const std::int64_t repeat = RepeatOf(part_.attribute(TableNs, "number-columns-repeated"), WorkbookLimits::Columns + 1);
         const CellPlace place{sheetName_, column + 1, number};
         cell = WorkbookCell();
         if (covered ? !part_.skipElement() : !readCell(cell, place))
@@ -170,12 +163,12 @@ bool OdsSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
             continue;
         }
         if (column + repeat > WorkbookLimits::Columns)
-            return stop("sheet \"" + sheetName_ + "\", row " + std::to_string(number) + " has more than " +
-                        std::to_string(WorkbookLimits::Columns) + " columns, more than a spreadsheet holds");
+            return stop("sheet \"" + sheetName_ + "\", row " + std::to_string(number) + " has more than "
+                        + std::to_string(WorkbookLimits::Columns) + " columns, more than a spreadsheet holds");
         rowBytes += static_cast<std::int64_t>(cell.text.size()) * repeat;
         if (rowBytes > WorkbookLimits::RowBytes)
-            return stop("sheet \"" + sheetName_ + "\", row " + std::to_string(number) + " holds more than " +
-                        std::to_string(WorkbookLimits::RowBytes >> 20) + " MiB of text");
+            return stop("sheet \"" + sheetName_ + "\", row " + std::to_string(number) + " holds more than "
+                        + std::to_string(WorkbookLimits::RowBytes >> 20) + " MiB of text");
         row.resize(static_cast<std::size_t>(column));
         row.insert(row.end(), static_cast<std::size_t>(repeat), cell);
         column += repeat;
@@ -283,7 +276,7 @@ bool OdsSheet::readParagraphs(std::string& text, const CellPlace& place)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<WorkbookReader> OpenOdsSheet(const QString& path, const std::string& sheet, std::string& message)
 {

@@ -94,7 +94,7 @@ private:
     mutable std::map<std::size_t, std::unique_ptr<PendingPrintout>> pending_;  // by the data row's number
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<BatchOutput> PackOutput(PrintoutPack& pack, std::string nameColumn, ReportLanguage language, bool working)
 {

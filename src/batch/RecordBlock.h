@@ -28,11 +28,11 @@ struct RecordBlock {
         std::size_t cellCount = 0;
         bool blank = false;
         bool quoteNotClosed = false;
-        bool plain = true;  // no cell needs quotes: the record is written back as it lies in `bytes`
+        bool plain = true;           // no cell needs quotes: the record is written back as it lies in `bytes`
         std::size_t tooLong = None;  // the column of a cell longer than any input can be, left empty
         std::size_t problem = None;  // a reason the source refuses the row (index in `problems`)
     };
-    std::string bytes;  // each cell followed by the separator
+    std::string bytes;                                       // each cell followed by the separator
     std::vector<std::pair<std::size_t, std::size_t>> cells;  // offset and length in `bytes`
     std::vector<Record> records;
     std::vector<std::string> problems;

@@ -11,8 +11,7 @@ bool StreamedSheet::next(std::vector<WorkbookCell>& row)
         if (!readValuedRow(valued_, number, copies)) {
             ended_ = true;
         } else if (number + copies - 1 > WorkbookLimits::Rows) {
-            message_ = "the sheet has more than " + std::to_string(WorkbookLimits::Rows) +
-                       " rows, more than a spreadsheet holds";
+            message_ = "the sheet has more than " + std::to_string(WorkbookLimits::Rows) + " rows, more than a spreadsheet holds";
             ended_ = true;
         } else {
             emptyRowsLeft_ = number - 1 - rowsGiven_;

@@ -33,13 +33,11 @@ StaffFileKind ZipKindOf(const QString& path, std::string& message)
         while (!mimeType.empty() && (mimeType.back() == '\n' || mimeType.back() == '\r' || mimeType.back() == ' '))
             mimeType.pop_back();
         if (mimeType != OdsMimeType)
-            return Unreadable(message, "the file is a zip archive of the type " + mimeType.substr(0, 80) +
-                                           ", not a spreadsheet");
+            return Unreadable(message, "the file is a zip archive of the type " + mimeType.substr(0, 80) + ", not a spreadsheet");
         // An encrypted document lists how each part is encrypted in its manifest.
         std::string manifest;
-        if (HasZipPart(archive.get(), "META-INF/manifest.xml") &&
-            ReadZipPartStart(archive.get(), "META-INF/manifest.xml", 1 << 20, manifest, message) &&
-            manifest.find("encryption-data") != std::string::npos)
+        if (HasZipPart(archive.get(), "META-INF/manifest.xml") && ReadZipPartStart(archive.get(), "META-INF/manifest.xml", 1 << 20, manifest, message)
+            && manifest.find("encryption-data") != std::string::npos)
             return Unreadable(message, "the workbook is encrypted (it has a password to open): save it without one, "
                                        "or as CSV");
         return StaffFileKind::Ods;
@@ -52,7 +50,7 @@ StaffFileKind ZipKindOf(const QString& path, std::string& message)
     return Unreadable(message, "the file is a zip archive that holds no workbook");
 }
 
-} // namespace
+}  // namespace
 
 StaffFileKind StaffFileKindOf(const QString& path, std::string& message)
 {
@@ -83,17 +81,13 @@ StaffFileKind StaffFileKindOf(const QString& path, std::string& message)
     return StaffFileKind::Csv;
 }
 
-std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& path, StaffFileKind kind, const std::string& sheet,
-                                             std::string& message)
+std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& path, StaffFileKind kind, const std::string& sheet, std::string& message)
 {
     switch (kind) {
-    case StaffFileKind::Xlsx:
-        return OpenXlsxSheet(path, sheet, message);
-    case StaffFileKind::Ods:
-        return OpenOdsSheet(path, sheet, message);
+    case StaffFileKind::Xlsx: return OpenXlsxSheet(path, sheet, message);
+    case StaffFileKind::Ods: return OpenOdsSheet(path, sheet, message);
     case StaffFileKind::Csv:
-    case StaffFileKind::Unreadable:
-        break;
+    case StaffFileKind::Unreadable: break;
     }
     message = "the file is not a workbook";
     return nullptr;

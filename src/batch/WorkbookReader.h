@@ -56,5 +56,4 @@ public:
 // Opens the workbook at path on its first sheet (the first the workbook shows: a hidden sheet is
 // read only when named), or on the sheet named `sheet` (its exact name). Returns null with the
 // reason in `message` (no such sheet: its name and the sheets there are).
-std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& path, StaffFileKind kind, const std::string& sheet,
-                                             std::string& message);
+std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& path, StaffFileKind kind, const std::string& sheet, std::string& message);

@@ -84,7 +84,7 @@ private:
     std::string message_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<RowSource> WorkbookSource(std::unique_ptr<WorkbookReader> reader)
 {

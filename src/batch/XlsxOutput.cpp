@@ -38,7 +38,8 @@ void PutNumber(std::string& text, Tag tag, double value)
 
 std::size_t Utf8Characters(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // UTF-8 as a workbook needs it: a byte that is not part of a UTF-8 character is taken as
@@ -52,7 +53,11 @@ bool PutText(std::string& text, std::string_view cell)
     std::size_t characters = 0;
     for (std::size_t i = 0; i < cell.size() && characters < CharactersInACell; ++characters) {
         const auto byte = static_cast<unsigned char>(cell[i]);
-        std::size_t length = byte < 0x80 ? 1 : byte >= 0xC2 && byte < 0xE0 ? 2 : byte >= 0xE0 && byte < 0xF0 ? 3 : byte >= 0xF0 && byte < 0xF5 ? 4 : 0;
+        std::size_t length = byte < 0x80                   ? 1
+                             : byte >= 0xC2 && byte < 0xE0 ? 2
+                             : byte >= 0xE0 && byte < 0xF0 ? 3
+                             : byte >= 0xF0 && byte < 0xF5 ? 4
+                                                           : 0;
         for (std::size_t k = 1; k < length; ++k)
             if (i + k >= cell.size() || (static_cast<unsigned char>(cell[i + k]) & 0xC0) != 0x80)
                 length = 0;
@@ -90,7 +95,7 @@ struct ColumnFormat {
     lxw_format* format = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 std::string DecimalsFormat(int decimals)
 {

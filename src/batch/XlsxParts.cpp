@@ -36,7 +36,7 @@ std::string TooMany(std::int64_t limit, const char* what)
     return "the workbook has more than " + std::to_string(limit) + " " + what;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadRunText(XmlPart& part, std::string& text, const CellPlace& place)
 {
@@ -143,8 +143,7 @@ bool ReadXlsxWorkbook(zip_t* archive, XlsxWorkbook& workbook, std::string& messa
             message = relationships.message();
             return false;
         }
-        if (token != XmlPart::StartElement || relationships.name() != "Relationship" ||
-            relationships.attribute("TargetMode") == "External")
+        if (token != XmlPart::StartElement || relationships.name() != "Relationship" || relationships.attribute("TargetMode") == "External")
             continue;
         const std::string_view type = relationships.attribute("Type");
         const std::string target = PartName(QStringLiteral("xl"), relationships.attribute("Target"));
@@ -180,8 +179,7 @@ bool IsDateFormatCode(std::string_view code)
     return false;
 }
 
-bool ReadXlsxDateStyles(zip_t* archive, const std::string& partName, std::vector<bool>& dateStyles,
-                        std::string& message)
+bool ReadXlsxDateStyles(zip_t* archive, const std::string& partName, std::vector<bool>& dateStyles, std::string& message)
 {
     XmlPart part;
     if (!part.open(archive, partName, message))
@@ -218,8 +216,7 @@ bool ReadXlsxDateStyles(zip_t* archive, const std::string& partName, std::vector
     dateStyles.clear();
     for (const int format : formats) {
         const auto custom = customDates.find(format);
-        dateStyles.push_back(custom != customDates.end() ? custom->second
-                                                         : (format >= 14 && format <= 22) || (format >= 45 && format <= 47));
+        dateStyles.push_back(custom != customDates.end() ? custom->second : (format >= 14 && format <= 22) || (format >= 45 && format <= 47));
     }
     return true;
 }
@@ -244,10 +241,10 @@ bool SharedStrings::read(zip_t* archive, const std::string& partName, std::strin
             return false;
         }
         text = UnescapedXlsxText(std::move(text));
-        if (static_cast<std::int64_t>(text_.size() + text.size()) > WorkbookLimits::SharedStringBytes ||
-            static_cast<std::int64_t>(ends_.size()) >= WorkbookLimits::SharedStrings) {
-            message = "the workbook's shared strings pass " + std::to_string(WorkbookLimits::SharedStringBytes >> 20) +
-                      " MiB or " + std::to_string(WorkbookLimits::SharedStrings) + " strings, more than this program reads";
+        if (static_cast<std::int64_t>(text_.size() + text.size()) > WorkbookLimits::SharedStringBytes
+            || static_cast<std::int64_t>(ends_.size()) >= WorkbookLimits::SharedStrings) {
+            message = "the workbook's shared strings pass " + std::to_string(WorkbookLimits::SharedStringBytes >> 20) + " MiB or "
+                      + std::to_string(WorkbookLimits::SharedStrings) + " strings, more than this program reads";
             return false;
         }
         text_ += text;

@@ -20,8 +20,8 @@ struct XlsxSheetEntry {
 };
 
 struct XlsxWorkbook {
-    std::vector<XlsxSheetEntry> sheets;  // in the workbook's order
-    bool date1904 = false;               // day 0 is 1 January 1904, not 30 December 1899
+    std::vector<XlsxSheetEntry> sheets;             // in the workbook's order
+    bool date1904 = false;                          // day 0 is 1 January 1904, not 30 December 1899
     std::map<std::string, std::string> sheetParts;  // relationship id -> part name
     std::string sharedStringsPart;                  // empty when the workbook has none
     std::string stylesPart;

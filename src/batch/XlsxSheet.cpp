@@ -327,8 +327,8 @@ void XlsxSheet::OnText(void* data, const char* text, int size)
     if (!sheet->collecting_ || sheet->skipDepth_ > 0 || sheet->failed_)
         return;
     if (static_cast<std::int64_t>(sheet->value_.size()) + size > WorkbookLimits::CellBytes)
-        return sheet->fail(CellPlace{sheet->sheetName_, sheet->column_, sheet->rowNumber_}.text() + " holds more than " +
-                           std::to_string(WorkbookLimits::CellBytes >> 20) + " MiB of text, more than a cell holds");
+        return sheet->fail(CellPlace{sheet->sheetName_, sheet->column_, sheet->rowNumber_}.text() + " holds more than "
+                           + std::to_string(WorkbookLimits::CellBytes >> 20) + " MiB of text, more than a cell holds");
     sheet->value_.append(text, static_cast<std::size_t>(size));
 }
 
@@ -343,14 +343,11 @@ void XlsxSheet::startRow(const char** attributes)
     const std::string_view reference = AttributeOf(attributes, "r");
     const std::int64_t number = reference.empty() ? lastRow_ + 1 : WholeNumberOf(reference).value_or(0);
     if (number < 1)
-        return fail("the workbook is damaged: sheet \"" + sheetName_ + "\" has a row numbered \"" + QuotedText(reference) +
-                    "\"");
+        return fail("the workbook is damaged: sheet \"" + sheetName_ + "\" has a row numbered \"" + QuotedText(reference) + "\"");
     if (number <= lastRow_)
-        return fail("the workbook is damaged: sheet \"" + sheetName_ + "\" has its rows out of order at row " +
-                    std::to_string(number));
+        return fail("the workbook is damaged: sheet \"" + sheetName_ + "\" has its rows out of order at row " + std::to_string(number));
     if (number > WorkbookLimits::Rows)
-        return fail("sheet \"" + sheetName_ + "\" has more than " + std::to_string(WorkbookLimits::Rows) +
-                    " rows, more than a spreadsheet holds");
+        return fail("sheet \"" + sheetName_ + "\" has more than " + std::to_string(WorkbookLimits::Rows) + " rows, more than a spreadsheet holds");
     lastRow_ = rowNumber_ = number;
     rowDepth_ = depth_;
     row_.clear();
@@ -363,11 +360,10 @@ void XlsxSheet::startCell(const char** attributes)
     const std::string_view reference = AttributeOf(attributes, "r");
     column_ = reference.empty() ? lastColumn_ + 1 : ColumnOf(reference);
     if (column_ == 0)
-        return fail("the workbook is damaged: sheet \"" + sheetName_ + "\" has a cell named \"" + QuotedText(reference) +
-                    "\"");
+        return fail("the workbook is damaged: sheet \"" + sheetName_ + "\" has a cell named \"" + QuotedText(reference) + "\"");
     if (column_ > WorkbookLimits::Columns)
-        return fail("sheet \"" + sheetName_ + "\", row " + std::to_string(rowNumber_) + " has more than " +
-                    std::to_string(WorkbookLimits::Columns) + " columns, more than a spreadsheet holds");
+        return fail("sheet \"" + sheetName_ + "\", row " + std::to_string(rowNumber_) + " has more than "
+                    + std::to_string(WorkbookLimits::Columns) + " columns, more than a spreadsheet holds");
     const CellPlace place{sheetName_, column_, rowNumber_};
     if (column_ <= lastColumn_)
         return fail("the workbook is damaged: " + place.text() + " is out of order");
@@ -377,8 +373,7 @@ void XlsxSheet::startCell(const char** attributes)
     if (type_ == CellType::Unknown)
         return fail("the workbook is damaged: " + place.text() + " has the unknown type \"" + QuotedText(typeText) + "\"");
     const std::optional<std::int64_t> style = WholeNumberOf(AttributeOf(attributes, "s"));
-    dateStyled_ = style && *style < static_cast<std::int64_t>(dateStyles_.size()) &&
-                  dateStyles_[static_cast<std::size_t>(*style)];
+    dateStyled_ = style && *style < static_cast<std::int64_t>(dateStyles_.size()) && dateStyles_[static_cast<std::size_t>(*style)];
     cellDepth_ = depth_;
     value_.clear();
     hasValue_ = hasFormula_ = inInline_ = false;
@@ -416,8 +411,8 @@ void XlsxSheet::endCell()
         case CellType::SharedString: {
             const std::int64_t shared = WholeNumberOf(value_).value_or(-1);
             if (shared < 0 || shared >= static_cast<std::int64_t>(strings_.size()))
-                return fail("the workbook is damaged: " + place.text() + " names shared string \"" + QuotedText(value_) +
-                            "\" of " + std::to_string(strings_.size()));
+                return fail("the workbook is damaged: " + place.text() + " names shared string \"" + QuotedText(value_) + "\" of "
+                            + std::to_string(strings_.size()));
             cell.kind = WorkbookCell::Text;
             cell.text = strings_.at(static_cast<std::size_t>(shared));
             break;
@@ -444,20 +439,18 @@ void XlsxSheet::endCell()
                 cell.text = "a date cell that holds no date (" + QuotedText(value_) + ")";
             }
             break;
-        case CellType::Unknown:
-            break;
+        case CellType::Unknown: break;
         }
     }
     if (cell.text.empty() && cell.kind != WorkbookCell::Error)
         return;  // an empty string is an empty cell
     rowBytes_ += static_cast<std::int64_t>(cell.text.size());
     if (rowBytes_ > WorkbookLimits::RowBytes)
-        return fail("sheet \"" + sheetName_ + "\", row " + std::to_string(rowNumber_) + " holds more than " +
-                    std::to_string(WorkbookLimits::RowBytes >> 20) + " MiB of text");
+        return fail("sheet \"" + sheetName_ + "\", row " + std::to_string(rowNumber_) + " holds more than "
+                    + std::to_string(WorkbookLimits::RowBytes >> 20) + " MiB of text");
     row_.resize(static_cast<std::size_t>(column_ - 1));
     row_.push_back(std::move(cell));
 }
-
 
 void XlsxSheet::numberCell(double value, bool dateStyled, WorkbookCell& cell) const
 {
@@ -475,8 +468,7 @@ void XlsxSheet::numberCell(double value, bool dateStyled, WorkbookCell& cell) co
     cell.kind = WorkbookCell::Error;
     const std::string shown = ShortestNumberText(value);
     if (date1904_ ? day < 0 : day < 1) {
-        cell.text = "not a date: the date-formatted number " + shown + " is a time of day or a day before " +
-                    (date1904_ ? "1904" : "1900");
+        cell.text = "not a date: the date-formatted number " + shown + " is a time of day or a day before " + (date1904_ ? "1904" : "1900");
         return;
     }
     const double serial = date1904_ ? day + DaysFrom1900To1904 : day;
@@ -495,7 +487,7 @@ void XlsxSheet::numberCell(double value, bool dateStyled, WorkbookCell& cell) co
     cell.text = DayText(serial < FictitiousLeapDay ? days + 1 : days);
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<WorkbookReader> OpenXlsxSheet(const QString& path, const std::string& sheet, std::string& message)
 {

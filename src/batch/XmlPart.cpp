@@ -7,7 +7,7 @@ namespace {
 
 constexpr char NamespaceSeparator = '\x01';
 
-} // namespace
+}  // namespace
 
 XmlPart::XmlPart() = default;
 XmlPart::~XmlPart() = default;
@@ -91,8 +91,7 @@ void XmlPart::OnEnd(void* data, const char* name)
 void XmlPart::OnText(void* data, const char* text, int size)
 {
     auto* part = static_cast<XmlPart*>(data);
-    part->records_.push_back(
-        {Characters, part->parseDepth_, part->keep(std::string_view(text, static_cast<std::size_t>(size))), {}, 0, 0});
+    part->records_.push_back({Characters, part->parseDepth_, part->keep(std::string_view(text, static_cast<std::size_t>(size))), {}, 0, 0});
 }
 
 void XmlPart::OnDoctype(void* data, const char*, const char*, const char*, int)
@@ -194,8 +193,7 @@ std::string CellPlace::text() const
 bool AppendCellText(XmlPart& part, std::string& text, std::string_view more, const CellPlace& place)
 {
     if (static_cast<std::int64_t>(text.size() + more.size()) > WorkbookLimits::CellBytes) {
-        part.fail(place.text() + " holds more than " + std::to_string(WorkbookLimits::CellBytes >> 20) +
-                  " MiB of text, more than a cell holds");
+        part.fail(place.text() + " holds more than " + std::to_string(WorkbookLimits::CellBytes >> 20) + " MiB of text, more than a cell holds");
         return false;
     }
     text.append(more);
@@ -204,15 +202,13 @@ bool AppendCellText(XmlPart& part, std::string& text, std::string_view more, con
 
 std::string NotWellFormed(XML_Parser parser, const std::string& part)
 {
-    return "the workbook is damaged: its part " + part + " is not well-formed XML (line " +
-           std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
-           std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " + XML_ErrorString(XML_GetErrorCode(parser)) + ")";
+    return "the workbook is damaged: its part " + part + " is not well-formed XML (line " + std::to_string(XML_GetCurrentLineNumber(parser))
+           + ", column " + std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " + XML_ErrorString(XML_GetErrorCode(parser)) + ")";
 }
 
 std::string TooDeep(const std::string& part)
 {
-    return "the workbook's part " + part + " nests its elements deeper than " + std::to_string(WorkbookLimits::XmlDepth) +
-           " levels";
+    return "the workbook's part " + part + " nests its elements deeper than " + std::to_string(WorkbookLimits::XmlDepth) + " levels";
 }
 
 std::string DeclaresDoctype(const std::string& part)
@@ -222,6 +218,5 @@ std::string DeclaresDoctype(const std::string& part)
 
 std::string TokenTooLarge(const std::string& part)
 {
-    return "the workbook's part " + part + " holds an XML token larger than " +
-           std::to_string(WorkbookLimits::XmlTokenBytes >> 20) + " MiB";
+    return "the workbook's part " + part + " holds an XML token larger than " + std::to_string(WorkbookLimits::XmlTokenBytes >> 20) + " MiB";
 }

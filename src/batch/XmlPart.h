@@ -60,7 +60,7 @@ private:
     struct Record {
         Token token;
         int depth;
-        Span name;   // the text of Characters
+        Span name;  // the text of Characters
         Span space;
         std::uint32_t firstAttribute;
         std::uint32_t attributes;

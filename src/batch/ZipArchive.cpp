@@ -13,7 +13,7 @@ std::string ZipErrorText(zip_error_t* error)
     return zip_error_strerror(error);
 }
 
-} // namespace
+}  // namespace
 
 ZipArchive OpenZipArchive(const QString& path, std::string& message)
 {
@@ -78,8 +78,7 @@ ZipPartStream::Chunk ZipPartStream::inflate(std::int64_t size)
     chunk.bytes.resize(static_cast<std::size_t>(size));
     chunk.count = zip_fread(file_.get(), chunk.bytes.data(), static_cast<zip_uint64_t>(size));
     if (chunk.count < 0)
-        chunk.message = "the workbook is damaged: its part " + name_ + " cannot be read (" +
-                        ZipErrorText(zip_file_get_error(file_.get())) + ")";
+        chunk.message = "the workbook is damaged: its part " + name_ + " cannot be read (" + ZipErrorText(zip_file_get_error(file_.get())) + ")";
     chunk.bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(chunk.count, 0)));
     return chunk;
 }
@@ -112,8 +111,7 @@ std::int64_t ZipPartStream::read(char* buffer, std::int64_t size, std::string& m
     if (!inflater_.joinable()) {
         const zip_int64_t count = zip_fread(file_.get(), buffer, static_cast<zip_uint64_t>(size));
         if (count < 0)
-            message = "the workbook is damaged: its part " + name_ + " cannot be read (" +
-                      ZipErrorText(zip_file_get_error(file_.get())) + ")";
+            message = "the workbook is damaged: its part " + name_ + " cannot be read (" + ZipErrorText(zip_file_get_error(file_.get())) + ")";
         return count;
     }
     if (at_ == current_.bytes.size() && (current_.count > 0 || !fetched_)) {
@@ -136,8 +134,7 @@ std::int64_t ZipPartStream::read(char* buffer, std::int64_t size, std::string& m
     return static_cast<std::int64_t>(count);
 }
 
-bool ReadZipPartStart(zip_t* archive, const std::string& name, std::int64_t limit, std::string& text,
-                      std::string& message)
+bool ReadZipPartStart(zip_t* archive, const std::string& name, std::int64_t limit, std::string& text, std::string& message)
 {
     ZipPartStream part;
     if (!part.open(archive, name, message))

@@ -70,5 +70,4 @@ private:
 };
 
 // The first `limit` bytes of a small part (a mimetype, a manifest), or none with the reason.
-bool ReadZipPartStart(zip_t* archive, const std::string& name, std::int64_t limit, std::string& text,
-                      std::string& message);
+bool ReadZipPartStart(zip_t* archive, const std::string& name, std::int64_t limit, std::string& text, std::string& message);

@@ -23,7 +23,7 @@ std::vector<InputDescription> TravelSlotInputs(double maximum, SlotWindow window
     return inputs;
 }
 
-} // namespace
+}  // namespace
 
 const CalculatorDescription& TravelDescription()
 {
@@ -78,29 +78,27 @@ const CalculatorDescription& CarComparisonDescription()
 
 const CalculatorDescription& CompanyCarDescription()
 {
-    static const CalculatorDescription description{
-        "company-car",
-        "the taxable value of an employer's car",
-        {WholeRand("CarValue", "silgEdit1", "Car value                      R", 9999999),
-         Choice("FuelPaidBy", "Fuel costs (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
-         Choice("MaintenancePaidBy", "Maintenance (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
-         Count("MonthsOfUse", "silgEdit3", "Period of use", 12)},
-        {{"TaxableFirstCar", 0, "sidbEdit1(0)", {}, "The taxable amount is    R"},
-         {"TaxableSecondCar", 0, "sidbEdit1(1)", {}, "and for the second car   R  "}}};
+    static const CalculatorDescription description{"company-car",
+                                                   "the taxable value of an employer's car",
+                                                   {WholeRand("CarValue", "silgEdit1", "Car value                      R", 9999999),
+                                                    Choice("FuelPaidBy", "Fuel costs (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
+                                                    Choice("MaintenancePaidBy", "Maintenance (Paid by)", 1, 2, 1, "1 employer, 2 employee"),
+                                                    Count("MonthsOfUse", "silgEdit3", "Period of use", 12)},
+                                                   {{"TaxableFirstCar", 0, "sidbEdit1(0)", {}, "The taxable amount is    R"},
+                                                    {"TaxableSecondCar", 0, "sidbEdit1(1)", {}, "and for the second car   R  "}}};
     return description;
 }
 
 const CalculatorDescription& CompanyHouseDescription()
 {
-    static const CalculatorDescription description{
-        "company-house",
-        "the taxable value of housing from the employer",
-        {WholeRand("Salary", "silgEdit1", "Salary                           R", 999999),
-         Choice("Accommodation", "Accommodation", 1, 2, 1, "1 unfurnished, 2 furnished"),
-         Choice("PowerPaidBy", "Fuel/Power paid for by ...", 1, 2, 1, "1 self, 2 employer"),
-         Count("Rooms", "silgEdit2", "Number of rooms", 99),
-         WholeRand("RentPaid", "silgEdit3", "Rent paid (if any)           R", 999999),
-         Count("MonthsOccupied", "silgEdit4", "Period occupied            ", 12)},
-        {{"RateFactor", 2, {}}, {"TaxableAmount", 0, "sidbEdit1", {}, "The taxable amount is    R"}}};
+    static const CalculatorDescription description{"company-house",
+                                                   "the taxable value of housing from the employer",
+                                                   {WholeRand("Salary", "silgEdit1", "Salary                           R", 999999),
+                                                    Choice("Accommodation", "Accommodation", 1, 2, 1, "1 unfurnished, 2 furnished"),
+                                                    Choice("PowerPaidBy", "Fuel/Power paid for by ...", 1, 2, 1, "1 self, 2 employer"),
+                                                    Count("Rooms", "silgEdit2", "Number of rooms", 99),
+                                                    WholeRand("RentPaid", "silgEdit3", "Rent paid (if any)           R", 999999),
+                                                    Count("MonthsOccupied", "silgEdit4", "Period occupied            ", 12)},
+                                                   {{"RateFactor", 2, {}}, {"TaxableAmount", 0, "sidbEdit1", {}, "The taxable amount is    R"}}};
     return description;
 }

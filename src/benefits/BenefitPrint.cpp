@@ -11,8 +11,8 @@ void CompCarPrint(const TaxYear& year, const CompanyCarData& data, const QString
     PrintRecord(CompCarPrintout(year, data, name, destination), SharedReportEngine(), window, working);
 }
 
-void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
-                  ReportDestination destination, QWidget* window, const Working* working)
+void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
+                  QWidget* window, const Working* working)
 {
     PrintRecord(TravelDeductionPrintout(year, store, values, destination), SharedReportEngine(), window, working);
 }

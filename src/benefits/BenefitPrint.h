@@ -16,11 +16,10 @@ class ReportEngine;
 // window drives an engine of its own; the others the main window's.
 void CompCarPrint(const TaxYear& year, const CompanyCarData& data, const QString& name, ReportDestination destination, QWidget* window,
                   const Working* working = nullptr);
-void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
-                  ReportDestination destination, QWidget* window, const Working* working = nullptr);
+void PrintCarAll1(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination,
+                  QWidget* window, const Working* working = nullptr);
 void CarComparisonPrint(const TaxYear& year, const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
-                        const QString& name, ReportDestination destination, QWidget* window,
-                        const Working* working = nullptr);
+                        const QString& name, ReportDestination destination, QWidget* window, const Working* working = nullptr);
 void CompHousePrint(const TaxYear& year, const CompanyHouseData& data, const QString& name, ReportDestination destination,
                     ReportEngine& engine, QWidget* window, const Working* working = nullptr);
 

@@ -20,7 +20,7 @@ ReportField Figure(const char* field, double value, const CalculatorDescription&
     return {QString::fromLatin1(field), value, OutputDecimals(description, output)};
 }
 
-} // namespace
+}  // namespace
 
 ReportRecord CompCarRecord(const CompanyCarData& data, const QString& name)
 {
@@ -42,10 +42,10 @@ ReportRecord CompHouseRecord(const CompanyHouseData& data, const QString& name)
             {QStringLiteral("Rent"), data.RentPaid},
             {QStringLiteral("Period"), data.MonthsOccupied},
             Figure("Amount", ShowCompanyHouseFigures(data).TaxableAmount, CompanyHouseDescription(), "TaxableAmount"),
-            {QStringLiteral("Furniture"), data.Accommodation == Unfurnished ? QStringLiteral("Unfurnished accomodation")
-                                                                            : QStringLiteral("Furnished accomodation")},
-            {QStringLiteral("Power"), data.PowerPaidBy == PowerPaidBySelf ? QStringLiteral("Power not supplied")
-                                                                          : QStringLiteral("Power supplied")}};
+            {QStringLiteral("Furniture"),
+             data.Accommodation == Unfurnished ? QStringLiteral("Unfurnished accomodation") : QStringLiteral("Furnished accomodation")},
+            {QStringLiteral("Power"),
+             data.PowerPaidBy == PowerPaidBySelf ? QStringLiteral("Power not supplied") : QStringLiteral("Power supplied")}};
 }
 
 ReportRecord TravelDeductionRecord(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& window)
@@ -74,25 +74,23 @@ ReportRecord TravelDeductionRecord(const TaxYear& year, const TravelStore& store
                                Figure("totcost", result.TotalCosts, travel, "TotalCosts"),
                                Figure("pu", result.PrivateUse, travel, "PrivateUse")};
     } else {
-        record += ReportRecord{
-            {QStringLiteral("mta03"), slot.VehicleValue},
-            Figure("mta14", slot.Days, travel, "Days"),
-            Figure("cv", result.FixedCost, travel, "FixedCost"),
-            Figure("fce", result.FixedCostPerKm, travel, "FixedCostPerKm"),
-            Figure("fc", result.FuelRate, travel, "FuelRate"),
-            Figure("mc", result.MaintenanceRate, travel, "MaintenanceRate"),
-            Figure("tatc", result.TotalRate, travel, "TotalRate"),
-            {QStringLiteral("FCDet"), window.fuelTicked ? QStringLiteral("Fuel costs") : QStringLiteral("Fuel costs not included")},
-            {QStringLiteral("MCDet"), window.maintenanceTicked ? QStringLiteral("Maintenance costs")
-                                                               : QStringLiteral("Maintenance costs not included")},
-            {QStringLiteral("DateStart"), QString::fromStdString(FormatDaySerial(window.startDate))},
-            {QStringLiteral("DateEnd"), QString::fromStdString(FormatDaySerial(window.endDate))}};
+        record += ReportRecord{{QStringLiteral("mta03"), slot.VehicleValue},
+                               Figure("mta14", slot.Days, travel, "Days"),
+                               Figure("cv", result.FixedCost, travel, "FixedCost"),
+                               Figure("fce", result.FixedCostPerKm, travel, "FixedCostPerKm"),
+                               Figure("fc", result.FuelRate, travel, "FuelRate"),
+                               Figure("mc", result.MaintenanceRate, travel, "MaintenanceRate"),
+                               Figure("tatc", result.TotalRate, travel, "TotalRate"),
+                               {QStringLiteral("FCDet"), window.fuelTicked ? QStringLiteral("Fuel costs") : QStringLiteral("Fuel costs not included")},
+                               {QStringLiteral("MCDet"), window.maintenanceTicked ? QStringLiteral("Maintenance costs")
+                                                                                  : QStringLiteral("Maintenance costs not included")},
+                               {QStringLiteral("DateStart"), QString::fromStdString(FormatDaySerial(window.startDate))},
+                               {QStringLiteral("DateEnd"), QString::fromStdString(FormatDaySerial(window.endDate))}};
     }
     return record;
 }
 
-ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
-                                 const QString& name)
+ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures, const QString& name)
 {
     const TravelSlot& slot = store.slot(3);
     const ShownComparisonFigures shown = ShowComparisonFigures(figures, store.Result.DeductionClaim);
@@ -141,14 +139,13 @@ ReportRequest BenefitRequest(const TaxYear& year, BenefitReport report, ReportDe
 
 Printout CompCarPrintout(const TaxYear& year, const CompanyCarData& data, const QString& name, ReportDestination destination)
 {
-    return {QString::fromUtf8(ReportTableOf(CompanyCarDescription())), CompCarRecord(data, name), BenefitRequest(year, BenefitReport::CompanyCar, destination, name)};
+    return {QString::fromUtf8(ReportTableOf(CompanyCarDescription())), CompCarRecord(data, name),
+            BenefitRequest(year, BenefitReport::CompanyCar, destination, name)};
 }
 
-Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values,
-                                 ReportDestination destination)
+Printout TravelDeductionPrintout(const TaxYear& year, const TravelStore& store, const TravelAllowancePrintValues& values, ReportDestination destination)
 {
-    const BenefitReport report =
-        store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
+    const BenefitReport report = store.slot(1).AccurateRecord == 1 ? BenefitReport::TravelActualCost : BenefitReport::TravelDeemedCost;
     return {QString::fromUtf8(ReportTableOf(TravelDescription())), TravelDeductionRecord(year, store, values),
             BenefitRequest(year, report, destination, values.name)};
 }

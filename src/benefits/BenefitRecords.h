@@ -31,8 +31,7 @@ ReportRecord TravelDeductionRecord(const TaxYear& year, const TravelStore& store
 
 // CarComparison, from the comparison, the window's figures (each rounded down to the rand)
 // and slot 3.
-ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures,
-                                 const QString& name);
+ReportRecord CarComparisonRecord(const ComparisonData& data, const TravelStore& store, const ComparisonFigures& figures, const QString& name);
 
 // The travel allowance printout has a template for each costing method.
 enum class BenefitReport { CompanyCar, TravelActualCost, TravelDeemedCost, CarComparison, CompanyHouse };
@@ -53,5 +52,4 @@ Printout CompHousePrintout(const TaxYear& year, const CompanyHouseData& data, co
 inline const QString NothingPrintedWithoutDeemedInputs = QStringLiteral(
     "Nothing was printed: with no accurate record kept, the deduction comes from the deemed cost, which needs the "
     "original value of the vehicle, the period and the business km.");
-inline const QString NothingPrintedWithoutTaxableIncome =
-    QStringLiteral("Nothing was printed: the car comparison needs the present taxable income.");
+inline const QString NothingPrintedWithoutTaxableIncome = QStringLiteral("Nothing was printed: the car comparison needs the present taxable income.");

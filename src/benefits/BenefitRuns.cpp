@@ -70,8 +70,7 @@ Calculator Travel()
 
 Calculator Comparison()
 {
-    return {CarComparisonDescription(),
-            [](const CalculatorArgs& a) {
+    return {CarComparisonDescription(), [](const CalculatorArgs& a) {
                 constexpr int ComparisonSlot = 3;
                 TravelStore store;
                 CalculatorOutcome outcome;
@@ -101,8 +100,7 @@ Calculator Comparison()
 
 Calculator CompanyCar()
 {
-    return {CompanyCarDescription(),
-            [](const CalculatorArgs& a) {
+    return {CompanyCarDescription(), [](const CalculatorArgs& a) {
                 CompanyCarData data;
                 data.CarValue = a("CarValue");
                 data.FuelPaidBy = static_cast<PaidBy>(a("FuelPaidBy"));
@@ -112,7 +110,9 @@ Calculator CompanyCar()
                 const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, a.working());
                 return CalculatorOutcome{OutputsByName(CompanyCarDescription(), {{"TaxableFirstCar", shown.TaxableFirstCar},
                                                                                  {"TaxableSecondCar", shown.TaxableSecondCar}}),
-                                         {}, {}, [&year = a.year(), data](const QString& name, ReportLanguage) {
+                                         {},
+                                         {},
+                                         [&year = a.year(), data](const QString& name, ReportLanguage) {
                                              return CompCarPrintout(year, data, name, ReportDestination::Window);
                                          }};
             }};
@@ -120,8 +120,7 @@ Calculator CompanyCar()
 
 Calculator CompanyHouse()
 {
-    return {CompanyHouseDescription(),
-            [](const CalculatorArgs& a) {
+    return {CompanyHouseDescription(), [](const CalculatorArgs& a) {
                 CompanyHouseData data;
                 data.Salary = a("Salary");
                 data.Accommodation = static_cast<Furnishing>(a("Accommodation"));
@@ -131,15 +130,17 @@ Calculator CompanyHouse()
                 data.MonthsOccupied = a("MonthsOccupied");
                 RACCCALC(a.year(), data, a.working());
                 const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data, a.working());
-                return CalculatorOutcome{
-                    OutputsByName(CompanyHouseDescription(), {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}}),
-                    {}, {}, [&year = a.year(), data](const QString& name, ReportLanguage) {
-                        return CompHousePrintout(year, data, name, ReportDestination::Window);
-                    }};
+                return CalculatorOutcome{OutputsByName(CompanyHouseDescription(),
+                                                       {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}}),
+                                         {},
+                                         {},
+                                         [&year = a.year(), data](const QString& name, ReportLanguage) {
+                                             return CompHousePrintout(year, data, name, ReportDestination::Window);
+                                         }};
             }};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Calculator> BenefitRuns()
 {

@@ -45,8 +45,7 @@ QList<QWidget*> BenefitInputs::boxes() const
     return boxes;
 }
 
-BenefitWindow::BenefitWindow(const QString& name, const QString& caption, Border border, const char* nameBoxName,
-                             QWidget* parent)
+BenefitWindow::BenefitWindow(const QString& name, const QString& caption, Border border, const char* nameBoxName, QWidget* parent)
     : CalculatorWindow(name, caption, border, parent)
 {
     makePrintPanel({QStringLiteral("Frame1"), QStringLiteral("Employee name :"), QLatin1String(nameBoxName), false});
@@ -78,8 +77,8 @@ void BenefitWindow::addFieldRow(QGridLayout* grid, int row, const QString& capti
     grid->addLayout(line, row, 1, 1, 2);
 }
 
-EitherOrPair* BenefitWindow::addEitherOrRow(QGridLayout* grid, int row, const QString& caption, CheckBoxChoice first,
-                                            CheckBoxChoice second, std::function<void(double)> store)
+EitherOrPair* BenefitWindow::addEitherOrRow(QGridLayout* grid, int row, const QString& caption, CheckBoxChoice first, CheckBoxChoice second,
+                                            std::function<void(double)> store)
 {
     auto* firstBox = Named<QCheckBox>(QLatin1String(first.name), QString::fromLatin1(first.caption));
     auto* secondBox = Named<QCheckBox>(QLatin1String(second.name), QString::fromLatin1(second.caption));
@@ -92,8 +91,7 @@ EitherOrPair* BenefitWindow::addEitherOrRow(QGridLayout* grid, int row, const QS
 void BenefitWindow::reportPeriodOutOfRange(NumberField* period)
 {
     connect(period, &NumberField::outOfRange, this, [this, period] {
-        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle),
-                       QString::fromStdString(PeriodOfUseText(year())));
+        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(PeriodOfUseTitle), QString::fromStdString(PeriodOfUseText(year())));
         period->setFocus(Qt::OtherFocusReason);  // the field reports a refusal once it has been left
     });
 }

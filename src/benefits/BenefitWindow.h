@@ -84,12 +84,11 @@ protected:
     static void addFieldRow(QGridLayout* grid, int row, const QString& caption, NumberField* field, const QString& unit = {});
     // A caption and two check boxes that act as one either-or choice; store takes the choice
     // left ticked.
-    EitherOrPair* addEitherOrRow(QGridLayout* grid, int row, const QString& caption, CheckBoxChoice first,
-                                 CheckBoxChoice second, std::function<void(double)> store);
+    EitherOrPair* addEitherOrRow(QGridLayout* grid, int row, const QString& caption, CheckBoxChoice first, CheckBoxChoice second,
+                                 std::function<void(double)> store);
     // A grid row for each row of the member table, in its order, bound to its member of data.
     template <typename Data, std::size_t N>
-    BenefitInputs addInputRows(QGridLayout* grid, const CalculatorDescription& description,
-                               const BenefitInputRow<Data> (&rows)[N], Data& data)
+    BenefitInputs addInputRows(QGridLayout* grid, const CalculatorDescription& description, const BenefitInputRow<Data> (&rows)[N], Data& data)
     {
         BenefitInputs made;
         for (std::size_t i = 0; i < N; ++i) {

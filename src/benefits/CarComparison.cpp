@@ -21,10 +21,9 @@ void RecordTaxAfterRebate(const TaxYear& year, Working& working, Words what, dou
                 {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year, taxable)), Rand(year.PrimaryRebate)}, tax);
 }
 
-} // namespace
+}  // namespace
 
-bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelStore& store, ComparisonFigures& figures,
-                       Working* working)
+bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelStore& store, ComparisonFigures& figures, Working* working)
 {
     if (data.TaxableIncome == 0)
         return false;
@@ -41,8 +40,7 @@ bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelSt
         working->add(WorkingSection::Income, {"Taxable value, first car", "Belasbare waarde, eerste motor"}, {"{} × {} × {}", "{} × {} × {}"},
                      {PercentOf(year.CarBenefitRate), Plain(year.MonthsInYear), Rand(data.CarValue)}, figures.TaxableFirstCar);
         working->add(WorkingSection::Income, {"Taxable value, second car", "Belasbare waarde, tweede motor"}, {"{} × {} × {}", "{} × {} × {}"},
-                     {PercentOf(year.SecondCarBenefitRate), Plain(year.MonthsInYear), Rand(data.CarValue)},
-                     figures.TaxableSecondCar);
+                     {PercentOf(year.SecondCarBenefitRate), Plain(year.MonthsInYear), Rand(data.CarValue)}, figures.TaxableSecondCar);
         RecordTaxAfterRebate(year, *working, {"Tax with the first car", "Belasting met die eerste motor"},
                              data.TaxableIncome + figures.TaxableFirstCar, figures.TaxFirstCar);
         RecordTaxAfterRebate(year, *working, {"Tax with the second car", "Belasting met die tweede motor"},

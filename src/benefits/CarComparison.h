@@ -24,5 +24,4 @@ struct ComparisonFigures {
 // With no taxable income nothing is computed and false is returned. The actual-cost case
 // clears slot 3's vehicle value in the store before it runs. Records its steps into `working`
 // when given one.
-bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelStore& store, ComparisonFigures& figures,
-                       Working* working = nullptr);
+bool CalcCarComparison(const TaxYear& year, const ComparisonData& data, TravelStore& store, ComparisonFigures& figures, Working* working = nullptr);

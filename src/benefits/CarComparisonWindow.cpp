@@ -61,12 +61,11 @@ void AddAmountRow(QGridLayout* grid, int row, const QString& caption, bool rand,
     grid->addWidget(field, row, 2);
 }
 
-} // namespace
+}  // namespace
 
 CarComparisonWindow::CarComparisonWindow(ComparisonData& data, TravelStore& store, QWidget* parent)
     : BenefitWindow(QStringLiteral("frmCarComparison"), QStringLiteral("Car Comparison"), Border::WithoutMinimise, "Text2", parent),
-      data_(data),
-      store_(store)
+      data_(data), store_(store)
 {
     OnActivated(this, [this] { activated(); });
 
@@ -139,10 +138,9 @@ void CarComparisonWindow::connectInputs()
     connect(left_[TaxableIncomeField], &NumberField::valueChanged, this, [this](double v) { data_.TaxableIncome = v; });
     connect(left_[CarValueField], &NumberField::valueChanged, this, [this](double v) { data_.CarValue = v; });
     // What the user types into a figure stands until the next calculation.
-    const std::pair<LeftField, double ComparisonFigures::*> typedFigures[] = {
-        {PresentTaxField, &ComparisonFigures::PresentTax},
-        {FirstCarField, &ComparisonFigures::TaxableFirstCar},
-        {SecondCarField, &ComparisonFigures::TaxableSecondCar}};
+    const std::pair<LeftField, double ComparisonFigures::*> typedFigures[] = {{PresentTaxField, &ComparisonFigures::PresentTax},
+                                                                              {FirstCarField, &ComparisonFigures::TaxableFirstCar},
+                                                                              {SecondCarField, &ComparisonFigures::TaxableSecondCar}};
     for (const auto& [field, figure] : typedFigures) {
         connect(left_[field], &NumberField::valueChanged, this, [this, figure](double v) {
             if (!showing_)
@@ -212,4 +210,3 @@ void CarComparisonWindow::showFigures(Working* steps)
     showFigure(left_[TaxSecondField], shown.TaxSecondCar);
     showFigure(taxWithAllowance_, shown.TaxWithAllowance);
 }
-

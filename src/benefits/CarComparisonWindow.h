@@ -38,8 +38,8 @@ private:
     ComparisonFigures figures_;
     bool showing_ = false;  // the window, not the user, is filling its fields
 
-    QList<NumberField*> left_;    // silgEdit1 to silgEdit7
-    QList<NumberField*> travel_;  // silgEdit8 to silgEdit18
+    QList<NumberField*> left_;       // silgEdit1 to silgEdit7
+    QList<NumberField*> travel_;     // silgEdit8 to silgEdit18
     NumberField* taxWithAllowance_;  // silgEdit19
     QRadioButton* noRecord_;
     QRadioButton* yesRecord_;

@@ -32,7 +32,7 @@ void RecordCar(const TaxYear& year, Working& working, const CompanyCarData& data
     working.add(WorkingSection::Income, total, {"{} × {} months", "{} × {} maande"}, {Rand(monthly), Plain(data.MonthsOfUse)}, taxable);
 }
 
-} // namespace
+}  // namespace
 
 void FBCCCALC(const TaxYear& year, CompanyCarData& data, Working* working)
 {
@@ -43,7 +43,8 @@ void FBCCCALC(const TaxYear& year, CompanyCarData& data, Working* working)
     if (!working)
         return;
     RecordCar(year, *working, data, year.CarBenefitRate, first, data.TaxableFirstCar,
-              {"Monthly benefit, first car", "Maandelikse voordeel, eerste motor"}, {"Taxable value, first car", "Belasbare waarde, eerste motor"});
+              {"Monthly benefit, first car", "Maandelikse voordeel, eerste motor"},
+              {"Taxable value, first car", "Belasbare waarde, eerste motor"});
     RecordCar(year, *working, data, year.SecondCarBenefitRate, second, data.TaxableSecondCar,
               {"Monthly benefit, second car", "Maandelikse voordeel, tweede motor"},
               {"Taxable value, second car", "Belasbare waarde, tweede motor"});

@@ -31,11 +31,10 @@ const BenefitInputRow<CompanyCarData> CompanyCarRows[] = {
     {.input = "MonthsOfUse", .amount = &CompanyCarData::MonthsOfUse, .width = 40, .unit = "months"},
 };
 
-} // namespace
+}  // namespace
 
 CompanyCarWindow::CompanyCarWindow(CompanyCarData& data, QWidget* parent)
-    : BenefitWindow(QStringLiteral("frmCompCar"), QStringLiteral("Company Motor Vehicle"), Border::WithMinimise, "Text2", parent),
-      data_(data)
+    : BenefitWindow(QStringLiteral("frmCompCar"), QStringLiteral("Company Motor Vehicle"), Border::WithMinimise, "Text2", parent), data_(data)
 {
     buildControls();
     // The record as it was left.

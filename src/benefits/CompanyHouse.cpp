@@ -37,7 +37,6 @@ void RACCCALC(const TaxYear& year, CompanyHouseData& data, Working* working)
     working->resultProse({"Rate factor", "Koersfaktor"}, because, data.RateFactor, "RateFactor", 2);
     working->add(WorkingSection::Income, {"Taxable value of the accommodation", "Belasbare waarde van die verblyf"},
                  {"({} − {}) × {} × {} months ÷ 12 − rent {}", "({} − {}) × {} × {} maande ÷ 12 − huur {}"},
-                 {Rand(data.Salary), Rand(year.HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied),
-                  Rand(data.RentPaid)},
+                 {Rand(data.Salary), Rand(year.HouseSalaryExemption), Plain(data.RateFactor), Plain(data.MonthsOccupied), Rand(data.RentPaid)},
                  data.TaxableAmount);
 }

@@ -32,11 +32,10 @@ const BenefitInputRow<CompanyHouseData> CompanyHouseRows[] = {
     {.input = "MonthsOccupied", .amount = &CompanyHouseData::MonthsOccupied, .width = 40, .unit = "months."},
 };
 
-} // namespace
+}  // namespace
 
 CompanyHouseWindow::CompanyHouseWindow(CompanyHouseData& data, QWidget* parent)
-    : BenefitWindow(QStringLiteral("frmCompHouse"), QStringLiteral("Company House"), Border::WithMinimise, "Text2", parent),
-      data_(data)
+    : BenefitWindow(QStringLiteral("frmCompHouse"), QStringLiteral("Company House"), Border::WithMinimise, "Text2", parent), data_(data)
 {
     buildControls();
     // The record as it was left.

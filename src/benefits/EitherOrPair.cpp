@@ -3,10 +3,9 @@
 
 #include <QCheckBox>
 
-EitherOrPair::EitherOrPair(QCheckBox* first, double firstChoice, QCheckBox* second, double secondChoice,
-                           std::function<void(double)> store, QObject* parent)
-    : QObject(parent), first_(first), second_(second), firstChoice_(firstChoice), secondChoice_(secondChoice),
-      store_(std::move(store))
+EitherOrPair::EitherOrPair(QCheckBox* first, double firstChoice, QCheckBox* second, double secondChoice, std::function<void(double)> store,
+                           QObject* parent)
+    : QObject(parent), first_(first), second_(second), firstChoice_(firstChoice), secondChoice_(secondChoice), store_(std::move(store))
 {
     connect(first, &QCheckBox::toggled, this, [this](bool ticked) { boxToggled(first_, ticked); });
     connect(second, &QCheckBox::toggled, this, [this](bool ticked) { boxToggled(second_, ticked); });

@@ -13,8 +13,7 @@ class QCheckBox;
 class EitherOrPair : public QObject {
     Q_OBJECT
 public:
-    EitherOrPair(QCheckBox* first, double firstChoice, QCheckBox* second, double secondChoice,
-                 std::function<void(double)> store, QObject* parent);
+    EitherOrPair(QCheckBox* first, double firstChoice, QCheckBox* second, double secondChoice, std::function<void(double)> store, QObject* parent);
 
     // Ticks the box of the choice (the second box for anything but the first box's choice).
     void setChoice(double choice);

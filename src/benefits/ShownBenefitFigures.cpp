@@ -10,7 +10,7 @@ namespace {
 constexpr Words Nearest{"{}, to the nearest rand", "{}, tot die naaste rand"};
 constexpr Words Down{"{}, down to the rand", "{}, afgerond na die rand onder"};
 
-} // namespace
+}  // namespace
 
 ShownCompanyCarFigures ShowCompanyCarFigures(const CompanyCarData& data, Working* working)
 {
@@ -30,8 +30,8 @@ ShownCompanyHouseFigures ShowCompanyHouseFigures(const CompanyHouseData& data, W
     const ShownCompanyHouseFigures shown{data.RateFactor, RoundedHalfUp(FlooredAtZero(data.TaxableAmount), 0)};
     if (working)
         working->result({"The taxable amount", "Die belasbare bedrag"},
-                        {"{}, not below 0, to the nearest rand", "{}, nie onder 0 nie, tot die naaste rand"},
-                        {Rand(data.TaxableAmount)}, shown.TaxableAmount, "TaxableAmount", 0);
+                        {"{}, not below 0, to the nearest rand", "{}, nie onder 0 nie, tot die naaste rand"}, {Rand(data.TaxableAmount)},
+                        shown.TaxableAmount, "TaxableAmount", 0);
     return shown;
 }
 
@@ -98,8 +98,7 @@ ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& sto
         if (shown.Method == TravelFigures::Deemed)
             steps->result({"Rate, cents a km, as shown", "Koers, sent per km, soos gewys"},
                           {"{}, to one decimal, a half to the even tenth", "{}, tot een desimaal, 'n halwe na die ewe tiende"},
-                          {Plain(r.FixedCostPerKm + r.FuelRate + r.MaintenanceRate)}, r.TotalRate,
-                          "TotalRate", 1);
+                          {Plain(r.FixedCostPerKm + r.FuelRate + r.MaintenanceRate)}, r.TotalRate, "TotalRate", 1);
         else
             steps->result({"Private use", "Privaat gebruik"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(r.PrivateUse)},
                           r.PrivateUse, "PrivateUse", 0);

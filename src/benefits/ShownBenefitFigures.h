@@ -36,8 +36,7 @@ struct ShownComparisonFigures {
     double DeductionClaim = 0;    // of the travel allowance case, as computed
     double TaxWithAllowance = 0;  // whole rand, a half to the even rand
 };
-ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim,
-                                             Working* working = nullptr);
+ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, double deductionClaim, Working* working = nullptr);
 
 // The travel allowance window's figures for vehicle slot 1: those of the method its answer to
 // "Accurate record kept" picks, worked afresh from the slot's inputs (never what another

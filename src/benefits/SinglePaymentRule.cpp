@@ -22,8 +22,7 @@ bool RefuseSecondPayment(QWidget* window, NumberField* changed, const NumberFiel
     QMetaObject::invokeMethod(
         window,
         [window, field] {
-            Messages::Show(window, QMessageBox::Critical, QString::fromLatin1(SinglePaymentTitle),
-                           QString::fromLatin1(SinglePaymentText));
+            Messages::Show(window, QMessageBox::Critical, QString::fromLatin1(SinglePaymentTitle), QString::fromLatin1(SinglePaymentText));
             if (field)
                 field->setFocus();
         },

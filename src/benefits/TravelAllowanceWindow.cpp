@@ -66,13 +66,11 @@ void KeepPlaceWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
-} // namespace
+}  // namespace
 
 TravelAllowanceWindow::TravelAllowanceWindow(TravelStore& store, QWidget* parent)
-    : BenefitWindow(QStringLiteral("frmCarAll1"), QStringLiteral("Travel Allowance"), Border::WithMinimise, "Text3", parent),
-      store_(store),
-      startDate_(year().YearStart),
-      endDate_(year().YearEnd)
+    : BenefitWindow(QStringLiteral("frmCarAll1"), QStringLiteral("Travel Allowance"), Border::WithMinimise, "Text3", parent), store_(store),
+      startDate_(year().YearStart), endDate_(year().YearEnd)
 {
     setHourglassWhilePrinting(false);  // unlike the other calculators
 
@@ -225,10 +223,9 @@ QWidget* TravelAllowanceWindow::buildDeemedSet()
     auto* set = new QWidget;
     auto* grid = new QGridLayout(set);
     grid->setContentsMargins(0, 0, 0, 0);
-    deemed_ = {Figure("numBusinessDistance"), Figure("numPrivateDistance"), Figure("numTotalDistance"),
-               Figure("numFixedCost"),        Figure("numPeriodDays"),      Figure("numFractionDistance"),
-               Figure("numYearDays"),         Figure("numFixedCostPerKm"),  Figure("numFuelRate"),
-               Figure("numMaintenanceRate"),  Figure("numTotalRate"),       Figure("numDeductionClaim")};
+    deemed_ = {Figure("numBusinessDistance"), Figure("numPrivateDistance"),  Figure("numTotalDistance"), Figure("numFixedCost"),
+               Figure("numPeriodDays"),       Figure("numFractionDistance"), Figure("numYearDays"),      Figure("numFixedCostPerKm"),
+               Figure("numFuelRate"),         Figure("numMaintenanceRate"),  Figure("numTotalRate"),     Figure("numDeductionClaim")};
     int row = 0;
     auto line = [&](const QString& caption, ResultField* figure, const QString& unit) {
         NameField(figure, caption);
@@ -281,11 +278,11 @@ QWidget* TravelAllowanceWindow::buildActualSet()
     auto* set = new QWidget;
     auto* grid = new QGridLayout(set);
     grid->setContentsMargins(0, 0, 0, 0);
-    actual_ = {Figure("numActualBusinessKm"),   Figure("numActualPrivateKm"),     Figure("numActualTotalKm"),
-               Figure("numActualTotalCosts"),   Figure("numActualPrivateUse"),    Figure("numActualTravelExpenses"),
+    actual_ = {Figure("numActualBusinessKm"),    Figure("numActualPrivateKm"),  Figure("numActualTotalKm"),
+               Figure("numActualTotalCosts"),    Figure("numActualPrivateUse"), Figure("numActualTravelExpenses"),
                Figure("numActualDeductionClaim")};
-    const char* captions[] = {"Business Km's", "Private Km's", "Total Km's", "Total costs", "Less private use",
-                              "Travel expenses", "Deduction claim"};
+    const char* captions[] = {"Business Km's",    "Private Km's",    "Total Km's",     "Total costs",
+                              "Less private use", "Travel expenses", "Deduction claim"};
     int row = 0;
     for (int i = 0; i < int(actual_.size()); ++i) {
         auto* label = new QLabel(QLatin1String(captions[i]));
@@ -346,7 +343,6 @@ void TravelAllowanceWindow::connectInputs()
     connect(endDateField_, &DateField::valueChanged, this, [this](int serial) { endDate_ = serial; });
     connect(startDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::startDateOutOfRange);
     connect(endDateField_, &DateField::outOfRange, this, &TravelAllowanceWindow::endDateOutOfRange);
-
 }
 
 void TravelAllowanceWindow::nothingToPrint()
@@ -441,8 +437,7 @@ bool TravelAllowanceWindow::entriesReady()
 
 void TravelAllowanceWindow::startDateOutOfRange()
 {
-    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle),
-                   QString::fromStdString(StartDateOutOfRangeText(year())));
+    Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(IncorrectDateTitle), QString::fromStdString(StartDateOutOfRangeText(year())));
     if (isVisible())
         startDateField_->setFocus();
     else

@@ -62,8 +62,8 @@ private:
     QRadioButton* yesRecord_;
     QCheckBox* includeFuel_;
     QCheckBox* includeMaintenance_;
-    QList<NumberField*> amounts_;   // silgEdit1 to silgEdit11
-    QList<QLabel*> costLabels_;     // the six cost captions and their "R"
+    QList<NumberField*> amounts_;  // silgEdit1 to silgEdit11
+    QList<QLabel*> costLabels_;    // the six cost captions and their "R"
     QLabel* vehicleValueLabel_;
     QLabel* vehicleValueRand_;
     DateField* startDateField_;
@@ -72,10 +72,10 @@ private:
     QLabel* endDateLabel_;
     QLabel* periodLabel_;
     NumberField* period_;
-    QFrame* periodCover_;           // silgEdit14
+    QFrame* periodCover_;          // silgEdit14
     QList<QLabel*> deemedLabels_;  // the Label2 array: captions shown with the deemed figures only
-    QList<ResultField*> deemed_;    // the twelve deemed-cost figures
-    QList<ResultField*> actual_;    // the seven actual-cost figures
+    QList<ResultField*> deemed_;   // the twelve deemed-cost figures
+    QList<ResultField*> actual_;   // the seven actual-cost figures
     QWidget* deemedSet_;
     QWidget* actualSet_;
 };

@@ -75,8 +75,7 @@ void SplitKm(const TaxYear& year, const TravelSlot& slot, TravelResult& result)
     if (total >= year.ShortPeriodCappedTotalKm) {
         SplitAtBusinessCap(year, total, days, result);
     } else if (total > year.CappedTotalKmPerYear * days / year.DaysInYear) {
-        result.BusinessDistance =
-            RoundedDown(year.CappedTotalKmPerYear * days / year.DaysInYear - year.PrivateKmPerYear * days / year.DaysInYear, 2);
+        result.BusinessDistance = RoundedDown(year.CappedTotalKmPerYear * days / year.DaysInYear - year.PrivateKmPerYear * days / year.DaysInYear, 2);
         result.PrivateDistance = total - result.BusinessDistance;
     } else {
         SplitPrivateFirst(year, total, days, result);
@@ -89,11 +88,7 @@ template <typename Sum>
 Sum TotalCosts(const TravelSlot& slot)
 {
     Sum sum(Rand(slot.FuelOil));
-    sum.plus(Rand(slot.RepairsMaintenance))
-        .plus(Rand(slot.InsuranceLicence))
-        .plus(Rand(slot.OtherExpenses))
-        .plus(Rand(slot.WearAndTear))
-        .plus(Rand(slot.LeasePayments));
+    sum.plus(Rand(slot.RepairsMaintenance)).plus(Rand(slot.InsuranceLicence)).plus(Rand(slot.OtherExpenses)).plus(Rand(slot.WearAndTear)).plus(Rand(slot.LeasePayments));
     return sum;
 }
 
@@ -111,7 +106,8 @@ void RecordSplit(const TaxYear& year, Working& working, const TravelSlot& slot, 
                 {Plain(slot.CloseKm), Plain(slot.OpenKm)}, total, AmountKind::Figure);
     const double days = slot.Days;
     if (slot.BusinessKm > 0) {
-        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance, AmountKind::Figure);
+        working.add(Travel, BusinessWhat, {"{} km as recorded", "{} km soos aangeteken"}, {Plain(slot.BusinessKm)}, result.BusinessDistance,
+                    AmountKind::Figure);
     } else if (result.BusinessDistance == 0) {
         working.addProse(Travel, BusinessWhat,
                          FormatRule({"none: {} km or less counts as private ({} km a year over {} days)",
@@ -134,7 +130,7 @@ void RecordSplit(const TaxYear& year, Working& working, const TravelSlot& slot, 
                     {Plain(total), Plain(result.BusinessDistance)}, result.PrivateDistance, AmountKind::Figure);
 }
 
-} // namespace
+}  // namespace
 
 double PeriodOfUseDays(int startDate, int endDate)
 {
@@ -187,8 +183,7 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
         result.PrivateUse = result.TotalCosts - result.DeductionClaim;
         if (working) {
             if (slot.CloseKm - slot.OpenKm > 1)
-                working->add(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"},
-                             {"{} × {} km ÷ {} km", "{} × {} km ÷ {} km"},
+                working->add(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"}, {"{} × {} km ÷ {} km", "{} × {} km ÷ {} km"},
                              {Rand(result.TotalCosts), Plain(result.BusinessDistance), Plain(result.TotalDistance)}, result.DeductionClaim);
             else
                 working->addProse(Travel, {"Business share of the costs", "Besigheidsdeel van die koste"},
@@ -223,8 +218,7 @@ void CalcTravelActual(const TaxYear& year, TravelStore& store, int slotNumber, W
             rule.then({" − {} of {} × {} ÷ {} days × {} (fuel included)", " − {} van {} × {} ÷ {} dae × {} (brandstof ingesluit)"},
                       {PercentOf(year.CarFuelReduction), Rand(value), Plain(days), Plain(year.DaysInYear), Plain(year.MonthsInYear)});
         if (slotNumber == 1 && value > 0 && store.IncludeMaintenance == 1)
-            rule.then({" − {} of {} × {} ÷ {} days × {} (maintenance included)",
-                       " − {} van {} × {} ÷ {} dae × {} (onderhoud ingesluit)"},
+            rule.then({" − {} of {} × {} ÷ {} days × {} (maintenance included)", " − {} van {} × {} ÷ {} dae × {} (onderhoud ingesluit)"},
                       {PercentOf(year.CarMaintReduction), Rand(value), Plain(days), Plain(year.DaysInYear), Plain(year.MonthsInYear)});
         if (privateUse > result.TotalCosts)
             working->addProse(Travel, {"Private use, from the vehicle's value", "Privaat gebruik, uit die voertuig se waarde"},
@@ -250,8 +244,7 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
     SplitDistance(year, slot, result, working);
     if (working)
         RecordSetAside(*working, Travel, {"Actual costs typed", "Werklike koste ingetik"},
-                       Rand(slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses + slot.WearAndTear
-                            + slot.LeasePayments),
+                       Rand(slot.FuelOil + slot.RepairsMaintenance + slot.InsuranceLicence + slot.OtherExpenses + slot.WearAndTear + slot.LeasePayments),
                        {"not taken into account without an accurate record: the deemed cost table gives the claim",
                         "nie in ag geneem sonder 'n akkurate rekord nie: die geagte koste-tabel gee die eis"});
     LookupDeemedCost(year, result, slot.VehicleValue);
@@ -290,25 +283,27 @@ void CalcTravelDeemed(const TaxYear& year, TravelStore& store, int slotNumber, W
     const double unroundedRate = result.TotalRate;
     result.TotalRate = RoundedHalfEven(result.TotalRate, 1);
     if (working) {
-        const WorkingText perKm =
-            days > 0 && days < year.DaysInYear
-                ? FormatRule({"{} ÷ {} km × {} ÷ {} days, down to six decimals of a rand, in cents",
-                              "{} ÷ {} km × {} ÷ {} dae, afgerond na ses desimale van 'n rand onder, in sent"},
-                             {Rand(result.FixedCost), Plain(result.TotalDistance), Plain(days), Plain(year.DaysInYear)})
-                : FormatRule({"{} ÷ {} km, down to six decimals of a rand, in cents",
-                              "{} ÷ {} km, afgerond na ses desimale van 'n rand onder, in sent"},
-                             {Rand(result.FixedCost), Plain(result.TotalDistance)});
+        const WorkingText perKm = days > 0 && days < year.DaysInYear
+                                      ? FormatRule({"{} ÷ {} km × {} ÷ {} days, down to six decimals of a rand, in cents",
+                                                    "{} ÷ {} km × {} ÷ {} dae, afgerond na ses desimale van 'n rand onder, in sent"},
+                                                   {Rand(result.FixedCost), Plain(result.TotalDistance), Plain(days), Plain(year.DaysInYear)})
+                                      : FormatRule({"{} ÷ {} km, down to six decimals of a rand, in cents",
+                                                    "{} ÷ {} km, afgerond na ses desimale van 'n rand onder, in sent"},
+                                                   {Rand(result.FixedCost), Plain(result.TotalDistance)});
         if (result.TotalDistance >= 1)
             working->add(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"}, perKm, result.FixedCostPerKm, AmountKind::Figure);
         else
             working->addProse(Travel, {"Fixed cost, cents a km", "Vaste koste, sent per km"},
-                              FormatRule({"none: less than 1 km travelled", "geen: minder as 1 km afgelê"}, {}), result.FixedCostPerKm, AmountKind::Figure);
+                              FormatRule({"none: less than 1 km travelled", "geen: minder as 1 km afgelê"}, {}), result.FixedCostPerKm,
+                              AmountKind::Figure);
         if (store.IncludeFuel == 0)
             working->addProse(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
-                              FormatRule({"none: fuel not included", "geen: brandstof nie ingesluit nie"}, {}), result.FuelRate, AmountKind::Figure);
+                              FormatRule({"none: fuel not included", "geen: brandstof nie ingesluit nie"}, {}), result.FuelRate,
+                              AmountKind::Figure);
         else
             working->add(Travel, {"Fuel, cents a km", "Brandstof, sent per km"},
-                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {RandRate(tableFuel)}, result.FuelRate, AmountKind::Figure);
+                         {"{} a km (the table's rate) × 100", "{} per km (die tabel se koers) × 100"}, {RandRate(tableFuel)},
+                         result.FuelRate, AmountKind::Figure);
         if (store.IncludeMaintenance == 0)
             working->addProse(Travel, {"Maintenance, cents a km", "Onderhoud, sent per km"},
                               FormatRule({"none: maintenance not included", "geen: onderhoud nie ingesluit nie"}, {}),

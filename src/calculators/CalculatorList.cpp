@@ -13,7 +13,7 @@ const CalculatorDescription& PackageDescription()
     return SalaryPackageDescription(GrossUp, Period);
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<CalculatorEntry>& CalculatorList()
 {

@@ -16,10 +16,10 @@ struct CalculatorEntry {
     std::string_view menuHeading;  // the menu it is an item of; empty: an item of the menu bar itself
     std::string_view menuItem;     // the item's given name
     std::string_view menuCaption;
-    bool cascades;                 // opening it arranges the open windows in a cascade
-    std::string_view reportTable;  // its printout's table in Crysprin.db
+    bool cascades;                            // opening it arranges the open windows in a cascade
+    std::string_view reportTable;             // its printout's table in Crysprin.db
     std::vector<std::string_view> templates;  // its printout's templates, each naming that table
-    bool afrikaansPrintout;        // its printout's labels come in Afrikaans too
+    bool afrikaansPrintout;                   // its printout's labels come in Afrikaans too
 };
 
 // In the order Initialise All closes the windows; a menu lists its items in this order, and

@@ -32,8 +32,7 @@ const std::vector<OptionRow>& CommandLineOptions()
          "amounts written 1234,56 (a '.' in an amount is refused), and the output is written the same way. Each block of "
          "rows is written as soon as the input pauses",
          Completes::Files, "csv xlsx ods"},
-        {"--csv", "FILE|-", "a file name (CSV, .xlsx or .ods), or - for CSV on standard input", "the same as --batch",
-         Completes::Files, "csv xlsx ods"},
+        {"--csv", "FILE|-", "a file name (CSV, .xlsx or .ods), or - for CSV on standard input", "the same as --batch", Completes::Files, "csv xlsx ods"},
         {"--sheet", "NAME", "the name of the workbook's sheet to read", "the workbook's sheet to read (else its first)"},
         {"--keep", "NAMES", "the names of the columns to pass through, NAME[,NAME...]",
          "columns of the file that are not inputs (an employee number, a name), comma-separated: passed through to the "
@@ -113,7 +112,7 @@ std::vector<std::string> OptionNames()
     return names;
 }
 
-} // namespace
+}  // namespace
 
 std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLine)
 {
@@ -218,7 +217,8 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
     if (isSet("--name")) {
         const QString name = given["--name"];
         if (name.size() > MaxNameLength)
-            return Refusal("--name", "at most " + std::to_string(MaxNameLength) + " characters, as the print panel's name box, not " + std::to_string(name.size()));
+            return Refusal("--name", "at most " + std::to_string(MaxNameLength) + " characters, as the print panel's name box, not "
+                                         + std::to_string(name.size()));
         if (const std::optional<std::string> why = RefusedCharacters(name.toStdString()))
             return Refusal("--name", "a name without line breaks, other control characters or text-direction characters; " + *why);
         commandLine.name = name.toStdString();
@@ -255,8 +255,7 @@ std::string ReadCommandLine(const QStringList& arguments, CommandLine& commandLi
             return std::string(option) + " goes with --batch (or --csv)";
     if (commandLine.nameColumn && !commandLine.report)
         return "--name-column names each printout's employee: it goes with --report";
-    if (commandLine.nameColumn
-        && std::find(commandLine.keep.begin(), commandLine.keep.end(), *commandLine.nameColumn) == commandLine.keep.end())
+    if (commandLine.nameColumn && std::find(commandLine.keep.begin(), commandLine.keep.end(), *commandLine.nameColumn) == commandLine.keep.end())
         return "--name-column: " + *commandLine.nameColumn + " is not a kept column (name it in --keep too)";
     if (!commandLine.report && commandLine.working)
         return "--working adds the working to the printout: it goes with --report";

@@ -14,13 +14,13 @@ enum class Completes {
     Nothing,  // a free text: nothing to offer
     Files,    // file names ending in one of `words` (and folders, to get there)
     Folders,
-    Words,    // one of `words`
+    Words,  // one of `words`
 };
 struct OptionRow {
-    std::string name;     // "--csv"
-    std::string value;    // "FILE|-" as --help writes it; empty for a switch
-    std::string takes;    // what its value is, as a refusal says it
-    std::string text;     // what it does, one paragraph
+    std::string name;   // "--csv"
+    std::string value;  // "FILE|-" as --help writes it; empty for a switch
+    std::string takes;  // what its value is, as a refusal says it
+    std::string text;   // what it does, one paragraph
     Completes completes = Completes::Nothing;
     std::string words{};  // space-separated: the endings (without the dot) or the words
 };
@@ -30,10 +30,10 @@ const std::vector<OptionRow>& CommandLineOptions();
 struct CommandLine {
     std::string calculator;
     std::vector<std::pair<std::string, std::string>> inputs;  // NAME=VALUE, as given
-    bool help = false;  // with a calculator: its inputs and outputs
+    bool help = false;                                        // with a calculator: its inputs and outputs
     bool version = false;
     bool json = false;
-    bool explain = false;  // the working after the results
+    bool explain = false;          // the working after the results
     std::optional<QString> batch;  // --batch, or its second name --csv
     std::string batchOption;       // the name it was given by, as a refusal says it
     std::optional<std::string> sheet;
@@ -41,8 +41,8 @@ struct CommandLine {
     std::optional<QString> totals;
     std::vector<std::string> keep;
     std::optional<std::string> nameColumn;
-    bool exact = false;                // the figures unrounded, not as the window shows them
-    std::optional<char> decimal;       // --decimal-comma ',' or --decimal-point '.'
+    bool exact = false;           // the figures unrounded, not as the window shows them
+    std::optional<char> decimal;  // --decimal-comma ',' or --decimal-point '.'
     bool bom = false;
     bool crlf = false;
     std::optional<QString> report;

@@ -16,19 +16,15 @@ std::string ValueCompletion(const OptionRow& option)
         if (c == ' ')
             c = '|';
     switch (option.completes) {
-    case Completes::Files:
-        return "_filedir '" + endings + "'";
-    case Completes::Folders:
-        return "_filedir -d";
-    case Completes::Words:
-        return "COMPREPLY=($(compgen -W \"" + option.words + "\" -- \"$cur\"))";
-    case Completes::Nothing:
-        break;
+    case Completes::Files: return "_filedir '" + endings + "'";
+    case Completes::Folders: return "_filedir -d";
+    case Completes::Words: return "COMPREPLY=($(compgen -W \"" + option.words + "\" -- \"$cur\"))";
+    case Completes::Nothing: break;
     }
     return ":";
 }
 
-} // namespace
+}  // namespace
 
 std::string BashCompletion()
 {

@@ -34,7 +34,10 @@ std::string Roff(const std::string& text)
     return out;
 }
 
-std::string Bold(const std::string& text) { return "\\fB" + Roff(text) + "\\fR"; }
+std::string Bold(const std::string& text)
+{
+    return "\\fB" + Roff(text) + "\\fR";
+}
 
 std::string Term(const std::string& name, const std::string& value)
 {
@@ -46,8 +49,8 @@ std::string Header(const std::string& name, const std::string& version, const st
     std::string upper = name;
     for (char& c : upper)
         c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return ".\\\" Made by the build from the program's own descriptions: do not edit.\n.TH " + Roff(upper) + " 1 \"\" \"Tavrin 2011 "
-           + version + "\" \"User Commands\"\n"
+    return ".\\\" Made by the build from the program's own descriptions: do not edit.\n.TH " + Roff(upper) + " 1 \"\" \"Tavrin 2011 " + version
+           + "\" \"User Commands\"\n"
            // Input and output names must never be split by a hyphen.
            + ".nh\n.ad l\n.SH NAME\n" + Roff(name) + " \\- " + what + "\n";
 }
@@ -58,16 +61,15 @@ std::string EnvironmentAndFiles(const std::string& moreEnvironment, const std::s
 {
     return ".SH ENVIRONMENT\n" + Term("TAVRIN_DATA_DIR", "") + "The data folder when no " + Bold("--data-dir")
            + " is given. It must exist and hold Settings.db.\n" + Term("XDG_DATA_HOME", "")
-           + "The parent of the per-user data folder, Tavrin/Tavrin2011 in it; ~/.local/share when not set.\n"
-           + moreEnvironment + ".SH FILES\n" + Term("~/.local/share/Tavrin/Tavrin2011/", "")
+           + "The parent of the per-user data folder, Tavrin/Tavrin2011 in it; ~/.local/share when not set.\n" + moreEnvironment
+           + ".SH FILES\n" + Term("~/.local/share/Tavrin/Tavrin2011/", "")
            + "The per-user data folder (under XDG_DATA_HOME when set) of an installed program, made on first use; "
              "uninstalling the program leaves it.\n"
            + Term("~/.local/share/Tavrin/Tavrin2011/Settings.db", "")
            + "The user's rates, saved by the Setup panels. Copied from the pristine one on first use and never "
              "overwritten afterwards.\n"
            + Term("~/.local/share/Tavrin/Tavrin2011/Crysprin.db", "")
-           + "The report database: every printout writes its record here first.\n"
-           + Term("/usr/lib/tavrin2011/", "")
+           + "The report database: every printout writes its record here first.\n" + Term("/usr/lib/tavrin2011/", "")
            + "The program's folder (under the prefix it was installed to): the executables, the report templates "
              "(*.rpt), the help file tavrin2011.html and the pristine Settings.db and Crysprin.db. The installed "
              "program never writes here, whoever runs it; a build's own folder, marked so by the build, is its data "
@@ -75,12 +77,13 @@ std::string EnvironmentAndFiles(const std::string& moreEnvironment, const std::s
            + moreFiles;
 }
 
-} // namespace
+}  // namespace
 
 std::string CliManPage(const std::string& version)
 {
     const UsageParts usage = Usage();
-    std::string page = Header("tavrin-cli", version, "South African payroll tax calculators for " + TaxYearYears(CurrentTaxYear(), true) + ", without windows");
+    std::string page = Header("tavrin-cli", version,
+                              "South African payroll tax calculators for " + TaxYearYears(CurrentTaxYear(), true) + ", without windows");
     page += ".SH SYNOPSIS\n";
     for (const std::string& form : usage.synopsis) {
         const std::size_t nameEnd = form.find(' ');
@@ -137,14 +140,13 @@ std::string DesktopManPage(const std::string& version)
     page += ".SH EXIT STATUS\n0 when the program was closed or answered \\-\\-help or \\-\\-version; 1 when there is no "
             "display or the data folder cannot be used; 2 when an option is not known.\n";
     page += EnvironmentAndFiles(Term("DISPLAY, WAYLAND_DISPLAY", "")
-                                + "The display the program shows its windows on; without either it says so and "
-                                  "stops, unless Qt's "
-                                + Bold("-platform") + " option or QT_QPA_PLATFORM names another.\n"
-                                + Term("XDG_CONFIG_HOME", "")
-                                + "The parent of the preference file's folder, Tavrin; ~/.config when not set.\n",
+                                    + "The display the program shows its windows on; without either it says so and "
+                                      "stops, unless Qt's "
+                                    + Bold("-platform") + " option or QT_QPA_PLATFORM names another.\n" + Term("XDG_CONFIG_HOME", "")
+                                    + "The parent of the preference file's folder, Tavrin; ~/.config when not set.\n",
                                 Term("~/.config/Tavrin/Tavrin2011.conf", "")
-                                + "The user's preferences: whether the About box opens when the program starts (its "
-                                  "check box), written when the About box closes.\n");
+                                    + "The user's preferences: whether the About box opens when the program starts (its "
+                                      "check box), written when the About box closes.\n");
     page += ".SH SEE ALSO\n.BR tavrin\\-cli (1)\n";
     return page;
 }

@@ -16,14 +16,12 @@ std::string FormatTable(const Calculator& calculator, const CalculatorOutcome& o
     // OutputsByName gives every output: a figure missing here is a programming error, not a shorter table.
     for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
         const OutputDescription& output = calculator.outputs[i];
-        text += output.name + std::string(width - output.name.size() + 2, ' ') + FixedText(outcome.outputs.at(i), output.decimals)
-                + '\n';
+        text += output.name + std::string(width - output.name.size() + 2, ' ') + FixedText(outcome.outputs.at(i), output.decimals) + '\n';
     }
     return text;
 }
 
-std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working, bool afrikaans,
-                       bool exact)
+std::string FormatJson(const Calculator& calculator, const CalculatorOutcome& outcome, const Working* working, bool afrikaans, bool exact)
 {
     char figure[64];
     std::string text = "{";

@@ -76,7 +76,7 @@ DescriptorBuffer& Buffer()
     return buffer;
 }
 
-} // namespace
+}  // namespace
 
 std::ostream& StandardOutput()
 {

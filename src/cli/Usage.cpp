@@ -78,12 +78,11 @@ std::string Notes()
            + std::to_string(CurrentTaxYear().SeniorAge) + ") beside their inputs RaDeduction and MedDeductions.";
 }
 
-const char ExitStatusText[] =
-    "Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --batch, some rows did), or a store, folder "
-    "or file could not be used, or the output could not be written (a closed pipe included: 1, quietly), or memory ran "
-    "out; 2 an input or option was refused.";
+const char ExitStatusText[] = "Exit status: 0 done; 1 a calculation failed or shows no figures (or, with --batch, some rows did), or a store, folder "
+                              "or file could not be used, or the output could not be written (a closed pipe included: 1, quietly), or memory ran "
+                              "out; 2 an input or option was refused.";
 
-} // namespace
+}  // namespace
 
 std::string InputNote(const InputDescription& rule)
 {
@@ -136,8 +135,8 @@ std::string UsageText()
 std::string CalculatorUsageText(const Calculator& calculator)
 {
     std::string text = Filled(calculator.name + ": " + calculator.summary, 2, 0) + '\n'
-                       + Filled("Usage: tavrin-cli " + calculator.name + " [NAME=VALUE ...] [options] (see tavrin-cli --help)", 6, 0)
-                       + '\n' + Filled("Inputs (NAME=VALUE, each optional; 0 when left out unless said):", 0, 0);
+                       + Filled("Usage: tavrin-cli " + calculator.name + " [NAME=VALUE ...] [options] (see tavrin-cli --help)", 6, 0) + '\n'
+                       + Filled("Inputs (NAME=VALUE, each optional; 0 when left out unless said):", 0, 0);
     for (const InputDescription& rule : calculator.inputs)
         text += "  " + Filled(rule.name + ": " + InputNote(rule), 4, 2);
     std::string outputs = "Outputs:";

@@ -197,9 +197,7 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     options.crlf = commandLine.crlf;
     const BatchResult result = RunBatch(
         calculator, *source, outputs,
-        [&](std::vector<double>& values, const std::vector<std::size_t>& missing) {
-            return rates.fill(calculator, values, missing);
-        },
+        [&](std::vector<double>& values, const std::vector<std::size_t>& missing) { return rates.fill(calculator, values, missing); },
         options, message);
     const bool answered = result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed;
     if (workbook && answered) {
@@ -220,18 +218,16 @@ int RunBatchFile(const Calculator& calculator, const CommandLine& commandLine, S
     if (pack && !pack->error().isEmpty())
         return Fail(pack->error().toStdString());
     if (pack && answered)
-        if (const QString problem = pack->finish(PackTotalsOf(totals, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English)); !problem.isEmpty())
+        if (const QString problem = pack->finish(PackTotalsOf(totals, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English));
+            !problem.isEmpty())
             return Fail(problem.toStdString());
     switch (result) {
-    case BatchResult::Refused:
-        return Refuse(message);
+    case BatchResult::Refused: return Refuse(message);
     case BatchResult::Unreadable:
         StandardOutput().flush();
         return Fail(shownName + ": " + message + (commandLine.totals || workbook || pack ? " (no totals or pack written)" : ""));
-    case BatchResult::SomeRowsFailed:
-        return OutputWritten(Failed);
-    case BatchResult::AllCalculated:
-        break;
+    case BatchResult::SomeRowsFailed: return OutputWritten(Failed);
+    case BatchResult::AllCalculated: break;
     }
     return OutputWritten(Done);
 }
@@ -246,8 +242,7 @@ std::string NotFiniteOutput(const Calculator& calculator, const CalculatorOutcom
 }
 
 // A single calculation's workbook: the inputs given, in their order, then the outputs.
-std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome,
-                        XlsxOutput& workbook)
+std::string WriteOneRow(const Calculator& calculator, const CommandLine& commandLine, const CalculatorOutcome& outcome, XlsxOutput& workbook)
 {
     BatchColumns columns;
     columns.calculator = &calculator;
@@ -296,16 +291,16 @@ int Run(int argc, char* argv[])
             names.push_back(known.name);
             list += (list.empty() ? "" : ", ") + known.name;
         }
-        return Refuse(commandLine.calculator + ": not a calculator"
-                      + DidYouMean(commandLine.calculator, names, " (the calculators: " + list + ")"));
+        return Refuse(commandLine.calculator + ": not a calculator" + DidYouMean(commandLine.calculator, names, " (the calculators: " + list + ")"));
     }
     if (commandLine.help) {
         StandardOutput() << CalculatorUsageText(*calculator);
         return OutputWritten(Done);
     }
     if (commandLine.report && commandLine.language == "af" && !PrintsInAfrikaans(*calculator))
-        return Refuse("--language af: the printout of " + calculator->name + " is in English only; the pay-period printouts "
-                      "(annual, monthly, weekly, daily) are in Afrikaans too");
+        return Refuse("--language af: the printout of " + calculator->name
+                      + " is in English only; the pay-period printouts "
+                        "(annual, monthly, weekly, daily) are in Afrikaans too");
 
     const Application app = MakeApplication(argc, argv, commandLine.report.has_value());
     // The application takes the environment's locale; the table's figures are written with a
@@ -358,8 +353,8 @@ int Run(int argc, char* argv[])
     // The working is recorded only when it is shown or printed.
     Working working;
     const bool recordWorking = commandLine.json || commandLine.explain || commandLine.working;
-    const CalculatorOutcome outcome =
-        calculator->run(CalculatorArgs(calculator->inputs, parsed.values, &parsed.texts, recordWorking ? &working : nullptr));
+    const CalculatorOutcome outcome = calculator->run(
+        CalculatorArgs(calculator->inputs, parsed.values, &parsed.texts, recordWorking ? &working : nullptr));
     if (!outcome.checkMessage.empty())
         return Refuse(outcome.checkMessage);
     if (!outcome.failure.empty())
@@ -376,7 +371,8 @@ int Run(int argc, char* argv[])
     const bool pdfToStandardOutput = commandLine.report && *commandLine.report == QLatin1String("-");
     const bool afrikaans = commandLine.language == "af";
     if (!pdfToStandardOutput && !commandLine.xlsx) {
-        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans, commandLine.exact) : FormatTable(*calculator, outcome));
+        StandardOutput() << (commandLine.json ? FormatJson(*calculator, outcome, &working, afrikaans, commandLine.exact)
+                                              : FormatTable(*calculator, outcome));
         if (commandLine.explain && !commandLine.json)
             StandardOutput() << '\n' << FormatWorkingText(working, afrikaans);
         if (OutputWritten(Done) != Done)
@@ -384,15 +380,15 @@ int Run(int argc, char* argv[])
     }
     if (commandLine.report) {
         const ReportLanguage language = afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English;
-        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report, reportFile.get(),
-                                          commandLine.working ? &working : nullptr);
+        const QString error = WriteReport(outcome, QString::fromStdString(commandLine.name), language, *commandLine.report,
+                                          reportFile.get(), commandLine.working ? &working : nullptr);
         if (!error.isEmpty())
             return Fail(error.toStdString());
     }
     return Done;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

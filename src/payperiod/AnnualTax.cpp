@@ -24,8 +24,7 @@ RuleSum SalaryTerms(const PayPeriodInputs& in, double medical)
 }
 
 // The SITE ceiling of the period first, then how the tax is split between SITE and PAYE.
-void RecordSite(Working& working, const TaxYear& year, int age, bool fullYear, double days, double bonusTax, bool salaryOnly,
-                double site)
+void RecordSite(Working& working, const TaxYear& year, int age, bool fullYear, double days, double bonusTax, bool salaryOnly, double site)
 {
     if (IsSenior(year, age)) {
         working.resultProse({"SITE", "SITE"},
@@ -65,7 +64,7 @@ void RecordSite(Working& working, const TaxYear& year, int age, bool fullYear, d
     working.resultProse({"SITE", "SITE"}, split, site, "SITE", 2);
 }
 
-} // namespace
+}  // namespace
 
 void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
 {
@@ -87,11 +86,10 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
     double taxWithout = 0;
     double siteBase = 0;
     if (in.TravelAllowance + in.Commissions > 0) {
-        const double taxSal =
-            FlooredAtZero(CalcIncomeTax(year, grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
+        const double taxSal = FlooredAtZero(CalcIncomeTax(year, grossedUp(in.Salary - medical - in.Pension - in.RetirementAnnuity)) - rebate);
         siteBase = taxSal >= ceiling ? ceiling : taxSal;
-        const double yearly = grossedUp(in.TravelAllowance * year.TravelTaxableShare + in.Salary + in.Commissions
-                                      - medical - in.Pension - in.RetirementAnnuity);
+        const double yearly = grossedUp(in.TravelAllowance * year.TravelTaxableShare + in.Salary + in.Commissions - medical - in.Pension
+                                        - in.RetirementAnnuity);
         // With a travel allowance or commissions both yearly taxes are rounded down to the rand.
         taxWith = FlooredAtZero(RoundedDown(CalcIncomeTax(year, yearly + bonus) - rebate, 0));
         taxWithout = FlooredAtZero(RoundedDown(CalcIncomeTax(year, (yearly + bonus) - bonus) - rebate, 0));
@@ -116,7 +114,8 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
                          YearlyRule(year, SalaryTerms(in, medical).plus(Rand(in.Commissions)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)),
                                     fullYear, days),
                          yearly);
-            RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly, CalcIncomeTax(year, yearly));
+            RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly,
+                            CalcIncomeTax(year, yearly));
             working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                          {"{} − {}, down to the rand, not below 0", "{} − {}, afgerond na die rand onder, nie onder 0 nie"},
                          {Rand(CalcIncomeTax(year, yearly)), Rand(rebate)}, taxWithout);
@@ -137,7 +136,8 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
             RecordMedicalSetAside(*working, year, in.Age, in.Medical);
             working->add(WorkingSection::Income, {"Yearly taxable income", "Jaarlikse belasbare inkomste"},
                          YearlyRule(year, SalaryTerms(in, medical), fullYear, days), yearly);
-            RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly, CalcIncomeTax(year, yearly));
+            RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, yearly,
+                            CalcIncomeTax(year, yearly));
             RecordRebate(*working, year, in.Age, rebate);
             working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                          {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year, yearly)), Rand(rebate)}, taxWithout);
@@ -145,8 +145,8 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
                 RecordIncomeTax(*working, year, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearly + bonus,
                                 CalcIncomeTax(year, yearly + bonus));
                 working->add(WorkingSection::Tax, {"Yearly tax with the bonus after rebates", "Jaarlikse belasting met die bonus na kortings"},
-                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(CalcIncomeTax(year, yearly + bonus)), Rand(rebate)},
-                             taxWith);
+                             {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"},
+                             {Rand(CalcIncomeTax(year, yearly + bonus)), Rand(rebate)}, taxWith);
             }
         }
     }
@@ -189,12 +189,12 @@ void CalcAnnualTax(const TaxYear& year, AnnualValues& values, Working* working)
     if (!working)
         return;
     if (bonus != 0)
-        working->add(WorkingSection::Tax, {"Tax on the annual payment (bonus)", "Belasting op die jaarlikse betaling (bonus)"}, {"{} − {}", "{} − {}"},
-                     {Rand(taxWith), Rand(taxWithout)}, bonusTax);
+        working->add(WorkingSection::Tax, {"Tax on the annual payment (bonus)", "Belasting op die jaarlikse betaling (bonus)"},
+                     {"{} − {}", "{} − {}"}, {Rand(taxWith), Rand(taxWithout)}, bonusTax);
     if (fullYear)
         working->result({"Total tax", "Totale belasting"},
-                        RuleSum(Rand(taxWithout)).plus(Rand(bonusTax)).then({", not below 0", ", nie onder 0 nie"}).text(),
-                        values.Total, "Total", 2);
+                        RuleSum(Rand(taxWithout)).plus(Rand(bonusTax)).then({", not below 0", ", nie onder 0 nie"}).text(), values.Total,
+                        "Total", 2);
     else
         working->result({"Total tax", "Totale belasting"},
                         RuleSum(Rand(taxWithout))

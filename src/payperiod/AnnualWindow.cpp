@@ -11,8 +11,7 @@
 
 AnnualWindow::AnnualWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), AnnualDescription(), Rates::None, parent),
-      startDate_(Named<DateField>("dtStartDate")),
-      endDate_(Named<DateField>("dtEndDate"))
+      startDate_(Named<DateField>("dtStartDate")), endDate_(Named<DateField>("dtEndDate"))
 {
     addPayRows(values_.In);
     addDescribedRow(startDate_);

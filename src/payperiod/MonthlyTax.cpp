@@ -12,8 +12,7 @@ void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodIn
     const double taxableTravel = in.TravelAllowance * year.TravelTaxableShare;
     if (in.TravelAllowance != 0)
         working.add(WorkingSection::Income, {"Taxed share of the travel allowance", "Belaste deel van die reistoelae"},
-                    {"{} of {}", "{} van {}"}, {PercentOf(year.TravelTaxableShare), Rand(in.TravelAllowance)},
-                    taxableTravel);
+                    {"{} of {}", "{} van {}"}, {PercentOf(year.TravelTaxableShare), Rand(in.TravelAllowance)}, taxableTravel);
     RecordMedicalSetAside(working, year, in.Age, in.Medical);
     if (medical != 0)
         working.addNamed(WorkingSection::Deductions,
@@ -31,8 +30,8 @@ void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodIn
                 periodIncome);
 }
 
-void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
-                    double bonusTax)
+void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus, double taxWithBefore, double rebate, double taxWith,
+                    double taxWithout, double bonusTax)
 {
     RecordIncomeTax(working, year, {"Yearly tax with the bonus", "Jaarlikse belasting met die bonus"}, yearWithBonus, taxWithBefore);
     if (rebate != 0)
@@ -52,8 +51,7 @@ void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working
     const double days = values.EndDate - values.StartDate + 1;
 
     values.TaxableTravel = in.TravelAllowance * year.TravelTaxableShare;
-    const double periodIncome =
-        in.Salary + in.Commissions + values.TaxableTravel - medical - in.Pension - in.RetirementAnnuity;
+    const double periodIncome = in.Salary + in.Commissions + values.TaxableTravel - medical - in.Pension - in.RetirementAnnuity;
     const double yearly = year.MonthsInYear * ((monthDays / days) * periodIncome);
     const double rebate = RebateForAge(year, in.Age);
 
@@ -77,19 +75,17 @@ void CalcMonthlyTax(const TaxYear& year, MonthlyValues& values, Working* working
         working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"},
                      {"{} × {} days in the month ÷ {} days paid × {}", "{} × {} dae in die maand ÷ {} dae betaal × {}"},
                      {Rand(periodIncome), Plain(monthDays), Plain(days), Plain(year.MonthsInYear)}, yearly);
-    RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (yearly + bonus) - bonus,
-                    taxWithoutBefore);
+    RecordIncomeTax(*working, year, {"Yearly tax before rebates", "Jaarlikse belasting voor kortings"}, (yearly + bonus) - bonus, taxWithoutBefore);
     RecordRebate(*working, year, in.Age, rebate);
     working->add(WorkingSection::Tax, {"Yearly tax after rebates", "Jaarlikse belasting na kortings"},
                  {"{} − {}, not below 0", "{} − {}, nie onder 0 nie"}, {Rand(taxWithoutBefore), Rand(rebate)}, taxWithout);
     if (bonus != 0)
         RecordBonusTax(*working, year, yearly + bonus, taxWithBefore, rebate, taxWith, taxWithout, bonusTax);
-    WorkingText rule = days == monthDays ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(year.MonthsInYear)})
-                                         : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month",
-                                                       "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},
-                                                      {Rand(taxWithout), Plain(year.MonthsInYear), Plain(days), Plain(monthDays)});
-    working->add(WorkingSection::Tax, {"Tax on the balance of remuneration", "Belasting op die saldo van besoldiging"}, rule,
-                 periodTax);
+    WorkingText rule = days == monthDays
+                           ? FormatRule({"{} ÷ {}", "{} ÷ {}"}, {Rand(taxWithout), Plain(year.MonthsInYear)})
+                           : FormatRule({"{} ÷ {} × {} days paid ÷ {} days in the month", "{} ÷ {} × {} dae betaal ÷ {} dae in die maand"},
+                                        {Rand(taxWithout), Plain(year.MonthsInYear), Plain(days), Plain(monthDays)});
+    working->add(WorkingSection::Tax, {"Tax on the balance of remuneration", "Belasting op die saldo van besoldiging"}, rule, periodTax);
     RecordPeriodTaxResult(*working, periodTax, bonusTax, values.Tax);
 }
 
@@ -105,22 +101,21 @@ void CalcUifSdl(const TaxYear& year, MonthlyValues& values, Working* working)
     values.Contributions = PayPeriodContributions(year, in, values.Settings, values.Settings.UifMonthlyLimit, working);
 }
 
-ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit,
-                                           Working* working)
+ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodInputs& in, const PayPeriodSettings& rates,
+                                           double periodLimit, Working* working)
 {
     // Salary, bonus and the taxed share of the travel allowance; commissions count for the levy only.
     const double remuneration = in.Salary + in.Bonus + in.TravelAllowance * year.TravelTaxableShare;
     const double levyBase = remuneration - (in.Pension + in.RetirementAnnuity) + in.Commissions;
     if (working) {
         working->add(WorkingSection::Contributions, {"Remuneration", "Besoldiging"},
-                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)).text(),
-                     remuneration);
+                     RuleSum(Rand(in.Salary)).plus(Rand(in.Bonus)).plus(Rand(in.TravelAllowance * year.TravelTaxableShare)).text(), remuneration);
         working->add(WorkingSection::Contributions, {"Leviable amount (for the skills levy)", "Heffingsbedrag (vir die vaardigheidsheffing)"},
                      RuleSum(Rand(remuneration)).minus(Rand(in.Pension)).minus(Rand(in.RetirementAnnuity)).plus(Rand(in.Commissions)).text(),
                      levyBase);
     }
-    const UifAndLevy shares =
-        UifAndSkillsLevy(remuneration, periodLimit, levyBase, rates.EmployeeUif, rates.EmployerUif, rates.SkillsLevy, working, "Sdl");
+    const UifAndLevy shares = UifAndSkillsLevy(remuneration, periodLimit, levyBase, rates.EmployeeUif, rates.EmployerUif, rates.SkillsLevy,
+                                               working, "Sdl");
     return {shares.employeeUif, shares.employerUif, shares.skillsLevy};
 }
 

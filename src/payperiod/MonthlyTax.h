@@ -16,8 +16,8 @@ void CalcUifSdl(const TaxYear& year, MonthlyValues& values, Working* working = n
 
 // UIF and the skills levy of one payment against the UIF limit of its period (monthly, weekly
 // and daily alike).
-ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodInputs& in, const PayPeriodSettings& rates, double periodLimit,
-                                           Working* working = nullptr);
+ContributionResults PayPeriodContributions(const TaxYear& year, const PayPeriodInputs& in, const PayPeriodSettings& rates,
+                                           double periodLimit, Working* working = nullptr);
 
 // The income of a pay period before it is made yearly: its rule, term by term.
 void RecordPeriodIncome(Working& working, const TaxYear& year, const PayPeriodInputs& in, double medical, double periodIncome);
@@ -27,8 +27,8 @@ void RecordPeriodTaxResult(Working& working, double periodTax, double bonusTax, 
 
 // The tax on the bonus: the yearly tax with it (before rebates, and after them unless rebate
 // is 0) less the yearly tax without it.
-void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus, double taxWithBefore, double rebate, double taxWith, double taxWithout,
-                    double bonusTax);
+void RecordBonusTax(Working& working, const TaxYear& year, double yearWithBonus, double taxWithBefore, double rebate, double taxWith,
+                    double taxWithout, double bonusTax);
 
 // The taxed share of the travel allowance in whole rand, as the monthly window shows it
 // (to the nearest rand, a half to the even rand).

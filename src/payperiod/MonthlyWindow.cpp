@@ -13,10 +13,8 @@
 #include "widgets/NumberField.h"
 
 MonthlyWindow::MonthlyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore,
-                      parent),
-      startDate_(Named<DateField>("dtMStartDate")),
-      endDate_(Named<DateField>("dtMEndDate")),
+    : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore, parent),
+      startDate_(Named<DateField>("dtMStartDate")), endDate_(Named<DateField>("dtMEndDate")),
       taxableTravel_(DescribedResult(MonthlyDescription(), "numMTAAns"))
 {
     addPayRows(values_.In, taxableTravel_);

@@ -7,7 +7,7 @@
 namespace {
 const std::string IncorrectDate = IncorrectDateTitle;
 const std::string IncorrectDays = "Incorrect Number of Days";
-} // namespace
+}  // namespace
 
 std::optional<CheckFailure> CheckMonthlyDates(int startDate, int endDate)
 {
@@ -24,8 +24,8 @@ std::optional<CheckFailure> CheckMonthlyDates(int startDate, int endDate)
 std::optional<CheckFailure> CheckWorkDays(double normalWorkWeek, double thisWorkWeek)
 {
     if (thisWorkWeek > normalWorkWeek)
-        return CheckFailure{"The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
-                            IncorrectDays, CheckFocus::CalculateButton};
+        return CheckFailure{"The number of 'Normal work-week' days must be = to or larger than 'This work-week'.", IncorrectDays,
+                            CheckFocus::CalculateButton};
     // No days worked leaves no week to gross up.
     if (thisWorkWeek == 0)
         return CheckFailure{"The number of 'This work-week' days must be 1 or more: the tax is worked out on the days worked.",

@@ -46,18 +46,21 @@ std::vector<OutputDescription> TaxAndContributions(const char* taxField)
             {"Sdl", 2, "numMAns3", {}, "S.D.L."}};
 }
 
-} // namespace
+}  // namespace
 
 const CalculatorDescription& AnnualDescription()
 {
     static const CalculatorDescription description = [] {
-        std::vector<InputDescription> inputs = PayInputs(
-            {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "silgEdit8", "silgEdit5", "silgEdit6", "silgEdit7"}, false,
-            "Travel allowance received");
+        std::vector<InputDescription> inputs = PayInputs({"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "silgEdit8", "silgEdit5",
+                                                          "silgEdit6", "silgEdit7"},
+                                                         false, "Travel allowance received");
         inputs.push_back(Date("StartDate", "dtStartDate", "Start date", CurrentTaxYear().YearStart));
         inputs.push_back(Date("EndDate", "dtEndDate", "End date", CurrentTaxYear().YearEnd));
-        return CalculatorDescription{"annual", "SITE and PAYE for a period of the tax year", inputs,
-                                     {{"SITE", 2, "numAns(0)", {}, "SITE"}, {"PAYE", 2, "numAns(1)", {}, "PAYE"}, {"Total", 2, "numAns(2)", {}, "Total"}}};
+        return CalculatorDescription{
+            "annual",
+            "SITE and PAYE for a period of the tax year",
+            inputs,
+            {{"SITE", 2, "numAns(0)", {}, "SITE"}, {"PAYE", 2, "numAns(1)", {}, "PAYE"}, {"Total", 2, "numAns(2)", {}, "Total"}}};
     }();
     return description;
 }
@@ -65,9 +68,9 @@ const CalculatorDescription& AnnualDescription()
 const CalculatorDescription& MonthlyDescription()
 {
     static const CalculatorDescription description = [] {
-        std::vector<InputDescription> inputs = PayInputs(
-            {"silgEdit9", "silgEdit10", "silgEdit11", "silgEdit12", "silgEdit13", "silgEdit15", "silgEdit16", "silgEdit17"}, false,
-            "Travel Allowance R");
+        std::vector<InputDescription> inputs = PayInputs({"silgEdit9", "silgEdit10", "silgEdit11", "silgEdit12", "silgEdit13", "silgEdit15",
+                                                          "silgEdit16", "silgEdit17"},
+                                                         false, "Travel Allowance R");
         inputs.push_back(Date("StartDate", "dtMStartDate", "Start date", CurrentTaxYear().YearStart));
         inputs.push_back(Date("EndDate", "dtMEndDate", "End date", CurrentTaxYear().YearStart + 30));
         std::vector<OutputDescription> outputs = TaxAndContributions("numMAns");
@@ -80,9 +83,9 @@ const CalculatorDescription& MonthlyDescription()
 const CalculatorDescription& WeeklyDescription()
 {
     static const CalculatorDescription description = [] {
-        std::vector<InputDescription> inputs = PayInputs(
-            {"silgEdit14", "sidbEdit2", "sidbEdit3", "sidbEdit4", "sidbEdit6", "silgEdit18", "silgEdit19", "silgEdit20"}, true,
-            "Travel allowance received");
+        std::vector<InputDescription> inputs = PayInputs({"silgEdit14", "sidbEdit2", "sidbEdit3", "sidbEdit4", "sidbEdit6", "silgEdit18",
+                                                          "silgEdit19", "silgEdit20"},
+                                                         true, "Travel allowance received");
         inputs.push_back(Count("NormalWorkWeek", "silgEdit21", "Normal work week", 7, 7));
         inputs.push_back(Count("ThisWorkWeek", "silgEdit22", "This work week", 7, 7));
         return CalculatorDescription{"weekly", "employees' tax on a week's pay", WithRates(inputs), TaxAndContributions("sidbEdit1")};

@@ -27,10 +27,7 @@ struct RecordLabels {
 // with the decimals its description shows them with.
 class RecordWriter {
 public:
-    RecordWriter(ReportLanguage language, const CalculatorDescription& description)
-        : language_(language), description_(description)
-    {
-    }
+    RecordWriter(ReportLanguage language, const CalculatorDescription& description) : language_(language), description_(description) {}
 
     QString pick(Label label) const
     {
@@ -125,13 +122,11 @@ constexpr Label EndDate{"End date", "Eind datum"};
 constexpr Label Total{"Total", "Total"};
 constexpr Label TravelShort{"Travel allowance ", "Reistoelae "};
 
-} // namespace
+}  // namespace
 
 ReportRecord AnnualRecord(const TaxYear& year, const AnnualValues& values, ReportLanguage language)
 {
-    const RecordLabels labels{{"Annual Check", "Jaarlikse Inkomste"},
-                              {"Travel allowance received", "Reistoelae ontvang"},
-                              StartDate, EndDate, Total};
+    const RecordLabels labels{{"Annual Check", "Jaarlikse Inkomste"}, {"Travel allowance received", "Reistoelae ontvang"}, StartDate, EndDate, Total};
     const ShownAnnualFigures shown = ShowAnnualFigures(year, values);
     RecordWriter out(language, AnnualDescription());
     WriteHead(out, labels, values.In);
@@ -203,11 +198,10 @@ ReportRequest PayPeriodRequest(const TaxYear& year, PayPeriodReport report, Repo
         const CalculatorDescription& (*description)();
         const char* title;
     };
-    static constexpr Printout printouts[] = {
-        {AnnualDescription, "Annual - To export printout click on the suitcase button or goto Help"},
-        {MonthlyDescription, "Monthly - To export printout click on the suitcase button or goto Help"},
-        {WeeklyDescription, "Weekly - To export printout click on the suitcase button or goto Help"},
-        {DailyDescription, "Daily - To export printout click on the suitcase button or goto Help"}};
+    static constexpr Printout printouts[] = {{AnnualDescription, "Annual - To export printout click on the suitcase button or goto Help"},
+                                             {MonthlyDescription, "Monthly - To export printout click on the suitcase button or goto Help"},
+                                             {WeeklyDescription, "Weekly - To export printout click on the suitcase button or goto Help"},
+                                             {DailyDescription, "Daily - To export printout click on the suitcase button or goto Help"}};
     const Printout& printout = printouts[static_cast<int>(report)];
     ReportRequest request = MakeReportRequest(year, QString::fromUtf8(ReportTemplateOf(printout.description())),
                                               QString::fromLatin1(printout.title), destination, employee);

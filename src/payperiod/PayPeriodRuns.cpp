@@ -44,8 +44,8 @@ PayPeriodSettings PayRates(const CalculatorArgs& a)
 
 std::vector<double> TaxAndContributions(const CalculatorDescription& description, const ShownPeriodFigures& shown)
 {
-    return OutputsByName(description, {{"Tax", shown.Tax}, {"UifEmployee", shown.EmployeeUif}, {"UifEmployer", shown.EmployerUif},
-                                       {"Sdl", shown.SkillsLevy}});
+    return OutputsByName(description,
+                         {{"Tax", shown.Tax}, {"UifEmployee", shown.EmployeeUif}, {"UifEmployer", shown.EmployerUif}, {"Sdl", shown.SkillsLevy}});
 }
 
 Calculator Annual()
@@ -57,9 +57,10 @@ Calculator Annual()
                 v.EndDate = static_cast<int>(a("EndDate"));
                 CalcAnnualTax(a.year(), v, a.working());
                 const ShownAnnualFigures shown = ShowAnnualFigures(a.year(), v);
-                return CalculatorOutcome{
-                    OutputsByName(AnnualDescription(), {{"SITE", shown.Site}, {"PAYE", shown.Paye}, {"Total", shown.Total}}), {}, {},
-                    NamedPrintout(a.year(), v, AnnualPrintout)};
+                return CalculatorOutcome{OutputsByName(AnnualDescription(), {{"SITE", shown.Site}, {"PAYE", shown.Paye}, {"Total", shown.Total}}),
+                                         {},
+                                         {},
+                                         NamedPrintout(a.year(), v, AnnualPrintout)};
             }};
 }
 
@@ -81,7 +82,9 @@ Calculator Monthly()
                                                                               {"UifEmployee", shown.EmployeeUif},
                                                                               {"UifEmployer", shown.EmployerUif},
                                                                               {"Sdl", shown.SkillsLevy}}),
-                                         {}, {}, NamedPrintout(a.year(), v, MonthlyPrintout)};
+                                         {},
+                                         {},
+                                         NamedPrintout(a.year(), v, MonthlyPrintout)};
             }};
 }
 
@@ -97,7 +100,10 @@ Calculator Weekly()
                     return CalculatorOutcome{{}, failure->text, {}, {}};
                 CalcWeeklyTax(a.year(), v, a.working());
                 CalcUifSdl(a.year(), v, a.working());
-                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(a.year(), v)), {}, {}, NamedPrintout(a.year(), v, WeeklyPrintout)};
+                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(a.year(), v)),
+                                         {},
+                                         {},
+                                         NamedPrintout(a.year(), v, WeeklyPrintout)};
             }};
 }
 
@@ -109,11 +115,12 @@ Calculator Daily()
                 v.Settings = PayRates(a);
                 CalcDailyTax(a.year(), v, a.working());
                 CalcUifSdl(a.year(), v, a.working());
-                return CalculatorOutcome{TaxAndContributions(DailyDescription(), ShowDailyFigures(a.year(), v)), {}, {}, NamedPrintout(a.year(), v, DailyPrintout)};
+                return CalculatorOutcome{
+                    TaxAndContributions(DailyDescription(), ShowDailyFigures(a.year(), v)), {}, {}, NamedPrintout(a.year(), v, DailyPrintout)};
             }};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Calculator> PayPeriodRuns()
 {

@@ -11,9 +11,9 @@
 
 // The four rates the monthly, weekly and daily windows keep from the settings store.
 struct PayPeriodSettings {
-    double EmployeeUif = 0;   // percent
-    double EmployerUif = 0;   // percent
-    double SkillsLevy = 0;    // percent
+    double EmployeeUif = 0;      // percent
+    double EmployerUif = 0;      // percent
+    double SkillsLevy = 0;       // percent
     double UifMonthlyLimit = 0;  // rand per month
 };
 

@@ -28,8 +28,7 @@
 namespace {
 
 // The stored rates of these windows, in the order they are written.
-const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy,
-                                             SetupField::UIFLimit};
+const QList<SetupField> PayPeriodSetupFields{SetupField::EmployeeUIF, SetupField::EmployerUIF, SetupField::SkillLevy, SetupField::UIFLimit};
 
 // The Setup panel of these windows: the rates, the limit before the skills levy.
 const SetupPanelKind PayPeriodSetup{"Frame3",
@@ -46,10 +45,9 @@ double PayPeriodSettings::*SettingOf(SetupField field)
     return nullptr;  // not reached: every field of PayPeriodSetupFields is a rate input
 }
 
-} // namespace
+}  // namespace
 
-PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description,
-                                 Rates rates, QWidget* parent)
+PayPeriodWindow::PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description, Rates rates, QWidget* parent)
     : CalculatorWindow(name, caption, Border::WithMinimise, parent), description_(description), form_(new QGridLayout)
 {
     if (rates == Rates::FromSettingsStore)
@@ -170,11 +168,9 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
     // Typing in the panel changes the window's rates at once.
     for (const SetupField field : PayPeriodSetupFields) {
         const auto setting = SettingOf(field);
-        connect(setupPanel_->field(field), &NumberField::valueChanged, this,
-                [this, setting](double value) { settings_->*setting = value; });
+        connect(setupPanel_->field(field), &NumberField::valueChanged, this, [this, setting](double value) { settings_->*setting = value; });
     }
-    rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure,
-                                                const QList<SetupFieldFault>& faults) {
+    rates_.emplace(PayPeriodSetupFields, [this](const SetupRecord& record, const QString& failure, const QList<SetupFieldFault>& faults) {
         SetupRecord rates = record;
         for (const SetupField field : PayPeriodSetupFields) {
             settings_->*SettingOf(field) = SetupValue(rates, field);
@@ -194,8 +190,7 @@ bool PayPeriodWindow::entriesReady()
 
 void PayPeriodWindow::showFailure(const CheckFailure& failure)
 {
-    Messages::Show(this, QMessageBox::Critical, QString::fromStdString(failure.title),
-                   QString::fromStdString(failure.text));
+    Messages::Show(this, QMessageBox::Critical, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
     if (QWidget* target = focusTargetOf(failure.focus))
         target->setFocus(Qt::OtherFocusReason);
 }

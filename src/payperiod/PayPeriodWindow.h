@@ -29,8 +29,7 @@ class PayPeriodWindow : public CalculatorWindow {
 protected:
     enum class Rates { None, FromSettingsStore };
 
-    PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description, Rates rates,
-                    QWidget* parent);
+    PayPeriodWindow(const QString& name, const QString& caption, const CalculatorDescription& description, Rates rates, QWidget* parent);
 
     // Form rows, top to bottom. unit is "R" left of an amount, "%" right of a rate, or empty.
     void addInputRow(const QString& label, QWidget* field, const QString& unit = {});

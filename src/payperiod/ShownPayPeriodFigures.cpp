@@ -18,7 +18,7 @@ ShownPeriodFigures PeriodFigures(const TaxYear& year, double tax, const Contribu
     return shown;
 }
 
-} // namespace
+}  // namespace
 
 ShownAnnualFigures ShowAnnualFigures(const TaxYear& year, const AnnualValues& values)
 {

@@ -13,8 +13,7 @@ namespace {
 double TaxableIncome(const TaxYear& year, const PayPeriodInputs& in)
 {
     const double taxableTravel = in.TravelAllowance * year.TravelTaxableShare;
-    return in.Salary + in.Commissions + taxableTravel - MedicalCounted(year, in.Age, in.Medical) - in.Pension
-           - in.RetirementAnnuity;
+    return in.Salary + in.Commissions + taxableTravel - MedicalCounted(year, in.Age, in.Medical) - in.Pension - in.RetirementAnnuity;
 }
 
 // The steps from the yearly amount on, once the tax is known: periodShare is the share of the
@@ -27,12 +26,11 @@ void RecordYearlyTax(const TaxYear& year, Working& working, const PayPeriodInput
     RecordRebate(working, year, in.Age, rebate);
     if (in.Bonus != 0)
         RecordBonusTax(working, year, yearly + in.Bonus, taxWith, 0, taxWith, taxWithout, taxWith - taxWithout);
-    working.add(WorkingSection::Tax, {"Tax on the balance of remuneration", "Belasting op die saldo van besoldiging"},
-                shareRule, periodTax);
+    working.add(WorkingSection::Tax, {"Tax on the balance of remuneration", "Belasting op die saldo van besoldiging"}, shareRule, periodTax);
     RecordPeriodTaxResult(working, periodTax, taxWith - taxWithout, tax);
 }
 
-} // namespace
+}  // namespace
 
 void CalcWeeklyTax(const TaxYear& year, WeeklyValues& values, Working* working)
 {
@@ -58,8 +56,7 @@ void CalcWeeklyTax(const TaxYear& year, WeeklyValues& values, Working* working)
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,
                     FormatRule({"({} − {}) ÷ {} × {} days worked ÷ {} days a week (the rebate not limited to the tax)",
                                 "({} − {}) ÷ {} × {} dae gewerk ÷ {} dae per week (die korting nie tot die belasting beperk nie)"},
-                               {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WeeksInYear), Plain(worked),
-                                Plain(normal)}),
+                               {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WeeksInYear), Plain(worked), Plain(normal)}),
                     periodTax, values.Tax);
 }
 
@@ -77,8 +74,8 @@ void CalcDailyTax(const TaxYear& year, DailyValues& values, Working* working)
         return;
     const double income = TaxableIncome(year, in);
     RecordPeriodIncome(*working, year, in, MedicalCounted(year, in.Age, in.Medical), income);
-    working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"},
-                 {"{} × {} working days", "{} × {} werksdae"}, {Rand(income), Plain(year.WorkDaysInYear)}, yearly);
+    working->add(WorkingSection::Income, {"Annual equivalent", "Jaarlikse ekwivalent"}, {"{} × {} working days", "{} × {} werksdae"},
+                 {Rand(income), Plain(year.WorkDaysInYear)}, yearly);
     RecordYearlyTax(year, *working, in, yearly, taxWith, taxWithout,
                     FormatRule({"({} − {}) ÷ {} (the rebate not limited to the tax)", "({} − {}) ÷ {} (die korting nie tot die belasting beperk nie)"},
                                {Rand(taxWithout), Rand(RebateForAge(year, in.Age)), Plain(year.WorkDaysInYear)}),

@@ -18,7 +18,7 @@ QString AsTyped(const InputDescription& input, const QString& cell)
     return cell;
 }
 
-} // namespace
+}  // namespace
 
 QStringList FillCase(QWidget& window, const Calculator& calculator, const QStringList& names, const QStringList& cells)
 {
@@ -27,8 +27,7 @@ QStringList FillCase(QWidget& window, const Calculator& calculator, const QStrin
         const InputDescription* input = FindInput(calculator.inputs, names[column].toStdString());
         if (!input || cells[column].trimmed().isEmpty())
             continue;
-        auto* field = input->objectName.empty() ? nullptr
-                                                : window.findChild<EntryField*>(QString::fromStdString(input->objectName));
+        auto* field = input->objectName.empty() ? nullptr : window.findChild<EntryField*>(QString::fromStdString(input->objectName));
         if (!field) {
             unfilled << names[column];
             continue;

@@ -10,13 +10,8 @@
 
 PayrollJob::PayrollJob(std::unique_ptr<StaffFile> file, const Calculator& calculator, const SetupRecord& rates, bool keepRows,
                        std::vector<BatchOutput*> outputs, Finishing finishing, BatchOptions options, QObject* parent)
-    : QObject(parent),
-      file_(std::move(file)),
-      calculator_(calculator),
-      rates_(rates),
-      outputs_(std::move(outputs)),
-      finishingStep_(std::move(finishing)),
-      options_(std::move(options)),
+    : QObject(parent), file_(std::move(file)), calculator_(calculator), rates_(rates), outputs_(std::move(outputs)),
+      finishingStep_(std::move(finishing)), options_(std::move(options)),
       table_(
           [this, keepRows](std::vector<std::string>&& block) {
               if (keepRows) {

@@ -48,9 +48,9 @@ public:
 
     // Once finished:
     BatchResult result() const { return result_; }
-    QString message() const { return message_; }       // the batch's refusal or failure
+    QString message() const { return message_; }  // the batch's refusal or failure
     QString finishing() const { return finishingFailure_; }
-    QString changed() const { return changed_; }       // the file changed or went while it was read
+    QString changed() const { return changed_; }  // the file changed or went while it was read
     const BatchTotals& totals() const { return totals_; }
     const TableOutput& table() const { return table_; }
 

@@ -70,8 +70,9 @@ std::vector<std::string> KeptColumns(const Calculator& calculator, const QString
     bool anyInput = false;
     for (const QString& name : header) {
         const std::string column = name.toStdString();
-        const bool output = column == "Error" || std::any_of(calculator.outputs.begin(), calculator.outputs.end(),
-                                                             [&](const OutputDescription& figure) { return figure.name == column; });
+        const bool output = column == "Error"
+                            || std::any_of(calculator.outputs.begin(), calculator.outputs.end(),
+                                           [&](const OutputDescription& figure) { return figure.name == column; });
         if (FindInput(calculator.inputs, column))
             anyInput = true;
         else if (!output && !column.empty() && std::find(kept.begin(), kept.end(), column) == kept.end())
@@ -81,8 +82,7 @@ std::vector<std::string> KeptColumns(const Calculator& calculator, const QString
         QStringList inputs;
         for (const InputDescription& input : calculator.inputs)
             inputs << QString::fromStdString(input.name);
-        refusal = QStringLiteral("its header names no input of %1 (its inputs: %2)")
-                      .arg(QString::fromStdString(calculator.name), inputs.join(u", "));
+        refusal = QStringLiteral("its header names no input of %1 (its inputs: %2)").arg(QString::fromStdString(calculator.name), inputs.join(u", "));
     }
     return kept;
 }
@@ -92,7 +92,7 @@ bool Answered(BatchResult result)
     return result == BatchResult::AllCalculated || result == BatchResult::SomeRowsFailed;
 }
 
-} // namespace
+}  // namespace
 
 PayrollRunWindow::FileStamp PayrollRunWindow::FileStamp::Of(const QString& path)
 {
@@ -104,9 +104,9 @@ PayrollRunWindow::FileStamp PayrollRunWindow::FileStamp::Of(const QString& path)
 struct PayrollRunWindow::Run {
     const PayrollCalculator* calculator = nullptr;
     QString file;
-    QString target;  // the file the run saves, or empty
+    QString target;                 // the file the run saves, or empty
     std::vector<std::string> kept;  // the file's columns that are no input
-    FileStamp read;  // the file as the rows shown were read from it
+    FileStamp read;                 // the file as the rows shown were read from it
     std::unique_ptr<XlsxOutput> workbook;
     std::ostringstream csv;
     std::unique_ptr<BatchOutput> csvOutput;
@@ -116,29 +116,20 @@ struct PayrollRunWindow::Run {
     std::unique_ptr<PayrollJob> job;
 };
 
-PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::function<QWidget*(const QString&)> openWindow,
-                                   QWidget* parent)
-    : QWidget(parent),
-      calculators_(std::move(calculators)),
-      openWindow_(std::move(openWindow)),
-      calculator_(Named<QComboBox>(QStringLiteral("cboCalculator"))),
-      file_(Named<QLineEdit>(QStringLiteral("txtStaffFile"))),
+PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::function<QWidget*(const QString&)> openWindow, QWidget* parent)
+    : QWidget(parent), calculators_(std::move(calculators)), openWindow_(std::move(openWindow)),
+      calculator_(Named<QComboBox>(QStringLiteral("cboCalculator"))), file_(Named<QLineEdit>(QStringLiteral("txtStaffFile"))),
       open_(Named<QPushButton>(QStringLiteral("cmdOpen"), QStringLiteral("&Open..."))),
       calculate_(Named<QPushButton>(QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"))),
       cancel_(Named<QPushButton>(QStringLiteral("cmdCancel"), QStringLiteral("Cance&l"))),
       save_(Named<QPushButton>(QStringLiteral("cmdSave"), QStringLiteral("&Save..."))),
       print_(Named<QPushButton>(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."))),
       working_(Named<QCheckBox>(QStringLiteral("chkWorking"), QStringLiteral("Include the &working"))),
-      language_(Named<QComboBox>(QStringLiteral("cboLanguage"))),
-      progress_(Named<QProgressBar>(QStringLiteral("prgRun"))),
-      rates_(Named<QLabel>(QStringLiteral("lblRates"))),
-      status_(Named<QLabel>(QStringLiteral("lblStatus"))),
+      language_(Named<QComboBox>(QStringLiteral("cboLanguage"))), progress_(Named<QProgressBar>(QStringLiteral("prgRun"))),
+      rates_(Named<QLabel>(QStringLiteral("lblRates"))), status_(Named<QLabel>(QStringLiteral("lblStatus"))),
       view_(Named<QTableView>(QStringLiteral("grdResults"))),
       onlyFailed_(Named<QCheckBox>(QStringLiteral("chkFailedOnly"), QStringLiteral("Show only the faile&d rows"))),
-      totalsForm_(new QFormLayout),
-      table_(new PayrollTable(this)),
-      filter_(new FailedRowsFilter(this)),
-      progressTimer_(new QTimer(this)),
+      totalsForm_(new QFormLayout), table_(new PayrollTable(this)), filter_(new FailedRowsFilter(this)), progressTimer_(new QTimer(this)),
       drainTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmPayrollRun"));
@@ -244,8 +235,7 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     connect(save_, &QPushButton::clicked, this, &PayrollRunWindow::save);
     connect(print_, &QPushButton::clicked, this, &PayrollRunWindow::print);
     connect(onlyFailed_, &QCheckBox::toggled, filter_, &FailedRowsFilter::setOnlyFailed);
-    connect(view_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { openCase(filter_->mapToSource(index).row()); });
+    connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { openCase(filter_->mapToSource(index).row()); });
     connect(progressTimer_, &QTimer::timeout, this, &PayrollRunWindow::showProgress);
     progressTimer_->setInterval(100);
     connect(drainTimer_, &QTimer::timeout, this, &PayrollRunWindow::takeRows);
@@ -290,8 +280,8 @@ void PayrollRunWindow::chooseFile()
     calculate();
 }
 
-std::unique_ptr<StaffFile> PayrollRunWindow::prepare(Run& run, const PayrollCalculator& calculator, const QString& path,
-                                                     SetupRecord& rates, BatchOptions& options)
+std::unique_ptr<StaffFile> PayrollRunWindow::prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates,
+                                                     BatchOptions& options)
 {
     const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(AllSetupFields());
     if (!read.ok()) {
@@ -323,8 +313,7 @@ void PayrollRunWindow::calculate()
     if (running())
         return;
     if (file_->text().isEmpty()) {
-        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle,
-                       QStringLiteral("Choose the staff file first (Open...)."));
+        Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, QStringLiteral("Choose the staff file first (Open...)."));
         return;
     }
     const PayrollCalculator& calculator = chosen();
@@ -424,9 +413,7 @@ void PayrollRunWindow::finished()
     const QString file = QFileInfo(run_->file).fileName();
     const BatchResult result = job.result();
     if (job.cancelled()) {
-        status_->setText(QStringLiteral("%1: cancelled after %2 rows; the rows shown are those calculated before.")
-                             .arg(file)
-                             .arg(job.rowsDone()));
+        status_->setText(QStringLiteral("%1: cancelled after %2 rows; the rows shown are those calculated before.").arg(file).arg(job.rowsDone()));
     } else if (Answered(result)) {
         if (run_->showRows && freshRows_) {  // a file of a header alone
             freshRows_ = false;
@@ -436,8 +423,9 @@ void PayrollRunWindow::finished()
         }
         if (run_->showRows)
             showTotals();
-        const QString failed = result == BatchResult::SomeRowsFailed ? QStringLiteral("; the rows that failed are marked, with their message in Error")
-                                                                    : QString();
+        const QString failed = result == BatchResult::SomeRowsFailed
+                                   ? QStringLiteral("; the rows that failed are marked, with their message in Error")
+                                   : QString();
         QStringList kept;
         for (const std::string& column : run_->kept)
             kept << QString::fromStdString(column);
@@ -551,11 +539,11 @@ void PayrollRunWindow::save()
         }
         const std::string text = saving->csv.str();
         const QString problem = SaveFileWhole(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-        return problem.isEmpty() ? problem
-                                 : QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), problem);
+        return problem.isEmpty()
+                   ? problem
+                   : QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), problem);
     };
-    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false,
-                                            std::move(outputs), std::move(finishing), options);
+    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false, std::move(outputs), std::move(finishing), options);
     start(std::move(run), false);
 }
 
@@ -609,8 +597,7 @@ void PayrollRunWindow::print()
         if (choice.calculator == shown_->calculator)
             calculatorName = choice.caption;
     run->pack = std::make_unique<ViewerPack>(calculatorName + QStringLiteral(" - ") + QFileInfo(run->file).fileName());
-    run->packOutput = PackOutput(*run->pack, options.nameColumn, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English,
-                                 options.working);
+    run->packOutput = PackOutput(*run->pack, options.nameColumn, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English, options.working);
     ViewerPack* pack = run->pack.get();
     // The totals page as tavrin-cli's pack has it: the totals as written, then the failed rows.
     PayrollJob::Finishing finishing = [pack, afrikaans](BatchResult result, const BatchTotals& totals) -> QString {

@@ -30,7 +30,7 @@ struct PayrollCalculator {
     QString caption;  // "TaxCalcs - Monthly"
     QString window;   // its own window's given name
     const Calculator* calculator;
-    bool afrikaans;   // its printout comes in Afrikaans too
+    bool afrikaans;  // its printout comes in Afrikaans too
 };
 
 // frmPayrollRun: a staff file run through one calculator, every employee's figures in a
@@ -39,8 +39,7 @@ class PayrollRunWindow : public QWidget {
     Q_OBJECT
 public:
     // openWindow opens a calculator's own window by its given name (the main window's).
-    PayrollRunWindow(QList<PayrollCalculator> calculators, std::function<QWidget*(const QString& window)> openWindow,
-                     QWidget* parent = nullptr);
+    PayrollRunWindow(QList<PayrollCalculator> calculators, std::function<QWidget*(const QString& window)> openWindow, QWidget* parent = nullptr);
     ~PayrollRunWindow() override;
 
     bool running() const;
@@ -73,8 +72,7 @@ private:
     const PayrollCalculator& chosen() const;
     // A run of the file: the rates read, the columns to pass through found, the file opened;
     // null once it has said why it cannot be.
-    std::unique_ptr<StaffFile> prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates,
-                                       BatchOptions& options);
+    std::unique_ptr<StaffFile> prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates, BatchOptions& options);
     void showLanguages();
     // Says so when the file the table was read from has changed or gone since.
     bool unchangedSinceShown();
@@ -108,9 +106,9 @@ private:
     PayrollTable* table_;
     FailedRowsFilter* filter_;
     QTimer* progressTimer_;
-    QTimer* drainTimer_;  // takes the run's rows into the table
-    bool jobFinished_ = false;  // the run's thread has ended; its last rows may still be waiting
-    std::unique_ptr<Run> run_;       // the run under way, or the last
+    QTimer* drainTimer_;                        // takes the run's rows into the table
+    bool jobFinished_ = false;                  // the run's thread has ended; its last rows may still be waiting
+    std::unique_ptr<Run> run_;                  // the run under way, or the last
     const PayrollCalculator* shown_ = nullptr;  // whose rows the table holds
     struct FileStamp {
         QString path;
@@ -119,6 +117,6 @@ private:
         QDateTime modified;
         static FileStamp Of(const QString& path);
     };
-    FileStamp shownFile_;  // the file they were read from, as it was then
+    FileStamp shownFile_;     // the file they were read from, as it was then
     bool freshRows_ = false;  // the run's first rows replace those shown
 };

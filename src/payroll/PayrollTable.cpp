@@ -58,18 +58,14 @@ QVariant PayrollTable::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return cell(index.row(), index.column());
-    case FailedRole:
-        return failed(index.row());
-    case Qt::BackgroundRole:
-        return failed(index.row()) ? QVariant(QBrush(QColor(0xFF, 0xD8, 0xD8))) : QVariant();
+    case Qt::ToolTipRole: return cell(index.row(), index.column());
+    case FailedRole: return failed(index.row());
+    case Qt::BackgroundRole: return failed(index.row()) ? QVariant(QBrush(QColor(0xFF, 0xD8, 0xD8))) : QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() >= firstFigure_ && index.column() < columnCount() - 1)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

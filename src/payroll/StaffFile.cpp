@@ -83,7 +83,8 @@ std::unique_ptr<StaffFile> StaffFile::Open(const QString& path, QString& message
     errno = 0;
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!file) {
-        message = QStringLiteral("the file cannot be read") + (errno ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) : QString());
+        message = QStringLiteral("the file cannot be read")
+                  + (errno ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) : QString());
         return nullptr;
     }
     std::unique_ptr<StaffFile> staff(new StaffFile);

@@ -17,14 +17,16 @@ void AppendCell(std::string& text, std::string_view cell)
 {
     const std::size_t start = text.size();
     text.append(cell);
-    std::replace_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
-                    [](char c) { return c == PayrollTable::CellEnd || c == RowEnd; }, ' ');
+    std::replace_if(
+        text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c == PayrollTable::CellEnd || c == RowEnd; }, ' ');
     text += PayrollTable::CellEnd;
 }
 
-} // namespace
+}  // namespace
 
-TableOutput::TableOutput(Deliver deliver, const std::atomic<bool>& cancelled) : deliver_(std::move(deliver)), cancelled_(cancelled) {}
+TableOutput::TableOutput(Deliver deliver, const std::atomic<bool>& cancelled) : deliver_(std::move(deliver)), cancelled_(cancelled)
+{
+}
 
 void TableOutput::begin(const BatchColumns& columns)
 {

@@ -14,7 +14,7 @@ QString Between(const QString& html, const QRegularExpression& pattern)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-} // namespace
+}  // namespace
 
 bool ViewerPack::add(PackEntry entry)
 {

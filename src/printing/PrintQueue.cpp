@@ -45,15 +45,14 @@ bool CupsFailed()
     return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-} // namespace
+}  // namespace
 
 QString PrintQueueRefusal(const QPrinter& printer)
 {
     // "queue/instance": the service knows the queue; the instance is only a set of options.
     const QByteArray name = printer.printerName().section(u'/', 0, 0).toLocal8Bit();
     const QByteArray instance = printer.printerName().section(u'/', 1).toLocal8Bit();
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                                 instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!destination) {
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
             return WithReason(QStringLiteral("the print service does not know it"), LastCupsError());
@@ -67,8 +66,7 @@ QString PrintQueueRefusal(const QPrinter& printer)
         refusal = WithReason(QStringLiteral("it does not accept jobs"),
                              StateReason(option("printer-state-message"), option("printer-state-reasons")));
     else if (option("printer-state") == QLatin1String("5"))  // IPP_PSTATE_STOPPED
-        refusal = WithReason(QStringLiteral("it is stopped"),
-                             StateReason(option("printer-state-message"), option("printer-state-reasons")));
+        refusal = WithReason(QStringLiteral("it is stopped"), StateReason(option("printer-state-message"), option("printer-state-reasons")));
     cupsFreeDests(1, destination);
     return refusal;
 }
@@ -124,7 +122,7 @@ bool PrintToFile(const QTextDocument& document, QPrinter& printer, QWidget* pare
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool PrintOrSayWhyNot(const QTextDocument& document, QPrinter& printer, QWidget* parent)
 {

@@ -39,12 +39,11 @@ bool PrintDirectly(const QString& html, QWidget* parent)
         return false;
     if (printer.outputFormat() == QPrinter::PdfFormat)  // a file chosen under Printer Setup
         Messages::Show(parent, QMessageBox::Information, Messages::ProgramTitle,
-                       QStringLiteral("The report was printed to the file \"%1\".")
-                           .arg(QDir::toNativeSeparators(printer.outputFileName())));
+                       QStringLiteral("The report was printed to the file \"%1\".").arg(QDir::toNativeSeparators(printer.outputFileName())));
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ReportEngine::run(const ReportRequest& request, const ReportRecord& record, QWidget* parent)
 {

@@ -48,10 +48,9 @@ struct ExportKind {
 
 const QList<ExportKind>& ExportKinds()
 {
-    static const QList<ExportKind> kinds{
-        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), ReportPreview::ExportFormat::Pdf},
-        {QStringLiteral("OpenDocument text (*.odt)"), QStringLiteral("odt"), ReportPreview::ExportFormat::Odf},
-        {QStringLiteral("Web page (*.html)"), QStringLiteral("html"), ReportPreview::ExportFormat::Html}};
+    static const QList<ExportKind> kinds{{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), ReportPreview::ExportFormat::Pdf},
+                                         {QStringLiteral("OpenDocument text (*.odt)"), QStringLiteral("odt"), ReportPreview::ExportFormat::Odf},
+                                         {QStringLiteral("Web page (*.html)"), QStringLiteral("html"), ReportPreview::ExportFormat::Html}};
     return kinds;
 }
 
@@ -124,7 +123,7 @@ QIcon SuitcaseIcon()
     return QIcon(pixmap);
 }
 
-} // namespace
+}  // namespace
 
 ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget* parent)
     : QMainWindow(parent, Qt::Window), html_(html), pagePrinter_(QPrinter::HighResolution)
@@ -194,8 +193,7 @@ void ReportPreview::createActions()
     const auto themed = [](const char* name) { return QIcon::fromTheme(QLatin1String(name)); };
     add("actPrint", QStringLiteral("&Print..."), themed("document-print"), QKeySequence::Print, [this] { printReport(); });
     // The viewer's title sends the user to "the suitcase button".
-    QAction* exportAction = add("actExport", QStringLiteral("&Export..."), SuitcaseIcon(), QKeySequence::SaveAs,
-                                [this] { exportReport(); });
+    QAction* exportAction = add("actExport", QStringLiteral("&Export..."), SuitcaseIcon(), QKeySequence::SaveAs, [this] { exportReport(); });
     exportAction->setToolTip(QStringLiteral("Export the printout to a file (the suitcase button)"));
     bar->addSeparator();
     // The page buttons show arrows only; their names are in their tool tips.
@@ -276,7 +274,7 @@ void ReportPreview::printReport()
     delete dialog.data();
     if (afterDialog(self) && accepted) {
         SharedPrinter().setDocName(documentTitle_);  // the print job's name, and a PDF's title
-        ++dialogsOpen_;  // a refusal's message box
+        ++dialogsOpen_;                              // a refusal's message box
         PrintOrSayWhyNot(document_, SharedPrinter(), this);
         if (!afterDialog(self))
             return;
@@ -302,8 +300,8 @@ void ReportPreview::exportReport()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QPointer<ReportPreview> self(this);
     ++dialogsOpen_;
-    const SaveFileDialog::Answer answer =
-        SaveFileDialog::Ask(this, QStringLiteral("Export report"), QDir(folder).filePath(suggestedFileName()), filters);
+    const SaveFileDialog::Answer answer = SaveFileDialog::Ask(this, QStringLiteral("Export report"),
+                                                              QDir(folder).filePath(suggestedFileName()), filters);
     if (!afterDialog(self) || answer.path.isEmpty())
         return;
     // A file that is there is refused as what it is ("Settings.db": the database), before its
@@ -348,9 +346,7 @@ QString ReportPreview::exportTo(const QString& path, ExportFormat format) const
             return ExportProblem(path, problem);
         break;
     }
-    case ExportFormat::Html:
-        exported.write(html_.toUtf8());
-        break;
+    case ExportFormat::Html: exported.write(html_.toUtf8()); break;
     }
     if (const QString problem = SaveFileWhole(path, exported.data()); !problem.isEmpty())
         return ExportProblem(path, problem);

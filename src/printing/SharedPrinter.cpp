@@ -17,7 +17,7 @@ QString& DefaultSeen()
     return seen;
 }
 
-} // namespace
+}  // namespace
 
 QPrinter& SharedPrinter()
 {

@@ -74,7 +74,7 @@ QSet<QString> RowStyles(const QByteArray& content)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray RowsKeptTogether(const QByteArray& content, QString& error)
 {
@@ -83,7 +83,7 @@ QByteArray RowsKeptTogether(const QByteArray& content, QString& error)
     QXmlStreamReader reader(content);
     QXmlStreamWriter writer(&result);
     bool styleWritten = false;
-    bool inRowStyle = false;        // within the definition of a style that rows name
+    bool inRowStyle = false;         // within the definition of a style that rows name
     bool rowPropertiesSeen = false;  // and it has its table-row-properties
     while (!reader.atEnd()) {
         reader.readNext();
@@ -99,8 +99,7 @@ QByteArray RowsKeptTogether(const QByteArray& content, QString& error)
             QXmlStreamAttributes attributes = reader.attributes();
             if (Is(reader, TableNs, QStringLiteral("table-row")) && !attributes.hasAttribute(TableNs, QStringLiteral("style-name")))
                 attributes.append(TableNs, QStringLiteral("style-name"), WholeRowStyle);
-            if (Is(reader, StyleNs, QStringLiteral("style")) &&
-                rowStyles.contains(attributes.value(StyleNs, QStringLiteral("name")).toString())) {
+            if (Is(reader, StyleNs, QStringLiteral("style")) && rowStyles.contains(attributes.value(StyleNs, QStringLiteral("name")).toString())) {
                 inRowStyle = true;
                 rowPropertiesSeen = false;
             }
@@ -177,8 +176,8 @@ bool AddEntry(zip_t* archive, zip_t* from, zip_uint64_t index, zip_source_t* sou
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     const char* name = zip_get_name(from, index, ZIP_FL_ENC_RAW);
-    if (!source || !name || zip_stat_index(from, index, 0, &stat) != 0 ||
-        zip_file_get_external_attributes(from, index, 0, &system, &attributes) != 0) {
+    if (!source || !name || zip_stat_index(from, index, 0, &stat) != 0
+        || zip_file_get_external_attributes(from, index, 0, &system, &attributes) != 0) {
         zip_source_free(source);
         return false;
     }
@@ -188,9 +187,9 @@ bool AddEntry(zip_t* archive, zip_t* from, zip_uint64_t index, zip_source_t* sou
         return false;
     }
     const auto at = static_cast<zip_uint64_t>(added);
-    return (compression == ZIP_CM_DEFAULT || zip_set_file_compression(archive, at, compression, 0) == 0) &&
-           zip_file_set_external_attributes(archive, at, 0, system, attributes) == 0 &&
-           ((stat.valid & ZIP_STAT_MTIME) == 0 || zip_file_set_mtime(archive, at, stat.mtime, 0) == 0);
+    return (compression == ZIP_CM_DEFAULT || zip_set_file_compression(archive, at, compression, 0) == 0)
+           && zip_file_set_external_attributes(archive, at, 0, system, attributes) == 0
+           && ((stat.valid & ZIP_STAT_MTIME) == 0 || zip_file_set_mtime(archive, at, stat.mtime, 0) == 0);
 }
 
 // Qt's archive written anew: mimetype first and stored, content.xml with its rows kept together,
@@ -269,7 +268,7 @@ QByteArray WithRowsKeptTogether(const QByteArray& odt, QString& error)
     return made;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray OpenDocumentText(const QTextDocument& document, QString& error)
 {

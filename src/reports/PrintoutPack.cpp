@@ -218,9 +218,7 @@ private:
             LaidOut laidOut;
             {
                 std::unique_lock lock(mutex_);
-                pageReady_.wait(lock, [this] {
-                    return !error_.isEmpty() || ready_.count(painted_) != 0 || (closed_ && painted_ == added_);
-                });
+                pageReady_.wait(lock, [this] { return !error_.isEmpty() || ready_.count(painted_) != 0 || (closed_ && painted_ == added_); });
                 if (!error_.isEmpty())
                     return error_;
                 if (ready_.count(painted_) == 0)
@@ -252,22 +250,22 @@ private:
     bool finished_ = false;  // the caller's own: finish() was called
 
     mutable std::mutex mutex_;
-    std::condition_variable jobHandedIn_;  // the workers wait for a job
-    std::condition_variable pageReady_;    // the painter waits for the next page
-    std::condition_variable roomFreed_;    // add() waits for room
-    std::deque<Job> jobs_;             // handed in, not yet taken by a worker
+    std::condition_variable jobHandedIn_;   // the workers wait for a job
+    std::condition_variable pageReady_;     // the painter waits for the next page
+    std::condition_variable roomFreed_;     // add() waits for room
+    std::deque<Job> jobs_;                  // handed in, not yet taken by a worker
     std::map<std::size_t, LaidOut> ready_;  // laid out, waiting for the painter
-    std::size_t added_ = 0;            // jobs handed in
-    std::size_t painted_ = 0;          // jobs painted, which are the first ones
-    bool closed_ = false;              // the last job is handed in
-    bool quit_ = false;                // the painter is done: the workers may go
+    std::size_t added_ = 0;                 // jobs handed in
+    std::size_t painted_ = 0;               // jobs painted, which are the first ones
+    bool closed_ = false;                   // the last job is handed in
+    bool quit_ = false;                     // the painter is done: the workers may go
     QString error_;
 
     std::unique_ptr<QThread> painter_;
     std::vector<std::unique_ptr<QThread>> workers_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<PrintoutPack> StartPrintoutPack(const QString& path, const QString& title, unsigned threads)
 {

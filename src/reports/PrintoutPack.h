@@ -25,7 +25,7 @@ struct PackEntry {
 };
 
 struct PackTotals {
-    QString heading;  // "Totals": the pack adds its printouts' report name, "Totals - Monthly"
+    QString heading;                                  // "Totals": the pack adds its printouts' report name, "Totals - Monthly"
     std::vector<std::pair<QString, QString>> lines;   // item, total as written
     std::vector<std::pair<QString, QString>> failed;  // row, its message
     ReportLanguage language = ReportLanguage::English;

@@ -46,22 +46,21 @@ QHash<QString, QString> FieldNames(QSqlDatabase& db, const QString& table, QStri
 QVariant Bindable(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString().isNull() ? QVariant(QStringLiteral("")) : value;
+    case QMetaType::QString: return value.toString().isNull() ? QVariant(QStringLiteral("")) : value;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return value.toInt();
-    default:
-        return value;
+    case QMetaType::UChar: return value.toInt();
+    default: return value;
     }
 }
 
-} // namespace
+}  // namespace
 
-ReportRecordStore::ReportRecordStore(QString path) : path_(std::move(path)) {}
+ReportRecordStore::ReportRecordStore(QString path) : path_(std::move(path))
+{
+}
 
 QString ReportRecordStore::write(const QString& table, const ReportRecord& record) const
 {

@@ -17,8 +17,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
-ReportFill RenderReport(const TaxYear& year, const QString& templatePath, const ReportRecord& record, ReportLanguage language,
-                        const QString& printTitle)
+ReportFill RenderReport(const TaxYear& year, const QString& templatePath, const ReportRecord& record, ReportLanguage language, const QString& printTitle)
 {
     const ReportTemplateLoad load = LoadReportTemplate(templatePath);
     if (!load.error.isEmpty())
@@ -75,7 +74,7 @@ QByteArray PrintoutBytes(const QString& html, const QString& title, const QStrin
     return OpenDocumentText(document, error);
 }
 
-} // namespace
+}  // namespace
 
 QString WritePrintout(const QString& html, const QString& title, const QString& path)
 {

@@ -69,8 +69,9 @@ Resolved ResolvedFile(const QString& path)
         return {{}, QStringLiteral("it is a link to %1, which does not exist").arg(QuotedFileName(target.symLinkTarget()))};
     QString folder;
     if (!real(QFile::encodeName(target.absolutePath()), folder))
-        return {{}, errno == ENOENT || errno == ENOTDIR ? QStringLiteral("the folder %1 does not exist").arg(QuotedFileName(target.absolutePath()))
-                                                        : SystemReason(errno)};
+        return {{},
+                errno == ENOENT || errno == ENOTDIR ? QStringLiteral("the folder %1 does not exist").arg(QuotedFileName(target.absolutePath()))
+                                                    : SystemReason(errno)};
     resolved.file = QDir(folder).filePath(target.fileName());
     return resolved;
 }
@@ -126,7 +127,7 @@ QString FolderRefusal(int folder, const QByteArray& name, const QString& folderP
     return {};
 }
 
-} // namespace
+}  // namespace
 
 const QStringList& PrintoutSuffixes()
 {
@@ -143,9 +144,9 @@ QString EndingRefusal(const QString& path, const QStringList& suffixes)
 {
     if (suffixes.contains(QFileInfo(path).suffix().toLower()))
         return {};
-    const QString endings = suffixes.size() < 2 ? suffixes.join(QString())
-                                                : suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ."))
-                                                      + QStringLiteral(" or .") + suffixes.last();
+    const QString endings = suffixes.size() < 2
+                                ? suffixes.join(QString())
+                                : suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", .")) + QStringLiteral(" or .") + suffixes.last();
     return QStringLiteral("the name does not end in .%1").arg(endings);
 }
 

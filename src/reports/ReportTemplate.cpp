@@ -25,10 +25,8 @@ bool IsNumber(const QVariant& value)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+    case QMetaType::UShort: return true;
+    default: return false;
     }
 }
 
@@ -50,7 +48,7 @@ std::string Std(const QString& text)
     return text.toStdString();
 }
 
-} // namespace
+}  // namespace
 
 QString ReportTemplateProblem(const QString& path, const QString& what)
 {
@@ -80,8 +78,8 @@ ReportTemplateLoad LoadReportTemplate(const QString& path)
     return load;
 }
 
-ReportFill FillReportTemplate(const TaxYear* year, const ReportTemplate& reportTemplate, const ReportRecord& record, const QString& printDate,
-                              const QString& templatePath, ReportLanguage language, const QString& printTitle)
+ReportFill FillReportTemplate(const TaxYear* year, const ReportTemplate& reportTemplate, const ReportRecord& record,
+                              const QString& printDate, const QString& templatePath, ReportLanguage language, const QString& printTitle)
 {
     using kainjow::mustache::data;
     ReportFill fill;

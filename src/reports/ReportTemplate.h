@@ -40,9 +40,8 @@ struct ReportFill {
 // title (its report and employee). {{TaxYear.Name}} is a figure of the tax year as English
 // words state it, {{TaxYearAf.Name}} as Afrikaans words do (TaxYearTemplateValues of `year`;
 // nothing without one): a template states no figure of the year of its own. Every value is HTML-escaped.
-ReportFill FillReportTemplate(const TaxYear* year, const ReportTemplate& reportTemplate, const ReportRecord& record,
-                              const QString& printDate, const QString& templatePath,
-                              ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
+ReportFill FillReportTemplate(const TaxYear* year, const ReportTemplate& reportTemplate, const ReportRecord& record, const QString& printDate,
+                              const QString& templatePath, ReportLanguage language = ReportLanguage::English, const QString& printTitle = {});
 
 // 1234567.891 -> "1 234 567.89" (the separators are no-break spaces, so an amount never wraps).
 QString FormatReportAmount(double amount, int decimals = 2);

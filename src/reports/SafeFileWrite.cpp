@@ -77,7 +77,7 @@ QByteArray TemporaryName(const QByteArray& name)
     return temporary;
 }
 
-} // namespace
+}  // namespace
 
 SafeFileWrite::SafeFileWrite(const QString& path, const QStringList& suffixes)
 {
@@ -181,8 +181,7 @@ QString SafeFileWrite::commit()
         return error_;
     }
     struct stat old {};
-    if (fstatat(folder_, name_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
-        && fchmod(file_, old.st_mode & 07777) != 0) {
+    if (fstatat(folder_, name_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode) && fchmod(file_, old.st_mode & 07777) != 0) {
         fail(errno);
         return error_;
     }
@@ -255,7 +254,7 @@ private:
     bool failed_ = false;
 };
 
-} // namespace
+}  // namespace
 
 QString SaveFileWhole(const QString& path, const std::function<QString(QIODevice& file)>& write)
 {

@@ -28,7 +28,7 @@ data Rows(const std::vector<std::pair<QString, QString>>& rows, const char* firs
     return list;
 }
 
-} // namespace
+}  // namespace
 
 ReportFill RenderTotalsPage(const PackTotals& totals, const QString& printDate)
 {

@@ -88,8 +88,7 @@ void KeepRowsWhole(QTextDocument& document, qreal deviceScale)
             const auto [top, bottom] = RowExtent(document, *table, row);
             const qreal nextPage = (std::floor(top / pageHeight) + 1) * pageHeight;
             // A heading row (one cell across the table) goes over with the row under it.
-            const bool underHeading =
-                row > table->format().headerRowCount() && table->cellAt(row - 1, 0).columnSpan() == table->columns();
+            const bool underHeading = row > table->format().headerRowCount() && table->cellAt(row - 1, 0).columnSpan() == table->columns();
             if (underHeading) {
                 const qreal headingTop = RowExtent(document, *table, row - 1).first;
                 if (std::floor(headingTop / pageHeight) < std::floor(top / pageHeight)) {
@@ -107,10 +106,9 @@ void KeepRowsWhole(QTextDocument& document, qreal deviceScale)
     }
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<QTextDocument> PagesWithWholeRows(const QTextDocument& document, QPaintDevice& device, const QSizeF& page,
-                                                  bool wholeRows)
+std::unique_ptr<QTextDocument> PagesWithWholeRows(const QTextDocument& document, QPaintDevice& device, const QSizeF& page, bool wholeRows)
 {
     std::unique_ptr<QTextDocument> pages(document.clone());
     pages->documentLayout()->setPaintDevice(&device);
@@ -146,9 +144,9 @@ void PaintLaidOutPage(QPainter& painter, const QTextDocument& pages, const QSize
     const qreal scaleX = painter.device()->logicalDpiX() / DocumentDpi;
     const qreal scaleY = painter.device()->logicalDpiY() / DocumentDpi;
     const qreal margin = pages.rootFrame()->frameFormat().rightMargin();
-    const QPointF pageNumberAt(body.width() - margin * scaleX,
-                               body.height() - margin * scaleY + QFontMetrics(pages.defaultFont(), painter.device()).ascent()
-                                   + 5 * painter.device()->logicalDpiY() / 72.0);
+    const QPointF pageNumberAt(body.width() - margin * scaleX, body.height() - margin * scaleY
+                                                                   + QFontMetrics(pages.defaultFont(), painter.device()).ascent()
+                                                                   + 5 * painter.device()->logicalDpiY() / 72.0);
     painter.save();
     painter.translate(0, -(page - 1) * body.height());
     const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
@@ -160,8 +158,7 @@ void PaintLaidOutPage(QPainter& painter, const QTextDocument& pages, const QSize
     painter.setClipping(false);
     painter.setFont(QFont(pages.defaultFont()));
     const QString number = QString::number(page);
-    painter.drawText(qRound(pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)), qRound(pageNumberAt.y() + view.top()),
-                     number);
+    painter.drawText(qRound(pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)), qRound(pageNumberAt.y() + view.top()), number);
     painter.restore();
 }
 

@@ -17,8 +17,7 @@ void PrintWithWholeRows(const QTextDocument& document, QPagedPaintDevice& device
 
 // The pages PrintWithWholeRows prints: a copy of `document` laid out on `device` in pages of
 // `page` (the device's units) with 2 cm margins, its rows kept whole unless `wholeRows` is false.
-std::unique_ptr<QTextDocument> PagesWithWholeRows(const QTextDocument& document, QPaintDevice& device, const QSizeF& page,
-                                                  bool wholeRows = true);
+std::unique_ptr<QTextDocument> PagesWithWholeRows(const QTextDocument& document, QPaintDevice& device, const QSizeF& page, bool wholeRows = true);
 // Paints page `page` (from 1) of `pages` (laid out by PagesWithWholeRows in pages of `body`)
 // where the painter stands, with the page's number at its foot on the right.
 void PaintLaidOutPage(QPainter& painter, const QTextDocument& pages, const QSizeF& body, int page);

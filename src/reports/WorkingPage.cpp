@@ -70,10 +70,9 @@ std::string Aligned(const std::string& amount, bool afrikaans)
     return padded;
 }
 
-} // namespace
+}  // namespace
 
-ReportFill RenderWorkingPage(const Working& working, const QString& report, const QString& employee,
-                             ReportLanguage language, const QString& printDate)
+ReportFill RenderWorkingPage(const Working& working, const QString& report, const QString& employee, ReportLanguage language, const QString& printDate)
 {
     using kainjow::mustache::data;
     const QString path = QDir(ProgramFolder()).filePath(QLatin1String(WorkingPageTemplate));

@@ -32,8 +32,7 @@ void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod
     const double uifMedical = values.MedAidEmployee <= 0 ? values.MedExcess : 0;
     const double raTyped = values.RaDeduction;
 
-    const double salary =
-        static_cast<double>(LD(values.PackageAmount) - values.TravelAllowance - values.OtherFringe - values.MedAidEmployer);
+    const double salary = static_cast<double>(LD(values.PackageAmount) - values.TravelAllowance - values.OtherFringe - values.MedAidEmployer);
     values.PensionDeducted = static_cast<double>(LD(salary) * values.PensionRate / 100);
     values.EmployerPension = static_cast<double>(LD(salary) * values.EmployerPensionRate / 100);
     values.ProvidentDeducted = static_cast<double>(LD(salary) * values.ProvidentRate / 100);
@@ -49,8 +48,7 @@ void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod
     else
         values.RaDeduction = raTyped;
     if (working) {
-        working->add(WorkingSection::Income, {"Total package", "Totale pakket"}, {"{}", "{}"}, {Rand(values.PackageAmount)},
-                     values.PackageAmount);
+        working->add(WorkingSection::Income, {"Total package", "Totale pakket"}, {"{}", "{}"}, {Rand(values.PackageAmount)}, values.PackageAmount);
         working->add(WorkingSection::Income, {"Salary", "Salaris"},
                      RuleSum(Rand(values.PackageAmount))
                          .minus(Rand(values.TravelAllowance))
@@ -67,14 +65,14 @@ void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod
             limitCTerms.plus(Rand(values.TravelAllowance)).plus(Rand(values.OtherFringe)).plus(Rand(values.MedExcess));
         else
             limitCTerms.then({" (no retirement fund: the whole package)", " (geen uittreefonds nie: die hele pakket)"});
-        PackageWorking::RecordRaLimits(
-            *working, year, values, period,
-            {values.LimitA, LimitB(year, period), values.LimitC, static_cast<double>(limitCBase), limitCTerms.text(), raTyped});
+        PackageWorking::RecordRaLimits(*working, year, values, period,
+                                       {values.LimitA, LimitB(year, period), values.LimitC, static_cast<double>(limitCBase),
+                                        limitCTerms.text(), raTyped});
     }
 
     const LD income = LD(values.PackageAmount) - values.TravelAllowance - values.MedAidEmployer;
-    LD taxable = income - values.MedAidEmployee + LD(year.TravelTaxableShare) * values.TravelAllowance + carBenefit
-                 - values.PensionDeducted - values.RaDeduction;
+    LD taxable = income - values.MedAidEmployee + LD(year.TravelTaxableShare) * values.TravelAllowance + carBenefit - values.PensionDeducted
+                 - values.RaDeduction;
     if (!underSeniorAge)
         taxable = taxable - values.MedDeductions;
     else if (contributions >= cap)
@@ -103,10 +101,9 @@ void CalcForward(const TaxYear& year, SalaryPackageValues& values, PackagePeriod
     if (underSeniorAge && !employerBelowCap)
         remuneration = remuneration + uifMedical;
     const double remunerationForUif = static_cast<double>(remuneration);
-    const UifAndLevy shares =
-        UifAndSkillsLevy(remunerationForUif, UifLimit(year, values, period),
-                         static_cast<double>(LD(remunerationForUif) - (LD(values.PensionDeducted) + values.RaDeduction)),
-                         values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
+    const UifAndLevy shares = UifAndSkillsLevy(remunerationForUif, UifLimit(year, values, period),
+                                               static_cast<double>(LD(remunerationForUif) - (LD(values.PensionDeducted) + values.RaDeduction)),
+                                               values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
     values.UifEmployee = shares.employeeUif;
     values.UifEmployer = shares.employerUif;
     values.SkillsLevy = shares.skillsLevy;

@@ -58,8 +58,7 @@ Sum LimitCBase(const SalaryPackageValues& values, const GrossUpSetup& setup, dou
     return sum;
 }
 
-RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary,
-                    double pension)
+RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary, double pension)
 {
     RaLimits limits;
     limits.limitA = LimitA(year, pension, setup.period);
@@ -94,9 +93,8 @@ Sum TakeHome(const SalaryPackageValues& values)
     PackageWorking::RecordFunds(working, values, salary);
     // The same terms as the limit's own figure, here stated.
     const auto otherIncome = LimitCBase<StatedSum<LD>>(values, setup, salary);
-    PackageWorking::RecordRaLimits(
-        working, year, values, setup.period,
-        {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
+    PackageWorking::RecordRaLimits(working, year, values, setup.period,
+                                   {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
     RuleSum taxableRule(Rand(salary));
     taxableRule.plus(Rand(setup.carBenefit))
         .plus(Rand(static_cast<double>(LD(year.TravelTaxableShare) * values.TravelAllowance)))
@@ -105,10 +103,8 @@ Sum TakeHome(const SalaryPackageValues& values)
     if (setup.underSeniorAge)
         taxableRule.plus(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).minus(Rand(setup.medAllowed));
     taxableRule.minus(Rand(values.PensionDeducted)).minus(Rand(values.RaDeduction)).minus(Rand(values.MedDeductions));
-    working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"},
-                 taxableRule.text(), taxable);
+    working.add(WorkingSection::Income, {"Taxable income of the period", "Belasbare inkomste van die tydperk"}, taxableRule.text(), taxable);
 }
-
 
 [[gnu::cold, gnu::noinline]] double RecordTakeHome(Working& working, const SalaryPackageValues& values)
 {
@@ -117,7 +113,7 @@ Sum TakeHome(const SalaryPackageValues& values)
     return takeHome.value();
 }
 
-} // namespace
+}  // namespace
 
 double RaLimitAt(const TaxYear& year, const SalaryPackageValues& values, const GrossUpSetup& setup, double salary)
 {
@@ -144,8 +140,7 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
         values.RaDeduction = limits.limit;
     // else: the amount an earlier pass allowed (or the typed amount) stands
 
-    LD income = LD(setup.carBenefit) + salary + LD(year.TravelTaxableShare) * values.TravelAllowance + values.OtherFringe
-                + values.OtherTotal;
+    LD income = LD(setup.carBenefit) + salary + LD(year.TravelTaxableShare) * values.TravelAllowance + values.OtherFringe + values.OtherTotal;
     LD taxable = income - values.PensionDeducted - values.RaDeduction - values.MedDeductions;
     if (setup.underSeniorAge) {
         taxable = taxable + values.MedAidEmployee + values.MedAidEmployer - setup.medAllowed;
@@ -158,9 +153,9 @@ double GrossUpPass(const TaxYear& year, SalaryPackageValues& values, const Gross
         PackageWorking::RecordTaxDeducted(*working, values.TaxDeducted);
 
     const double remuneration = static_cast<double>(income);
-    const UifAndLevy shares = UifAndSkillsLevy(
-        remuneration, setup.uifLimit, static_cast<double>(LD(remuneration) - (LD(values.PensionDeducted) + values.RaDeduction)),
-        values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
+    const UifAndLevy shares = UifAndSkillsLevy(remuneration, setup.uifLimit,
+                                               static_cast<double>(LD(remuneration) - (LD(values.PensionDeducted) + values.RaDeduction)),
+                                               values.EmployeeUifRate, values.EmployerUifRate, values.SkillsLevyRate, working);
     values.UifEmployee = shares.employeeUif;
     values.UifEmployer = shares.employerUif;
     values.SkillsLevy = shares.skillsLevy;
@@ -178,16 +173,14 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values)
         return GrossUpOutcome::NoNetRequired;
     }
     // What is paid beside the salary, less the R/A deduction set off against it in the taxable amount, must fit in the net.
-    if (static_cast<long double>(values.TravelAllowance) + values.OtherFringe + values.OtherTotal - values.RaDeduction
-        > values.NetRequired) {
+    if (static_cast<long double>(values.TravelAllowance) + values.OtherFringe + values.OtherTotal - values.RaDeduction > values.NetRequired) {
         values.CalcFailed = true;
         return GrossUpOutcome::FringeBenefitsExceedNet;
     }
     return std::nullopt;
 }
 
-GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, double searchLimit,
-                           Working* working)
+GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, double searchLimit, Working* working)
 {
     if (const auto refusal = RefuseGrossUp(values))
         return *refusal;

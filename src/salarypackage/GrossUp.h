@@ -13,9 +13,9 @@ struct TaxYear;
 
 enum class GrossUpOutcome {
     Calculated,
-    NoNetRequired,           // nothing to gross up; the window says nothing
-    FringeBenefitsExceedNet, // the benefits alone exceed the net required
-    SearchLimitReached,      // no salary up to GrossSearchLimit gives the net required
+    NoNetRequired,            // nothing to gross up; the window says nothing
+    FringeBenefitsExceedNet,  // the benefits alone exceed the net required
+    SearchLimitReached,       // no salary up to GrossSearchLimit gives the net required
 };
 
 // The highest salary the gross-up considers: ten times the largest amount a window field holds,
@@ -58,5 +58,5 @@ std::optional<GrossUpOutcome> RefuseGrossUp(SalaryPackageValues& values);
 // CalcFailed; when the run fails the results keep what the last run left, except TaxFreeMed,
 // which becomes 0. Given a `working`, records the salary found, the take-home pay of one rand
 // less, and the last pass in full (never the passes of the search).
-GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period,
-                           double searchLimit = GrossSearchLimit, Working* working = nullptr);
+GrossUpOutcome CalcGrossUp(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit,
+                           Working* working = nullptr);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrossUpRandByRand.h"
 
-GrossUpOutcome CalcGrossUpRandByRand(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period,
-                                     double searchLimit)
+GrossUpOutcome CalcGrossUpRandByRand(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, double searchLimit)
 {
     if (const auto refusal = RefuseGrossUp(values))
         return *refusal;

@@ -7,5 +7,4 @@
 // until the take-home pay exceeds the net required or the salary reaches searchLimit. Its cost
 // grows with the salary. Kept as the reference that CalcGrossUp must match exactly; only the
 // tests and the benchmark call it.
-GrossUpOutcome CalcGrossUpRandByRand(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period,
-                                     double searchLimit = GrossSearchLimit);
+GrossUpOutcome CalcGrossUpRandByRand(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, double searchLimit = GrossSearchLimit);

@@ -55,12 +55,10 @@ public:
         slopeLow_ = 1 - pension - provident - std::max(0.0, topRate * taxableHigh) - std::max(0.0, uif);
         slopeHigh_ = 1 - pension - provident - std::min(0.0, topRate * taxableLow) - std::min(0.0, uif);
 
-        const double amounts = lastSalary + std::fabs(setup.carBenefit) + std::fabs(prepared.TravelAllowance)
-                               + std::fabs(prepared.OtherFringe) + std::fabs(prepared.OtherTotal)
-                               + std::fabs(prepared.MedAidEmployee) + std::fabs(prepared.MedAidEmployer)
-                               + std::fabs(setup.medAllowed) + std::fabs(prepared.MedDeductions)
-                               + std::fabs(prepared.MedExcess) + std::fabs(setup.raTyped) + std::fabs(setup.uifLimit)
-                               + std::fabs(net_) + year.RaLimitA + setup.rebate;
+        const double amounts = lastSalary + std::fabs(setup.carBenefit) + std::fabs(prepared.TravelAllowance) + std::fabs(prepared.OtherFringe)
+                               + std::fabs(prepared.OtherTotal) + std::fabs(prepared.MedAidEmployee) + std::fabs(prepared.MedAidEmployer)
+                               + std::fabs(setup.medAllowed) + std::fabs(prepared.MedDeductions) + std::fabs(prepared.MedExcess)
+                               + std::fabs(setup.raTyped) + std::fabs(setup.uifLimit) + std::fabs(net_) + year.RaLimitA + setup.rebate;
         const double rates = 2 + pension + provident + std::fabs(uif);
         noise_ = 256 * DBL_EPSILON * 12 * rates * amounts;
 
@@ -97,7 +95,7 @@ private:
             return 1;
         if (cut(lastSalary_))
             return lastSalary_ + 1;
-        double low = 1;  // cuts
+        double low = 1;             // cuts
         double high = lastSalary_;  // does not cut
         while (high - low > 1) {
             const double middle = std::floor((low + high) / 2);
@@ -125,9 +123,7 @@ private:
         if (low == high)
             return 0;
         const double width = high - low;
-        const double bound = std::min(atLow + std::max(slopeHigh_, 0.0) * width,
-                                      atHigh + std::max(-slopeLow_, 0.0) * width)
-                             + 2 * noise_;
+        const double bound = std::min(atLow + std::max(slopeHigh_, 0.0) * width, atHigh + std::max(-slopeLow_, 0.0) * width) + 2 * noise_;
         if (bound <= net_ || slopeHigh_ < -2 * noise_)
             return 0;
         if (slopeLow_ > 2 * noise_)
@@ -194,10 +190,9 @@ private:
     double firstUncut_ = 1;
 };
 
-} // namespace
+}  // namespace
 
-bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit,
-                     Working* working)
+bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit, Working* working)
 {
     // The search tries 1, 2, ... while the salary before is below the limit.
     const double lastSalary = searchLimit > 0 ? std::ceil(searchLimit) : 0;
@@ -206,18 +201,17 @@ bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const G
     if (salary == 0)
         return false;
     if (working) {
-        const WorkingText found = FormatRule(
-            {"the first whole rand of salary whose take-home pay is above the net salary required, {}",
-             "die eerste heel rand salaris waarvan die netto salaris bo die netto salaris benodig, {}, is"},
-            {Rand(prepared.NetRequired)});
+        const WorkingText found = FormatRule({"the first whole rand of salary whose take-home pay is above the net salary required, {}",
+                                              "die eerste heel rand salaris waarvan die netto salaris bo die netto salaris benodig, {}, is"},
+                                             {Rand(prepared.NetRequired)});
         working->resultProse({"Gross salary found", "Bruto salaris gevind"}, found, salary, "", 0);
         if (salary > 1) {
             SalaryPackageValues lessOne = prepared;
             const double takeHome = search.passAt(lessOne, salary - 1);
             working->resultProse({"Take-home pay of one rand less", "Netto salaris van een rand minder"},
-                         FormatRule({"on {}: not above {}, so {} is not enough", "op {}: nie bo {} nie, dus is {} nie genoeg nie"},
-                                    {Rand(salary - 1), Rand(prepared.NetRequired), Rand(salary - 1)}),
-                         takeHome, "", 2);
+                                 FormatRule({"on {}: not above {}, so {} is not enough", "op {}: nie bo {} nie, dus is {} nie genoeg nie"},
+                                            {Rand(salary - 1), Rand(prepared.NetRequired), Rand(salary - 1)}),
+                                 takeHome, "", 2);
         }
     }
     search.passAt(prepared, salary, working);

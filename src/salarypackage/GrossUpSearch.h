@@ -19,5 +19,4 @@
 // whose take-home pay exceeds NetRequired. If there is one, leaves `prepared` as the search's
 // last pass leaves it and returns true; otherwise returns false. Given a `working`, records why
 // the salary found is the answer (and one rand less is not) and the last pass's steps.
-bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit,
-                     Working* working = nullptr);
+bool FindGrossSalary(const TaxYear& year, SalaryPackageValues& prepared, const GrossUpSetup& setup, double searchLimit, Working* working = nullptr);

@@ -51,14 +51,13 @@ inline double UifLimit(const TaxYear& year, const SalaryPackageValues& values, P
 // A member of a retirement fund has limit C on the income outside the fund only.
 inline bool IsFundMember(const SalaryPackageValues& values)
 {
-    return values.PensionRate > 0 || values.EmployerPensionRate > 0 || values.ProvidentRate > 0
-           || values.EmployerProvidentRate > 0;
+    return values.PensionRate > 0 || values.EmployerPensionRate > 0 || values.ProvidentRate > 0 || values.EmployerProvidentRate > 0;
 }
 
 // Employees' tax for the period on the period's taxable amount (not yet clamped at 0). Records
 // its steps into `working` when given one (age: the rebate's).
-inline double TaxForPeriod(const TaxYear& year, long double periodTaxable, double rebate, PackagePeriod period,
-                           Working* working = nullptr, int age = 0)
+inline double TaxForPeriod(const TaxYear& year, long double periodTaxable, double rebate, PackagePeriod period, Working* working = nullptr,
+                           int age = 0)
 {
     const double taxable = FlooredAtZero(static_cast<double>(periodTaxable * PeriodsPerYear(year, period)));
     const double before = CalcIncomeTax(year, taxable);
@@ -76,4 +75,4 @@ inline double Greatest(double a, double b, double c)
     return ab > c ? ab : c;
 }
 
-} // namespace PackageRules
+}  // namespace PackageRules

@@ -64,7 +64,7 @@ Sum ForwardCostSum(const SalaryPackageValues& values)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
 double GrossSalary(const SalaryPackageValues& values, PackagePeriod period)
 {
@@ -117,7 +117,7 @@ OnceOffNote CompleteTotals(SalaryPackageValues& values, PackagePeriod period, bo
                         grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
     else
         working->result({"Take-home pay", "Netto salaris"}, grossOrTakeHome.text(), values.GrossOrTakeHome, "GrossSal", 2);
-    working->result({"Total cost to company", "Totale koste vir die maatskappy"}, costToCompany.text(),
-                    values.TotalCostToCompany, "TotCostComp", 2);
+    working->result({"Total cost to company", "Totale koste vir die maatskappy"}, costToCompany.text(), values.TotalCostToCompany,
+                    "TotCostComp", 2);
     return note;
 }

@@ -13,35 +13,31 @@ bool Monthly(PackagePeriod period)
     return period == PackagePeriod::Monthly;
 }
 
-} // namespace
+}  // namespace
 
-void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
-                    double carBenefit, double cap)
+void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period, double carBenefit, double cap)
 {
     if (values.CarValue != 0) {
         if (Monthly(period))
             working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"}, {"{} of {}", "{} van {}"},
                         {PercentOf(year.CarBenefitRate), Rand(values.CarValue)}, carBenefit);
         else
-            working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"},
-                        {"{} of {} × {}", "{} van {} × {}"},
+            working.add(WorkingSection::Income, {"Company car benefit", "Maatskappymotor se voordeel"}, {"{} of {} × {}", "{} van {} × {}"},
                         {PercentOf(year.CarBenefitRate), Rand(values.CarValue), Plain(year.MonthsInYear)}, carBenefit);
     }
     if (values.MedAidEmployee + values.MedAidEmployer == 0)
         return;
-    const WorkingText capRule =
-        Monthly(period) ? FormatRule({"{} × {} for main members + {} × {} for other beneficiaries",
-                                      "{} × {} vir hooflede + {} × {} vir ander begunstigdes"},
-                                     {Plain(values.MainMembers), Rand(year.MedCapMain), Plain(values.ExtraMembers),
-                                      Rand(year.MedCapExtra)})
-                        : FormatRule({"({} × {} for main members + {} × {} for other beneficiaries) × {}",
-                                      "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
-                                     {Plain(values.MainMembers), Rand(year.MedCapMain), Plain(values.ExtraMembers),
-                                      Rand(year.MedCapExtra), Plain(year.MonthsInYear)});
+    const WorkingText capRule = Monthly(period) ? FormatRule({"{} × {} for main members + {} × {} for other beneficiaries",
+                                                              "{} × {} vir hooflede + {} × {} vir ander begunstigdes"},
+                                                             {Plain(values.MainMembers), Rand(year.MedCapMain), Plain(values.ExtraMembers),
+                                                              Rand(year.MedCapExtra)})
+                                                : FormatRule({"({} × {} for main members + {} × {} for other beneficiaries) × {}",
+                                                              "({} × {} vir hooflede + {} × {} vir ander begunstigdes) × {}"},
+                                                             {Plain(values.MainMembers), Rand(year.MedCapMain), Plain(values.ExtraMembers),
+                                                              Rand(year.MedCapExtra), Plain(year.MonthsInYear)});
     working.add(WorkingSection::Deductions, {"Medical aid cap", "Mediese fonds se perk"}, capRule, cap);
     working.add(WorkingSection::Deductions, {"Medical aid contributions", "Mediese fondsbydraes"},
-                RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(),
-                values.MedAidEmployee + values.MedAidEmployer);
+                RuleSum(Rand(values.MedAidEmployee)).plus(Rand(values.MedAidEmployer)).text(), values.MedAidEmployee + values.MedAidEmployer);
     const double contributions = values.MedAidEmployee + values.MedAidEmployer;
     const Words excessWhat{"Medical aid above the cap (taxed)", "Mediese fonds bo die perk (belas)"};
     if (contributions >= cap)
@@ -61,18 +57,9 @@ void RecordFunds(Working& working, const SalaryPackageValues& values, double sal
         const char* output;
     } funds[] = {
         {{"Pension fund, employee", "Pensioenfonds, werknemer"}, values.PensionRate, values.PensionDeducted, "PensionDeducted"},
-        {{"Pension fund, employer", "Pensioenfonds, werkgewer"},
-         values.EmployerPensionRate,
-         values.EmployerPension,
-         "EmployerPension"},
-        {{"Provident fund, employee", "Voorsorgfonds, werknemer"},
-         values.ProvidentRate,
-         values.ProvidentDeducted,
-         "ProvidentDeducted"},
-        {{"Provident fund, employer", "Voorsorgfonds, werkgewer"},
-         values.EmployerProvidentRate,
-         values.EmployerProvident,
-         "EmployerProvident"},
+        {{"Pension fund, employer", "Pensioenfonds, werkgewer"}, values.EmployerPensionRate, values.EmployerPension, "EmployerPension"},
+        {{"Provident fund, employee", "Voorsorgfonds, werknemer"}, values.ProvidentRate, values.ProvidentDeducted, "ProvidentDeducted"},
+        {{"Provident fund, employer", "Voorsorgfonds, werkgewer"}, values.EmployerProvidentRate, values.EmployerProvident, "EmployerProvident"},
     };
     for (const auto& fund : funds)
         if (fund.rate != 0)
@@ -89,31 +76,26 @@ WorkingText LimitRule(WorkingText rule, double limit)
     return rule;
 }
 
-} // namespace
+}  // namespace
 
-void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
-                    const RaLimitFigures& f)
+void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period, const RaLimitFigures& f)
 {
     const WorkingSection section = WorkingSection::Deductions;
     if (Monthly(period)) {
         working.add(section, {"R/A limit A", "L/A-perk A"},
-                    LimitRule(FormatRule({"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"},
-                                         {Rand(year.RaLimitA), Rand(values.PensionDeducted), Plain(year.MonthsInYear),
-                                          Plain(year.MonthsInYear)}),
+                    LimitRule(FormatRule({"({} − {} × {}) ÷ {}", "({} − {} × {}) ÷ {}"}, {Rand(year.RaLimitA), Rand(values.PensionDeducted),
+                                                                                          Plain(year.MonthsInYear), Plain(year.MonthsInYear)}),
                               f.limitA),
                     f.limitA);
-        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"},
-                    {Rand(year.RaLimitB), Plain(year.MonthsInYear)}, f.limitB);
+        working.add(section, {"R/A limit B", "L/A-perk B"}, {"{} ÷ {}", "{} ÷ {}"}, {Rand(year.RaLimitB), Plain(year.MonthsInYear)}, f.limitB);
     } else {
         working.add(section, {"R/A limit A", "L/A-perk A"},
-                    LimitRule(FormatRule({"{} − {}", "{} − {}"}, {Rand(year.RaLimitA), Rand(values.PensionDeducted)}), f.limitA),
-                    f.limitA);
+                    LimitRule(FormatRule({"{} − {}", "{} − {}"}, {Rand(year.RaLimitA), Rand(values.PensionDeducted)}), f.limitA), f.limitA);
         working.add(section, {"R/A limit B", "L/A-perk B"}, {"{}", "{}"}, {Rand(year.RaLimitB)}, f.limitB);
     }
     working.add(section, {"Income outside a retirement fund", "Inkomste buite 'n uittreefonds"}, f.limitCTerms, f.limitCBase);
     working.add(section, {"R/A limit C", "L/A-perk C"},
-                LimitRule(FormatRule({"{} of {}", "{} van {}"}, {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}), f.limitC),
-                f.limitC);
+                LimitRule(FormatRule({"{} of {}", "{} van {}"}, {PercentOf(year.RaLimitRate), Rand(f.limitCBase)}), f.limitC), f.limitC);
     const double greatest = PackageRules::Greatest(f.limitA, f.limitB, f.limitC);
     if (values.TaxDirective)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
@@ -121,19 +103,17 @@ void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageVa
                        {Rand(f.raTyped)}, values.RaDeduction, "RaDeductionAllowed", 2);
     else if (f.raTyped > greatest || values.RaDeduction == f.raTyped)
         working.result({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-                       {"{} typed, at most {} (the greatest of limits A, B and C)",
-                        "{} ingetik, hoogstens {} (die grootste van perke A, B en C)"},
+                       {"{} typed, at most {} (the greatest of limits A, B and C)", "{} ingetik, hoogstens {} (die grootste van perke A, B en C)"},
                        {Rand(f.raTyped), Rand(greatest)}, values.RaDeduction, "RaDeductionAllowed", 2);
     else
-        working.resultProse(
-            {"R/A deduction allowed", "L/A-aftrekking toegelaat"},
-            FormatRule({"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
-                       {Rand(f.raTyped), Rand(values.RaDeduction)}),
-            values.RaDeduction, "RaDeductionAllowed", 2);
+        working.resultProse({"R/A deduction allowed", "L/A-aftrekking toegelaat"},
+                            FormatRule({"{} typed, as a lower salary's limit cut it: {}", "{} ingetik, soos 'n laer salaris se perk dit beperk het: {}"},
+                                       {Rand(f.raTyped), Rand(values.RaDeduction)}),
+                            values.RaDeduction, "RaDeductionAllowed", 2);
 }
 
-void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore,
-               double rebate, int age, double tax, PackagePeriod period)
+void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore, double rebate,
+               int age, double tax, PackagePeriod period)
 {
     if (Monthly(period))
         working.add(WorkingSection::Income, {"Yearly taxable amount", "Jaarlikse belasbare bedrag"},
@@ -152,8 +132,7 @@ void RecordTax(Working& working, const TaxYear& year, long double periodTaxable,
 
 void RecordTaxDeducted(Working& working, double tax)
 {
-    working.result({"Tax deduction", "Belastingaftrekking"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(tax)}, tax,
-                   "TaxDeducted", 2);
+    working.result({"Tax deduction", "Belastingaftrekking"}, {"{} as worked above", "{} soos hierbo bereken"}, {Rand(tax)}, tax, "TaxDeducted", 2);
 }
 
 void RecordMedicalDeductionsSetAside(Working& working, const TaxYear& year, double typed)
@@ -166,4 +145,4 @@ void RecordMedicalDeductionsSetAside(Working& working, const TaxYear& year, doub
                    {english.c_str(), afrikaans.c_str()});
 }
 
-} // namespace PackageWorking
+}  // namespace PackageWorking

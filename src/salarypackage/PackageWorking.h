@@ -11,8 +11,7 @@ struct TaxYear;
 namespace PackageWorking {
 
 // The company car's benefit and the medical aid against the members' cap.
-void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
-                    double carBenefit, double cap);
+void RecordBenefits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period, double carBenefit, double cap);
 
 // The four fund contributions on the salary, as the results that show them.
 void RecordFunds(Working& working, const SalaryPackageValues& values, double salary);
@@ -27,12 +26,11 @@ struct RaLimitFigures {
     const WorkingText& limitCTerms;
     double raTyped;
 };
-void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period,
-                    const RaLimitFigures& figures);
+void RecordRaLimits(Working& working, const TaxYear& year, const SalaryPackageValues& values, PackagePeriod period, const RaLimitFigures& figures);
 
 // The tax of the period on its taxable amount (TaxForPeriod's steps).
-void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore,
-               double rebate, int age, double tax, PackagePeriod period);
+void RecordTax(Working& working, const TaxYear& year, long double periodTaxable, double yearTaxable, double taxBefore, double rebate,
+               int age, double tax, PackagePeriod period);
 
 // The tax deducted, as its result.
 void RecordTaxDeducted(Working& working, double tax);
@@ -40,4 +38,4 @@ void RecordTaxDeducted(Working& working, double tax);
 // "Medical deductions" typed for an employee under 65: set to 0 and left out.
 void RecordMedicalDeductionsSetAside(Working& working, const TaxYear& year, double typed);
 
-} // namespace PackageWorking
+}  // namespace PackageWorking

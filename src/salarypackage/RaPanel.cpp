@@ -21,7 +21,7 @@ QLabel* BoxedLine(const char* name, const QString& text)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 RaPanel::RaPanel(const TaxYear& year, QWidget* parent) : QFrame(parent)
 {
@@ -40,13 +40,11 @@ RaPanel::RaPanel(const TaxYear& year, QWidget* parent) : QFrame(parent)
     title->setFont(font);
     layout->addWidget(title);
     layout->addWidget(BoxedLine("Label2(0)", QStringLiteral("The maximum R/A contribution allowed is the greater between A, B or C.")));
-    layout->addWidget(
-        BoxedLine("Label2(1)", QString::fromStdString("A:  " + RandText(year.RaLimitA) + " less employee pension contributions ")));
+    layout->addWidget(BoxedLine("Label2(1)", QString::fromStdString("A:  " + RandText(year.RaLimitA) + " less employee pension contributions ")));
     lineA_ = BoxedLine("Label2(4)", QString());
     layout->addWidget(lineA_);
     layout->addWidget(BoxedLine("Label2(2)", QString::fromStdString("B: " + RandText(year.RaLimitB))));
-    layout->addWidget(
-        BoxedLine("Label2(3)", QString::fromStdString("C: " + PercentText(year.RaLimitRate) + " of non-retirement funding income. ")));
+    layout->addWidget(BoxedLine("Label2(3)", QString::fromStdString("C: " + PercentText(year.RaLimitRate) + " of non-retirement funding income. ")));
     lineC_ = BoxedLine("Label2(5)", QString());
     layout->addWidget(lineC_);
 

@@ -30,8 +30,7 @@ std::vector<InputDescription> PackageInputs(bool grossUp, PackagePeriod period)
                                          Money("TravelAllowance", "numTravAll", "Travel allowance"),
                                          Money("MedAidEmployee", "numMedAidCont", "Medical aid contributions"),
                                          Money("MedAidEmployer", "numCCMedAidCont", "Medical aid contributions (cost to company)"),
-                                         Count("MainMembers", "numPMems", "Principal member & first beneficiary",
-                                               CurrentTaxYear().MedCapMainMaxMembers),
+                                         Count("MainMembers", "numPMems", "Principal member & first beneficiary", CurrentTaxYear().MedCapMainMaxMembers),
                                          Count("ExtraMembers", "numAddBens", "Number of additional beneficiaries", 99),
                                          Money("OtherFringe", "numOTaxFB", "Other taxable f/benefits"),
                                          Money("RaDeduction", "numRADeduct", "R/A ded. (directive?)"),
@@ -40,9 +39,8 @@ std::vector<InputDescription> PackageInputs(bool grossUp, PackagePeriod period)
     for (int i = 0; i < 4; ++i)
         inputs.push_back(Money("OtherAmount" + std::to_string(i), Indexed("numOtherDet", i), "Other expense " + std::to_string(i + 1)));
     for (int i = 0; i < 4; ++i)
-        inputs.push_back(Text("OtherName" + std::to_string(i), Indexed("txtOtherDet", i),
-                              "Other expense " + std::to_string(i + 1) + " details", 255,
-                              "the printout's description of OtherAmount" + std::to_string(i)));
+        inputs.push_back(Text("OtherName" + std::to_string(i), Indexed("txtOtherDet", i), "Other expense " + std::to_string(i + 1) + " details",
+                              255, "the printout's description of OtherAmount" + std::to_string(i)));
     inputs.push_back(Rate("PensionRate", "numPenContPerc", "Employee pension contribution"));
     inputs.push_back(Rate("EmployerPensionRate", "numPenPercentage", "Employer's pension contribution"));
     inputs.push_back(Rate("ProvidentRate", "numProvContPerc", "Employee provident contribution"));
@@ -95,7 +93,7 @@ CalculatorDescription Describe(const char* name, bool grossUp, PackagePeriod per
     return {name, summary, PackageInputs(grossUp, period), PackageOutputs(grossUp), CostColumnCopies(grossUp)};
 }
 
-} // namespace
+}  // namespace
 
 const CalculatorDescription& SalaryPackageDescription(bool grossUp, PackagePeriod period)
 {

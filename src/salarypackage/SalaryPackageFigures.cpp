@@ -3,10 +3,8 @@
 
 #include "salarypackage/ShownPackageFigures.h"
 
-SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues& values,
-                                                SalaryPackagePrintValues::Direction direction,
-                                                SalaryPackagePrintValues::Period period, const QString& name,
-                                                double onceOff)
+SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues& values, SalaryPackagePrintValues::Direction direction,
+                                                      SalaryPackagePrintValues::Period period, const QString& name, double onceOff)
 {
     const bool forward = direction == SalaryPackagePrintValues::Direction::Forward;
     const ShownPackageFigures shown = ShowPackageFigures(values, onceOff);
@@ -41,8 +39,7 @@ SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues&
     print.skillsLevy = shown.SkillsLevy;
     print.taxDeducted = shown.TaxDeducted;
     for (std::size_t row = 0; row < print.otherExpenses.size(); ++row)
-        print.otherExpenses[row] = {QString::fromStdString(values.OtherText[row]), values.OtherAmount[row],
-                                    values.OtherAmountCC[row]};
+        print.otherExpenses[row] = {QString::fromStdString(values.OtherText[row]), values.OtherAmount[row], values.OtherAmountCC[row]};
     print.grossOrTakeHome = shown.GrossOrTakeHome;
     print.totalCostToCompany = shown.TotalCostToCompany;
     print.onceOff = shown.OnceOff;

@@ -9,7 +9,5 @@
 // amounts they mirror. The overtyped cost-to-company amounts of the other expenses and the
 // totals are kept in the values as the window shows them. Only the once-off amount of the
 // company car note has no value of its own: it is what the note shows (0 while hidden).
-SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues& values,
-                                                SalaryPackagePrintValues::Direction direction,
-                                                SalaryPackagePrintValues::Period period, const QString& name,
-                                                double onceOff);
+SalaryPackagePrintValues SalaryPackagePrintValuesFrom(const SalaryPackageValues& values, SalaryPackagePrintValues::Direction direction,
+                                                      SalaryPackagePrintValues::Period period, const QString& name, double onceOff);

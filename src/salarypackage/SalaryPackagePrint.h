@@ -10,5 +10,5 @@ class QWidget;
 // once it is saved, runs the main window's report engine with the window's template and title,
 // and the working page after the printout when a working is given. A failure is shown in a
 // message box over the window and nothing further happens.
-void SalPackPrint(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination,
-                  QWidget* window, const Working* working = nullptr);
+void SalPackPrint(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination, QWidget* window,
+                  const Working* working = nullptr);

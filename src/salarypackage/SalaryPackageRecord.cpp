@@ -30,7 +30,7 @@ QString GeneralNumber(double amount)
     return QString::number(amount, 'g', 15);
 }
 
-} // namespace
+}  // namespace
 
 QString NothingPrintedWithoutAmount(bool grossUp)
 {
@@ -47,8 +47,9 @@ ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintVa
     auto number = [&record](const char* field, double value) { record.append({QString::fromLatin1(field), value}); };
     auto blank = [&record](const QString& field) { record.append({field, QVariant::fromValue<qint16>(0)}); };
     // A figure the window shows, with the decimals it shows it with.
-    const CalculatorDescription& described = SalaryPackageDescription(
-        values.direction == Direction::GrossUp, values.period == Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual);
+    const CalculatorDescription& described = SalaryPackageDescription(values.direction == Direction::GrossUp, values.period == Period::Monthly
+                                                                                                                  ? PackagePeriod::Monthly
+                                                                                                                  : PackagePeriod::Annual);
     auto figure = [&record, &described](const char* field, double value, const char* output) {
         record.append({QString::fromLatin1(field), value, OutputDecimals(described, output)});
     };
@@ -56,8 +57,8 @@ ReportRecord SalaryPackageRecord(const TaxYear& year, const SalaryPackagePrintVa
     text("MonAnn", Heading(values));
     text("TPName", values.name);
     number("TPAge", values.age);
-    text("MonAnnSal", values.period == Period::Monthly ? QStringLiteral("Net monthly salary required")
-                                                       : QStringLiteral("Net annual salary required"));
+    text("MonAnnSal",
+         values.period == Period::Monthly ? QStringLiteral("Net monthly salary required") : QStringLiteral("Net annual salary required"));
     number("NetMonSal", values.amount);
     if (values.direction == Direction::Forward)
         number("CostToComp", values.amountCostToCompany);
@@ -128,8 +129,7 @@ QString SalaryPackageTitle(const SalaryPackagePrintValues& values)
 {
     const QString calculator = values.direction == Direction::GrossUp ? QStringLiteral("Tavrin2011") : QStringLiteral("Morvel2011");
     const QString period = values.period == Period::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Annual");
-    return calculator + u' ' + period +
-           QStringLiteral(" - To export printout click on the suitcase button or goto Pellix Help");
+    return calculator + u' ' + period + QStringLiteral(" - To export printout click on the suitcase button or goto Pellix Help");
 }
 
 ReportRequest SalaryPackageRequest(const TaxYear& year, const SalaryPackagePrintValues& values, ReportDestination destination)
@@ -141,5 +141,6 @@ Printout SalaryPackagePrintout(const TaxYear& year, const SalaryPackagePrintValu
 {
     return {QString::fromUtf8(ReportTableOf(SalaryPackageDescription(
                 values.direction == SalaryPackagePrintValues::Direction::GrossUp,
-                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))), SalaryPackageRecord(year, values), SalaryPackageRequest(year, values, destination)};
+                values.period == SalaryPackagePrintValues::Period::Monthly ? PackagePeriod::Monthly : PackagePeriod::Annual))),
+            SalaryPackageRecord(year, values), SalaryPackageRequest(year, values, destination)};
 }

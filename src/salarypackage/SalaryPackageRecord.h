@@ -21,7 +21,7 @@ struct SalaryPackagePrintValues {
 
     QString name;  // the print panel's name box
     double age = 0;
-    double amount = 0;            // numNetMonSalReq: net required (gross-up) or package (forward)
+    double amount = 0;               // numNetMonSalReq: net required (gross-up) or package (forward)
     double amountCostToCompany = 0;  // numCCNetMonSalReq, forward windows only
     double carValue = 0;
     double carCostCC = 0;

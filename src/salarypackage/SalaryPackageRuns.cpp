@@ -61,8 +61,7 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
                                    {"TotCostComp", shown.TotalCostToCompany},
                                    {"OnceOff", shown.OnceOff},
                                    {"GrossSearch", v.GrossSearch}};  // the gross-up's only
-    outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period),
-                                    std::span(figures).first(std::size(figures) - (grossUp ? 0 : 1)));
+    outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period), std::span(figures).first(std::size(figures) - (grossUp ? 0 : 1)));
     outcome.printout = [&year = a.year(), v, period, grossUp, onceOff](const QString& name, ReportLanguage) {
         using Print = SalaryPackagePrintValues;
         const Print values = SalaryPackagePrintValuesFrom(v, grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
@@ -75,11 +74,10 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
 
 Calculator PackageCalculator(bool grossUp, PackagePeriod period)
 {
-    return {SalaryPackageDescription(grossUp, period),
-            [grossUp, period](const CalculatorArgs& a) { return RunPackage(a, grossUp, period); }};
+    return {SalaryPackageDescription(grossUp, period), [grossUp, period](const CalculatorArgs& a) { return RunPackage(a, grossUp, period); }};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Calculator> SalaryPackageRuns()
 {

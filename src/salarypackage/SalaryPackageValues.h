@@ -23,12 +23,12 @@ struct SalaryPackageValues {
     int MainMembers = 0;
     int ExtraMembers = 0;
     double OtherFringe = 0;
-    double RaDeduction = 0;    // typed; replaced by the allowed amount on Calculate
+    double RaDeduction = 0;     // typed; replaced by the allowed amount on Calculate
     bool TaxDirective = false;  // a tax directive allows the R/A deduction as it stands
-    double MedDeductions = 0;  // set to 0 by Calculate under 65
+    double MedDeductions = 0;   // set to 0 by Calculate under 65
     std::array<std::string, 4> OtherText{};
     std::array<double, 4> OtherAmount{};
-    double OtherTotal = 0;     // the sum of OtherAmount, kept current on every change
+    double OtherTotal = 0;  // the sum of OtherAmount, kept current on every change
 
     // Typed in the cost column.
     double CarCostCC = 0;

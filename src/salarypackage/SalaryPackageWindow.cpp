@@ -43,8 +43,7 @@ const QString CostToCompany = QStringLiteral("Cost to company: ");
 
 QString MembersMessage(const TaxYear& year)
 {
-    return QStringLiteral("Only a maximum of %1 are allowed i.e. Principal member & first beneficiary")
-        .arg(year.MedCapMainMaxMembers);
+    return QStringLiteral("Only a maximum of %1 are allowed i.e. Principal member & first beneficiary").arg(year.MedCapMainMaxMembers);
 }
 
 struct KindText {
@@ -55,14 +54,10 @@ struct KindText {
 KindText TextOf(SalaryPackageKind kind)
 {
     switch (kind) {
-    case SalaryPackageKind::TavrinMon:
-        return {"frmTavrinMon", "Tavrin : Monthly Calculation"};
-    case SalaryPackageKind::TavrinAnn:
-        return {"frmTavrinAnn", "Tavrin : Annual Calculation"};
-    case SalaryPackageKind::MorvelMon:
-        return {"frmMorvelMon", "Morvel : Monthly Calculation"};
-    case SalaryPackageKind::MorvelAnn:
-        return {"frmMorvelAnn", "Morvel : Annual Calculation"};
+    case SalaryPackageKind::TavrinMon: return {"frmTavrinMon", "Tavrin : Monthly Calculation"};
+    case SalaryPackageKind::TavrinAnn: return {"frmTavrinAnn", "Tavrin : Annual Calculation"};
+    case SalaryPackageKind::MorvelMon: return {"frmMorvelMon", "Morvel : Monthly Calculation"};
+    case SalaryPackageKind::MorvelAnn: return {"frmMorvelAnn", "Morvel : Annual Calculation"};
     }
     return {};
 }
@@ -76,9 +71,8 @@ QString PerMemberNote(double monthlyCap)
 // The Setup panel of these windows: every stored rate, the funds' beside the statutory ones.
 const SetupPanelKind PackageSetup{"setupPanel",
                                   QColor(255, 165, 0),
-                                  {SetupField::PensionCont, SetupField::EmployerPenCont, SetupField::EmployeeUIF,
-                                   SetupField::EmployerUIF, SetupField::UIFLimit, SetupField::SkillLevy,
-                                   SetupField::ProvCont, SetupField::EmployerProvCont},
+                                  {SetupField::PensionCont, SetupField::EmployerPenCont, SetupField::EmployeeUIF, SetupField::EmployerUIF,
+                                   SetupField::UIFLimit, SetupField::SkillLevy, SetupField::ProvCont, SetupField::EmployerProvCont},
                                   SetupPanelKind::Buttons::Centred};
 
 QString Indexed(const char* name, int index)
@@ -86,11 +80,10 @@ QString Indexed(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-} // namespace
+}  // namespace
 
 SalaryPackageWindow::SalaryPackageWindow(SalaryPackageKind kind, QWidget* parent)
-    : CalculatorWindow(QLatin1String(TextOf(kind).name), QLatin1String(TextOf(kind).caption), Border::Sizeable, parent),
-      kind_(kind)
+    : CalculatorWindow(QLatin1String(TextOf(kind).name), QLatin1String(TextOf(kind).caption), Border::Sizeable, parent), kind_(kind)
 {
     setHourglassWhilePrinting(false);
     buildMainArea();
@@ -111,8 +104,7 @@ bool SalaryPackageWindow::isGrossUp() const
 
 PackagePeriod SalaryPackageWindow::period() const
 {
-    return kind_ == SalaryPackageKind::TavrinMon || kind_ == SalaryPackageKind::MorvelMon ? PackagePeriod::Monthly
-                                                                                         : PackagePeriod::Annual;
+    return kind_ == SalaryPackageKind::TavrinMon || kind_ == SalaryPackageKind::MorvelMon ? PackagePeriod::Monthly : PackagePeriod::Annual;
 }
 
 void SalaryPackageWindow::buildMainArea()
@@ -269,8 +261,7 @@ void SalaryPackageWindow::connectInputs()
     connect(directiveNo_, &QRadioButton::toggled, this, [this](bool no) { values_.TaxDirective = !no; });
     for (int i = 0; i < 4; ++i) {
         auto* description = findChild<TextField*>(Indexed("txtOtherDet", i));
-        connect(description, &QLineEdit::textChanged, this,
-                [this, i](const QString& typed) { values_.OtherText[i] = typed.toStdString(); });
+        connect(description, &QLineEdit::textChanged, this, [this, i](const QString& typed) { values_.OtherText[i] = typed.toStdString(); });
         connect(otherAmount_[i], &NumberField::valueChanged, this, [this, i](double typed) {
             values_.OtherAmount[i] = typed;
             UpdateOtherTotal(values_);
@@ -356,8 +347,7 @@ void SalaryPackageWindow::showResults(Working* steps)
         setOnceOffNoteVisible(false);
         onceOff_->setValue(0);
         break;
-    case OnceOffNote::Unchanged:
-        break;
+    case OnceOffNote::Unchanged: break;
     }
     const ShownPackageFigures shown = ShowPackageFigures(values_, onceOff_->value());
     medDeductions_->setValue(shown.MedDeductions);
@@ -428,8 +418,7 @@ void SalaryPackageWindow::closeSetup()
 
 void SalaryPackageWindow::showRaExplained()
 {
-    raPanel_->setFigures(QString::fromStdString(RaLineA(year(), values_, period())),
-                         QString::fromStdString(RaLineC(year(), values_, period())));
+    raPanel_->setFigures(QString::fromStdString(RaLineA(year(), values_, period())), QString::fromStdString(RaLineC(year(), values_, period())));
     placePanel(raPanel_);
 }
 
@@ -451,8 +440,8 @@ void SalaryPackageWindow::printRecord(ReportDestination destination)
     using Period = SalaryPackagePrintValues::Period;
     SalPackPrint(year(),
                  SalaryPackagePrintValuesFrom(values_, isGrossUp() ? Direction::GrossUp : Direction::Forward,
-                                              period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual,
-                                              printPanel()->name(), onceOff_->value()),
+                                              period() == PackagePeriod::Monthly ? Period::Monthly : Period::Annual, printPanel()->name(),
+                                              onceOff_->value()),
                  destination, this, printedWorking());
 }
 

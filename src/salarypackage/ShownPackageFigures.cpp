@@ -26,8 +26,7 @@ ShownPackageFigures ShowPackageFigures(const SalaryPackageValues& values, double
 std::string GrossUpMessage(GrossUpOutcome outcome)
 {
     switch (outcome) {
-    case GrossUpOutcome::FringeBenefitsExceedNet:
-        return "Fringe benefits more than salary required!";
+    case GrossUpOutcome::FringeBenefitsExceedNet: return "Fringe benefits more than salary required!";
     case GrossUpOutcome::SearchLimitReached: {
         std::string limit = FormatRaAmount(GrossSearchLimit);
         limit.resize(limit.size() - 3);  // whole rand: no ".00"
@@ -36,8 +35,7 @@ std::string GrossUpMessage(GrossUpOutcome outcome)
                  "contribution rates under Settings: together they may take up the whole salary.";
     }
     case GrossUpOutcome::NoNetRequired:
-    case GrossUpOutcome::Calculated:
-        break;
+    case GrossUpOutcome::Calculated: break;
     }
     return {};
 }

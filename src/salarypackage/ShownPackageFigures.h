@@ -14,16 +14,16 @@ struct ShownPackageFigures {
     double EmployerPension = 0;
     double ProvidentDeducted = 0;
     double EmployerProvident = 0;
-    double RaDeduction = 0;  // the amount allowed
+    double RaDeduction = 0;    // the amount allowed
     double MedDeductions = 0;  // 0 under 65
     double UifEmployee = 0;
     double UifEmployer = 0;
     double SkillsLevy = 0;
     double TaxDeducted = 0;
-    double TaxFreeMed = 0;   // printed only
+    double TaxFreeMed = 0;       // printed only
     double GrossOrTakeHome = 0;  // the gross salary (gross-up) or the take-home pay (forward)
     double TotalCostToCompany = 0;
-    double OnceOff = 0;      // the company car's once-off cost, 0 while the note is hidden
+    double OnceOff = 0;  // the company car's once-off cost, 0 while the note is hidden
 };
 
 // From the values after Calculate and CompleteTotals; onceOffShown is what the once-off note

@@ -33,7 +33,7 @@ QGroupBox* Frame(const QString& title, const QString& text)
     layout->addWidget(label);
     return frame;
 }
-} // namespace
+}  // namespace
 
 bool ReadViewAbout()
 {
@@ -72,10 +72,8 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent), viewAbout_(ReadViewAbout(
     topLayout->addWidget(licence);
 
     auto* contacts = new QHBoxLayout;
-    contacts->addWidget(Frame(QStringLiteral("Postal address"),
-                              QStringLiteral("Tavrin 2011 project\nSee the README that comes with the program")));
-    contacts->addWidget(Frame(QStringLiteral("Telephone and e-mail"),
-                              QStringLiteral("Support through the project's issue tracker")));
+    contacts->addWidget(Frame(QStringLiteral("Postal address"), QStringLiteral("Tavrin 2011 project\nSee the README that comes with the program")));
+    contacts->addWidget(Frame(QStringLiteral("Telephone and e-mail"), QStringLiteral("Support through the project's issue tracker")));
 
     auto* check = new QCheckBox(QStringLiteral("Do not display this message again on start up"));
     check->setObjectName(QStringLiteral("Check1"));

@@ -32,17 +32,17 @@ std::string Filled(const std::string& words, std::size_t indent, std::size_t col
     }
     return text + '\n';
 }
-} // namespace
+}  // namespace
 
 const char DesktopSynopsis[] = "tavrin2011 [--data-dir DIR] [Qt options]";
 
 std::string DesktopAbout()
 {
-    return "Opens Tavrin 2011, the payroll tax calculator for the tax year " + LongDateText(CurrentTaxYear().YearStart) + " to " +
-           LongDateText(CurrentTaxYear().YearEnd) +
-           ": salary package gross-up and forward calculations, employees' tax for annual, monthly, weekly and daily pay "
-           "periods, travel allowance, company car, car comparison and company house benefits, with printouts in English "
-           "or Afrikaans.";
+    return "Opens Tavrin 2011, the payroll tax calculator for the tax year " + LongDateText(CurrentTaxYear().YearStart) + " to "
+           + LongDateText(CurrentTaxYear().YearEnd)
+           + ": salary package gross-up and forward calculations, employees' tax for annual, monthly, weekly and daily pay "
+             "periods, travel allowance, company car, car comparison and company house benefits, with printouts in English "
+             "or Afrikaans.";
 }
 
 const char DesktopQtOptions[] = "Qt's own options are understood as well, for example -platform NAME (xcb or "
@@ -79,12 +79,18 @@ struct QtOption {
 };
 // As Qt 6's documentation of QGuiApplication and QApplication lists them, with the X platform's.
 constexpr QtOption QtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
-    {"reverse", false},  {"session", true},  {"style", true},   {"stylesheet", true}, {"widgetcount", false},
-    {"display", true},   {"geometry", true}, {"title", true},   {"name", true},       {"visual", true},
-    {"ncols", true},     {"cmap", false},    {"nograb", false}, {"dograb", false},    {"sync", false},
-    {"testability", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},  {"display", true},
+    {"geometry", true},      {"title", true},
+    {"name", true},          {"visual", true},
+    {"ncols", true},         {"cmap", false},
+    {"nograb", false},       {"dograb", false},
+    {"sync", false},         {"testability", false},
 };
 
 // The count of arguments from `argument` on that make one of Qt's options: 0 when it is none.
@@ -105,7 +111,7 @@ std::size_t QtOptionLength(const std::string& argument)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments, bool qtOptionsIn)
 {
@@ -121,9 +127,8 @@ DesktopArguments ReadDesktopArguments(const std::vector<std::string>& arguments,
         else if (argument == "--data-dir")
             ++i;  // its value, checked with the data folder
         else if (argument.rfind("--data-dir=", 0) != 0 && read.refusal.empty())
-            read.refusal = argument + ": not an option" +
-                           DidYouMean(argument.substr(0, argument.find('=')), {"--help", "--version", "--data-dir"},
-                                      " (see tavrin2011 --help)");
+            read.refusal = argument + ": not an option"
+                           + DidYouMean(argument.substr(0, argument.find('=')), {"--help", "--version", "--data-dir"}, " (see tavrin2011 --help)");
     }
     return read;
 }

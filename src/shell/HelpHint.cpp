@@ -14,10 +14,9 @@ HelpHint::HelpHint(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("F1 for Help"));
     setMinimumSize(Twips(4875), Twips(1905));
 
-    auto* label = new QLabel(QStringLiteral(
-        "Tavrin's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard "
-        "anytime for on-screen HELP or click on the word &Help and Contents for a full menu of all the Tavrin HELP "
-        "options. "));
+    auto* label = new QLabel(QStringLiteral("Tavrin's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard "
+                                            "anytime for on-screen HELP or click on the word &Help and Contents for a full menu of all the Tavrin HELP "
+                                            "options. "));
     label->setObjectName(QStringLiteral("Label1"));
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);

@@ -87,7 +87,7 @@ void ResetSharedRecords()
     ResetAll();
 }
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), mdiArea_(new QMdiArea(this)), calculatorCandidates_(DefaultCalculatorPrograms())
@@ -135,15 +135,9 @@ void MainWindow::createActions()
             menu = menuBar()->addMenu(row.caption);
             menu->setObjectName(row.name);
             continue;
-        case MenuRow::Separator:
-            action = menu->addSeparator();
-            break;
-        case MenuRow::Item:
-            action = menu->addAction(row.caption);
-            break;
-        case MenuRow::TopLevelItem:
-            action = menuBar()->addAction(row.caption);
-            break;
+        case MenuRow::Separator: action = menu->addSeparator(); break;
+        case MenuRow::Item: action = menu->addAction(row.caption); break;
+        case MenuRow::TopLevelItem: action = menuBar()->addAction(row.caption); break;
         }
         action->setObjectName(row.name);
         if (!row.window.isEmpty()) {
@@ -153,9 +147,7 @@ void MainWindow::createActions()
                     [this, window = row.window, cascades = row.cascades] { openMenuWindow(window, cascades); });
         }
     }
-    auto on = [this](const char* name, auto slot) {
-        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, slot);
-    };
+    auto on = [this](const char* name, auto slot) { connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, slot); };
     on("mnuNew", &MainWindow::initialiseAll);
     on("mnuPrinterSet", &MainWindow::printerSetup);
     on("mnuExit", &MainWindow::close);
@@ -224,8 +216,7 @@ void MainWindow::startUp(const QTime& now)
 {
     fitClientArea();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
-         screen.y() + (screen.height() - frameGeometry().height()) / 2);
+    move(screen.x() + (screen.width() - frameGeometry().width()) / 2, screen.y() + (screen.height() - frameGeometry().height()) / 2);
     awaitingFrame_ = true;
     show();
     QApplication::processEvents();
@@ -330,8 +321,7 @@ void MainWindow::keepFrameOnScreen()
     if (screen.contains(frameGeometry()))
         return;
     resize(size().boundedTo(screen.size() - (frameGeometry().size() - size())));
-    move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
-         screen.y() + (screen.height() - frameGeometry().height()) / 2);
+    move(screen.x() + (screen.width() - frameGeometry().width()) / 2, screen.y() + (screen.height() - frameGeometry().height()) / 2);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
@@ -390,9 +380,8 @@ QMdiSubWindow* MainWindow::addFixedChild(QWidget* child)
 {
     child->setAttribute(Qt::WA_DeleteOnClose);
     // The close button needs the system menu; the hint has neither.
-    const Qt::WindowFlags closeButton = child->objectName() == QLatin1String("frmF1")
-                                            ? Qt::WindowFlags()
-                                            : Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags closeButton = child->objectName() == QLatin1String("frmF1") ? Qt::WindowFlags()
+                                                                                      : Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = mdiArea_->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | closeButton);
     CloseFrameWithWindow(sub);
     sub->setWindowIcon(windowIcon());

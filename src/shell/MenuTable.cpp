@@ -15,8 +15,8 @@ void AddCalculatorItems(QList<MenuRow>& rows, std::string_view heading)
 {
     for (const CalculatorEntry& entry : CalculatorList())
         if (entry.menuHeading == heading)
-            rows.append({heading.empty() ? MenuRow::TopLevelItem : MenuRow::Item, Text(entry.menuItem),
-                         Text(entry.menuCaption), Text(entry.window), entry.cascades});
+            rows.append({heading.empty() ? MenuRow::TopLevelItem : MenuRow::Item, Text(entry.menuItem), Text(entry.menuCaption),
+                         Text(entry.window), entry.cascades});
 }
 
 QList<MenuRow> MakeMenuRows()
@@ -49,7 +49,7 @@ QList<MenuRow> MakeMenuRows()
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 const QList<MenuRow>& MainMenuRows()
 {

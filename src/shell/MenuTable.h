@@ -8,9 +8,9 @@
 struct MenuRow {
     enum Kind { Heading, Item, Separator, TopLevelItem };
     Kind kind;
-    QString name;     // the action's or menu's object name
+    QString name;  // the action's or menu's object name
     QString caption;
-    QString window;   // the calculator window the item opens, if any
+    QString window;  // the calculator window the item opens, if any
     bool cascades = false;
 };
 

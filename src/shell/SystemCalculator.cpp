@@ -9,7 +9,7 @@ QStringList DefaultCalculatorPrograms()
 #ifdef Q_OS_WIN
     return {QStringLiteral("calc.exe")};
 #else
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),     QStringLiteral("mate-calc"),
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("mate-calc"),
             QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 #endif
 }

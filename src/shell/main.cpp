@@ -39,7 +39,7 @@ std::vector<std::string> Arguments(const QStringList& arguments)
         read.push_back(argument.toStdString());
     return read;
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -64,7 +64,7 @@ QString CopyWhole(const QString& pristine, const QString& target)
     return {};  // the temporary name goes with `copy`
 }
 
-} // namespace
+}  // namespace
 
 void SetProgramPaths(const QString& program, const QString& data)
 {
@@ -72,11 +72,26 @@ void SetProgramPaths(const QString& program, const QString& data)
     dataFolder = QDir::cleanPath(data);
 }
 
-QString ProgramFolder() { return programFolder; }
-QString DataFolder() { return dataFolder; }
-QString SettingsDbPath() { return InFolder(dataFolder, QStringLiteral("Settings.db")); }
-QString ReportDbPath() { return InFolder(dataFolder, QStringLiteral("Crysprin.db")); }
-QString HelpFilePath() { return InFolder(programFolder, QStringLiteral("tavrin2011.html")); }
+QString ProgramFolder()
+{
+    return programFolder;
+}
+QString DataFolder()
+{
+    return dataFolder;
+}
+QString SettingsDbPath()
+{
+    return InFolder(dataFolder, QStringLiteral("Settings.db"));
+}
+QString ReportDbPath()
+{
+    return InFolder(dataFolder, QStringLiteral("Crysprin.db"));
+}
+QString HelpFilePath()
+{
+    return InFolder(programFolder, QStringLiteral("tavrin2011.html"));
+}
 
 std::optional<QString> DataDirOption(const QStringList& arguments)
 {

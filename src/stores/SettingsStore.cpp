@@ -23,8 +23,7 @@ public:
     // Reads open the file for writing too: a journal left by a writer that died must be rolled
     // back before the rates can be read, and a read-only connection cannot do that. SQLite
     // still opens a write-protected file for reading.
-    explicit Connection(const QString& path)
-        : name_(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    explicit Connection(const QString& path) : name_(QStringLiteral("settings-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(path);
@@ -79,7 +78,7 @@ QString NumberText(double number)
     return QString::number(number, std::abs(number) < 1e15 ? 'f' : 'g', QLocale::FloatingPointShortest);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<SetupField> StoredRateOf(std::string_view input)
 {
@@ -126,13 +125,15 @@ double SetupFieldMaximum(SetupField field)
 
 const QList<SetupField>& AllSetupFields()
 {
-    static const QList<SetupField> fields{SetupField::PensionCont, SetupField::EmployerPenCont, SetupField::EmployeeUIF,
-                                          SetupField::EmployerUIF, SetupField::SkillLevy, SetupField::ProvCont,
+    static const QList<SetupField> fields{SetupField::PensionCont,      SetupField::EmployerPenCont, SetupField::EmployeeUIF,
+                                          SetupField::EmployerUIF,      SetupField::SkillLevy,       SetupField::ProvCont,
                                           SetupField::EmployerProvCont, SetupField::UIFLimit};
     return fields;
 }
 
-SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {}
+SettingsStore::SettingsStore(QString path) : path_(std::move(path))
+{
+}
 
 SettingsReadResult SettingsStore::read(const QList<SetupField>& fields) const
 {

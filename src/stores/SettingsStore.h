@@ -60,14 +60,14 @@ const QList<SetupField>& AllSetupFields();
 // A field of the record that was read but holds nothing the Setup panel could show.
 struct SetupFieldFault {
     SetupField field;
-    QString stored;  // as stored: empty for an empty field
-    QString problem; // "is empty", "does not hold a number", "holds 5000000, outside 0 to 999999"
+    QString stored;   // as stored: empty for an empty field
+    QString problem;  // "is empty", "does not hold a number", "holds 5000000, outside 0 to 999999"
 };
 
 struct SettingsReadResult {
-    SetupRecord record;            // fields that could not be read hold 0
-    QString error;                 // empty when every requested field was read
-    QList<SetupFieldFault> faults; // the record was read, and these of its fields were not
+    SetupRecord record;             // fields that could not be read hold 0
+    QString error;                  // empty when every requested field was read
+    QList<SetupFieldFault> faults;  // the record was read, and these of its fields were not
     bool ok() const { return error.isEmpty(); }
     // The record was read: only the fields of `faults` are missing from it.
     bool recordRead() const { return ok() || !faults.isEmpty(); }

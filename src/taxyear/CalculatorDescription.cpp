@@ -5,8 +5,7 @@
 
 namespace Described {
 
-InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum,
-                        int decimals, double defaultValue)
+InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum, int decimals, double defaultValue)
 {
     InputDescription input;
     input.name = std::move(name);
@@ -34,8 +33,7 @@ InputDescription Count(std::string name, std::string objectName, std::string cap
     return Number(std::move(name), std::move(objectName), std::move(caption), 0, maximum, 0, defaultValue);
 }
 
-InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue,
-                        std::string meaning)
+InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue, std::string meaning)
 {
     // A pair of option buttons in the window: no one field carries it.
     InputDescription input = Number(std::move(name), {}, std::move(caption), first, second, 0, defaultValue);
@@ -87,7 +85,7 @@ InputDescription Directive(std::string name, std::string caption, std::string me
     return input;
 }
 
-} // namespace Described
+}  // namespace Described
 
 const InputDescription* FindInput(const std::vector<InputDescription>& inputs, std::string_view name)
 {

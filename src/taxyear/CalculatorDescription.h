@@ -33,8 +33,8 @@ struct InputDescription {
 
 struct OutputDescription {
     std::string name;
-    int decimals = 2;        // as the window shows it: 0 whole rand, 1 one decimal, 2 cents
-    std::string objectName;  // the window's result field; empty where the window has none
+    int decimals = 2;                           // as the window shows it: 0 whole rand, 1 one decimal, 2 cents
+    std::string objectName;                     // the window's result field; empty where the window has none
     std::vector<std::string> alsoShownIn = {};  // further fields showing the same figure
     std::string caption = {};                   // the window's label for it, where it has one of its own
 };
@@ -56,24 +56,23 @@ inline constexpr double CentsMaximum = 9999999.99;
 inline constexpr double RateMaximum = 100;  // a percentage
 inline constexpr double UifLimitMaximum = 999999;
 inline constexpr int EmployeeNameLength = 50;  // the name on a printout
-} // namespace Limits
+}  // namespace Limits
 
 // The field kinds of the windows, with their limits; a window's smaller limit is passed in.
 namespace Described {
-InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum,
-                        int decimals, double defaultValue = 0);
+InputDescription Number(std::string name, std::string objectName, std::string caption, double minimum, double maximum, int decimals,
+                        double defaultValue = 0);
 InputDescription WholeRand(std::string name, std::string objectName, std::string caption, double maximum = Limits::WholeRandMaximum);
 InputDescription Cents(std::string name, std::string objectName, std::string caption, double maximum = Limits::CentsMaximum);
 InputDescription Count(std::string name, std::string objectName, std::string caption, double maximum, double defaultValue = 0);
-InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue,
-                        std::string meaning);
+InputDescription Choice(std::string name, std::string caption, double first, double second, double defaultValue, std::string meaning);
 InputDescription Age(std::string objectName, std::string caption = "Age");
 InputDescription Date(std::string name, std::string objectName, std::string caption, int defaultSerial);
 InputDescription Rate(std::string name, std::string objectName, std::string caption);
 InputDescription UifLimit(std::string objectName);
 InputDescription Text(std::string name, std::string objectName, std::string caption, int maxLength, std::string meaning);
 InputDescription Directive(std::string name, std::string caption, std::string meaning);
-} // namespace Described
+}  // namespace Described
 
 // An input that fills one amount of a calculator's values struct as typed: the windows and
 // tavrin-cli fill the struct from one table of these.

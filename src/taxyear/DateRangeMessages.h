@@ -11,13 +11,12 @@ inline constexpr const char* IncorrectDateTitle = "Incorrect Date";
 
 inline std::string StartDateOutOfRangeText(const TaxYear& year)
 {
-    return "The date entered is not correct please enter a date between " + FormatDaySerial(year.YearStart) + " and " +
-           FormatDaySerial(year.YearEnd);
+    return "The date entered is not correct please enter a date between " + FormatDaySerial(year.YearStart) + " and "
+           + FormatDaySerial(year.YearEnd);
 }
 
 // Names the start date as its field shows it.
 inline std::string EndDateOutOfRangeText(const TaxYear& year, const std::string& startDateShown)
 {
-    return "The date entered is not correct please enter a date between " + startDateShown + " and " +
-           FormatDaySerial(year.YearEnd);
+    return "The date entered is not correct please enter a date between " + startDateShown + " and " + FormatDaySerial(year.YearEnd);
 }

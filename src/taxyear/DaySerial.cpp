@@ -18,9 +18,12 @@ constexpr long long DaysFromCivil(int y, int m, int d)
 
 constexpr long long SerialEpoch = DaysFromCivil(1899, 12, 30);
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
-} // namespace
+}  // namespace
 
 int DaysInMonth(int year, int month)
 {
@@ -76,7 +79,7 @@ std::optional<int> DateOf(std::string_view text, std::size_t dayAt, std::size_t 
     return DaySerialFromDate(*year, *month, *day);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> ParseDaySerial(std::string_view text)
 {

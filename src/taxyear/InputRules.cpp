@@ -66,7 +66,7 @@ bool ParsePlainNumber(std::string_view text, double& value, int& decimals, int& 
     return result.ec == std::errc() && result.ptr == last && std::isfinite(value);
 }
 
-} // namespace
+}  // namespace
 
 bool ParsePlainNumber(std::string_view text, double& value, int& decimals)
 {
@@ -78,13 +78,12 @@ std::string Accepted(const InputDescription& rule)
 {
     switch (rule.kind) {
     case InputKind::Date:
-        return "a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(rule.minimum)) + " to " + FormatDaySerial(static_cast<int>(rule.maximum));
-    case InputKind::Directive:
-        return "n or y";
+        return "a date dd/mm/yyyy from " + FormatDaySerial(static_cast<int>(rule.minimum)) + " to "
+               + FormatDaySerial(static_cast<int>(rule.maximum));
+    case InputKind::Directive: return "n or y";
     case InputKind::Text:
         return "a text of at most " + std::to_string(rule.maxLength) + " characters, no control or text-direction characters";
-    case InputKind::Number:
-        break;
+    case InputKind::Number: break;
     }
     const std::string range = "from " + FixedText(rule.minimum, rule.decimals) + " to " + FixedText(rule.maximum, rule.decimals);
     if (rule.decimals == 0) {
@@ -163,8 +162,7 @@ std::variant<double, Refusal> ParseInput(const InputDescription& rule, std::stri
         if (std::optional<Refusal> refusal = CheckText(rule, text))
             return *refusal;
         return 0.0;
-    case InputKind::Number:
-        break;
+    case InputKind::Number: break;
     }
     const std::optional<double> value = ReadNumber(rule, text);
     if (!value || !InRange(rule, *value))

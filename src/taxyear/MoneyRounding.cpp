@@ -36,7 +36,7 @@ double WholeAtOrBelow(double scaled)
     return Near(scaled, nearest) ? nearest : std::floor(scaled);
 }
 
-} // namespace
+}  // namespace
 
 double RoundedDown(double value, int decimals)
 {

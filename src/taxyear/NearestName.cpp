@@ -30,7 +30,7 @@ std::size_t Distance(std::string_view a, std::string_view b)
     return d[a.size()][b.size()];
 }
 
-} // namespace
+}  // namespace
 
 std::string NearestName(std::string_view typed, const std::vector<std::string>& known)
 {

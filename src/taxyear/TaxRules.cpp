@@ -23,9 +23,9 @@ MedicalSplit SplitMedical(double contributions, double cap)
 namespace {
 
 // Kept out of UifAndSkillsLevy, which the gross-up's search runs many times without a working.
-[[gnu::cold, gnu::noinline]] void RecordUifAndLevy(Working& working, double remuneration, double uifLimit, double uifBase,
-                                                  double levyBase, double employeeUifRate, double employerUifRate,
-                                                  double skillsLevyRate, const UifAndLevy& result, const char* levyOutput)
+[[gnu::cold, gnu::noinline]] void RecordUifAndLevy(Working& working, double remuneration, double uifLimit, double uifBase, double levyBase,
+                                                   double employeeUifRate, double employerUifRate, double skillsLevyRate,
+                                                   const UifAndLevy& result, const char* levyOutput)
 {
     const WorkingSection section = WorkingSection::Contributions;
     if (remuneration < uifLimit)
@@ -33,8 +33,7 @@ namespace {
                     {Rand(remuneration), Rand(uifLimit)}, uifBase);
     else
         working.add(section, {"Remuneration for UIF", "Besoldiging vir WVF"},
-                    {"{}, capped at the UIF limit {}", "{}, beperk tot die WVF-grens {}"}, {Rand(remuneration), Rand(uifLimit)},
-                    uifBase);
+                    {"{}, capped at the UIF limit {}", "{}, beperk tot die WVF-grens {}"}, {Rand(remuneration), Rand(uifLimit)}, uifBase);
     working.result({"UIF contribution, employee", "WVF-bydrae, werknemer"}, {"{} of {}", "{} van {}"},
                    {Percent(employeeUifRate), Rand(uifBase)}, result.employeeUif, "UifEmployee", 2);
     working.result({"UIF contribution, employer", "WVF-bydrae, werkgewer"}, {"{} of {}", "{} van {}"},
@@ -43,12 +42,11 @@ namespace {
                    {Percent(skillsLevyRate), Rand(levyBase)}, result.skillsLevy, levyOutput, 2);
 }
 
-} // namespace
+}  // namespace
 
 // Products are formed in extended precision and stored as doubles.
-UifAndLevy UifAndSkillsLevy(double remuneration, double uifLimit, double levyBase, double employeeUifRate,
-                            double employerUifRate, double skillsLevyRate, Working* working,
-                            const char* levyOutput)
+UifAndLevy UifAndSkillsLevy(double remuneration, double uifLimit, double levyBase, double employeeUifRate, double employerUifRate,
+                            double skillsLevyRate, Working* working, const char* levyOutput)
 {
     using LD = long double;
     const double uifBase = remuneration < uifLimit ? remuneration : uifLimit;
@@ -57,7 +55,6 @@ UifAndLevy UifAndSkillsLevy(double remuneration, double uifLimit, double levyBas
     result.employerUif = static_cast<double>(LD(uifBase) * employerUifRate / 100);
     result.skillsLevy = static_cast<double>(LD(levyBase) * skillsLevyRate / 100);
     if (working)
-        RecordUifAndLevy(*working, remuneration, uifLimit, uifBase, levyBase, employeeUifRate, employerUifRate, skillsLevyRate,
-                         result, levyOutput);
+        RecordUifAndLevy(*working, remuneration, uifLimit, uifBase, levyBase, employeeUifRate, employerUifRate, skillsLevyRate, result, levyOutput);
     return result;
 }

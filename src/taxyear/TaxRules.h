@@ -42,6 +42,5 @@ struct UifAndLevy {
     double employerUif = 0;
     double skillsLevy = 0;
 };
-UifAndLevy UifAndSkillsLevy(double remuneration, double uifLimit, double levyBase, double employeeUifRate,
-                            double employerUifRate, double skillsLevyRate, Working* working = nullptr,
-                            const char* levyOutput = "SkillsLevy");
+UifAndLevy UifAndSkillsLevy(double remuneration, double uifLimit, double levyBase, double employeeUifRate, double employerUifRate,
+                            double skillsLevyRate, Working* working = nullptr, const char* levyOutput = "SkillsLevy");

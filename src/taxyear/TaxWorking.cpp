@@ -8,21 +8,16 @@ void RecordIncomeTax(Working& working, const TaxYear& year, Words what, double t
 {
     const IncomeTaxBand& band = year.IncomeTaxBands[IncomeTaxBandOf(year, taxable)];
     if (band.lowerBound == 0) {
-        working.add(WorkingSection::Tax, what,
-                    {"{} of {} (the band up to {})", "{} van {} (die skaal tot {})"},
+        working.add(WorkingSection::Tax, what, {"{} of {} (the band up to {})", "{} van {} (die skaal tot {})"},
                     {Percent(band.ratePercent), Rand(taxable), Rand(band.upperBound)}, tax);
     } else if (band.upperBound == 0) {
-        working.add(WorkingSection::Tax, what,
-                    {"{} + {} of ({} − {}) (the band above {})", "{} + {} van ({} − {}) (die skaal bo {})"},
-                    {Rand(band.baseTax), Percent(band.ratePercent), Rand(taxable), Rand(band.lowerBound),
-                     Rand(band.lowerBound)},
-                    tax);
+        working.add(WorkingSection::Tax, what, {"{} + {} of ({} − {}) (the band above {})", "{} + {} van ({} − {}) (die skaal bo {})"},
+                    {Rand(band.baseTax), Percent(band.ratePercent), Rand(taxable), Rand(band.lowerBound), Rand(band.lowerBound)}, tax);
     } else {
         working.add(WorkingSection::Tax, what,
-                    {"{} + {} of ({} − {}) (the band above {} up to {})",
-                     "{} + {} van ({} − {}) (die skaal bo {} tot {})"},
-                    {Rand(band.baseTax), Percent(band.ratePercent), Rand(taxable), Rand(band.lowerBound),
-                     Rand(band.lowerBound), Rand(band.upperBound)},
+                    {"{} + {} of ({} − {}) (the band above {} up to {})", "{} + {} van ({} − {}) (die skaal bo {} tot {})"},
+                    {Rand(band.baseTax), Percent(band.ratePercent), Rand(taxable), Rand(band.lowerBound), Rand(band.lowerBound),
+                     Rand(band.upperBound)},
                     tax);
     }
 }
@@ -36,8 +31,8 @@ void RecordRebate(Working& working, const TaxYear& year, int age, double rebate)
                                     {Rand(year.PrimaryRebate), Rand(year.SecondaryRebate)}),
                          rebate);
     else
-        working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"},
-                    {"the primary rebate {}", "die primêre korting {}"}, {Rand(year.PrimaryRebate)}, rebate);
+        working.add(WorkingSection::Rebates, {"Primary rebate", "Primêre korting"}, {"the primary rebate {}", "die primêre korting {}"},
+                    {Rand(year.PrimaryRebate)}, rebate);
 }
 
 void RecordSetAside(Working& working, WorkingSection section, Words what, WorkingFigure typed, Words why)

@@ -8,7 +8,7 @@ struct IncomeTaxBand {
     double lowerBound;  // exclusive; the first band takes everything up to its upper bound
     double upperBound;  // inclusive
     double baseTax;
-    double ratePercent; // 18 means 18 %
+    double ratePercent;  // 18 means 18 %
 };
 
 // One row of the deemed cost table of a vehicle: it applies to a value above the previous
@@ -33,7 +33,7 @@ struct TaxYear {
     double SeniorRebate;
     int SeniorAge;
 
-    double MedCapMain;   // per month, per person
+    double MedCapMain;  // per month, per person
     int MedCapMainMaxMembers;
     double MedCapExtra;  // per month, per additional beneficiary
 

@@ -36,10 +36,10 @@ std::string TaxYearYears(const TaxYear& year, bool shortEnd)
 
 std::string CountWord(int count, bool afrikaans)
 {
-    static constexpr std::array<const char*, 13> English{"zero", "one", "two",   "three", "four",   "five",  "six",
+    static constexpr std::array<const char*, 13> English{"zero",  "one",   "two",  "three", "four",   "five",  "six",
                                                          "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-    static constexpr std::array<const char*, 13> Afrikaans{"nul",  "een",  "twee",  "drie", "vier", "vyf",  "ses",
-                                                           "sewe", "agt",  "nege",  "tien", "elf",  "twaalf"};
+    static constexpr std::array<const char*, 13> Afrikaans{"nul",  "een", "twee", "drie", "vier", "vyf",   "ses",
+                                                           "sewe", "agt", "nege", "tien", "elf",  "twaalf"};
     if (count < 0 || count >= static_cast<int>(English.size()))
         return std::to_string(count);
     return (afrikaans ? Afrikaans : English)[static_cast<std::size_t>(count)];

@@ -23,7 +23,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t at, std::size_t& lengt
     return code;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> RefusedCharacters(std::string_view text)
 {

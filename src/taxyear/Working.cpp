@@ -63,8 +63,7 @@ std::string Shortest(double value, int leastDecimals)
     return text.substr(0, std::max(keep, point + 1 + static_cast<std::size_t>(leastDecimals)));
 }
 
-void Substitute(std::string& text, const char* pattern, std::initializer_list<WorkingFigure> figures, bool afrikaans,
-                bool shown)
+void Substitute(std::string& text, const char* pattern, std::initializer_list<WorkingFigure> figures, bool afrikaans, bool shown)
 {
     auto figure = figures.begin();
     for (const char* c = pattern; *c; ++c) {
@@ -86,7 +85,7 @@ void SubstituteAll(WorkingText& text, const char* english, const char* afrikaans
     Substitute(text.shownAfrikaans, afrikaans, figures, true, true);
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatFigure(WorkingFigure figure, bool afrikaans, bool shown)
 {
@@ -95,13 +94,11 @@ std::string FormatFigure(WorkingFigure figure, bool afrikaans, bool shown)
     case WorkingFigure::RandRate: {
         const bool whole = std::floor(figure.value) == figure.value;
         const std::string amount = shown && !whole && figure.kind == WorkingFigure::Rand ? FormatAmount(figure.value, 2, afrikaans)
-                                                                                          : Grouped(Shortest(figure.value, 2), afrikaans);
+                                                                                         : Grouped(Shortest(figure.value, 2), afrikaans);
         return amount[0] == '-' ? "-R " + amount.substr(1) : "R " + amount;
     }
-    case WorkingFigure::Percent:
-        return Grouped(Shortest(figure.value, 0), afrikaans) + "%";
-    case WorkingFigure::Number:
-        break;
+    case WorkingFigure::Percent: return Grouped(Shortest(figure.value, 0), afrikaans) + "%";
+    case WorkingFigure::Number: break;
     }
     return Grouped(Shortest(figure.value, 0), afrikaans);
 }
@@ -136,8 +133,7 @@ void Append(WorkingText& text, Words words)
     SubstituteAll(text, words.english, words.afrikaans, {});
 }
 
-void Working::add(WorkingSection section, Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount,
-                  AmountKind kind)
+void Working::add(WorkingSection section, Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount, AmountKind kind)
 {
     add(section, what, FormatRule(rule, figures), amount, kind);
 }
@@ -173,8 +169,7 @@ void Working::resultProse(Words what, const WorkingText& rule, double amount, co
     steps_.push_back({WorkingSection::Result, {what.english, what.afrikaans, {}, {}}, rule, amount, output, decimals, true});
 }
 
-void Working::result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount,
-                     const char* output, int decimals)
+void Working::result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount, const char* output, int decimals)
 {
     result(what, FormatRule(rule, figures), amount, output, decimals);
 }

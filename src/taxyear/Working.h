@@ -50,14 +50,29 @@ struct WorkingFigure {
     double value;
     Kind kind;
 };
-inline WorkingFigure Rand(double value) { return {value, WorkingFigure::Rand}; }
-inline WorkingFigure Plain(double value) { return {value, WorkingFigure::Number}; }
+inline WorkingFigure Rand(double value)
+{
+    return {value, WorkingFigure::Rand};
+}
+inline WorkingFigure Plain(double value)
+{
+    return {value, WorkingFigure::Number};
+}
 // Rand a unit (a km): a rate, shown with all its decimals.
-inline WorkingFigure RandRate(double value) { return {value, WorkingFigure::RandRate}; }
+inline WorkingFigure RandRate(double value)
+{
+    return {value, WorkingFigure::RandRate};
+}
 // A rate held as a percentage (7.5 means 7.5 %).
-inline WorkingFigure Percent(double value) { return {value, WorkingFigure::Percent}; }
+inline WorkingFigure Percent(double value)
+{
+    return {value, WorkingFigure::Percent};
+}
 // A rate held as a fraction (0.18 means 18 %).
-inline WorkingFigure PercentOf(double fraction) { return {fraction * 100, WorkingFigure::Percent}; }
+inline WorkingFigure PercentOf(double fraction)
+{
+    return {fraction * 100, WorkingFigure::Percent};
+}
 
 // Two literal texts: English and Afrikaans.
 struct Words {
@@ -80,8 +95,7 @@ public:
     // The figure a window shows: the result step of output `output` (empty: a result no field
     // shows), shown to `decimals` places.
     void result(Words what, const WorkingText& rule, double amount, const char* output, int decimals);
-    void result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount, const char* output,
-                int decimals);
+    void result(Words what, Words rule, std::initializer_list<WorkingFigure> figures, double amount, const char* output, int decimals);
     // A result whose rule is words, not a sum.
     void resultProse(Words what, const WorkingText& rule, double amount, const char* output, int decimals);
 

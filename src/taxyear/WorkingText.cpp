@@ -17,7 +17,7 @@ std::string Padded(const std::string& text, std::size_t width)
     return text + std::string(width > shown ? width - shown : 0, ' ');
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatWorkingText(const Working& working, bool afrikaans)
 {

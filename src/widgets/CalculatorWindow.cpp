@@ -26,13 +26,11 @@ QPushButton* RowButton(const char* name, const QString& caption)
     return button;
 }
 
-} // namespace
+}  // namespace
 
 CalculatorWindow::CalculatorWindow(const QString& name, const QString& caption, Border border, QWidget* parent)
-    : QWidget(parent),
-      okButton_(RowButton("cmdOk", QStringLiteral("&OK"))),
-      calculateButton_(RowButton("cmdCalculate", QStringLiteral("&Calculate"))),
-      printButton_(RowButton("cmdPrint", QStringLiteral("&Print")))
+    : QWidget(parent), okButton_(RowButton("cmdOk", QStringLiteral("&OK"))),
+      calculateButton_(RowButton("cmdCalculate", QStringLiteral("&Calculate"))), printButton_(RowButton("cmdPrint", QStringLiteral("&Print")))
 {
     setObjectName(name);
     setWindowTitle(caption);

@@ -11,8 +11,7 @@ namespace {
 
 class ActivationWatcher : public QObject {
 public:
-    ActivationWatcher(QWidget* window, std::function<void()> activated)
-        : QObject(window), window_(window), activated_(std::move(activated))
+    ActivationWatcher(QWidget* window, std::function<void()> activated) : QObject(window), window_(window), activated_(std::move(activated))
     {
         window->installEventFilter(this);
         watchFrame();
@@ -77,7 +76,7 @@ private:
     bool delivering_ = false;
 };
 
-} // namespace
+}  // namespace
 
 void CloseFrameWithWindow(QMdiSubWindow* frame)
 {
@@ -87,8 +86,7 @@ void CloseFrameWithWindow(QMdiSubWindow* frame)
 
 void SetFixedBorder(QWidget* window, bool minimiseButton)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimiseButton)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);

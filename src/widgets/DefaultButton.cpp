@@ -22,8 +22,7 @@ protected:
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 // The key comes here from the focused control, which did not take it.
-                if (QWidget* focused = QApplication::focusWidget(); focused && window_->isAncestorOf(focused)
-                                                                    && PressFocusedButton(focused))
+                if (QWidget* focused = QApplication::focusWidget(); focused && window_->isAncestorOf(focused) && PressFocusedButton(focused))
                     return true;
                 if (button_ && button_->isEnabled() && button_->isVisibleTo(button_->window())) {
                     button_->click();
@@ -39,7 +38,7 @@ private:
     QPointer<QAbstractButton> button_;
 };
 
-} // namespace
+}  // namespace
 
 void SetDefaultButton(QWidget* window, QAbstractButton* button)
 {

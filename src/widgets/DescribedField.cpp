@@ -9,7 +9,7 @@ QString LabelText(const std::string& caption)
     return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-} // namespace
+}  // namespace
 
 const InputDescription& DescribedInput(const CalculatorDescription& description, const char* name)
 {

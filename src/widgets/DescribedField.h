@@ -41,8 +41,7 @@ DescribedRow<Field> MakeDescribedRow(const CalculatorDescription& description, c
 {
     const char* objectName = DescribedInput(description, inputName).objectName.c_str();
     Field* field = DescribedField<Field>(description, objectName);
-    QObject::connect(field, &NumberField::valueChanged, field,
-                     [&stored](double value) { stored = static_cast<Stored>(value); });
+    QObject::connect(field, &NumberField::valueChanged, field, [&stored](double value) { stored = static_cast<Stored>(value); });
     return {field, DescribedCaption(description, objectName)};
 }
 

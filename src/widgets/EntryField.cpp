@@ -6,7 +6,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+{
+}
 
 bool EntryField::commit()
 {

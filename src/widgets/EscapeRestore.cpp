@@ -6,7 +6,9 @@
 
 #include <QLineEdit>
 
-EscapeRestore::EscapeRestore(QWidget* window, QLineEdit* focusSink) : QObject(window), focusSink_(focusSink) {}
+EscapeRestore::EscapeRestore(QWidget* window, QLineEdit* focusSink) : QObject(window), focusSink_(focusSink)
+{
+}
 
 void EscapeRestore::keep(NumberField* field)
 {

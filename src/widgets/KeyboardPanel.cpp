@@ -125,7 +125,7 @@ private:
     PanelTab tab_;
 };
 
-} // namespace
+}  // namespace
 
 void MakeKeyboardPanel(QWidget* panel, PanelTab tab)
 {

@@ -14,7 +14,7 @@ Handler& CurrentHandler()
     static Handler handler;
     return handler;
 }
-} // namespace
+}  // namespace
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons)
@@ -39,4 +39,4 @@ Handler SetHandler(Handler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-} // namespace Messages
+}  // namespace Messages

@@ -15,8 +15,7 @@ namespace Messages {
 // The program's name, the one PDFs carry as their creator.
 inline const QString ProgramTitle = ReportCreator;
 
-using Handler = std::function<QMessageBox::StandardButton(QMessageBox::Icon icon, const QString& title,
-                                                          const QString& text, QMessageBox::StandardButtons buttons)>;
+using Handler = std::function<QMessageBox::StandardButton(QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
@@ -24,4 +23,4 @@ QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const 
 // Replaces the real message boxes (an empty handler restores them); returns the previous handler.
 Handler SetHandler(Handler handler);
 
-} // namespace Messages
+}  // namespace Messages

@@ -50,8 +50,8 @@ private:
 
     InputDescription input_;
     double value_ = 0;
-    double refused_ = 0;           // a number out of range, for outOfRange
-    QString refusedText_;          // a text the rule refuses, for the message
+    double refused_ = 0;   // a number out of range, for outOfRange
+    QString refusedText_;  // a text the rule refuses, for the message
 };
 
 // A read-only field that shows a calculated amount with the given decimals, any sign or size.

@@ -12,7 +12,7 @@ Handler& CurrentHandler()
     static Handler handler;
     return handler;
 }
-} // namespace
+}  // namespace
 
 QString Ask(QWidget* parent, const QString& caption, const QString& startPath, const QStringList& filters)
 {
@@ -26,4 +26,4 @@ Handler SetHandler(Handler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-} // namespace OpenFileDialog
+}  // namespace OpenFileDialog

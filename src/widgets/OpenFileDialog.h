@@ -21,4 +21,4 @@ QString Ask(QWidget* parent, const QString& caption, const QString& startPath, c
 // Replaces the real dialog (an empty handler restores it); returns the previous handler.
 Handler SetHandler(Handler handler);
 
-} // namespace OpenFileDialog
+}  // namespace OpenFileDialog

@@ -11,7 +11,7 @@ namespace {
 // What the panel leaves of the window on either side.
 constexpr int Margin = 8;
 
-} // namespace
+}  // namespace
 
 void PlacePanel(QWidget* panel, double fromTop)
 {
@@ -33,6 +33,5 @@ void PlacePanel(QWidget* panel, double fromTop)
 void MovePanel(QWidget* panel, double fromTop)
 {
     const QWidget* window = panel->parentWidget();
-    panel->move((window->width() - panel->width()) / 2,
-                std::max(0, static_cast<int>((window->height() - panel->height()) * fromTop)));
+    panel->move((window->width() - panel->width()) / 2, std::max(0, static_cast<int>((window->height() - panel->height()) * fromTop)));
 }

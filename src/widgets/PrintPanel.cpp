@@ -31,9 +31,8 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
     caption->setObjectName(QStringLiteral("lblName"));
     auto* hint = new QLabel(QStringLiteral("(max.%1 chrs.)").arg(Limits::EmployeeNameLength), this);
     hint->setObjectName(QStringLiteral("lblNameHint"));
-    nameBox_ = new TextField(Described::Text("Name", options.nameBoxName.toStdString(), options.nameCaption.toStdString(),
-                                               Limits::EmployeeNameLength, {}),
-                             this);
+    nameBox_ = new TextField(
+        Described::Text("Name", options.nameBoxName.toStdString(), options.nameCaption.toStdString(), Limits::EmployeeNameLength, {}), this);
     nameBox_->setObjectName(options.nameBoxName);
     nameBox_->setMinimumWidth(nameBox_->fontMetrics().averageCharWidth() * 40);
     caption->setBuddy(nameBox_);
@@ -65,8 +64,7 @@ PrintPanel::PrintPanel(const PrintPanelOptions& options, QWidget* parent) : QFra
     includeWorking_ = new QCheckBox(QStringLiteral("Include the working"), this);
     includeWorking_->setObjectName(QStringLiteral("chkWorking"));
     includeWorking_->setAccessibleName(QStringLiteral("Include the working"));
-    includeWorking_->setAccessibleDescription(
-        QStringLiteral("Prints the working of the calculation as a page of its own after the printout"));
+    includeWorking_->setAccessibleDescription(QStringLiteral("Prints the working of the calculation as a page of its own after the printout"));
     layout->addWidget(includeWorking_);
 
     printDirectly_ = new QPushButton(QStringLiteral("P&rint directly to printer"), this);

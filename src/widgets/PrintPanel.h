@@ -12,7 +12,7 @@ class TextField;
 
 // How a window family's print panel looks.
 struct PrintPanelOptions {
-    QString frameName = QStringLiteral("Frame1");            // "fraPrint" on the pay-period windows
+    QString frameName = QStringLiteral("Frame1");             // "fraPrint" on the pay-period windows
     QString nameCaption = QStringLiteral("Employee name :");  // the salary package windows have their own
     QString nameBoxName = QStringLiteral("Text1");            // "Text2", "Text3" on some windows
     bool languageChoice = false;                              // the pay-period windows only

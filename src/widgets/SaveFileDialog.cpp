@@ -13,7 +13,7 @@ Handler& CurrentHandler()
     static Handler handler;
     return handler;
 }
-} // namespace
+}  // namespace
 
 Answer Ask(QWidget* parent, const QString& caption, const QString& suggestedPath, const QStringList& filters)
 {
@@ -38,4 +38,4 @@ Handler SetHandler(Handler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-} // namespace SaveFileDialog
+}  // namespace SaveFileDialog

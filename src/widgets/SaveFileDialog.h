@@ -25,4 +25,4 @@ Answer Ask(QWidget* parent, const QString& caption, const QString& suggestedPath
 // Replaces the real dialog (an empty handler restores it); returns the previous handler.
 Handler SetHandler(Handler handler);
 
-} // namespace SaveFileDialog
+}  // namespace SaveFileDialog

@@ -22,7 +22,7 @@ const char* InputOf(SetupField setting)
     return nullptr;  // not reached: every stored rate fills an input
 }
 
-} // namespace
+}  // namespace
 
 SetupPanel::SetupPanel(const SetupPanelKind& kind, const CalculatorDescription& description, QWidget* parent)
     : QFrame(parent), ok_(new QPushButton(QStringLiteral("O&K"))), readFailure_(new QLabel)

@@ -24,9 +24,11 @@ SetupRecord ShownRates(const SettingsReadResult& result)
     return shown;
 }
 
-} // namespace
+}  // namespace
 
-StoredRates::StoredRates(QList<SetupField> fields, Apply apply) : fields_(std::move(fields)), apply_(std::move(apply)) {}
+StoredRates::StoredRates(QList<SetupField> fields, Apply apply) : fields_(std::move(fields)), apply_(std::move(apply))
+{
+}
 
 void StoredRates::read()
 {
@@ -64,8 +66,9 @@ void StoredRates::saved()
 
 QString UnreadRatesMessage(const QString& failure)
 {
-    return failure + QStringLiteral("\n\nNothing was calculated or printed: the rates are needed. Once the file can be "
-                                    "read, or rates are saved under Settings, the calculation works again.");
+    return failure
+           + QStringLiteral("\n\nNothing was calculated or printed: the rates are needed. Once the file can be "
+                            "read, or rates are saved under Settings, the calculation works again.");
 }
 
 QString DefaultRatesNote(const QString& failure)
@@ -80,8 +83,8 @@ QString StoredFaultText(const SetupFieldFault& fault)
     bool number = false;
     fault.stored.toDouble(&number);
     const QString held = fault.stored.isEmpty() ? QStringLiteral("nothing")
-                         : number              ? fault.stored
-                                               : QStringLiteral("\"%1\"").arg(fault.stored);
+                         : number               ? fault.stored
+                                                : QStringLiteral("\"%1\"").arg(fault.stored);
     return QStringLiteral("the settings database holds %1 here, where %2 is taken; shown: %3, the rate a new settings "
                           "database starts with")
         .arg(held, range, QString::number(SetupValue(fresh, fault.field)));
@@ -99,8 +102,7 @@ QString FaultyRatesNote(const QList<SetupFieldFault>& faults, const std::functio
     return lines.join(u'\n');
 }
 
-QString ShowReadFailure(const QString& failure, const QList<SetupFieldFault>& faults,
-                        const std::function<QWidget*(SetupField)>& fieldOf)
+QString ShowReadFailure(const QString& failure, const QList<SetupFieldFault>& faults, const std::function<QWidget*(SetupField)>& fieldOf)
 {
     for (SetupField setting : AllSetupFields()) {
         QWidget* field = fieldOf(setting);

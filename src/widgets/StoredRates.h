@@ -51,5 +51,4 @@ QString StoredFaultText(const SetupFieldFault& fault);
 QString FaultyRatesNote(const QList<SetupFieldFault>& faults, const std::function<QWidget*(SetupField)>& fieldOf);
 // Marks the panel's fields the store could not read (their tool tip and accessible description
 // say why), clears the others, and gives the note for the failure: empty once read.
-QString ShowReadFailure(const QString& failure, const QList<SetupFieldFault>& faults,
-                        const std::function<QWidget*(SetupField)>& fieldOf);
+QString ShowReadFailure(const QString& failure, const QList<SetupFieldFault>& faults, const std::function<QWidget*(SetupField)>& fieldOf);

@@ -14,7 +14,7 @@ bool Covered(const QWidget* widget, const QWidget* area)
     return top && top != widget && !widget->isAncestorOf(top);
 }
 
-} // namespace
+}  // namespace
 
 bool IsTabStop(const QWidget* widget, const QWidget* area)
 {

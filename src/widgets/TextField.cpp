@@ -37,7 +37,7 @@ private:
     std::function<void(const std::string&)> refused_;
 };
 
-} // namespace
+}  // namespace
 
 TextField::TextField(const InputDescription& input, QWidget* parent) : QLineEdit(parent), input_(input)
 {

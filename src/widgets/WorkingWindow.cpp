@@ -26,8 +26,7 @@ namespace {
 enum Column { SectionColumn, StepColumn, RuleColumn, AmountColumn, Columns };
 
 const QString NothingYet = QStringLiteral("Press Calculate in a calculator window to see its working here.");
-const QString ChangedSince =
-    QStringLiteral("The inputs have changed since this working: press Calculate to bring it up to date.");
+const QString ChangedSince = QStringLiteral("The inputs have changed since this working: press Calculate to bring it up to date.");
 
 QTableWidgetItem* Cell(const std::string& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -37,14 +36,11 @@ QTableWidgetItem* Cell(const std::string& text, Qt::Alignment alignment = Qt::Al
     return item;
 }
 
-} // namespace
+}  // namespace
 
 WorkingWindow::WorkingWindow(QWidget* parent)
-    : QWidget(parent),
-      heading_(Named<QLabel>("lblWorkingOf", this)),
-      note_(Named<QLabel>("lblWorkingNote", this)),
-      language_(Named<QComboBox>("cboWorkingLanguage", this)),
-      table_(Named<QTableWidget>("tblWorking", this))
+    : QWidget(parent), heading_(Named<QLabel>("lblWorkingOf", this)), note_(Named<QLabel>("lblWorkingNote", this)),
+      language_(Named<QComboBox>("cboWorkingLanguage", this)), table_(Named<QTableWidget>("tblWorking", this))
 {
     setObjectName(QStringLiteral("frmWorking"));
     setWindowTitle(QStringLiteral("Working"));
@@ -121,10 +117,9 @@ bool WorkingWindow::afrikaans() const
 void WorkingWindow::showWorking()
 {
     const bool afrikaans = this->afrikaans();
-    table_->setHorizontalHeaderLabels(afrikaans ? QStringList{QStringLiteral("Afdeling"), QStringLiteral("Stap"), QStringLiteral("Reël"),
-                                                              QStringLiteral("Bedrag")}
-                                                : QStringList{QStringLiteral("Section"), QStringLiteral("Step"), QStringLiteral("Rule"),
-                                                              QStringLiteral("Amount")});
+    table_->setHorizontalHeaderLabels(
+        afrikaans ? QStringList{QStringLiteral("Afdeling"), QStringLiteral("Stap"), QStringLiteral("Reël"), QStringLiteral("Bedrag")}
+                  : QStringList{QStringLiteral("Section"), QStringLiteral("Step"), QStringLiteral("Rule"), QStringLiteral("Amount")});
     table_->setRowCount(0);
     if (!calculator_) {
         heading_->setText(QString());

@@ -41,69 +41,65 @@ ZipParts XlsxParts(const XlsxFixture& book)
             state = " state=\"hidden\"";
         }
         sheets += "<sheet name=\"" + shown + "\" sheetId=\"" + QByteArray::number(number) + "\"" + state + " r:id=\"" + id + "\"/>";
-        relationships += "<Relationship Id=\"" + id +
-                         "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                         "Target=\"" + part + "\"/>";
-        parts.append({"xl/" + QString::fromUtf8(part),
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                      "<dimension ref=\"A1\"/><sheetData>" + rows + "</sheetData>" + book.afterSheetData + "</worksheet>"});
+        relationships += "<Relationship Id=\"" + id
+                         + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                           "Target=\""
+                         + part + "\"/>";
+        parts.append({"xl/" + QString::fromUtf8(part), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                                                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                                       "<dimension ref=\"A1\"/><sheetData>"
+                                                           + rows + "</sheetData>" + book.afterSheetData + "</worksheet>"});
     }
     if (!book.sharedStrings.isEmpty()) {
         relationships += "<Relationship Id=\"rIdStrings\" "
                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
                          "Target=\"sharedStrings.xml\"/>";
-        parts.append({"xl/sharedStrings.xml",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + book.sharedStrings + "</sst>"});
+        parts.append({"xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                              "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                                  + book.sharedStrings + "</sst>"});
     }
     if (!book.cellFormats.isEmpty()) {
         relationships += "<Relationship Id=\"rIdStyles\" "
                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
                          "Target=\"/xl/styles.xml\"/>";
-        parts.append({"xl/styles.xml",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts>" +
-                          book.numberFormats + "</numFmts><cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs><cellXfs>" +
-                          book.cellFormats + "</cellXfs></styleSheet>"});
+        parts.append({"xl/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts>"
+                                           + book.numberFormats + "</numFmts><cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs><cellXfs>"
+                                           + book.cellFormats + "</cellXfs></styleSheet>"});
     }
     parts.append({QStringLiteral("[Content_Types].xml"),
                   QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>")});
-    parts.append({"xl/workbook.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                  "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                  "<workbookPr" + QByteArray(book.date1904 ? " date1904=\"1\"" : "") + "/><sheets>" + sheets +
-                      "</sheets></workbook>"});
-    parts.append({"xl/_rels/workbook.xml.rels",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
-                      relationships + "</Relationships>"});
+                             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>")});
+    parts.append({"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                     "<workbookPr"
+                                         + QByteArray(book.date1904 ? " date1904=\"1\"" : "") + "/><sheets>" + sheets + "</sheets></workbook>"});
+    parts.append({"xl/_rels/workbook.xml.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                                    + relationships + "</Relationships>"});
     return parts;
 }
 
 ZipParts OdsParts(const QByteArray& tables, const QByteArray& styles)
 {
     return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-            {"META-INF/manifest.xml",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\">"
-             "<manifest:file-entry manifest:full-path=\"/\" "
-             "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
-             "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
-             "</manifest:manifest>"},
-            {"content.xml",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-             "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-             "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-             "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" "
-             "office:version=\"1.3\"><office:automatic-styles>" + styles +
-                 "</office:automatic-styles><office:body><office:spreadsheet>" + tables +
-                 "</office:spreadsheet></office:body></office:document-content>"}};
+            {"META-INF/manifest.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                      "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\">"
+                                      "<manifest:file-entry manifest:full-path=\"/\" "
+                                      "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
+                                      "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+                                      "</manifest:manifest>"},
+            {"content.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                            "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                            "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" "
+                            "office:version=\"1.3\"><office:automatic-styles>"
+                                + styles + "</office:automatic-styles><office:body><office:spreadsheet>" + tables
+                                + "</office:spreadsheet></office:body></office:document-content>"}};
 }
 
 namespace {
@@ -114,7 +110,7 @@ void PutLittle(QByteArray& bytes, int at, quint32 value, int size)
         bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
-} // namespace
+}  // namespace
 
 QByteArray CompoundFile(const QStringList& streams)
 {

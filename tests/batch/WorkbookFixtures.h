@@ -20,7 +20,7 @@ struct XlsxFixture {
     QByteArray numberFormats;                     // <numFmt .../> items
     QByteArray cellFormats;                       // <xf .../> items; no styles part when empty
     bool date1904 = false;
-    QByteArray afterSheetData;                    // <mergeCells> and the like
+    QByteArray afterSheetData;  // <mergeCells> and the like
 };
 ZipParts XlsxParts(const XlsxFixture& book);
 

@@ -33,14 +33,19 @@ QByteArray ExampleStaff()
 // The same list with its dates as a spreadsheet saves them, yyyy-mm-dd.
 QByteArray WithIsoDates(const QByteArray& csv)
 {
-    return QString::fromUtf8(csv).replace(QRegularExpression(QStringLiteral("(\\d\\d)/(\\d\\d)/(\\d\\d\\d\\d)")), QStringLiteral("\\3-\\2-\\1")).toUtf8();
+    return QString::fromUtf8(csv)
+        .replace(QRegularExpression(QStringLiteral("(\\d\\d)/(\\d\\d)/(\\d\\d\\d\\d)")), QStringLiteral("\\3-\\2-\\1"))
+        .toUtf8();
 }
 
 // The settings rates of a fresh store: UIF 1 %, levy 1 %, limit R 12 478.
 std::string FillRates(const Calculator& calculator, std::vector<double>& values, const std::vector<std::size_t>& missing)
 {
     for (const std::size_t index : missing)
-        values[index] = calculator.inputs[index].name == "UifMonthlyLimit" ? 12478 : calculator.inputs[index].name.find("Uif") != std::string::npos || calculator.inputs[index].name == "SkillsLevyRate" ? 1 : 0;
+        values[index] = calculator.inputs[index].name == "UifMonthlyLimit" ? 12478
+                        : calculator.inputs[index].name.find("Uif") != std::string::npos || calculator.inputs[index].name == "SkillsLevyRate"
+                            ? 1
+                            : 0;
     return {};
 }
 
@@ -65,7 +70,8 @@ Ran Run(const char* name, RowSource& source, BatchOptions options)
     BatchOutput* const outputs[] = {rows.get(), lines.get(), &totals};
     Ran ran;
     ran.result = RunBatch(
-        calculator, source, outputs, [&](std::vector<double>& values, const std::vector<std::size_t>& missing) { return FillRates(calculator, values, missing); },
+        calculator, source, outputs,
+        [&](std::vector<double>& values, const std::vector<std::size_t>& missing) { return FillRates(calculator, values, missing); },
         options, ran.message);
     ran.csv = csv.str();
     ran.json = json.str();
@@ -189,16 +195,24 @@ private:
     std::string block_;
 };
 
-
 // A cell of a sheet as an .xlsx saves it: a number, a text, a formula's error, a date (style 1:
 // dd/mm/yyyy).
-QByteArray Number(const QByteArray& at, const QByteArray& value) { return "<c r=\"" + at + "\"><v>" + value + "</v></c>"; }
+QByteArray Number(const QByteArray& at, const QByteArray& value)
+{
+    return "<c r=\"" + at + "\"><v>" + value + "</v></c>";
+}
 QByteArray Text(const QByteArray& at, const QByteArray& text)
 {
     return "<c r=\"" + at + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
 }
-QByteArray ErrorValue(const QByteArray& at, const QByteArray& error) { return "<c r=\"" + at + "\" t=\"e\"><v>" + error + "</v></c>"; }
-QByteArray DateCell(const QByteArray& at, const QByteArray& serial) { return "<c r=\"" + at + "\" s=\"1\"><v>" + serial + "</v></c>"; }
+QByteArray ErrorValue(const QByteArray& at, const QByteArray& error)
+{
+    return "<c r=\"" + at + "\" t=\"e\"><v>" + error + "</v></c>";
+}
+QByteArray DateCell(const QByteArray& at, const QByteArray& serial)
+{
+    return "<c r=\"" + at + "\" s=\"1\"><v>" + serial + "</v></c>";
+}
 QByteArray Row(int number, const QByteArray& cells, const QByteArray& attributes = {})
 {
     return "<row r=\"" + QByteArray::number(number) + "\"" + attributes + ">" + cells + "</row>";
@@ -252,7 +266,7 @@ public:
     QList<bool> withWorking;
 };
 
-} // namespace
+}  // namespace
 
 class TestBatch : public QObject {
     Q_OBJECT
@@ -325,12 +339,14 @@ private slots:
         QByteArray staff = ExampleStaff();
         staff.append("E013,Refused,40,-5,0,0,0,0,0,0,,\n");
         QTest::newRow("monthly staff") << "monthly" << staff << QStringList{"Tax"} << QStringList{"Sdl"}
-                                       << QStringList{"UifEmployee", "UifEmployer"} << "1" << "PAYE";
+                                       << QStringList{"UifEmployee", "UifEmployer"} << "1"
+                                       << "PAYE";
         QTest::newRow("annual: SITE and PAYE") << "annual" << QByteArray("Age,Salary\n30,120000\n70,250000\n40,80000.55\n")
-                                               << QStringList{"SITE", "PAYE"} << QStringList{} << QStringList{} << "1" << "PAYE (SITE and PAYE)";
+                                               << QStringList{"SITE", "PAYE"} << QStringList{} << QStringList{} << "1"
+                                               << "PAYE (SITE and PAYE)";
         QTest::newRow("gross-up") << "grossup-monthly" << QByteArray("Age,NetRequired\n30,10000\n50,23456\n40,0\n")
-                                  << QStringList{"TaxDeducted"} << QStringList{"SkillsLevy"}
-                                  << QStringList{"UifEmployee", "UifEmployer"} << "1" << "PAYE";
+                                  << QStringList{"TaxDeducted"} << QStringList{"SkillsLevy"} << QStringList{"UifEmployee", "UifEmployer"} << "1"
+                                  << "PAYE";
     }
     void totalsAreTheSumOfTheRows()
     {
@@ -341,7 +357,8 @@ private slots:
         QFETCH(QStringList, uif);
         QFETCH(QString, failed);
         QFETCH(QString, payeLine);
-        const Ran ran = RunCsv(calculator.toLatin1().constData(), file, Keeping(calculator == "monthly" ? std::vector<std::string>{"EmployeeNo", "Name"} : std::vector<std::string>{}, 4));
+        const Ran ran = RunCsv(calculator.toLatin1().constData(), file,
+                               Keeping(calculator == "monthly" ? std::vector<std::string>{"EmployeeNo", "Name"} : std::vector<std::string>{}, 4));
         const QStringList lines = Lines(ran.csv);
         const Calculator& described = *FindCalculator(calculator.toStdString());
         for (const OutputDescription& output : described.outputs) {
@@ -415,12 +432,12 @@ private slots:
                                               << QStringList{"EmployeeNo;Age;Salary;Tax;UifEmployee;UifEmployer;Sdl;Error",
                                                              "W1;34;4973,75;893,86;28,80;28,80;49,74;"};
         const QByteArray semicolons = "EmployeeNo;Age;Salary\r4973;34;4973,75\r";
-        QTest::newRow("semicolons, CR line ends") << semicolons << ""
-                                                  << QStringList{"EmployeeNo;Age;Salary;Tax;UifEmployee;UifEmployer;Sdl;Error",
-                                                                 "4973;34;4973,75;893,86;28,80;28,80;49,74;"};
-        QTest::newRow("semicolons, decimal point") << semicolons << "."
-                                                   << QStringList{"EmployeeNo,Age,Salary,Tax,UifEmployee,UifEmployer,Sdl,Error",
-                                                                  "4973,34,4973.75,893.86,28.80,28.80,49.74,"};
+        QTest::newRow("semicolons, CR line ends")
+            << semicolons << ""
+            << QStringList{"EmployeeNo;Age;Salary;Tax;UifEmployee;UifEmployer;Sdl;Error", "4973;34;4973,75;893,86;28,80;28,80;49,74;"};
+        QTest::newRow("semicolons, decimal point")
+            << semicolons << "."
+            << QStringList{"EmployeeNo,Age,Salary,Tax,UifEmployee,UifEmployer,Sdl,Error", "4973,34,4973.75,893.86,28.80,28.80,49.74,"};
         QTest::newRow("points, decimal comma") << QByteArray("EmployeeNo,Age,Salary\nW1,34,4973.75\n") << ","
                                                << QStringList{"EmployeeNo;Age;Salary;Tax;UifEmployee;UifEmployer;Sdl;Error",
                                                               "W1;34;4973,75;893,86;28,80;28,80;49,74;"};
@@ -445,9 +462,15 @@ private slots:
         QTest::addColumn<bool>("bom");
         QTest::addColumn<bool>("crlf");
         QTest::addColumn<QByteArray>("begins");
-        QTest::newRow("as read: both") << QByteArray("\xEF\xBB\xBF" "CarValue\r\n1\r\n") << false << false << QByteArray("\xEF\xBB\xBF" "CarValue,");
+        QTest::newRow("as read: both") << QByteArray("\xEF\xBB\xBF"
+                                                     "CarValue\r\n1\r\n")
+                                       << false << false
+                                       << QByteArray("\xEF\xBB\xBF"
+                                                     "CarValue,");
         QTest::newRow("as read: neither") << QByteArray("CarValue\n1\n") << false << false << QByteArray("CarValue,");
-        QTest::newRow("asked for") << QByteArray("CarValue\n1\n") << true << true << QByteArray("\xEF\xBB\xBF" "CarValue,");
+        QTest::newRow("asked for") << QByteArray("CarValue\n1\n") << true << true
+                                   << QByteArray("\xEF\xBB\xBF"
+                                                 "CarValue,");
     }
     void byteOrderMarkAndLineEnds()
     {
@@ -493,7 +516,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("rows");
         QTest::newRow("/dev/zero") << QByteArray() << '\0' << int(BatchResult::Refused) << "the header line is longer than 1 MiB" << 0;
-        QTest::newRow("an endless header") << QByteArray("CarValue,") << 'x' << int(BatchResult::Refused) << "the header line is longer than 1 MiB" << 0;
+        QTest::newRow("an endless header") << QByteArray("CarValue,") << 'x' << int(BatchResult::Refused)
+                                           << "the header line is longer than 1 MiB" << 0;
         QTest::newRow("an endless kept cell") << QByteArray("EmployeeNo,CarValue\nE1,200000\nE2,\"") << 'x' << int(BatchResult::Unreadable)
                                               << "data row 2 holds a cell of more than 8 MiB" << 1;
         QTest::newRow("an endless record") << QByteArray("EmployeeNo,CarValue\nE1,200000\n") << ',' << int(BatchResult::Unreadable)
@@ -529,9 +553,10 @@ private slots:
         QTest::newRow("merged header") << 1 << int(BatchResult::Refused) << "column 2 of the header has no name";
         QTest::newRow("error in the header") << 2 << int(BatchResult::Refused) << "the header: column B: the cell holds the formula error #REF!";
         QTest::newRow("broken") << 3 << int(BatchResult::Unreadable) << "the workbook is broken";
-        QTest::newRow("date before 1900 in a number") << 4 << int(BatchResult::SomeRowsFailed) << "E2,1899-12-01,,,\"CarValue: a whole number from 0 to";
-        QTest::newRow("a value the reader cannot give") << 5 << int(BatchResult::SomeRowsFailed)
-                                                        << "E2,,,,CarValue: a formula without a saved value";
+        QTest::newRow("date before 1900 in a number")
+            << 4 << int(BatchResult::SomeRowsFailed) << "E2,1899-12-01,,,\"CarValue: a whole number from 0 to";
+        QTest::newRow("a value the reader cannot give")
+            << 5 << int(BatchResult::SomeRowsFailed) << "E2,,,,CarValue: a formula without a saved value";
     }
     void sheetFaults()
     {
@@ -571,7 +596,8 @@ private slots:
         const QByteArray good = StaffRow(2, "E1", "10000");
         const QByteArray last = StaffRow(4, "E3", "14000");
         QTest::newRow("formula error") << StaffHeader + good + Row(3, Text("A3", "E2") + ErrorValue("C3", "#DIV/0!")) + last << QByteArray()
-                                       << "" << int(BatchResult::SomeRowsFailed) << 4 << "E2,,,,,,,,,Salary: the cell holds the formula error #DIV/0!";
+                                       << "" << int(BatchResult::SomeRowsFailed) << 4
+                                       << "E2,,,,,,,,,Salary: the cell holds the formula error #DIV/0!";
         QTest::newRow("merged header") << Row(1, Text("A1", "EmployeeNo") + Text("C1", "Salary")) + good << QByteArray() << ""
                                        << int(BatchResult::Refused) << 0 << "column 2 of the header has no name";
         QTest::newRow("hidden row") << StaffHeader + good + Row(3, Text("A3", "E2") + Number("C3", "12000"), " hidden=\"1\"") + last
@@ -583,20 +609,20 @@ private slots:
         QTest::newRow("no such sheet") << StaffHeader + good << QByteArray() << "April" << -1 << 0 << "April";
         QTest::newRow("a cell of 40 000 characters kept") << StaffHeader + StaffRow(2, QByteArray(40000, 'x'), "10000") << QByteArray() << ""
                                                           << int(BatchResult::AllCalculated) << 2 << QString(40000, u'x') + ",40,10000,,";
-        QTest::newRow("a cell of 40 000 characters in an input") << StaffHeader + Row(2, Text("A2", "E1") + Text("C2", QByteArray(40000, '9')))
-                                                                 << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 2
-                                                                 << "Salary: a whole number from 0 to";
+        QTest::newRow("a cell of 40 000 characters in an input")
+            << StaffHeader + Row(2, Text("A2", "E1") + Text("C2", QByteArray(40000, '9'))) << QByteArray() << ""
+            << int(BatchResult::SomeRowsFailed) << 2 << "Salary: a whole number from 0 to";
         QTest::newRow("a date cell before 1900") << StaffHeader + Row(2, Text("A2", "E1") + Number("C2", "10000") + DateCell("D2", "-5"))
                                                  << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 2 << "StartDate: ";
         QTest::newRow("a date cell") << StaffHeader + Row(2, Text("A2", "E1") + Number("C2", "10000") + DateCell("D2", "40252"))
                                      << QByteArray() << "" << int(BatchResult::AllCalculated) << 2 << "E1,,10000,2010-03-15,";
-        QTest::newRow("a number cell kept as text") << StaffHeader + Row(2, Number("A2", "1234") + Number("C2", "10000")) << QByteArray() << ""
-                                                    << int(BatchResult::AllCalculated) << 2 << "1234,,10000,,";
-        QTest::newRow("a text cell in a number input") << StaffHeader + Row(2, Text("A2", "E1") + Text("C2", "12000")) + Row(3, Text("A3", "E2") + Text("C3", "lots"))
-                                                       << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 3
-                                                       << "E2,,lots,,,,,,,\"Salary: a whole number from 0 to";
-        QTest::newRow("a sheet's every row") << StaffHeader + Row(1048576, Text("A1048576", "E9") + Number("C1048576", "10000")) << QByteArray()
-                                             << "" << int(BatchResult::SomeRowsFailed) << 1048576 << "E9,,10000,,";
+        QTest::newRow("a number cell kept as text") << StaffHeader + Row(2, Number("A2", "1234") + Number("C2", "10000")) << QByteArray()
+                                                    << "" << int(BatchResult::AllCalculated) << 2 << "1234,,10000,,";
+        QTest::newRow("a text cell in a number input")
+            << StaffHeader + Row(2, Text("A2", "E1") + Text("C2", "12000")) + Row(3, Text("A3", "E2") + Text("C3", "lots")) << QByteArray()
+            << "" << int(BatchResult::SomeRowsFailed) << 3 << "E2,,lots,,,,,,,\"Salary: a whole number from 0 to";
+        QTest::newRow("a sheet's every row") << StaffHeader + Row(1048576, Text("A1048576", "E9") + Number("C1048576", "10000"))
+                                             << QByteArray() << "" << int(BatchResult::SomeRowsFailed) << 1048576 << "E9,,10000,,";
     }
     void workbookFaults()
     {
@@ -652,12 +678,12 @@ private slots:
         std::string message;
         const Calculator& monthly = *FindCalculator("monthly");
         const BatchResult result = RunBatch(
-            monthly, *source, outputs, [&](std::vector<double>& values, const std::vector<std::size_t>& missing) { return FillRates(monthly, values, missing); },
+            monthly, *source, outputs,
+            [&](std::vector<double>& values, const std::vector<std::size_t>& missing) { return FillRates(monthly, values, missing); },
             options, message);
         QCOMPARE(result, BatchResult::SomeRowsFailed);
-        QCOMPARE(pack.names, (QStringList{"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel",
-                                          "Sipho Dlamini", "O'Brien, Mary", "Nomvula Zulu", "Gert Pretorius", "Zanele Khumalo",
-                                          "Kobus Steyn", "Fatima Adams"}));
+        QCOMPARE(pack.names, (QStringList{"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel", "Sipho Dlamini",
+                                          "O'Brien, Mary", "Nomvula Zulu", "Gert Pretorius", "Zanele Khumalo", "Kobus Steyn", "Fatima Adams"}));
         QVERIFY(!pack.withWorking.contains(false));
         QVERIFY(Lines(csv.str()).last().contains("Name: a printout's name is at most 50 characters"));
     }

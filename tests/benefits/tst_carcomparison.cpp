@@ -117,8 +117,8 @@ private slots:
         QTest::addColumn<double>("costs");
         QTest::addColumn<double>("tax");
         // A claim of half the costs over 2 km, all of them business.
-        QTest::newRow("500.5 goes down to 500") << 1001.0 << 7650.0;          // tax on 99 500
-        QTest::newRow("501.5 goes up to 502") << 1003.0 << 7649.64;            // tax on 99 498
+        QTest::newRow("500.5 goes down to 500") << 1001.0 << 7650.0;  // tax on 99 500
+        QTest::newRow("501.5 goes up to 502") << 1003.0 << 7649.64;   // tax on 99 498
     }
     void claimRoundedHalfToEven()
     {
@@ -163,8 +163,7 @@ private slots:
         figures.TaxSecondCar = figure;
         figures.TaxWithAllowance = figure;
         const ShownComparisonFigures shown = ShowComparisonFigures(figures, 1234.56);
-        for (double down : {shown.PresentTax, shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar,
-                            shown.TaxSecondCar})
+        for (double down : {shown.PresentTax, shown.TaxableFirstCar, shown.TaxableSecondCar, shown.TaxFirstCar, shown.TaxSecondCar})
             QCOMPARE(down, roundedDown);
         QCOMPARE(shown.TaxWithAllowance, toEvenRand);
         QCOMPARE(shown.DeductionClaim, 1234.56);
@@ -180,54 +179,44 @@ private slots:
         QTest::addColumn<double>("otherYear");
 
         // (2.5 % − 0.22 %) × 200 000 × 12 = 54 720; (3 % − 0.3 %) × 200 000 × 12 = 64 800
-        QTest::newRow("company car: rate and fuel reduction")
-            << YearChange([](TaxYear& y) {
-                   y.CarBenefitRate = 0.03;
-                   y.CarFuelReduction = 0.003;
-               })
-            << YearFigure([](const TaxYear& y) {
-                   CompanyCarData data;
-                   data.CarValue = 200000;
-                   data.FuelPaidBy = PaidByEmployee;
-                   data.MonthsOfUse = 12;
-                   FBCCCALC(y, data);
-                   return data.TaxableFirstCar;
-               })
-            << 54720.0 << 64800.0;
+        QTest::newRow("company car: rate and fuel reduction") << YearChange([](TaxYear& y) {
+            y.CarBenefitRate = 0.03;
+            y.CarFuelReduction = 0.003;
+        }) << YearFigure([](const TaxYear& y) {
+            CompanyCarData data;
+            data.CarValue = 200000;
+            data.FuelPaidBy = PaidByEmployee;
+            data.MonthsOfUse = 12;
+            FBCCCALC(y, data);
+            return data.TaxableFirstCar;
+        }) << 54720.0 << 64800.0;
         // (120 000 − 20 000) × 15 % = 15 000; (120 000 − 30 000) × 20 % = 18 000
-        QTest::newRow("company house: exemption and rate")
-            << YearChange([](TaxYear& y) {
-                   y.HouseSalaryExemption = 30000;
-                   y.HouseRate = 0.2;
-               })
-            << YearFigure([](const TaxYear& y) {
-                   CompanyHouseData data;
-                   data.Salary = 120000;
-                   data.Rooms = 2;
-                   data.MonthsOccupied = 12;
-                   RACCCALC(y, data);
-                   return data.TaxableAmount;
-               })
-            << 15000.0 << 18000.0;
+        QTest::newRow("company house: exemption and rate") << YearChange([](TaxYear& y) {
+            y.HouseSalaryExemption = 30000;
+            y.HouseRate = 0.2;
+        }) << YearFigure([](const TaxYear& y) {
+            CompanyHouseData data;
+            data.Salary = 120000;
+            data.Rooms = 2;
+            data.MonthsOccupied = 12;
+            RACCCALC(y, data);
+            return data.TaxableAmount;
+        }) << 15000.0 << 18000.0;
         // 200 000 + 2.5 % × 12 × 200 000 = 260 000: 45 450 + 30 % × 39 000 − 10 260 = 46 890;
         // with 3 % the car adds 12 000 more (3 600 tax) and a rebate of 11 000 takes 740 more.
-        QTest::newRow("car comparison: car rate and primary rebate")
-            << YearChange([](TaxYear& y) {
-                   y.CarBenefitRate = 0.03;
-                   y.PrimaryRebate = 11000;
-               })
-            << YearFigure([](const TaxYear& y) {
-                   TravelStore store;
-                   ComparisonFigures figures;
-                   CalcCarComparison(y, {200000, 200000}, store, figures);
-                   return figures.TaxFirstCar;
-               })
-            << 46890.0 << 49750.0;
+        QTest::newRow("car comparison: car rate and primary rebate") << YearChange([](TaxYear& y) {
+            y.CarBenefitRate = 0.03;
+            y.PrimaryRebate = 11000;
+        }) << YearFigure([](const TaxYear& y) {
+            TravelStore store;
+            ComparisonFigures figures;
+            CalcCarComparison(y, {200000, 200000}, store, figures);
+            return figures.TaxFirstCar;
+        }) << 46890.0 << 49750.0;
         // 10 000 km × (50 749 ÷ 30 000 km, down to 1.691633, + 0.686 + 0.280) = 26 576.33;
         // a fixed cost of 60 000 makes it 2.000000 a km: 10 000 × 2.966 = 29 660.
         QTest::newRow("travel, deemed: the table's fixed cost")
-            << YearChange([](TaxYear& y) { y.DeemedCostTable[3].FixedCost = 60000; })
-            << YearFigure([](const TaxYear& y) {
+            << YearChange([](TaxYear& y) { y.DeemedCostTable[3].FixedCost = 60000; }) << YearFigure([](const TaxYear& y) {
                    TravelStore store;
                    TravelSlot& slot = store.slot(1);
                    slot.VehicleValue = 150000;
@@ -241,8 +230,7 @@ private slots:
             << 26576.33 << 29660.0;
         // No record of business km: 25 000 km less 18 000 private, or less 20 000 private.
         QTest::newRow("travel, no km record: private km a year")
-            << YearChange([](TaxYear& y) { y.PrivateKmPerYear = 20000; })
-            << YearFigure([](const TaxYear& y) {
+            << YearChange([](TaxYear& y) { y.PrivateKmPerYear = 20000; }) << YearFigure([](const TaxYear& y) {
                    TravelStore store;
                    TravelSlot& slot = store.slot(1);
                    slot.VehicleValue = 150000;
@@ -254,8 +242,7 @@ private slots:
             << 7000.0 << 5000.0;
         // Costs of 80 000 less the private use 2.5 % × 200 000 × 12 = 60 000, or 3 %: 72 000.
         QTest::newRow("travel, actual cost without km: car rate")
-            << YearChange([](TaxYear& y) { y.CarBenefitRate = 0.03; })
-            << YearFigure([](const TaxYear& y) {
+            << YearChange([](TaxYear& y) { y.CarBenefitRate = 0.03; }) << YearFigure([](const TaxYear& y) {
                    TravelStore store;
                    store.IncludeFuel = 0;
                    store.IncludeMaintenance = 0;

@@ -34,7 +34,7 @@ void Reactivate(QWidget& window)
 }
 
 const char* const Figures[] = {"silgEdit2", "silgEdit4", "silgEdit5", "silgEdit6", "silgEdit7", "silgEdit19"};
-} // namespace
+}  // namespace
 
 class CarComparisonWindowTest : public QObject {
     Q_OBJECT
@@ -175,8 +175,7 @@ private slots:
         SharedComparisonData() = ComparisonData{200000, 200000};
         MainWindow main;
         main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
-        main.registerCalculator("frmCarComparison",
-                                [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
+        main.registerCalculator("frmCarComparison", [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
         QVERIFY(ShowActive(main));
         QWidget* window = main.openCalculator("frmCarComparison");
         QVERIFY(window);

@@ -19,13 +19,14 @@ const QString CarWindow = QStringLiteral("frmCompCar");
 // The main window with the company car window registered, shown and active.
 struct Desktop : CalculatorDesktop {
     Desktop()
-        : CalculatorDesktop(CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
-                            QStringLiteral("frmCompHouse"), QStringLiteral("mnuCompHouse"))
+        : CalculatorDesktop(
+            CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
+            QStringLiteral("frmCompHouse"), QStringLiteral("mnuCompHouse"))
     {
     }
 };
 
-} // namespace
+}  // namespace
 
 class CompanyCarWindowTest : public QObject {
     Q_OBJECT
@@ -38,8 +39,7 @@ private slots:
         QWidget* window = desktop.open();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Company Motor Vehicle"));
-        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}),
-                 (QStringList{"&Employer", "E&mployee", "Emp&loyer", "Emplo&yee"}));
+        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}), (QStringList{"&Employer", "E&mployee", "Emp&loyer", "Emplo&yee"}));
         QCOMPARE(Captions(*window, {"cmdOk", "cmdCalculate", "cmdPrint"}), (QStringList{"&OK", "&Calculate", "&Print"}));
         for (const char* name : {"silgEdit1", "silgEdit3", "sidbEdit1(0)", "sidbEdit1(1)"})
             QVERIFY2(Field(*window, name), name);
@@ -49,8 +49,8 @@ private slots:
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text1"))->isReadOnly());
 
         const QStringList labels = LabelTexts(*window);
-        for (const char* text : {"Car value                      R", "Fuel costs (Paid by)", "Maintenance (Paid by)",
-                                 "Period of use", "months", "The taxable amount is    R", "and for the second car   R  "})
+        for (const char* text : {"Car value                      R", "Fuel costs (Paid by)", "Maintenance (Paid by)", "Period of use",
+                                 "months", "The taxable amount is    R", "and for the second car   R  "})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
 
         QVERIFY(HasFixedBorder(*window));
@@ -64,10 +64,18 @@ private slots:
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QString>("firstCar");
         QTest::addColumn<QString>("secondCar");
-        QTest::newRow("both by employer") << 1.0 << 1.0 << 12.0 << "x-x-" << "60000" << "96000";
-        QTest::newRow("fuel by employee") << 2.0 << 1.0 << 12.0 << "-xx-" << "54720" << "90720";
-        QTest::newRow("both by employee") << 2.0 << 2.0 << 12.0 << "-x-x" << "50400" << "86400";
-        QTest::newRow("period 0") << 1.0 << 2.0 << 0.0 << "x--x" << "0" << "0";
+        QTest::newRow("both by employer") << 1.0 << 1.0 << 12.0 << "x-x-"
+                                          << "60000"
+                                          << "96000";
+        QTest::newRow("fuel by employee") << 2.0 << 1.0 << 12.0 << "-xx-"
+                                          << "54720"
+                                          << "90720";
+        QTest::newRow("both by employee") << 2.0 << 2.0 << 12.0 << "-x-x"
+                                          << "50400"
+                                          << "86400";
+        QTest::newRow("period 0") << 1.0 << 2.0 << 0.0 << "x--x"
+                                  << "0"
+                                  << "0";
     }
     void openingCalculatesFromTheRecord()
     {
@@ -101,10 +109,14 @@ private slots:
         QTest::addColumn<double>("fuel");
         QTest::addColumn<double>("maintenance");
         // Starting from fuel by the employee, maintenance by the employer: "-xx-".
-        QTest::newRow("unticking fuel employee ticks employer") << "Check2" << "x-x-" << 1.0 << 1.0;
-        QTest::newRow("ticking fuel employer unticks employee") << "Check1" << "x-x-" << 1.0 << 1.0;
-        QTest::newRow("unticking maintenance employer ticks employee") << "Check3" << "-x-x" << 2.0 << 2.0;
-        QTest::newRow("ticking maintenance employee unticks employer") << "Check4" << "-x-x" << 2.0 << 2.0;
+        QTest::newRow("unticking fuel employee ticks employer") << "Check2"
+                                                                << "x-x-" << 1.0 << 1.0;
+        QTest::newRow("ticking fuel employer unticks employee") << "Check1"
+                                                                << "x-x-" << 1.0 << 1.0;
+        QTest::newRow("unticking maintenance employer ticks employee") << "Check3"
+                                                                       << "-x-x" << 2.0 << 2.0;
+        QTest::newRow("ticking maintenance employee unticks employer") << "Check4"
+                                                                       << "-x-x" << 2.0 << 2.0;
     }
     void pairsAlwaysKeepOneBoxTicked()
     {
@@ -211,8 +223,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("held");
-        QTest::newRow("car value") << "silgEdit1" << "250000" << 100000.0;
-        QTest::newRow("period") << "silgEdit3" << "9" << 6.0;
+        QTest::newRow("car value") << "silgEdit1"
+                                   << "250000" << 100000.0;
+        QTest::newRow("period") << "silgEdit3"
+                                << "9" << 6.0;
     }
     void escapeRestoresTheFieldBeingTyped()
     {

@@ -19,13 +19,14 @@ const QString HouseWindow = QStringLiteral("frmCompHouse");
 // The main window with the company house window registered, shown and active.
 struct Desktop : CalculatorDesktop {
     Desktop()
-        : CalculatorDesktop(HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
-                            QStringLiteral("frmCompCar"), QStringLiteral("mnuCompCar"))
+        : CalculatorDesktop(
+            HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
+            QStringLiteral("frmCompCar"), QStringLiteral("mnuCompCar"))
     {
     }
 };
 
-} // namespace
+}  // namespace
 
 class CompanyHouseWindowTest : public QObject {
     Q_OBJECT
@@ -38,11 +39,9 @@ private slots:
         QWidget* window = desktop.open();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Company House"));
-        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}),
-                 (QStringList{"&Unfurnished", "&Furnished", "&Self", "E&mployer"}));
+        QCOMPARE(Captions(*window, {"Check1", "Check2", "Check3", "Check4"}), (QStringList{"&Unfurnished", "&Furnished", "&Self", "E&mployer"}));
         QCOMPARE(Captions(*window, {"cmdOk", "cmdCalculate", "cmdPrint"}), (QStringList{"&OK", "&Calculate", "&Print"}));
-        const QList<std::pair<const char*, double>> limits{
-            {"silgEdit1", 999999}, {"silgEdit2", 99}, {"silgEdit3", 999999}, {"silgEdit4", 12}};
+        const QList<std::pair<const char*, double>> limits{{"silgEdit1", 999999}, {"silgEdit2", 99}, {"silgEdit3", 999999}, {"silgEdit4", 12}};
         for (const auto& [name, maximum] : limits) {
             QVERIFY2(Field(*window, name), name);
             QCOMPARE(Field(*window, name)->maximum(), maximum);
@@ -51,9 +50,8 @@ private slots:
         QVERIFY(Field(*window, "sidbEdit1")->isReadOnly());
 
         const QStringList labels = LabelTexts(*window);
-        for (const char* text : {"Salary                           R", "p.a.", "Accommodation",
-                                 "Fuel/Power paid for by ...", "Number of rooms", "Rent paid (if any)           R",
-                                 "Period occupied            ", "months.", "The taxable amount is    R"})
+        for (const char* text : {"Salary                           R", "p.a.", "Accommodation", "Fuel/Power paid for by ...", "Number of rooms",
+                                 "Rent paid (if any)           R", "Period occupied            ", "months.", "The taxable amount is    R"})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
 
         QVERIFY(HasFixedBorder(*window));
@@ -69,11 +67,16 @@ private slots:
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("stored");
-        QTest::newRow("unfurnished, self, 3 rooms") << 1.0 << 1.0 << 3.0 << 0.0 << 12.0 << "x-x-" << "12000" << 12000.0;
-        QTest::newRow("furnished, self, 4 rooms") << 2.0 << 1.0 << 4.0 << 0.0 << 12.0 << "-xx-" << "13600" << 13600.0;
-        QTest::newRow("furnished, employer, 3 rooms") << 2.0 << 2.0 << 3.0 << 0.0 << 12.0 << "-x-x" << "14400" << 14400.0;
-        QTest::newRow("six months with rent") << 1.0 << 1.0 << 3.0 << 5000.0 << 6.0 << "x-x-" << "1000" << 1000.0;
-        QTest::newRow("rent above the benefit shows 0") << 1.0 << 1.0 << 3.0 << 15000.0 << 12.0 << "x-x-" << "0" << -3000.0;
+        QTest::newRow("unfurnished, self, 3 rooms") << 1.0 << 1.0 << 3.0 << 0.0 << 12.0 << "x-x-"
+                                                    << "12000" << 12000.0;
+        QTest::newRow("furnished, self, 4 rooms") << 2.0 << 1.0 << 4.0 << 0.0 << 12.0 << "-xx-"
+                                                  << "13600" << 13600.0;
+        QTest::newRow("furnished, employer, 3 rooms") << 2.0 << 2.0 << 3.0 << 0.0 << 12.0 << "-x-x"
+                                                      << "14400" << 14400.0;
+        QTest::newRow("six months with rent") << 1.0 << 1.0 << 3.0 << 5000.0 << 6.0 << "x-x-"
+                                              << "1000" << 1000.0;
+        QTest::newRow("rent above the benefit shows 0") << 1.0 << 1.0 << 3.0 << 15000.0 << 12.0 << "x-x-"
+                                                        << "0" << -3000.0;
     }
     void openingCalculatesFromTheRecord()
     {
@@ -112,10 +115,14 @@ private slots:
         QTest::addColumn<double>("accommodation");
         QTest::addColumn<double>("power");
         // Starting unfurnished, power by self: "x-x-".
-        QTest::newRow("unticking unfurnished ticks furnished") << "Check1" << "-xx-" << 2.0 << 1.0;
-        QTest::newRow("ticking furnished unticks unfurnished") << "Check2" << "-xx-" << 2.0 << 1.0;
-        QTest::newRow("unticking self ticks employer") << "Check3" << "x--x" << 1.0 << 2.0;
-        QTest::newRow("ticking employer unticks self") << "Check4" << "x--x" << 1.0 << 2.0;
+        QTest::newRow("unticking unfurnished ticks furnished") << "Check1"
+                                                               << "-xx-" << 2.0 << 1.0;
+        QTest::newRow("ticking furnished unticks unfurnished") << "Check2"
+                                                               << "-xx-" << 2.0 << 1.0;
+        QTest::newRow("unticking self ticks employer") << "Check3"
+                                                       << "x--x" << 1.0 << 2.0;
+        QTest::newRow("ticking employer unticks self") << "Check4"
+                                                       << "x--x" << 1.0 << 2.0;
     }
     void pairsAlwaysKeepOneBoxTicked()
     {

@@ -27,10 +27,9 @@ QString Text(const QWidget& window, const char* name)
     return Child<QLineEdit>(window, name)->text();
 }
 
-const char* const DeemedFigures[] = {"numBusinessDistance", "numPrivateDistance", "numTotalDistance",
-                                     "numFixedCost",        "numPeriodDays",      "numFractionDistance",
-                                     "numYearDays",         "numFixedCostPerKm",  "numFuelRate",
-                                     "numMaintenanceRate",  "numTotalRate",       "numDeductionClaim"};
+const char* const DeemedFigures[] = {"numBusinessDistance", "numPrivateDistance",  "numTotalDistance", "numFixedCost",
+                                     "numPeriodDays",       "numFractionDistance", "numYearDays",      "numFixedCostPerKm",
+                                     "numFuelRate",         "numMaintenanceRate",  "numTotalRate",     "numDeductionClaim"};
 
 // Value 150 000, business km 10 000, readings 35 000 and 5 000.
 void TypeWorkedCase(QWidget& window)
@@ -46,7 +45,7 @@ void Leave(QWidget& window, const char* name)
 {
     QTest::keyClick(Child(window, name), Qt::Key_Tab);
 }
-} // namespace
+}  // namespace
 
 class TravelAllowanceWindowTest : public QObject {
     Q_OBJECT
@@ -117,8 +116,7 @@ private slots:
         QCOMPARE(printing.size(), trigger == QLatin1String("cmdPrint") ? 1 : 0);
 
         QCOMPARE(store.Result.TotalRate, 265.8);
-        const QStringList shown{"10000", "20000", "30000", "50749", "365", "30000",
-                                "365",   "169.2", "68.6",  "28.0",  "265.8", "26576"};
+        const QStringList shown{"10000", "20000", "30000", "50749", "365", "30000", "365", "169.2", "68.6", "28.0", "265.8", "26576"};
         for (int i = 0; i < shown.size(); ++i)
             QCOMPARE(Text(window, DeemedFigures[i]), shown[i]);
         if (trigger == QLatin1String("Enter"))
@@ -166,8 +164,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("rateField");  // the rate the box adds in
         for (const char* how : {"click", "setChecked", "toggle action"}) {
-            QTest::newRow(qPrintable(QStringLiteral("maintenance, %1").arg(QLatin1String(how))))
-                << "Check2" << how << "numMaintenanceRate";
+            QTest::newRow(qPrintable(QStringLiteral("maintenance, %1").arg(QLatin1String(how)))) << "Check2" << how << "numMaintenanceRate";
             QTest::newRow(qPrintable(QStringLiteral("fuel, %1").arg(QLatin1String(how)))) << "Check1" << how << "numFuelRate";
         }
     }
@@ -288,11 +285,21 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("afterEscape");
         QTest::addColumn<double>("days");
-        QTest::newRow("car text") << "Text1" << "Polo" << "Golf" << 365.0;
-        QTest::newRow("lease payments") << "silgEdit11" << "800" << "0" << 365.0;
-        QTest::newRow("start date") << "dtCarAlStartDate" << "01062010" << "01/03/2010" << 365.0;
-        QTest::newRow("end date") << "dtCarAlEndDate" << "30112010" << "28/02/2011" << 365.0;
-        QTest::newRow("the period is left alone") << "silgEdit12" << "100" << "100" << 365.0;
+        QTest::newRow("car text") << "Text1"
+                                  << "Polo"
+                                  << "Golf" << 365.0;
+        QTest::newRow("lease payments") << "silgEdit11"
+                                        << "800"
+                                        << "0" << 365.0;
+        QTest::newRow("start date") << "dtCarAlStartDate"
+                                    << "01062010"
+                                    << "01/03/2010" << 365.0;
+        QTest::newRow("end date") << "dtCarAlEndDate"
+                                  << "30112010"
+                                  << "28/02/2011" << 365.0;
+        QTest::newRow("the period is left alone") << "silgEdit12"
+                                                  << "100"
+                                                  << "100" << 365.0;
     }
     void escapeRestoresOtherFields()
     {

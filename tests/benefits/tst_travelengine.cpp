@@ -43,7 +43,7 @@ TravelResult MarkedResult()
     result.TotalRate = -11;
     return result;
 }
-} // namespace
+}  // namespace
 
 class TravelEngineTest : public QObject {
     Q_OBJECT
@@ -99,15 +99,11 @@ private slots:
         QTest::newRow("year, 15 000 km") << 365.0 << 15000.0 << 0.0 << 0.0 << 0.0 << 15000.0;
         QTest::newRow("year, no distance") << 365.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("year, close below open") << 365.0 << 1000.0 << 5000.0 << 0.0 << 0.0 << -4000.0;
-        QTest::newRow("182 days, 10 000 km: private floored to cents")
-            << 182.0 << 10000.0 << 0.0 << 0.0 << 10000.0 - 8975.34 << 8975.34;
+        QTest::newRow("182 days, 10 000 km: private floored to cents") << 182.0 << 10000.0 << 0.0 << 0.0 << 10000.0 - 8975.34 << 8975.34;
         QTest::newRow("182 days, 5 000 km: below the private share") << 182.0 << 5000.0 << 0.0 << 0.0 << 0.0 << 5000.0;
-        QTest::newRow("182 days, 20 000 km: capped distance floored")
-            << 182.0 << 20000.0 << 0.0 << 0.0 << 6980.82 << 20000.0 - 6980.82;
-        QTest::newRow("182 days, 32 000 km: below the unprorated bound")
-            << 182.0 << 32000.0 << 0.0 << 0.0 << 6980.82 << 32000.0 - 6980.82;
-        QTest::newRow("182 days, 32 001 km: capped distance not rounded")
-            << 182.0 << 32001.0 << 0.0 << 0.0 << 14000.0 * 182 / 365 << 25020.17;
+        QTest::newRow("182 days, 20 000 km: capped distance floored") << 182.0 << 20000.0 << 0.0 << 0.0 << 6980.82 << 20000.0 - 6980.82;
+        QTest::newRow("182 days, 32 000 km: below the unprorated bound") << 182.0 << 32000.0 << 0.0 << 0.0 << 6980.82 << 32000.0 - 6980.82;
+        QTest::newRow("182 days, 32 001 km: capped distance not rounded") << 182.0 << 32001.0 << 0.0 << 0.0 << 14000.0 * 182 / 365 << 25020.17;
         QTest::newRow("business record, full year") << 365.0 << 25000.0 << 0.0 << 20000.0 << 20000.0 << 5000.0;
         QTest::newRow("business record, 100 days") << 100.0 << 25000.0 << 0.0 << 20000.0 << 20000.0 << 5000.0;
         QTest::newRow("business record above the total") << 365.0 << 1000.0 << 0.0 << 3000.0 << 3000.0 << -2000.0;
@@ -235,8 +231,7 @@ private slots:
         slot.LeasePayments = 90000;
         slot.Days = 73;  // a fifth of the year
         CalcTravelActual(CurrentTaxYear(), store, 1);
-        const double expected = 100000 * 0.025 * 12 * 73.0 / 365 - 0.0022 * 100000 * 73.0 / 365 * 12
-                                - 0.0018 * 100000 * 73.0 / 365 * 12;
+        const double expected = 100000 * 0.025 * 12 * 73.0 / 365 - 0.0022 * 100000 * 73.0 / 365 * 12 - 0.0018 * 100000 * 73.0 / 365 * 12;
         QCOMPARE(store.Result.PrivateUse, expected);
         QCOMPARE(store.Result.PrivateUse, 5040.0);
         QCOMPARE(store.Result.DeductionClaim, 90000 - expected);
@@ -279,8 +274,7 @@ private slots:
         QTest::addColumn<double>("totalRate");
         QTest::addColumn<double>("claim");
         // 63 424 / 31 250 is exactly 2.029568 rand per km (held a hair below it).
-        QTest::newRow("fixed cost per km on a six-decimal boundary")
-            << 200000.0 << 31250.0 << 31250.0 << 202.9568 << 312.9 << 97767.75;
+        QTest::newRow("fixed cost per km on a six-decimal boundary") << 200000.0 << 31250.0 << 31250.0 << 202.9568 << 312.9 << 97767.75;
         // 14 672 / 11 603 = 1.2645005… rand: 126.45 + 58.6 + 21.7 = 206.75 cents, a tie.
         QTest::newRow("tie goes up to the even tenth") << 40000.0 << 11603.0 << 10000.0 << 126.45 << 206.8 << 20675.0;
         // 63 424 / 22 447 = 2.825500… rand: 282.55 + 68.8 + 41.1 = 392.45 cents, a tie.
@@ -363,19 +357,15 @@ private slots:
         // 39 928 / 20 000 = 1.9964 rand per km
         QTest::newRow("full year") << 1 << 365.0 << 1 << 1 << 20000.0 << 0.0 << 199.64 << 62.5 << 24.2
                                    << 5000 * (199.64 + 62.5 + 24.2) / 100 << 286.3;
-        QTest::newRow("capped at the allowance")
-            << 1 << 365.0 << 1 << 1 << 20000.0 << 10000.0 << 199.64 << 62.5 << 24.2 << 10000.0 << 286.3;
+        QTest::newRow("capped at the allowance") << 1 << 365.0 << 1 << 1 << 20000.0 << 10000.0 << 199.64 << 62.5 << 24.2 << 10000.0 << 286.3;
         // 1.9964 x 100 / 365 = 0.546958..., rounded down to 0.546958
         QTest::newRow("100 days pro-rates the fixed cost")
-            << 1 << 100.0 << 1 << 1 << 20000.0 << 0.0 << 54.6958 << 62.5 << 24.2 << 5000 * (54.6958 + 62.5 + 24.2) / 100
-            << 141.4;
-        QTest::newRow("fuel unticked") << 1 << 365.0 << 0 << 1 << 20000.0 << 0.0 << 199.64 << 0.0 << 24.2
-                                       << 5000 * (199.64 + 24.2) / 100 << 223.8;
+            << 1 << 100.0 << 1 << 1 << 20000.0 << 0.0 << 54.6958 << 62.5 << 24.2 << 5000 * (54.6958 + 62.5 + 24.2) / 100 << 141.4;
+        QTest::newRow("fuel unticked") << 1 << 365.0 << 0 << 1 << 20000.0 << 0.0 << 199.64 << 0.0 << 24.2 << 5000 * (199.64 + 24.2) / 100 << 223.8;
         QTest::newRow("maintenance unticked") << 1 << 365.0 << 1 << 0 << 20000.0 << 0.0 << 199.64 << 62.5 << 0.0
                                               << 5000 * (199.64 + 62.5) / 100 << 262.1;
         QTest::newRow("slot 3 is a full year whatever is stored")
-            << 3 << 100.0 << 1 << 1 << 20000.0 << 0.0 << 199.64 << 62.5 << 24.2 << 5000 * (199.64 + 62.5 + 24.2) / 100
-            << 286.3;
+            << 3 << 100.0 << 1 << 1 << 20000.0 << 0.0 << 199.64 << 62.5 << 24.2 << 5000 * (199.64 + 62.5 + 24.2) / 100 << 286.3;
         QTest::newRow("slot 3 with fuel unticked")
             << 3 << 365.0 << 0 << 1 << 20000.0 << 0.0 << 199.64 << 0.0 << 24.2 << 5000 * (199.64 + 24.2) / 100 << 223.8;
     }

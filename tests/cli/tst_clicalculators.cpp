@@ -115,7 +115,7 @@ Given With(Given given, const Given& more)
     return given;
 }
 
-} // namespace
+}  // namespace
 
 class TestCliCalculators : public QObject {
     Q_OBJECT
@@ -123,10 +123,9 @@ class TestCliCalculators : public QObject {
 private slots:
     void grossUpWorkedCase()
     {
-        const Given given{{"Age", "40"},          {"NetRequired", "10000"},      {"PensionRate", "7.5"},
-                          {"EmployerPensionRate", "10"}, {"ProvidentRate", "0"}, {"EmployerProvidentRate", "0"},
-                          {"EmployeeUifRate", "1"}, {"EmployerUifRate", "1"},     {"SkillsLevyRate", "1"},
-                          {"UifMonthlyLimit", "12000"}};
+        const Given given{{"Age", "40"},           {"NetRequired", "10000"},       {"PensionRate", "7.5"},   {"EmployerPensionRate", "10"},
+                          {"ProvidentRate", "0"},  {"EmployerProvidentRate", "0"}, {"EmployeeUifRate", "1"}, {"EmployerUifRate", "1"},
+                          {"SkillsLevyRate", "1"}, {"UifMonthlyLimit", "12000"}};
         const CalculatorOutcome outcome = Run("grossup-monthly", given);
         const auto out = [&](const char* output) { return Output("grossup-monthly", outcome, output); };
         QVERIFY(outcome.failure.empty());
@@ -150,24 +149,29 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("annual salary 120 000") << "annual" << QStringList{"Age=40", "Salary=120000"} << "SITE" << "540.00";
-        QTest::newRow("annual PAYE") << "annual" << QStringList{"Age=40", "Salary=120000", "Bonus=20000"} << "PAYE" << "14400.00";
+        QTest::newRow("annual salary 120 000") << "annual" << QStringList{"Age=40", "Salary=120000"} << "SITE"
+                                               << "540.00";
+        QTest::newRow("annual PAYE") << "annual" << QStringList{"Age=40", "Salary=120000", "Bonus=20000"} << "PAYE"
+                                     << "14400.00";
         QTest::newRow("annual part year") << "annual" << QStringList{"Age=40", "Salary=60000", "EndDate=31/08/2010"} << "Total"
-                                         << "5627.84";
-        QTest::newRow("monthly March") << "monthly" << QStringList{"Age=40", "Salary=10000"} << "Tax" << "945.00";
+                                          << "5627.84";
+        QTest::newRow("monthly March") << "monthly" << QStringList{"Age=40", "Salary=10000"} << "Tax"
+                                       << "945.00";
         QTest::newRow("monthly half of April") << "monthly"
-                                               << QStringList{"Age=40", "Salary=5000", "StartDate=01/04/2010", "EndDate=15/04/2010"}
-                                               << "Tax" << "472.50";
-        QTest::newRow("monthly, the year's last day") << "monthly"
-                                                     << QStringList{"Age=40", "Salary=10000", "StartDate=01/02/2011", "EndDate=28/02/2011"}
-                                                     << "Tax" << "945.00";
-        QTest::newRow("monthly travel shown in rand") << "monthly" << QStringList{"Age=40", "Salary=10000", "TravelAllowance=2000"}
-                                                      << "TravelTaxable" << "1600";
-        QTest::newRow("monthly UIF") << "monthly" << QStringList{"Age=40", "Salary=10000", "Bonus=5000"} << "UifEmployee" << "120.00";
-        QTest::newRow("weekly 5/3") << "weekly" << QStringList{"Age=40", "Salary=1200", "NormalWorkWeek=5", "ThisWorkWeek=3"}
-                                    << "Tax" << "97.62";
-        QTest::newRow("weekly above the UIF limit") << "weekly" << QStringList{"Age=40", "Salary=3000", "NormalWorkWeek=5", "ThisWorkWeek=5"}
-                                                    << "UifEmployee" << "27.69";
+                                               << QStringList{"Age=40", "Salary=5000", "StartDate=01/04/2010", "EndDate=15/04/2010"} << "Tax"
+                                               << "472.50";
+        QTest::newRow("monthly, the year's last day")
+            << "monthly" << QStringList{"Age=40", "Salary=10000", "StartDate=01/02/2011", "EndDate=28/02/2011"} << "Tax"
+            << "945.00";
+        QTest::newRow("monthly travel shown in rand") << "monthly" << QStringList{"Age=40", "Salary=10000", "TravelAllowance=2000"} << "TravelTaxable"
+                                                      << "1600";
+        QTest::newRow("monthly UIF") << "monthly" << QStringList{"Age=40", "Salary=10000", "Bonus=5000"} << "UifEmployee"
+                                     << "120.00";
+        QTest::newRow("weekly 5/3") << "weekly" << QStringList{"Age=40", "Salary=1200", "NormalWorkWeek=5", "ThisWorkWeek=3"} << "Tax"
+                                    << "97.62";
+        QTest::newRow("weekly above the UIF limit")
+            << "weekly" << QStringList{"Age=40", "Salary=3000", "NormalWorkWeek=5", "ThisWorkWeek=5"} << "UifEmployee"
+            << "27.69";
     }
     void payPeriods()
     {
@@ -183,8 +187,8 @@ private slots:
 
     void benefits()
     {
-        const CalculatorOutcome travel = Run("travel", {{"VehicleValue", "150000"}, {"BusinessKm", "10000"}, {"CloseKm", "35000"},
-                                                        {"OpenKm", "5000"}});
+        const CalculatorOutcome travel = Run("travel",
+                                             {{"VehicleValue", "150000"}, {"BusinessKm", "10000"}, {"CloseKm", "35000"}, {"OpenKm", "5000"}});
         QCOMPARE(Output("travel", travel, "Days"), 365.0);
         QCOMPARE(Output("travel", travel, "FixedCostPerKm"), 169.1633);
         QCOMPARE(Output("travel", travel, "DeductionClaim"), 26576.33);
@@ -192,17 +196,16 @@ private slots:
         QCOMPARE(Output("travel", travel, "FuelRate"), 68.6);
 
         // The window shows no fuel rate when fuel is not included.
-        const CalculatorOutcome noFuel = Run("travel", {{"VehicleValue", "150000"}, {"BusinessKm", "10000"}, {"CloseKm", "35000"},
-                                                        {"OpenKm", "5000"}, {"IncludeFuel", "0"}});
+        const CalculatorOutcome noFuel = Run(
+            "travel", {{"VehicleValue", "150000"}, {"BusinessKm", "10000"}, {"CloseKm", "35000"}, {"OpenKm", "5000"}, {"IncludeFuel", "0"}});
         QCOMPARE(Output("travel", noFuel, "FuelRate"), 0.0);
-
 
         const CalculatorOutcome car = Run("company-car", {{"CarValue", "200000"}, {"FuelPaidBy", "2"}, {"MonthsOfUse", "12"}});
         QCOMPARE(Output("company-car", car, "TaxableFirstCar"), 54720.0);
         QCOMPARE(Output("company-car", car, "TaxableSecondCar"), 90720.0);
 
-        const CalculatorOutcome house = Run("company-house", {{"Salary", "100000"}, {"Accommodation", "2"}, {"PowerPaidBy", "2"},
-                                                              {"Rooms", "3"}, {"MonthsOccupied", "12"}});
+        const CalculatorOutcome house = Run(
+            "company-house", {{"Salary", "100000"}, {"Accommodation", "2"}, {"PowerPaidBy", "2"}, {"Rooms", "3"}, {"MonthsOccupied", "12"}});
         QCOMPARE(Output("company-house", house, "RateFactor"), 0.18);
         QCOMPARE(Output("company-house", house, "TaxableAmount"), 14400.0);
 
@@ -220,32 +223,36 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("shown");
-        const QStringList packageRates{"PensionRate=7.5", "EmployerPensionRate=10", "ProvidentRate=0", "EmployerProvidentRate=0",
-                                       "EmployeeUifRate=1", "EmployerUifRate=1", "SkillsLevyRate=1", "UifMonthlyLimit=12000"};
+        const QStringList packageRates{"PensionRate=7.5",   "EmployerPensionRate=10", "ProvidentRate=0",  "EmployerProvidentRate=0",
+                                       "EmployeeUifRate=1", "EmployerUifRate=1",      "SkillsLevyRate=1", "UifMonthlyLimit=12000"};
         QTest::newRow("house: rent above the benefit shows 0")
-            << "company-house" << QStringList{"Salary=10000", "RentPaid=5000", "MonthsOccupied=12"} << "TaxableAmount" << "0";
+            << "company-house" << QStringList{"Salary=10000", "RentPaid=5000", "MonthsOccupied=12"} << "TaxableAmount"
+            << "0";
         QTest::newRow("house: half a rand goes up")
             << "company-house" << QStringList{"Salary=20050", "Accommodation=2", "Rooms=4", "MonthsOccupied=12"} << "TaxableAmount"
             << "9";
-        QTest::newRow("car: half a rand goes up") << "company-car" << QStringList{"CarValue=180", "MonthsOfUse=1"}
-                                                  << "TaxableFirstCar" << "5";
+        QTest::newRow("car: half a rand goes up") << "company-car" << QStringList{"CarValue=180", "MonthsOfUse=1"} << "TaxableFirstCar"
+                                                  << "5";
         QTest::newRow("gross-up: 10 993.425 shows .43")
-            << "grossup-annual" << QStringList{"Age=40", "NetRequired=120000"} + packageRates << "PensionDeducted" << "10993.43";
-        QTest::newRow("travel: 202.9568 cents a km shows 203.0") << "travel"
-                                                   << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"}
-                                                   << "FixedCostPerKm" << "203.0";
+            << "grossup-annual" << QStringList{"Age=40", "NetRequired=120000"} + packageRates << "PensionDeducted"
+            << "10993.43";
+        QTest::newRow("travel: 202.9568 cents a km shows 203.0")
+            << "travel" << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"} << "FixedCostPerKm"
+            << "203.0";
         QTest::newRow("travel: the claim of 97 767.75 shows whole rand")
             << "travel" << QStringList{"VehicleValue=200000", "CloseKm=31250", "BusinessKm=31250"} << "DeductionClaim"
             << "97768";
-        QTest::newRow("travel: a tie of the total rate") << "travel"
-                                                        << QStringList{"VehicleValue=40000", "CloseKm=11603", "BusinessKm=10000"}
-                                                        << "TotalRate" << "206.8";
-        const QStringList siteCase{"Age=30", "Salary=8703", "Bonus=12026", "TravelAllowance=4237", "StartDate=12/07/2010",
-                                   "EndDate=11/10/2010"};
-        QTest::newRow("annual: SITE not above the total") << "annual" << siteCase << "SITE" << "540.00";
-        QTest::newRow("annual: PAYE the rest") << "annual" << siteCase << "PAYE" << "0.00";
-        QTest::newRow("annual: medical aid from 65") << "annual" << QStringList{"Age=70", "Salary=120000", "MedicalAid=5000"}
-                                                     << "Total" << "4765.00";
+        QTest::newRow("travel: a tie of the total rate")
+            << "travel" << QStringList{"VehicleValue=40000", "CloseKm=11603", "BusinessKm=10000"} << "TotalRate"
+            << "206.8";
+        const QStringList siteCase{
+            "Age=30", "Salary=8703", "Bonus=12026", "TravelAllowance=4237", "StartDate=12/07/2010", "EndDate=11/10/2010"};
+        QTest::newRow("annual: SITE not above the total") << "annual" << siteCase << "SITE"
+                                                          << "540.00";
+        QTest::newRow("annual: PAYE the rest") << "annual" << siteCase << "PAYE"
+                                               << "0.00";
+        QTest::newRow("annual: medical aid from 65") << "annual" << QStringList{"Age=70", "Salary=120000", "MedicalAid=5000"} << "Total"
+                                                     << "4765.00";
     }
     void shownLikeTheWindow()
     {
@@ -270,20 +277,16 @@ private slots:
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
-        QTest::newRow("monthly across two months")
-            << "monthly" << QStringList{"StartDate=15/03/2010", "EndDate=14/04/2010"}
-            << "The Start and End dates entered must be for the same Month";
-        QTest::newRow("weekly more days than the week")
-            << "weekly" << QStringList{"NormalWorkWeek=5", "ThisWorkWeek=6"}
-            << "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.";
+        QTest::newRow("monthly across two months") << "monthly" << QStringList{"StartDate=15/03/2010", "EndDate=14/04/2010"}
+                                                   << "The Start and End dates entered must be for the same Month";
+        QTest::newRow("weekly more days than the week") << "weekly" << QStringList{"NormalWorkWeek=5", "ThisWorkWeek=6"}
+                                                        << "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.";
         QTest::newRow("weekly no days") << "weekly" << QStringList{"ThisWorkWeek=0"}
                                         << "The number of 'This work-week' days must be 1 or more: the tax is worked out on the days worked.";
-        QTest::newRow("wear and tear with lease")
-            << "travel" << QStringList{"WearAndTear=100", "LeasePayments=200"}
-            << "Only one amount for either Wear & Tear or Lease payments will be accepted";
-        QTest::newRow("comparison wear and tear with lease")
-            << "car-comparison" << QStringList{"WearAndTear=100", "LeasePayments=200"}
-            << "Only one amount for either Wear & Tear or Lease payments will be accepted";
+        QTest::newRow("wear and tear with lease") << "travel" << QStringList{"WearAndTear=100", "LeasePayments=200"}
+                                                  << "Only one amount for either Wear & Tear or Lease payments will be accepted";
+        QTest::newRow("comparison wear and tear with lease") << "car-comparison" << QStringList{"WearAndTear=100", "LeasePayments=200"}
+                                                             << "Only one amount for either Wear & Tear or Lease payments will be accepted";
     }
     void windowChecks()
     {
@@ -306,26 +309,70 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("unknown name") << "monthly" << "Salery" << "1" << "Salery: not an input of monthly";
-        QTest::newRow("above the field") << "monthly" << "Salary" << "100000000"
+        QTest::newRow("unknown name") << "monthly"
+                                      << "Salery"
+                                      << "1"
+                                      << "Salery: not an input of monthly";
+        QTest::newRow("above the field") << "monthly"
+                                         << "Salary"
+                                         << "100000000"
                                          << "Salary: a whole number from 0 to 99999999, not \"100000000\"";
-        QTest::newRow("negative") << "company-car" << "CarValue" << "-1" << "CarValue: a whole number from 0 to 9999999";
-        QTest::newRow("cents in whole rand") << "annual" << "Salary" << "10.5" << "Salary: a whole number";
-        QTest::newRow("three decimals in cents") << "weekly" << "Salary" << "10.555"
+        QTest::newRow("negative") << "company-car"
+                                  << "CarValue"
+                                  << "-1"
+                                  << "CarValue: a whole number from 0 to 9999999";
+        QTest::newRow("cents in whole rand") << "annual"
+                                             << "Salary"
+                                             << "10.5"
+                                             << "Salary: a whole number";
+        QTest::newRow("three decimals in cents") << "weekly"
+                                                 << "Salary"
+                                                 << "10.555"
                                                  << "Salary: a number from 0.00 to 9999999.99 with at most 2 decimals";
-        QTest::newRow("malformed number") << "daily" << "Bonus" << "1e3" << "Bonus: a number";
-        QTest::newRow("empty number") << "daily" << "Bonus" << "" << "Bonus: a number";
-        QTest::newRow("text") << "company-house" << "Rooms" << "three" << "Rooms: a whole number from 0 to 99";
-        QTest::newRow("choice") << "company-house" << "Accommodation" << "3" << "Accommodation: 1 or 2";
-        QTest::newRow("date outside the year") << "annual" << "StartDate" << "28/02/2010"
+        QTest::newRow("malformed number") << "daily"
+                                          << "Bonus"
+                                          << "1e3"
+                                          << "Bonus: a number";
+        QTest::newRow("empty number") << "daily"
+                                      << "Bonus"
+                                      << ""
+                                      << "Bonus: a number";
+        QTest::newRow("text") << "company-house"
+                              << "Rooms"
+                              << "three"
+                              << "Rooms: a whole number from 0 to 99";
+        QTest::newRow("choice") << "company-house"
+                                << "Accommodation"
+                                << "3"
+                                << "Accommodation: 1 or 2";
+        QTest::newRow("date outside the year") << "annual"
+                                               << "StartDate"
+                                               << "28/02/2010"
                                                << "StartDate: a date dd/mm/yyyy from 01/03/2010 to 28/02/2011";
-        QTest::newRow("date after the year") << "monthly" << "EndDate" << "01/03/2011"
+        QTest::newRow("date after the year") << "monthly"
+                                             << "EndDate"
+                                             << "01/03/2011"
                                              << "EndDate: a date dd/mm/yyyy from 01/03/2010 to 28/02/2011";
-        QTest::newRow("not a date") << "travel" << "EndDate" << "31/02/2011" << "EndDate: a date dd/mm/yyyy";
-        QTest::newRow("end before start") << "annual" << "EndDate" << "01/03/2010" << "";
-        QTest::newRow("directive") << "grossup-annual" << "Directive" << "maybe" << "Directive: n or y";
-        QTest::newRow("rate above 100") << "forward-annual" << "PensionRate" << "100.5" << "PensionRate: a number from 0.000 to 100.000";
-        QTest::newRow("members above 2") << "grossup-monthly" << "MainMembers" << "3" << "MainMembers: a whole number from 0 to 2";
+        QTest::newRow("not a date") << "travel"
+                                    << "EndDate"
+                                    << "31/02/2011"
+                                    << "EndDate: a date dd/mm/yyyy";
+        QTest::newRow("end before start") << "annual"
+                                          << "EndDate"
+                                          << "01/03/2010"
+                                          << "";
+        QTest::newRow("directive") << "grossup-annual"
+                                   << "Directive"
+                                   << "maybe"
+                                   << "Directive: n or y";
+        QTest::newRow("rate above 100") << "forward-annual"
+                                        << "PensionRate"
+                                        << "100.5"
+                                        << "PensionRate: a number from 0.000 to 100.000";
+        QTest::newRow("members above 2") << "grossup-monthly"
+                                         << "MainMembers"
+                                         << "3"
+                                         << "MainMembers: a whole number from 0 to 2";
     }
     void refusals()
     {
@@ -348,15 +395,33 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<double>("reading");  // -1: refused
-        QTest::newRow("cents in whole rand") << "monthly" << "Salary" << "12345.67" << -1.0;
-        QTest::newRow("zero cents in whole rand") << "monthly" << "Salary" << "10000.00" << 10000.0;
-        QTest::newRow("past the field") << "monthly" << "Salary" << "100000000" << -1.0;
-        QTest::newRow("decimal comma") << "weekly" << "Salary" << "1234,56" << 1234.56;
-        QTest::newRow("thousands comma") << "weekly" << "Salary" << "1,000" << -1.0;
-        QTest::newRow("age with a point") << "monthly" << "Age" << "12.5" << -1.0;
-        QTest::newRow("UIF limit with a point") << "monthly" << "UifMonthlyLimit" << "12000.5" << -1.0;
-        QTest::newRow("rate, decimal comma") << "weekly" << "SkillsLevyRate" << "0,875" << 0.875;
-        QTest::newRow("vehicle value, zero cents") << "travel" << "VehicleValue" << "150000.00" << 150000.0;
+        QTest::newRow("cents in whole rand") << "monthly"
+                                             << "Salary"
+                                             << "12345.67" << -1.0;
+        QTest::newRow("zero cents in whole rand") << "monthly"
+                                                  << "Salary"
+                                                  << "10000.00" << 10000.0;
+        QTest::newRow("past the field") << "monthly"
+                                        << "Salary"
+                                        << "100000000" << -1.0;
+        QTest::newRow("decimal comma") << "weekly"
+                                       << "Salary"
+                                       << "1234,56" << 1234.56;
+        QTest::newRow("thousands comma") << "weekly"
+                                         << "Salary"
+                                         << "1,000" << -1.0;
+        QTest::newRow("age with a point") << "monthly"
+                                          << "Age"
+                                          << "12.5" << -1.0;
+        QTest::newRow("UIF limit with a point") << "monthly"
+                                                << "UifMonthlyLimit"
+                                                << "12000.5" << -1.0;
+        QTest::newRow("rate, decimal comma") << "weekly"
+                                             << "SkillsLevyRate"
+                                             << "0,875" << 0.875;
+        QTest::newRow("vehicle value, zero cents") << "travel"
+                                                   << "VehicleValue"
+                                                   << "150000.00" << 150000.0;
     }
     void typedTextsReadAsInTheWindows()
     {
@@ -404,8 +469,8 @@ private slots:
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("travel without business km")
-            << "travel" << QStringList{"VehicleValue=150000", "CloseKm=35000", "OpenKm=5000"} << "The deemed cost needs VehicleValue and BusinessKm";
+        QTest::newRow("travel without business km") << "travel" << QStringList{"VehicleValue=150000", "CloseKm=35000", "OpenKm=5000"}
+                                                    << "The deemed cost needs VehicleValue and BusinessKm";
         QTest::newRow("travel without a vehicle value") << "travel" << QStringList{"BusinessKm=10000"} << "The deemed cost needs";
         QTest::newRow("comparison without income") << "car-comparison" << QStringList{"CarValue=200000"} << "No TaxableIncome";
     }
@@ -432,8 +497,7 @@ private slots:
                                              << "company-house: its description names the output RateFactor, which the calculation does not give";
         QTest::newRow("a figure of no output") << QStringList{"RateFactor", "TaxableAmount", "Rooms"}
                                                << "company-house: the calculation gives Rooms, which is no output of its description";
-        QTest::newRow("given twice") << QStringList{"TaxableAmount", "TaxableAmount"}
-                                     << "company-house: the calculation gives TaxableAmount twice";
+        QTest::newRow("given twice") << QStringList{"TaxableAmount", "TaxableAmount"} << "company-house: the calculation gives TaxableAmount twice";
     }
 
     void outputsGoByName()
@@ -517,16 +581,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("description") << "forward-monthly" << "OtherName2" << "Canteen" << true;
-        QTest::newRow("car of 25 letters") << "travel" << "CarName" << QString(25, u'é') << true;
-        QTest::newRow("car of 26 letters") << "travel" << "CarName" << QString(26, u'x') << false;
-        QTest::newRow("line break") << "grossup-annual" << "OtherName0" << "a\nb" << false;
-        QTest::newRow("escape") << "travel" << "CarName" << "a\x1b[2Jb" << false;
-        QTest::newRow("tab") << "travel" << "CarName" << "a\tb" << false;
-        QTest::newRow("C1 control") << "grossup-annual" << "OtherName0" << QStringLiteral("a\u0085b") << false;
-        QTest::newRow("right-to-left override") << "forward-monthly" << "OtherName1" << QStringLiteral("\u202Eevil") << false;
-        QTest::newRow("isolate") << "travel" << "CarName" << QStringLiteral("a\u2066b") << false;
-        QTest::newRow("left-to-right mark") << "travel" << "CarName" << QStringLiteral("a\u200Eb") << true;
+        QTest::newRow("description") << "forward-monthly"
+                                     << "OtherName2"
+                                     << "Canteen" << true;
+        QTest::newRow("car of 25 letters") << "travel"
+                                           << "CarName" << QString(25, u'é') << true;
+        QTest::newRow("car of 26 letters") << "travel"
+                                           << "CarName" << QString(26, u'x') << false;
+        QTest::newRow("line break") << "grossup-annual"
+                                    << "OtherName0"
+                                    << "a\nb" << false;
+        QTest::newRow("escape") << "travel"
+                                << "CarName"
+                                << "a\x1b[2Jb" << false;
+        QTest::newRow("tab") << "travel"
+                             << "CarName"
+                             << "a\tb" << false;
+        QTest::newRow("C1 control") << "grossup-annual"
+                                    << "OtherName0" << QStringLiteral("a\u0085b") << false;
+        QTest::newRow("right-to-left override") << "forward-monthly"
+                                                << "OtherName1" << QStringLiteral("\u202Eevil") << false;
+        QTest::newRow("isolate") << "travel"
+                                 << "CarName" << QStringLiteral("a\u2066b") << false;
+        QTest::newRow("left-to-right mark") << "travel"
+                                            << "CarName" << QStringLiteral("a\u200Eb") << true;
     }
     void textInputs()
     {
@@ -551,10 +629,17 @@ private slots:
             return names;
         };
         const Calculator& package = *FindCalculator("forward-monthly");
-        ParsedInputs parsed = ParseInputs(package, {{"PackageAmount", "20000"}, {"OtherAmount1", "100"}, {"OtherName1", "Canteen"},
-                                                   {"PensionRate", "0"}, {"EmployerPensionRate", "0"}, {"ProvidentRate", "0"},
-                                                   {"EmployerProvidentRate", "0"}, {"EmployeeUifRate", "1"}, {"EmployerUifRate", "1"},
-                                                   {"SkillsLevyRate", "1"}, {"UifMonthlyLimit", "12478"}});
+        ParsedInputs parsed = ParseInputs(package, {{"PackageAmount", "20000"},
+                                                    {"OtherAmount1", "100"},
+                                                    {"OtherName1", "Canteen"},
+                                                    {"PensionRate", "0"},
+                                                    {"EmployerPensionRate", "0"},
+                                                    {"ProvidentRate", "0"},
+                                                    {"EmployerProvidentRate", "0"},
+                                                    {"EmployeeUifRate", "1"},
+                                                    {"EmployerUifRate", "1"},
+                                                    {"SkillsLevyRate", "1"},
+                                                    {"UifMonthlyLimit", "12478"}});
         QVERIFY(parsed.refusal.empty() && parsed.missingSettings.empty());
         const CalculatorOutcome outcome = package.run(CalculatorArgs(package.inputs, parsed.values, &parsed.texts));
         QCOMPARE(holding(outcome, QStringLiteral("Canteen")), QStringList{QStringLiteral("ODedTxt1")});
@@ -596,7 +681,8 @@ private slots:
     // blank lines; output row N answers input record N and the kept columns pass through.
     void csvFromASpreadsheet()
     {
-        const std::string file = "\xEF\xBB\xBF" "EmployeeNo,Name,CarValue,MonthsOfUse\r\n"
+        const std::string file = "\xEF\xBB\xBF"
+                                 "EmployeeNo,Name,CarValue,MonthsOfUse\r\n"
                                  "E1,\"Smith, J\r\n(Jo)\",200000,12\r\n"
                                  "\r\n"
                                  "E3,\"Say \"\"Hi\"\"\",200000,6\r\n"
@@ -604,7 +690,8 @@ private slots:
         const Batch batch = RunCsv(*FindCalculator("company-car"), file, {"EmployeeNo", "Name"});
         QCOMPARE(batch.result, BatchResult::SomeRowsFailed);
         // The byte order mark and the CRLF line ends come back, as a spreadsheet for Excel wrote them.
-        QCOMPARE(batch.text, std::string("\xEF\xBB\xBF" "EmployeeNo,Name,CarValue,MonthsOfUse,TaxableFirstCar,TaxableSecondCar,Error\r\n"
+        QCOMPARE(batch.text, std::string("\xEF\xBB\xBF"
+                                         "EmployeeNo,Name,CarValue,MonthsOfUse,TaxableFirstCar,TaxableSecondCar,Error\r\n"
                                          "E1,\"Smith, J\r\n(Jo)\",200000,12,60000,96000,\r\n"
                                          ",,,,,,the line is blank\r\n"
                                          "E3,\"Say \"\"Hi\"\"\",200000,6,30000,48000,\r\n"
@@ -617,8 +704,11 @@ private slots:
     {
         const Calculator& weekly = *FindCalculator("weekly");
         const Batch comma = RunCsv(weekly, "EmployeeNo,Age,Salary\nE1,40,2500.55\nE2,70,\"1234,5\"\n", {"EmployeeNo"});
-        const Batch semicolon = RunCsv(weekly, "\xEF\xBB\xBF" "EmployeeNo;Age;Salary\r\nE1;40;2500,55\r\nE2;70;1.234,5\r\n"
-                                               "E3;40;12,345\r\nE4;40;;\r\nE5;40;1234\r\n", {"EmployeeNo"});
+        const Batch semicolon = RunCsv(weekly,
+                                       "\xEF\xBB\xBF"
+                                       "EmployeeNo;Age;Salary\r\nE1;40;2500,55\r\nE2;70;1.234,5\r\n"
+                                       "E3;40;12,345\r\nE4;40;;\r\nE5;40;1234\r\n",
+                                       {"EmployeeNo"});
         QCOMPARE(semicolon.result, BatchResult::SomeRowsFailed);
         QCOMPARE(semicolon.lines.size(), std::size_t(6));
         auto asSemicolon = [](std::string line) {
@@ -729,12 +819,18 @@ private slots:
     {
         QTest::addColumn<QString>("row");      // EmployeeNo,Name,CarValue,MonthsOfUse
         QTest::addColumn<QString>("written");  // the row as written, Error last
-        QTest::newRow("spaces around kept cells") << "  E1 , Smith  ,200000,12" << "  E1 , Smith  ,200000,12,60000,96000,";
-        QTest::newRow("tabs around kept cells") << "\tE2\t,Jones\t\t,200000,12" << "\tE2\t,Jones\t\t,200000,12,60000,96000,";
-        QTest::newRow("spaces inside quotes") << "\" E3 \",\"  \",200000,12" << " E3 ,  ,200000,12,60000,96000,";
-        QTest::newRow("spaces after closing quotes") << "\"E3\"  ,\"Say \"\"Hi\"\"\"\t,\"200000\" ,12" << "E3,\"Say \"\"Hi\"\"\",200000,12,60000,96000,";
-        QTest::newRow("spaces and tabs around inputs") << "E4,Lee, 200000\t,\t12 " << "E4,Lee, 200000\t,\t12 ,60000,96000,";
-        QTest::newRow("an input of spaces only") << "E5,Ngo,200000,   " << "E5,Ngo,200000,   ,0,0,";
+        QTest::newRow("spaces around kept cells") << "  E1 , Smith  ,200000,12"
+                                                  << "  E1 , Smith  ,200000,12,60000,96000,";
+        QTest::newRow("tabs around kept cells") << "\tE2\t,Jones\t\t,200000,12"
+                                                << "\tE2\t,Jones\t\t,200000,12,60000,96000,";
+        QTest::newRow("spaces inside quotes") << "\" E3 \",\"  \",200000,12"
+                                              << " E3 ,  ,200000,12,60000,96000,";
+        QTest::newRow("spaces after closing quotes") << "\"E3\"  ,\"Say \"\"Hi\"\"\"\t,\"200000\" ,12"
+                                                     << "E3,\"Say \"\"Hi\"\"\",200000,12,60000,96000,";
+        QTest::newRow("spaces and tabs around inputs") << "E4,Lee, 200000\t,\t12 "
+                                                       << "E4,Lee, 200000\t,\t12 ,60000,96000,";
+        QTest::newRow("an input of spaces only") << "E5,Ngo,200000,   "
+                                                 << "E5,Ngo,200000,   ,0,0,";
     }
     void csvCellsAsRead()
     {

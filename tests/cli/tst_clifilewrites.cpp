@@ -43,8 +43,7 @@ void StartTool(QProcess& process, const TempDataFolder& data, QStringList argume
 class FlippingLink {
 public:
     FlippingLink(const QString& link, const QString& first, const QString& second)
-        : link_(QFile::encodeName(link)), next_(link_ + ".next"), places_{QFile::encodeName(first), QFile::encodeName(second)},
-          flipper_([this] {
+        : link_(QFile::encodeName(link)), next_(link_ + ".next"), places_{QFile::encodeName(first), QFile::encodeName(second)}, flipper_([this] {
               for (std::size_t flip = 0; !stop_; ++flip) {
                   unlink(next_.constData());
                   if (symlink(places_[flip % 2].constData(), next_.constData()) == 0)
@@ -84,7 +83,7 @@ bool WritesIn(qint64 pid, const QString& folder)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TestCliFileWrites : public QObject {
     Q_OBJECT
@@ -96,13 +95,21 @@ private slots:
     void flippedLinkNeverReachesTheDatabases_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("file");      // the name written in the harmless folder
-        QTest::addColumn<QString>("database");  // what the link leads to in turn
-        QTest::addColumn<bool>("linkToFolder"); // else the link is the file's name
-        QTest::newRow("--report, a link to the file: the report database") << "--report" << "out.pdf" << "Crysprin.db" << false;
-        QTest::newRow("--report, a link to the file: the settings") << "--report" << "out.pdf" << "Settings.db" << false;
-        QTest::newRow("--xlsx, a link to the folder") << "--xlsx" << "out.xlsx" << "Crysprin.db" << true;
-        QTest::newRow("--xlsx, a link to the file: the settings") << "--xlsx" << "out.xlsx" << "Settings.db" << false;
+        QTest::addColumn<QString>("file");       // the name written in the harmless folder
+        QTest::addColumn<QString>("database");   // what the link leads to in turn
+        QTest::addColumn<bool>("linkToFolder");  // else the link is the file's name
+        QTest::newRow("--report, a link to the file: the report database") << "--report"
+                                                                           << "out.pdf"
+                                                                           << "Crysprin.db" << false;
+        QTest::newRow("--report, a link to the file: the settings") << "--report"
+                                                                    << "out.pdf"
+                                                                    << "Settings.db" << false;
+        QTest::newRow("--xlsx, a link to the folder") << "--xlsx"
+                                                      << "out.xlsx"
+                                                      << "Crysprin.db" << true;
+        QTest::newRow("--xlsx, a link to the file: the settings") << "--xlsx"
+                                                                  << "out.xlsx"
+                                                                  << "Settings.db" << false;
     }
     void flippedLinkNeverReachesTheDatabases()
     {
@@ -124,8 +131,7 @@ private slots:
             QFile old(harmlessFile);
             QVERIFY(old.open(QIODevice::WriteOnly));
         }
-        const FlippingLink flipping(link, linkToFolder ? harmless.path() : harmlessFile,
-                                    linkToFolder ? data.path() : data.file(database));
+        const FlippingLink flipping(link, linkToFolder ? harmless.path() : harmlessFile, linkToFolder ? data.path() : data.file(database));
 
         int runs = 0;
         int written = 0;
@@ -194,18 +200,18 @@ private slots:
         QTest::addColumn<QStringList>("arguments");  // "@" is the folder of the test
         QTest::addColumn<QString>("said");
         const QString longName = QStringLiteral("@/") + QString(250, u'n');
-        QTest::newRow("--xlsx with a long name") << QStringList{"monthly", "Salary=10000", "--xlsx", longName + ".xlsx"}
-                                                 << QString::fromLocal8Bit(strerror(ENAMETOOLONG));
-        QTest::newRow("a batch's --xlsx with a long name") << QStringList{"monthly", "--csv", "-", "--xlsx", longName + ".xlsx"}
-                                                           << QString::fromLocal8Bit(strerror(ENAMETOOLONG));
+        QTest::newRow("--xlsx with a long name")
+            << QStringList{"monthly", "Salary=10000", "--xlsx", longName + ".xlsx"} << QString::fromLocal8Bit(strerror(ENAMETOOLONG));
+        QTest::newRow("a batch's --xlsx with a long name")
+            << QStringList{"monthly", "--csv", "-", "--xlsx", longName + ".xlsx"} << QString::fromLocal8Bit(strerror(ENAMETOOLONG));
         QTest::newRow("--report with a long name") << QStringList{"company-house", "Salary=100000", "--report", longName + ".pdf"}
                                                    << QString::fromLocal8Bit(strerror(ENAMETOOLONG));
-        QTest::newRow("a line break in a folder's name") << QStringList{"company-house", "Salary=100000", "--report", "@/no\nsuch/x.pdf"}
-                                                         << "no\\nsuch\" does not exist";
-        QTest::newRow("a line break in the data folder's name") << QStringList{"monthly", "Salary=10000", "--data-dir", "@/no\nsuch"}
-                                                                << "no\\nsuch\" (named by --data-dir) does not exist";
-        QTest::newRow("a line break in a workbook's folder") << QStringList{"monthly", "Salary=10000", "--xlsx", "@/no\nsuch/x.xlsx"}
-                                                             << "no\\nsuch\" does not exist";
+        QTest::newRow("a line break in a folder's name")
+            << QStringList{"company-house", "Salary=100000", "--report", "@/no\nsuch/x.pdf"} << "no\\nsuch\" does not exist";
+        QTest::newRow("a line break in the data folder's name")
+            << QStringList{"monthly", "Salary=10000", "--data-dir", "@/no\nsuch"} << "no\\nsuch\" (named by --data-dir) does not exist";
+        QTest::newRow("a line break in a workbook's folder")
+            << QStringList{"monthly", "Salary=10000", "--xlsx", "@/no\nsuch/x.xlsx"} << "no\\nsuch\" does not exist";
     }
     void unwritableNamesAreSaidOnOneLine()
     {

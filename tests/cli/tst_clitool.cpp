@@ -101,7 +101,7 @@ int Column(const QJsonObject& workbook, const QString& name)
     qFatal("no column %s", qPrintable(name));
 }
 
-} // namespace
+}  // namespace
 
 class TestCliTool : public QObject {
     Q_OBJECT
@@ -175,28 +175,26 @@ private slots:
         QTest::newRow("not NAME=VALUE") << QStringList{"annual", "Salary"} << "Salary: an input is given as NAME=VALUE";
         QTest::newRow("unknown option") << QStringList{"annual", "--xml"} << "--xml: not an option (see tavrin-cli --help)";
         QTest::newRow("misspelt calculator") << QStringList{"montly", "Salary=5"} << "montly: not a calculator (did you mean monthly?)";
-        QTest::newRow("misspelt calculator asking for help") << QStringList{"grossup-monthy", "--help"}
-                                                             << "grossup-monthy: not a calculator (did you mean grossup-monthly?)";
+        QTest::newRow("misspelt calculator asking for help")
+            << QStringList{"grossup-monthy", "--help"} << "grossup-monthy: not a calculator (did you mean grossup-monthly?)";
         QTest::newRow("misspelt input") << QStringList{"monthly", "salray=5"} << "salray: not an input of monthly (did you mean Salary?)";
         QTest::newRow("misspelt option, as typed") << QStringList{"monthly", "-jsn"} << "-jsn: not an option (did you mean --json?)";
-        QTest::newRow("misspelt option with its value") << QStringList{"monthly", "--reprt=x.pdf"}
-                                                        << "--reprt: not an option (did you mean --report?)";
+        QTest::newRow("misspelt option with its value")
+            << QStringList{"monthly", "--reprt=x.pdf"} << "--reprt: not an option (did you mean --report?)";
         QTest::newRow("a switch with a value") << QStringList{"monthly", "--json=1"} << "--json=1: --json takes no value";
-        QTest::newRow("a value left out, one dash") << QStringList{"monthly", "-report"}
-                                                    << "-report: the name of the printout file to write, or - for standard output";
+        QTest::newRow("a value left out, one dash")
+            << QStringList{"monthly", "-report"} << "-report: the name of the printout file to write, or - for standard output";
         QTest::newRow("a switch with a value, one dash") << QStringList{"monthly", "-working=yes"} << "-working=yes: --working takes no value";
         QTest::newRow("out of range") << QStringList{"company-car", "MonthsOfUse=13"} << "MonthsOfUse: a whole number from 0 to 12";
         QTest::newRow("malformed") << QStringList{"weekly", "Salary=1,000"} << "Salary: a number from 0.00 to 9999999.99";
-        QTest::newRow("monthly dates")
-            << QStringList{"monthly", "StartDate=15/03/2010", "EndDate=14/04/2010"}
-            << "The Start and End dates entered must be for the same Month";
+        QTest::newRow("monthly dates") << QStringList{"monthly", "StartDate=15/03/2010", "EndDate=14/04/2010"}
+                                       << "The Start and End dates entered must be for the same Month";
         QTest::newRow("work days") << QStringList{"weekly", "NormalWorkWeek=5", "ThisWorkWeek=6"}
                                    << "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.";
         QTest::newRow("end before start") << QStringList{"travel", "StartDate=02/03/2010", "EndDate=01/03/2010"}
                                           << "EndDate: a date dd/mm/yyyy from 02/03/2010 (the start date) to 28/02/2011";
-        QTest::newRow("wear and tear with lease")
-            << QStringList{"travel", "WearAndTear=1", "LeasePayments=1"}
-            << "Only one amount for either Wear & Tear or Lease payments will be accepted";
+        QTest::newRow("wear and tear with lease") << QStringList{"travel", "WearAndTear=1", "LeasePayments=1"}
+                                                  << "Only one amount for either Wear & Tear or Lease payments will be accepted";
         QTest::newRow("csv with inputs") << QStringList{"annual", "--csv", "-", "Age=3"} << "--csv takes its inputs";
         QTest::newRow("language") << QStringList{"annual", "--report", "x.pdf", "--language", "de"} << "--language: en or af";
         QTest::newRow("afrikaans printout of a benefit")
@@ -211,17 +209,16 @@ private slots:
                                             << "--csv: a file name (CSV, .xlsx or .ods), or - for CSV on standard input, not the option \"--json\"";
         QTest::newRow("name moving the data folder")
             << QStringList{"annual", "--report", "x.pdf", "--name", "--data-dir=elsewhere"} << "--name: the name to print, not the option";
-        QTest::newRow("name of 51") << QStringList{"annual", "--report", "x.pdf", "--name", QString(51, u'a')}
-                                    << "--name: at most 50 characters";
-        QTest::newRow("name with a line break") << QStringList{"annual", "--report", "x.pdf", "--name", "A\nB"}
-                                                << "--name: a name without line breaks";
+        QTest::newRow("name of 51") << QStringList{"annual", "--report", "x.pdf", "--name", QString(51, u'a')} << "--name: at most 50 characters";
+        QTest::newRow("name with a line break")
+            << QStringList{"annual", "--report", "x.pdf", "--name", "A\nB"} << "--name: a name without line breaks";
         QTest::newRow("keep without csv") << QStringList{"annual", "--keep", "EmployeeNo"} << "--keep goes with --batch (or --csv)";
-        QTest::newRow("workbook to standard output") << QStringList{"annual", "--xlsx", "-"}
-                                                     << "--xlsx: the name of the workbook file to write; a workbook does not go";
+        QTest::newRow("workbook to standard output")
+            << QStringList{"annual", "--xlsx", "-"} << "--xlsx: the name of the workbook file to write; a workbook does not go";
         QTest::newRow("workbook with json") << QStringList{"annual", "--xlsx", "a.xlsx", "--json"} << "--xlsx writes the results";
         QTest::newRow("report - with json") << QStringList{"annual", "--report", "-", "--json"} << "--report - writes the PDF";
-        QTest::newRow("working without report") << QStringList{"monthly", "Salary=10000", "--working"}
-                                                << "--working adds the working to the printout: it goes with --report";
+        QTest::newRow("working without report")
+            << QStringList{"monthly", "Salary=10000", "--working"} << "--working adds the working to the printout: it goes with --report";
         QTest::newRow("batch twice") << QStringList{"annual", "--csv", "-", "--batch", "-"} << "--batch and --csv are two names of one option";
         QTest::newRow("batch with inputs") << QStringList{"annual", "--batch", "-", "Age=3"} << "--batch takes its inputs from the file";
         QTest::newRow("totals without batch") << QStringList{"annual", "--totals", "t.csv"} << "--totals goes with --batch (or --csv)";
@@ -237,8 +234,8 @@ private slots:
         QTest::newRow("one name for a pack") << QStringList{"monthly", "--batch", "-", "--report", "p.pdf", "--name", "J"}
                                              << "--name names one printout";
         QTest::newRow("ISO date out of the year") << QStringList{"travel", "StartDate=2011-03-01"} << "StartDate: a date dd/mm/yyyy from";
-        QTest::newRow("working with explain, no report") << QStringList{"travel", "--explain", "--working"}
-                                                         << "--working adds the working to the printout";
+        QTest::newRow("working with explain, no report")
+            << QStringList{"travel", "--explain", "--working"} << "--working adds the working to the printout";
     }
     void refusals()
     {
@@ -305,8 +302,8 @@ private slots:
         staff.write(Bytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) + "E013,Refused Row,40,lots,0,0,0,0,0,0,,\n");
         staff.close();
         const QByteArray reports = Bytes(data.file("Crysprin.db"));
-        QStringList arguments{"monthly", "--batch", data.file("staff.csv"), "--keep", "EmployeeNo,Name", "--name-column", "Name",
-                              "--report", data.file("pack.pdf")};
+        QStringList arguments{"monthly", "--batch",  data.file("staff.csv"), "--keep", "EmployeeNo,Name", "--name-column",
+                              "Name",    "--report", data.file("pack.pdf")};
         if (working)
             arguments << "--working";
         const Run run = RunTool(data, arguments);
@@ -318,8 +315,9 @@ private slots:
         QVERIFY(pdftotext.waitForFinished(60000));
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-        const QStringList names{"Thandi Nkosi", "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha", "Ayesha Patel", "Sipho Dlamini",
-                                "O'Brien, Mary", "Nomvula Zulu", "Gert Pretorius", "Zanele Khumalo", "Kobus Steyn", "Fatima Adams"};
+        const QStringList names{"Thandi Nkosi",   "van der Merwe, Pieter", "Lerato Mokoena", "Johan Botha",
+                                "Ayesha Patel",   "Sipho Dlamini",         "O'Brien, Mary",  "Nomvula Zulu",
+                                "Gert Pretorius", "Zanele Khumalo",        "Kobus Steyn",    "Fatima Adams"};
         // Each employee's printout in order, each followed by its working (a working may take
         // more than one page), then the totals page.
         QVERIFY2(working ? pages.size() >= 12 * pagesPerRow + 1 : pages.size() == 12 * pagesPerRow + 1, qPrintable(QString::number(pages.size())));
@@ -345,9 +343,12 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("said");
-        QTest::newRow("settings database") << "Settings.db" << "it is the database Settings.db of the data folder";
-        QTest::newRow("not a CSV's name") << "totals.txt" << "The totals could not be written to";
-        QTest::newRow("a folder that does not exist") << "no/such/folder/totals.csv" << "does not exist";
+        QTest::newRow("settings database") << "Settings.db"
+                                           << "it is the database Settings.db of the data folder";
+        QTest::newRow("not a CSV's name") << "totals.txt"
+                                          << "The totals could not be written to";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/totals.csv"
+                                                      << "does not exist";
     }
     void totalsTargets()
     {
@@ -368,10 +369,14 @@ private slots:
     {
         QTest::addColumn<QString>("example");
         QTest::addColumn<QString>("named");
-        QTest::newRow(".xlsx") << "staff.xlsx" << "staff.xlsx";
-        QTest::newRow(".ods") << "staff.ods" << "staff.ods";
-        QTest::newRow(".xlsx named .csv") << "staff.xlsx" << "staff.csv";
-        QTest::newRow(".ods with no ending") << "staff.ods" << "staff";
+        QTest::newRow(".xlsx") << "staff.xlsx"
+                               << "staff.xlsx";
+        QTest::newRow(".ods") << "staff.ods"
+                              << "staff.ods";
+        QTest::newRow(".xlsx named .csv") << "staff.xlsx"
+                                          << "staff.csv";
+        QTest::newRow(".ods with no ending") << "staff.ods"
+                                             << "staff";
     }
     void workbookGivesTheCsvFigures()
     {
@@ -392,8 +397,7 @@ private slots:
     void csvFromStandardInput()
     {
         TempDataFolder data;
-        const Run run = RunTool(data, {"company-car", "--csv", "-"},
-                                "CarValue,FuelPaidBy,MonthsOfUse\n200000,2,12\n200000,3,12\n200000,1,6\n");
+        const Run run = RunTool(data, {"company-car", "--csv", "-"}, "CarValue,FuelPaidBy,MonthsOfUse\n200000,2,12\n200000,3,12\n200000,1,6\n");
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
@@ -413,8 +417,7 @@ private slots:
     {
         TempDataFolder data;
         const QString pdf = data.file("car.pdf");
-        const Run run = RunTool(data, {"company-car", "CarValue=200000", "FuelPaidBy=2", "MonthsOfUse=12", "--report", pdf, "--name",
-                                       "A. Employee"});
+        const Run run = RunTool(data, {"company-car", "CarValue=200000", "FuelPaidBy=2", "MonthsOfUse=12", "--report", pdf, "--name", "A. Employee"});
         QCOMPARE(run.status, 0);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -447,8 +450,7 @@ private slots:
         QTest::newRow("monthly") << QStringList{"monthly", "Age=40", "Salary=10000", "Bonus=5000"} << "en";
         QTest::newRow("monthly in Afrikaans") << QStringList{"monthly", "Age=40", "Salary=10000", "Bonus=5000"} << "af";
         QTest::newRow("gross-up") << QStringList{"grossup-monthly", "Age=40", "NetRequired=10000", "PensionRate=7.5"} << "en";
-        QTest::newRow("travel") << QStringList{"travel", "VehicleValue=150000", "OpenKm=10000", "CloseKm=40000",
-                                               "BusinessKm=20000"} << "en";
+        QTest::newRow("travel") << QStringList{"travel", "VehicleValue=150000", "OpenKm=10000", "CloseKm=40000", "BusinessKm=20000"} << "en";
     }
     void reportWithTheWorking()
     {
@@ -463,8 +465,7 @@ private slots:
         const QString plain = data.file("plain.html");
         const QString withWorking = data.file("working.html");
         QCOMPARE(RunTool(data, calculation + QStringList{"--report", plain, "--language", language, "--name", "A. Employee"}).status, 0);
-        const Run run = RunTool(data, calculation + QStringList{"--report", withWorking, "--working", "--language", language,
-                                                                 "--name", "A. Employee"});
+        const Run run = RunTool(data, calculation + QStringList{"--report", withWorking, "--working", "--language", language, "--name", "A. Employee"});
         QCOMPARE(run.status, 0);
         QVERIFY(run.err.isEmpty());
         QFile plainFile(plain);
@@ -481,8 +482,11 @@ private slots:
         QVERIFY(html.indexOf(QStringLiteral("A. Employee"), page) > page);  // the working page names the employee too
         QVERIFY(html.contains(language == QLatin1String("af") ? QStringLiteral("Berekening") : QStringLiteral("Working")));
         const auto escaped = [](QString text) {
-            return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"))
-                .replace(u'"', QStringLiteral("&quot;")).replace(u'\'', QStringLiteral("&apos;"));
+            return text.replace(u'&', QStringLiteral("&amp;"))
+                .replace(u'<', QStringLiteral("&lt;"))
+                .replace(u'>', QStringLiteral("&gt;"))
+                .replace(u'"', QStringLiteral("&quot;"))
+                .replace(u'\'', QStringLiteral("&apos;"));
         };
         // The JSON states the exact figures, the page rand to the cent (tst_printshowncalculation
         // checks the page's figures): the rules are matched with their figures left out.
@@ -536,9 +540,9 @@ private slots:
     {
         TempDataFolder data;
         const QString pdf = data.file("package.pdf");
-        const Run run = RunTool(data, {"grossup-monthly", "Age=40", "NetRequired=10000", "PensionRate=7.5",
-                                       "EmployerPensionRate=10", "EmployeeUifRate=1", "EmployerUifRate=1",
-                                       "SkillsLevyRate=1", "UifMonthlyLimit=12000", "--report", pdf, "--name", "P. Ayroll"});
+        const Run run = RunTool(data, {"grossup-monthly", "Age=40", "NetRequired=10000", "PensionRate=7.5", "EmployerPensionRate=10",
+                                       "EmployeeUifRate=1", "EmployerUifRate=1", "SkillsLevyRate=1", "UifMonthlyLimit=12000", "--report",
+                                       pdf, "--name", "P. Ayroll"});
         QCOMPARE(run.status, 0);
         QVERIFY(QFile::exists(pdf));
         {
@@ -590,7 +594,8 @@ private slots:
         QSKIP("AddressSanitizer needs more address space than the limit this test sets");
 #endif
         TempDataFolder data;
-        const Run run = RunToolAsGiven({"-c", "ulimit -v 150000; { printf 'EmployeeNo,CarValue\\n\"'; head -c 200000000 /dev/zero | tr '\\0' x; "
+        const Run run = RunToolAsGiven({"-c",
+                                        "ulimit -v 150000; { printf 'EmployeeNo,CarValue\\n\"'; head -c 200000000 /dev/zero | tr '\\0' x; "
                                         "printf '\",1\\n'; } | \"$0\" company-car --csv - --keep EmployeeNo --data-dir \"$1\"; exit ${PIPESTATUS[1]}",
                                         TAVRIN_CLI, data.path()},
                                        {}, {}, QStringLiteral("bash"));
@@ -622,10 +627,18 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QString>("said");
-        QTest::newRow("typo") << "rael" << "" << "rael\" (named by --data-dir) does not exist";
-        QTest::newRow("empty") << "" << "" << "--data-dir: a folder";
-        QTest::newRow("no settings") << "empty" << "" << "empty\" (named by --data-dir) holds no Settings.db";
-        QTest::newRow("environment typo") << "-" << "rael" << "rael\" (named by TAVRIN_DATA_DIR) does not exist";
+        QTest::newRow("typo") << "rael"
+                              << ""
+                              << "rael\" (named by --data-dir) does not exist";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "--data-dir: a folder";
+        QTest::newRow("no settings") << "empty"
+                                     << ""
+                                     << "empty\" (named by --data-dir) holds no Settings.db";
+        QTest::newRow("environment typo") << "-"
+                                          << "rael"
+                                          << "rael\" (named by TAVRIN_DATA_DIR) does not exist";
     }
     void namedDataFolderMustHoldTheSettings()
     {
@@ -666,16 +679,35 @@ private slots:
         QTest::addColumn<QString>("target");  // in the data folder; "@program/" names the program's folder
         QTest::addColumn<QString>("linkTo");  // when given, the target is made a link to it
         QTest::addColumn<QString>("said");
-        QTest::newRow("settings database") << "Settings.db" << "" << "it is the database Settings.db of the data folder";
-        QTest::newRow("report database by another path") << "./sub/../Crysprin.db" << "" << "it is the database Crysprin.db";
-        QTest::newRow("a link to the settings") << "rates.pdf" << "Settings.db" << "it is the database Settings.db";
-        QTest::newRow("a dangling link") << "gone.pdf" << "no/such/gone.pdf" << "which does not exist";
-        QTest::newRow("a folder") << "sub" << "" << "it is a folder";
-        QTest::newRow("a folder that does not exist") << "no/such/folder/house.pdf" << "" << "does not exist";
-        QTest::newRow("a template") << "@program/Monthly.rpt" << "" << "Monthly.rpt is one of the program's own files";
-        QTest::newRow("the help file") << "@program/tavrin2011.html" << "" << "tavrin2011.html is one of the program's own files";
-        QTest::newRow("the program") << "@program/tavrin-cli" << "" << "tavrin-cli is one of the program's own files";
-        QTest::newRow("a new file of another kind in the program's folder") << "@program/house.txt" << ""
+        QTest::newRow("settings database") << "Settings.db"
+                                           << ""
+                                           << "it is the database Settings.db of the data folder";
+        QTest::newRow("report database by another path") << "./sub/../Crysprin.db"
+                                                         << ""
+                                                         << "it is the database Crysprin.db";
+        QTest::newRow("a link to the settings") << "rates.pdf"
+                                                << "Settings.db"
+                                                << "it is the database Settings.db";
+        QTest::newRow("a dangling link") << "gone.pdf"
+                                         << "no/such/gone.pdf"
+                                         << "which does not exist";
+        QTest::newRow("a folder") << "sub"
+                                  << ""
+                                  << "it is a folder";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/house.pdf"
+                                                      << ""
+                                                      << "does not exist";
+        QTest::newRow("a template") << "@program/Monthly.rpt"
+                                    << ""
+                                    << "Monthly.rpt is one of the program's own files";
+        QTest::newRow("the help file") << "@program/tavrin2011.html"
+                                       << ""
+                                       << "tavrin2011.html is one of the program's own files";
+        QTest::newRow("the program") << "@program/tavrin-cli"
+                                     << ""
+                                     << "tavrin-cli is one of the program's own files";
+        QTest::newRow("a new file of another kind in the program's folder") << "@program/house.txt"
+                                                                            << ""
                                                                             << "takes only printouts (.pdf, .odt, .html)";
     }
     void reportTargetsRefusedBeforeAnythingIsStored()
@@ -856,15 +888,16 @@ private slots:
         TempDataFolder data;
         QFile file(data.file("staff.csv"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF" "EmployeeNo,CarValue\r\nE7,200000\r\n");
+        file.write("\xEF\xBB\xBF"
+                   "EmployeeNo,CarValue\r\nE7,200000\r\n");
         file.close();
         Setting toFile;
         toFile.standardOutputFile = data.file("out.csv");
         const Run run = RunTool(data, {"company-car", "--csv", data.file("staff.csv"), "--keep", "EmployeeNo"}, {}, toFile);
         QCOMPARE(run.status, 0);
         // The byte order mark and the CRLF line ends come back, as a spreadsheet for Excel wrote them.
-        QCOMPARE(Bytes(toFile.standardOutputFile),
-                 QByteArray("\xEF\xBB\xBF" "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\r\nE7,200000,0,0,\r\n"));
+        QCOMPARE(Bytes(toFile.standardOutputFile), QByteArray("\xEF\xBB\xBF"
+                                                              "EmployeeNo,CarValue,TaxableFirstCar,TaxableSecondCar,Error\r\nE7,200000,0,0,\r\n"));
     }
 
     // The other-expense descriptions and the car text reach the printouts.
@@ -910,8 +943,8 @@ private slots:
         QCOMPARE(sheet["name"].toString(), "Results");
         QCOMPARE(sheet["freeze"].toString(), "A2");
         QCOMPARE(sheet["rows"].toArray().size(), 4);
-        const QStringList header{"EmployeeNo", "Name", "Age", "Salary", "Bonus", "StartDate", "EndDate", "Tax", "TravelTaxable",
-                                 "UifEmployee", "UifEmployer", "Sdl", "Error"};
+        const QStringList header{"EmployeeNo", "Name",          "Age",         "Salary",      "Bonus", "StartDate", "EndDate",
+                                 "Tax",        "TravelTaxable", "UifEmployee", "UifEmployer", "Sdl",   "Error"};
         for (int column = 0; column < header.size(); ++column) {
             QCOMPARE(Cell(book, 0, column)["v"].toString(), header[column]);
             QVERIFY(Cell(book, 0, column)["b"].toBool());
@@ -974,11 +1007,20 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
-        QTest::newRow("settings database") << "Settings.db" << "Salary\n1000\n" << 1 << "it is the database Settings.db of the data folder";
-        QTest::newRow("a folder") << "sub" << "Salary\n1000\n" << 1 << "it is a folder";
-        QTest::newRow("a folder that does not exist") << "no/such/folder/x.xlsx" << "Salary\n1000\n" << 1 << "does not exist";
-        QTest::newRow("header refused") << "old.xlsx" << "Salery\n1000\n" << 2 << "Salery: not an input";
-        QTest::newRow("a row fails: written all the same") << "old.xlsx" << "Age\n40\n\"40" << 1 << "";
+        QTest::newRow("settings database") << "Settings.db"
+                                           << "Salary\n1000\n"
+                                           << 1 << "it is the database Settings.db of the data folder";
+        QTest::newRow("a folder") << "sub"
+                                  << "Salary\n1000\n"
+                                  << 1 << "it is a folder";
+        QTest::newRow("a folder that does not exist") << "no/such/folder/x.xlsx"
+                                                      << "Salary\n1000\n"
+                                                      << 1 << "does not exist";
+        QTest::newRow("header refused") << "old.xlsx"
+                                        << "Salery\n1000\n"
+                                        << 2 << "Salery: not an input";
+        QTest::newRow("a row fails: written all the same") << "old.xlsx"
+                                                           << "Age\n40\n\"40" << 1 << "";
     }
     void workbookTargets()
     {
@@ -1123,14 +1165,30 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("refusal");  // empty: written
-        QTest::newRow("a word document") << "--report" << "x.docx" << "the name does not end in .pdf, .odt or .html";
-        QTest::newRow("no ending") << "--report" << "printout" << "the name does not end in .pdf, .odt or .html";
-        QTest::newRow("a dot inside the name") << "--report" << "Monthly - J. Smith" << "the name does not end in .pdf, .odt or .html";
-        QTest::newRow("a PDF in capitals") << "--report" << "X.PDF" << "";
-        QTest::newRow("a web page") << "--report" << "x.Html" << "";
-        QTest::newRow("a workbook named as CSV") << "--xlsx" << "r.csv" << "the name does not end in .xlsx";
-        QTest::newRow("a workbook named as a printout") << "--xlsx" << "r.pdf" << "the name does not end in .xlsx";
-        QTest::newRow("a workbook") << "--xlsx" << "r.XLSX" << "";
+        QTest::newRow("a word document") << "--report"
+                                         << "x.docx"
+                                         << "the name does not end in .pdf, .odt or .html";
+        QTest::newRow("no ending") << "--report"
+                                   << "printout"
+                                   << "the name does not end in .pdf, .odt or .html";
+        QTest::newRow("a dot inside the name") << "--report"
+                                               << "Monthly - J. Smith"
+                                               << "the name does not end in .pdf, .odt or .html";
+        QTest::newRow("a PDF in capitals") << "--report"
+                                           << "X.PDF"
+                                           << "";
+        QTest::newRow("a web page") << "--report"
+                                    << "x.Html"
+                                    << "";
+        QTest::newRow("a workbook named as CSV") << "--xlsx"
+                                                 << "r.csv"
+                                                 << "the name does not end in .xlsx";
+        QTest::newRow("a workbook named as a printout") << "--xlsx"
+                                                        << "r.pdf"
+                                                        << "the name does not end in .xlsx";
+        QTest::newRow("a workbook") << "--xlsx"
+                                    << "r.XLSX"
+                                    << "";
     }
     void fileEndingsDecideTheFormat()
     {

@@ -24,7 +24,7 @@ QByteArray Bytes(const QString& path)
 
 const QString Html = QStringLiteral("<h1>Company Motor Vehicle</h1><p>%1</p>").arg(QString(4000, u'x'));
 
-} // namespace
+}  // namespace
 
 class TestReportFile : public QObject {
     Q_OBJECT
@@ -93,8 +93,7 @@ private slots:
         const QString written = top.filePath(swapFolder ? "moved/out.pdf" : "checked/out.pdf");
         QCOMPARE(Bytes(written), QByteArray("the printout"));
         QVERIFY(!QFileInfo(written).isSymLink());
-        QCOMPARE(QDir(top.filePath(swapFolder ? "moved" : "checked")).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList{"out.pdf"});
+        QCOMPARE(QDir(top.filePath(swapFolder ? "moved" : "checked")).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"out.pdf"});
     }
 
     // A write given up, or never committed, leaves the old file as it was and nothing beside it.

@@ -88,33 +88,45 @@ struct CliRun {
 CliRun RunCli(const TempDataFolder& data, const QString& calculator, const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(TAVRIN_CLI),
-                  QStringList{calculator} + arguments + QStringList{"--json", "--data-dir", data.path()});
+    process.start(QStringLiteral(TAVRIN_CLI), QStringList{calculator} + arguments + QStringList{"--json", "--data-dir", data.path()});
     if (!process.waitForFinished(60000))
         qFatal("tavrin-cli did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
-            QString::fromUtf8(process.readAllStandardError())};
+            QJsonDocument::fromJson(process.readAllStandardOutput()).object(), QString::fromUtf8(process.readAllStandardError())};
 }
 
 // The figures of each window and the command line's names for them, "field:Name".
-const QStringList PackageFigures{
-    "numPenDeduct:PensionDeducted", "numCCPenDeduct:EmployerPension", "numProvFund:ProvidentDeducted",
-    "numCCProvFund:EmployerProvident", "numRADeduct:RaDeductionAllowed", "numMedDeduct:MedDeductionsUsed",
-    "numUIFCont:UifEmployee", "numCCUIFCont:UifEmployer", "numCCSkillLev:SkillsLevy",
-    "numTaxDeduct:TaxDeducted", "numGrossSal:GrossSal", "numTotCostComp:TotCostComp", "numOnceOff:OnceOff"};
+const QStringList PackageFigures{"numPenDeduct:PensionDeducted",
+                                 "numCCPenDeduct:EmployerPension",
+                                 "numProvFund:ProvidentDeducted",
+                                 "numCCProvFund:EmployerProvident",
+                                 "numRADeduct:RaDeductionAllowed",
+                                 "numMedDeduct:MedDeductionsUsed",
+                                 "numUIFCont:UifEmployee",
+                                 "numCCUIFCont:UifEmployer",
+                                 "numCCSkillLev:SkillsLevy",
+                                 "numTaxDeduct:TaxDeducted",
+                                 "numGrossSal:GrossSal",
+                                 "numTotCostComp:TotCostComp",
+                                 "numOnceOff:OnceOff"};
 const QStringList Contributions{"numMAns1:UifEmployee", "numMAns2:UifEmployer", "numMAns3:Sdl"};
-const QStringList DeemedFigures{
-    "silgEdit12:Days", "numBusinessDistance:BusinessDistance", "numPrivateDistance:PrivateDistance",
-    "numTotalDistance:TotalDistance", "numFractionDistance:TotalDistance", "numFixedCost:FixedCost",
-    "numFixedCostPerKm:FixedCostPerKm", "numFuelRate:FuelRate", "numMaintenanceRate:MaintenanceRate",
-    "numTotalRate:TotalRate", "numDeductionClaim:DeductionClaim"};
-const QStringList ActualFigures{
-    "numActualBusinessKm:BusinessDistance", "numActualPrivateKm:PrivateDistance", "numActualTotalKm:TotalDistance",
-    "numActualTotalCosts:TotalCosts", "numActualPrivateUse:PrivateUse", "numActualTravelExpenses:DeductionClaim",
-    "numActualDeductionClaim:DeductionClaim"};
+const QStringList DeemedFigures{"silgEdit12:Days",
+                                "numBusinessDistance:BusinessDistance",
+                                "numPrivateDistance:PrivateDistance",
+                                "numTotalDistance:TotalDistance",
+                                "numFractionDistance:TotalDistance",
+                                "numFixedCost:FixedCost",
+                                "numFixedCostPerKm:FixedCostPerKm",
+                                "numFuelRate:FuelRate",
+                                "numMaintenanceRate:MaintenanceRate",
+                                "numTotalRate:TotalRate",
+                                "numDeductionClaim:DeductionClaim"};
+const QStringList ActualFigures{"numActualBusinessKm:BusinessDistance",  "numActualPrivateKm:PrivateDistance",
+                                "numActualTotalKm:TotalDistance",        "numActualTotalCosts:TotalCosts",
+                                "numActualPrivateUse:PrivateUse",        "numActualTravelExpenses:DeductionClaim",
+                                "numActualDeductionClaim:DeductionClaim"};
 
-} // namespace
+}  // namespace
 
 class WindowCliParityTest : public QObject {
     Q_OBJECT
@@ -147,63 +159,68 @@ private slots:
             return QTest::newRow(name) << window << QString::fromStdString(entry ? entry->description().name : std::string());
         };
 
-        row("gross-up monthly, car once-off", "frmTavrinMon")
-            << QStringList{"numAge:Age=40",         "numNetMonSalReq:NetRequired=15000", "numCompCar:CarValue=200000",
-                           "numMedAidCont:MedAidEmployee=1500", "numPMems:MainMembers=2", "numAddBens:ExtraMembers=1",
-                           "numRADeduct:RaDeduction=800.55"}
-            << PackageFigures;
-        row("gross-up annual, 66 with directive", "frmTavrinAnn")
-            << QStringList{"numAge:Age=66", "numNetMonSalReq:NetRequired=300000", "numMedAidCont:MedAidEmployee=24000",
-                           "numMedDeduct:MedDeductions=5000", "numRADeduct:RaDeduction=20000", "Option3(0):Directive=y"}
-            << PackageFigures;
-        row("forward monthly", "frmMorvelMon")
-                                         << QStringList{"numAge:Age=35", "numNetMonSalReq:PackageAmount=25000.45",
-                                                        "numTravAll:TravelAllowance=3000", "numOTaxFB:OtherFringe=500",
-                                                        "numOtherDet(0):OtherAmount0=1000"}
-                                         << PackageFigures;
+        row("gross-up monthly, car once-off", "frmTavrinMon") << QStringList{"numAge:Age=40",
+                                                                             "numNetMonSalReq:NetRequired=15000",
+                                                                             "numCompCar:CarValue=200000",
+                                                                             "numMedAidCont:MedAidEmployee=1500",
+                                                                             "numPMems:MainMembers=2",
+                                                                             "numAddBens:ExtraMembers=1",
+                                                                             "numRADeduct:RaDeduction=800.55"}
+                                                              << PackageFigures;
+        row("gross-up annual, 66 with directive", "frmTavrinAnn") << QStringList{"numAge:Age=66",
+                                                                                 "numNetMonSalReq:NetRequired=300000",
+                                                                                 "numMedAidCont:MedAidEmployee=24000",
+                                                                                 "numMedDeduct:MedDeductions=5000",
+                                                                                 "numRADeduct:RaDeduction=20000",
+                                                                                 "Option3(0):Directive=y"}
+                                                                  << PackageFigures;
+        row("forward monthly", "frmMorvelMon") << QStringList{"numAge:Age=35", "numNetMonSalReq:PackageAmount=25000.45",
+                                                              "numTravAll:TravelAllowance=3000", "numOTaxFB:OtherFringe=500",
+                                                              "numOtherDet(0):OtherAmount0=1000"}
+                                               << PackageFigures;
         row("forward annual, car cost", "frmMorvelAnn")
-                                                  << QStringList{"numAge:Age=50", "numNetMonSalReq:PackageAmount=400000",
-                                                                 "numCompCar:CarValue=250000", "numCCCompCar:CarCostCC=60000",
-                                                                 "numCCMedAidCont:MedAidEmployer=12000"}
-                                                  << PackageFigures;
+            << QStringList{"numAge:Age=50", "numNetMonSalReq:PackageAmount=400000", "numCompCar:CarValue=250000",
+                           "numCCCompCar:CarCostCC=60000", "numCCMedAidCont:MedAidEmployer=12000"}
+            << PackageFigures;
 
         row("annual, part of the year at 67", "frmAnnual")
-            << QStringList{"silgEdit1:Age=67", "silgEdit2:Salary=150000", "silgEdit4:Bonus=12000", "silgEdit5:MedicalAid=9000",
-                           "dtStartDate:StartDate=01/06/2010", "dtEndDate:EndDate=28/02/2011"}
+            << QStringList{"silgEdit1:Age=67",          "silgEdit2:Salary=150000",          "silgEdit4:Bonus=12000",
+                           "silgEdit5:MedicalAid=9000", "dtStartDate:StartDate=01/06/2010", "dtEndDate:EndDate=28/02/2011"}
             << QStringList{"numAns(0):SITE", "numAns(1):PAYE", "numAns(2):Total"};
         row("monthly, travel allowance", "frmMonthly")
-            << QStringList{"silgEdit9:Age=40",     "silgEdit10:Salary=18000",  "silgEdit11:Commissions=1500",
-                           "silgEdit12:Bonus=3000", "silgEdit13:TravelAllowance=2500", "silgEdit15:MedicalAid=800",
+            << QStringList{"silgEdit9:Age=40",        "silgEdit10:Salary=18000",         "silgEdit11:Commissions=1500",
+                           "silgEdit12:Bonus=3000",   "silgEdit13:TravelAllowance=2500", "silgEdit15:MedicalAid=800",
                            "silgEdit16:Pension=1200", "silgEdit17:RetirementAnnuity=500"}
             << QStringList{"numMAns:Tax", "numMTAAns:TravelTaxable"} + Contributions;
-        row("weekly, short week", "frmWeekly")
-            << QStringList{"silgEdit14:Age=30", "sidbEdit2:Salary=3250.55", "sidbEdit6:TravelAllowance=400.10",
-                           "silgEdit21:NormalWorkWeek=5", "silgEdit22:ThisWorkWeek=3"}
-            << QStringList{"sidbEdit1:Tax"} + Contributions;
-        row("daily", "frmDaily")
-                               << QStringList{"silgEdit23:Age=45", "sidbEdit1:Salary=812.35", "sidbEdit4:Bonus=100.05"}
-                               << QStringList{"sidbEdit2:Tax"} + Contributions;
+        row("weekly, short week", "frmWeekly") << QStringList{"silgEdit14:Age=30", "sidbEdit2:Salary=3250.55", "sidbEdit6:TravelAllowance=400.10",
+                                                              "silgEdit21:NormalWorkWeek=5", "silgEdit22:ThisWorkWeek=3"}
+                                               << QStringList{"sidbEdit1:Tax"} + Contributions;
+        row("daily", "frmDaily") << QStringList{"silgEdit23:Age=45", "sidbEdit1:Salary=812.35", "sidbEdit4:Bonus=100.05"}
+                                 << QStringList{"sidbEdit2:Tax"} + Contributions;
 
         // 282.55 + 68.8 + 41.1 = 392.45 cents per km: a tie that goes to the even tenth, 392.4.
         row("travel, deemed, total rate on a tie", "frmCarAll1")
-            << QStringList{"silgEdit1:VehicleValue=200000", "silgEdit3:CloseKm=22447", "silgEdit5:BusinessKm=10000"}
-            << DeemedFigures;
-        row("travel, deemed, part year without fuel", "frmCarAll1")
-            << QStringList{"Check1:IncludeFuel=0",           "silgEdit1:VehicleValue=185000", "silgEdit2:Allowance=30000",
-                           "silgEdit3:CloseKm=48000",         "silgEdit4:OpenKm=21000",        "silgEdit5:BusinessKm=15000",
-                           "dtCarAlStartDate:StartDate=01/06/2010", "dtCarAlEndDate:EndDate=30/11/2010"}
-            << DeemedFigures;
+            << QStringList{"silgEdit1:VehicleValue=200000", "silgEdit3:CloseKm=22447", "silgEdit5:BusinessKm=10000"} << DeemedFigures;
+        row("travel, deemed, part year without fuel", "frmCarAll1") << QStringList{"Check1:IncludeFuel=0",
+                                                                                   "silgEdit1:VehicleValue=185000",
+                                                                                   "silgEdit2:Allowance=30000",
+                                                                                   "silgEdit3:CloseKm=48000",
+                                                                                   "silgEdit4:OpenKm=21000",
+                                                                                   "silgEdit5:BusinessKm=15000",
+                                                                                   "dtCarAlStartDate:StartDate=01/06/2010",
+                                                                                   "dtCarAlEndDate:EndDate=30/11/2010"}
+                                                                    << DeemedFigures;
         row("travel, actual costs", "frmCarAll1")
-            << QStringList{"Option4:AccurateRecord=1", "silgEdit3:CloseKm=60000",   "silgEdit4:OpenKm=25000",
-                           "silgEdit5:BusinessKm=21000", "silgEdit6:FuelOil=18000", "silgEdit7:RepairsMaintenance=4500",
+            << QStringList{"Option4:AccurateRecord=1",        "silgEdit3:CloseKm=60000",     "silgEdit4:OpenKm=25000",
+                           "silgEdit5:BusinessKm=21000",      "silgEdit6:FuelOil=18000",     "silgEdit7:RepairsMaintenance=4500",
                            "silgEdit8:InsuranceLicence=6200", "silgEdit10:WearAndTear=30000"}
             << ActualFigures;
         row("car comparison", "frmCarComparison")
             << QStringList{"silgEdit1:TaxableIncome=250000", "silgEdit3:CarValue=180000", "silgEdit8:VehicleValue=180000",
                            "silgEdit9:Allowance=60000",      "silgEdit10:CloseKm=40000",  "silgEdit11:OpenKm=10000",
                            "silgEdit12:BusinessKm=18000"}
-            << QStringList{"silgEdit2:PresentTax",   "silgEdit4:TaxableFirstCar", "silgEdit5:TaxableSecondCar",
-                           "silgEdit6:TaxFirstCar",  "silgEdit7:TaxSecondCar",    "silgEdit19:TaxWithAllowance"};
+            << QStringList{"silgEdit2:PresentTax",  "silgEdit4:TaxableFirstCar", "silgEdit5:TaxableSecondCar",
+                           "silgEdit6:TaxFirstCar", "silgEdit7:TaxSecondCar",    "silgEdit19:TaxWithAllowance"};
         row("company car, employee pays fuel", "frmCompCar")
             << QStringList{"silgEdit1:CarValue=185000", "Check2:FuelPaidBy=2", "silgEdit3:MonthsOfUse=8"}
             << QStringList{"sidbEdit1(0):TaxableFirstCar", "sidbEdit1(1):TaxableSecondCar"};
@@ -212,10 +229,10 @@ private slots:
             << QStringList{"silgEdit1:Salary=10000", "silgEdit3:RentPaid=5000", "silgEdit4:MonthsOccupied=12"}
             << QStringList{"sidbEdit1:TaxableAmount"};
         row("company house, furnished, power by employer", "frmCompHouse")
-            << QStringList{"silgEdit1:Salary=250000", "Check2:Accommodation=2", "Check4:PowerPaidBy=2",
+            << QStringList{"silgEdit1:Salary=250000", "Check2:Accommodation=2",  "Check4:PowerPaidBy=2",
                            "silgEdit2:Rooms=5",       "silgEdit3:RentPaid=6000", "silgEdit4:MonthsOccupied=10"}
             << QStringList{"sidbEdit1:TaxableAmount"};
-    
+
         // A calculator of the list without a case fails.
         for (const QString& window : CalculatorWindowNames())
             if (!covered.contains(window))
@@ -249,13 +266,11 @@ private slots:
         for (const QString& figure : figures) {
             const QString field = figure.section(u':', 0, 0);
             const QString name = figure.section(u':', 1);
-            QVERIFY2(cli.figures.contains(name), qPrintable(name + " is not among the outputs: "
-                                                            + cli.figures.keys().join(u' ')));
+            QVERIFY2(cli.figures.contains(name), qPrintable(name + " is not among the outputs: " + cli.figures.keys().join(u' ')));
             const auto* result = Child<NumberField>(*shown, field);
             const QString expected = NumberField::format(cli.figures.value(name).toDouble(), result->decimals());
             QVERIFY2(result->text() == expected,
-                     qPrintable(QStringLiteral("%1 shows %2, the command line's %3 is %4")
-                                    .arg(field, result->text(), name, expected)));
+                     qPrintable(QStringLiteral("%1 shows %2, the command line's %3 is %4").arg(field, result->text(), name, expected)));
         }
     }
 

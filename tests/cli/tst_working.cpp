@@ -29,8 +29,8 @@ Given Typed(const QStringList& inputs)
 
 // The rates the settings store would give, so that every figure is worked.
 const QStringList PayRates{"EmployeeUifRate=1", "EmployerUifRate=1", "SkillsLevyRate=1", "UifMonthlyLimit=12478"};
-const QStringList PackageRates{"PensionRate=7.5",    "EmployerPensionRate=10", "ProvidentRate=2.5", "EmployerProvidentRate=4.25",
-                               "EmployeeUifRate=1",  "EmployerUifRate=1",      "SkillsLevyRate=1",  "UifMonthlyLimit=12478"};
+const QStringList PackageRates{"PensionRate=7.5",   "EmployerPensionRate=10", "ProvidentRate=2.5", "EmployerProvidentRate=4.25",
+                               "EmployeeUifRate=1", "EmployerUifRate=1",      "SkillsLevyRate=1",  "UifMonthlyLimit=12478"};
 
 struct Run {
     CalculatorOutcome outcome;
@@ -79,7 +79,8 @@ public:
         const qsizetype comma = rule.indexOf(QStringLiteral(", "));
         tail_ = comma < 0 ? QString() : rule.mid(comma + 2);
         const QString head = comma < 0 ? rule : rule.left(comma);
-        static const QRegularExpression token(QStringLiteral("-?R \\d{1,3}(?: \\d{3})*(?:\\.\\d+)?|\\d{1,3}(?: \\d{3})+(?:\\.\\d+)?|\\d+(?:\\.\\d+)?%?|[-+−×÷()]|\\bof\\b"));
+        static const QRegularExpression token(
+            QStringLiteral("-?R \\d{1,3}(?: \\d{3})*(?:\\.\\d+)?|\\d{1,3}(?: \\d{3})+(?:\\.\\d+)?|\\d+(?:\\.\\d+)?%?|[-+−×÷()]|\\bof\\b"));
         for (auto match = token.globalMatch(head); match.hasNext();)
             tokens_ << match.next().captured();
     }
@@ -148,7 +149,7 @@ private:
     qsizetype at_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 class WorkingTest : public QObject {
     Q_OBJECT
@@ -160,55 +161,54 @@ private slots:
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QStringList>("inputs");
 
-        QTest::newRow("gross-up monthly, car") << "grossup-monthly"
-                                               << QStringList{"Age=40", "NetRequired=15000", "CarValue=200000",
-                                                              "MedAidEmployee=1500", "MainMembers=2", "ExtraMembers=1",
-                                                              "RaDeduction=800.55"} + PackageRates;
+        QTest::newRow("gross-up monthly, car")
+            << "grossup-monthly"
+            << QStringList{"Age=40",        "NetRequired=15000", "CarValue=200000",   "MedAidEmployee=1500",
+                           "MainMembers=2", "ExtraMembers=1",    "RaDeduction=800.55"}
+                   + PackageRates;
         QTest::newRow("gross-up annual, 66 with directive")
             << "grossup-annual"
-            << QStringList{"Age=66", "NetRequired=300000", "MedAidEmployee=24000", "MedDeductions=5000", "RaDeduction=20000",
-                           "Directive=y"} + PackageRates;
+            << QStringList{"Age=66", "NetRequired=300000", "MedAidEmployee=24000", "MedDeductions=5000", "RaDeduction=20000", "Directive=y"}
+                   + PackageRates;
         QTest::newRow("forward monthly") << "forward-monthly"
-                                         << QStringList{"Age=35", "PackageAmount=25000.45", "TravelAllowance=3000",
-                                                        "OtherFringe=500", "OtherAmount0=1000"} + PackageRates;
-        QTest::newRow("forward annual, car cost") << "forward-annual"
-                                                  << QStringList{"Age=50", "PackageAmount=400000", "CarValue=250000",
-                                                                 "CarCostCC=60000", "MedAidEmployer=12000"} + PackageRates;
+                                         << QStringList{"Age=35", "PackageAmount=25000.45", "TravelAllowance=3000", "OtherFringe=500",
+                                                        "OtherAmount0=1000"}
+                                                + PackageRates;
+        QTest::newRow("forward annual, car cost")
+            << "forward-annual"
+            << QStringList{"Age=50", "PackageAmount=400000", "CarValue=250000", "CarCostCC=60000", "MedAidEmployer=12000"} + PackageRates;
         QTest::newRow("annual, part of the year at 67")
-            << "annual" << QStringList{"Age=67", "Salary=150000", "Bonus=12000", "MedicalAid=9000", "StartDate=01/06/2010",
-                                       "EndDate=28/02/2011"};
-        QTest::newRow("annual, travel allowance") << "annual"
-                                                  << QStringList{"Age=40", "Salary=200000", "TravelAllowance=30000",
-                                                                 "Bonus=10000"};
+            << "annual"
+            << QStringList{"Age=67", "Salary=150000", "Bonus=12000", "MedicalAid=9000", "StartDate=01/06/2010", "EndDate=28/02/2011"};
+        QTest::newRow("annual, travel allowance") << "annual" << QStringList{"Age=40", "Salary=200000", "TravelAllowance=30000", "Bonus=10000"};
         QTest::newRow("monthly, travel allowance")
-            << "monthly" << QStringList{"Age=40", "Salary=18000", "Commissions=1500", "Bonus=3000", "TravelAllowance=2500",
-                                        "MedicalAid=800", "Pension=1200", "RetirementAnnuity=500"} + PayRates;
-        QTest::newRow("monthly, part of the month") << "monthly"
-                                                    << QStringList{"Age=30", "Salary=9000", "StartDate=10/03/2010",
-                                                                   "EndDate=31/03/2010"} + PayRates;
+            << "monthly"
+            << QStringList{"Age=40",         "Salary=18000", "Commissions=1500",     "Bonus=3000", "TravelAllowance=2500",
+                           "MedicalAid=800", "Pension=1200", "RetirementAnnuity=500"}
+                   + PayRates;
+        QTest::newRow("monthly, part of the month")
+            << "monthly" << QStringList{"Age=30", "Salary=9000", "StartDate=10/03/2010", "EndDate=31/03/2010"} + PayRates;
         QTest::newRow("weekly, short week") << "weekly"
-                                            << QStringList{"Age=30", "Salary=3250.55", "TravelAllowance=400.10",
-                                                           "NormalWorkWeek=5", "ThisWorkWeek=3"} + PayRates;
+                                            << QStringList{"Age=30", "Salary=3250.55", "TravelAllowance=400.10", "NormalWorkWeek=5", "ThisWorkWeek=3"}
+                                                   + PayRates;
         QTest::newRow("daily") << "daily" << QStringList{"Age=45", "Salary=812.35", "Bonus=100.05"} + PayRates;
-        QTest::newRow("travel, deemed") << "travel"
-                                        << QStringList{"VehicleValue=200000", "CloseKm=22447", "BusinessKm=10000"};
+        QTest::newRow("travel, deemed") << "travel" << QStringList{"VehicleValue=200000", "CloseKm=22447", "BusinessKm=10000"};
         QTest::newRow("travel, deemed, part year without fuel")
-            << "travel" << QStringList{"IncludeFuel=0", "VehicleValue=185000", "Allowance=30000", "CloseKm=48000",
-                                       "OpenKm=21000", "BusinessKm=15000", "StartDate=01/06/2010", "EndDate=30/11/2010"};
-        QTest::newRow("travel, actual costs")
-            << "travel" << QStringList{"AccurateRecord=1", "CloseKm=60000", "OpenKm=25000", "BusinessKm=21000",
-                                       "FuelOil=18000", "RepairsMaintenance=4500", "InsuranceLicence=6200",
-                                       "WearAndTear=30000"};
+            << "travel" << QStringList{"IncludeFuel=0", "VehicleValue=185000", "Allowance=30000",      "CloseKm=48000",
+                                       "OpenKm=21000",  "BusinessKm=15000",    "StartDate=01/06/2010", "EndDate=30/11/2010"};
+        QTest::newRow("travel, actual costs") << "travel"
+                                              << QStringList{"AccurateRecord=1",      "CloseKm=60000",    "OpenKm=25000",
+                                                             "BusinessKm=21000",      "FuelOil=18000",    "RepairsMaintenance=4500",
+                                                             "InsuranceLicence=6200", "WearAndTear=30000"};
         QTest::newRow("car comparison") << "car-comparison"
-                                        << QStringList{"TaxableIncome=250000", "CarValue=180000", "VehicleValue=180000",
-                                                       "Allowance=60000", "CloseKm=40000", "OpenKm=10000", "BusinessKm=18000"};
-        QTest::newRow("company car, employee pays fuel") << "company-car"
-                                                         << QStringList{"CarValue=185000", "FuelPaidBy=2", "MonthsOfUse=8"};
+                                        << QStringList{"TaxableIncome=250000", "CarValue=180000", "VehicleValue=180000", "Allowance=60000",
+                                                       "CloseKm=40000",        "OpenKm=10000",    "BusinessKm=18000"};
+        QTest::newRow("company car, employee pays fuel") << "company-car" << QStringList{"CarValue=185000", "FuelPaidBy=2", "MonthsOfUse=8"};
         QTest::newRow("company house, rent above the benefit")
             << "company-house" << QStringList{"Salary=10000", "RentPaid=5000", "MonthsOccupied=12"};
         QTest::newRow("company house, furnished, power by employer")
-            << "company-house" << QStringList{"Salary=250000", "Accommodation=2", "PowerPaidBy=2", "Rooms=5", "RentPaid=6000",
-                                              "MonthsOccupied=10"};
+            << "company-house"
+            << QStringList{"Salary=250000", "Accommodation=2", "PowerPaidBy=2", "Rooms=5", "RentPaid=6000", "MonthsOccupied=10"};
     }
 
     void resultStepsAreTheShownFigures()
@@ -221,8 +221,7 @@ private slots:
 
         QStringList named;
         for (const WorkingStep& step : run.working.steps()) {
-            QVERIFY2(!step.what.english.empty() && !step.what.afrikaans.empty() && !step.rule.english.empty()
-                         && !step.rule.afrikaans.empty(),
+            QVERIFY2(!step.what.english.empty() && !step.what.afrikaans.empty() && !step.rule.english.empty() && !step.rule.afrikaans.empty(),
                      step.what.english.c_str());
             if (step.output.empty())
                 continue;
@@ -235,11 +234,18 @@ private slots:
             named << QString::fromStdString(step.output);
         }
         // The figure each window leads with has its result step.
-        static const QHash<QString, QString> lead{
-            {"grossup-monthly", "TaxDeducted"}, {"grossup-annual", "TaxDeducted"}, {"forward-monthly", "GrossSal"},
-            {"forward-annual", "TotCostComp"},  {"annual", "Total"},               {"monthly", "Tax"},
-            {"weekly", "Tax"},                  {"daily", "Tax"},                  {"travel", "DeductionClaim"},
-            {"car-comparison", "TaxWithAllowance"}, {"company-car", "TaxableFirstCar"}, {"company-house", "TaxableAmount"}};
+        static const QHash<QString, QString> lead{{"grossup-monthly", "TaxDeducted"},
+                                                  {"grossup-annual", "TaxDeducted"},
+                                                  {"forward-monthly", "GrossSal"},
+                                                  {"forward-annual", "TotCostComp"},
+                                                  {"annual", "Total"},
+                                                  {"monthly", "Tax"},
+                                                  {"weekly", "Tax"},
+                                                  {"daily", "Tax"},
+                                                  {"travel", "DeductionClaim"},
+                                                  {"car-comparison", "TaxWithAllowance"},
+                                                  {"company-car", "TaxableFirstCar"},
+                                                  {"company-house", "TaxableAmount"}};
         QVERIFY2(named.contains(lead.value(calculator)), qPrintable(named.join(u' ')));
     }
 
@@ -273,9 +279,8 @@ private slots:
         for (const char* limit : {"R/A limit A", "R/A limit B", "R/A limit C"})
             QVERIFY2(Step(w, limit), limit);
         // Only the answer's pass is recorded, not every salary the search tried.
-        QCOMPARE(std::count_if(w.steps().begin(), w.steps().end(),
-                               [](const WorkingStep& step) { return step.what.english == "Gross salary"; }),
-                 1);
+        QCOMPARE(
+            std::count_if(w.steps().begin(), w.steps().end(), [](const WorkingStep& step) { return step.what.english == "Gross salary"; }), 1);
         // Both languages, each with its own decimal sign.
         QCOMPARE(QString::fromStdString(Step(w, "Pension fund, employee")->rule.afrikaans), QStringLiteral("7,5% van R 12 215"));
         QCOMPARE(QString::fromStdString(Step(w, "Pension fund, employee")->rule.english), QStringLiteral("7.5% of R 12 215"));
@@ -287,38 +292,49 @@ private slots:
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("monthly, bonus and travel")
-            << "monthly" << QStringList{"Age=40", "Salary=18000", "Commissions=1500", "Bonus=3000", "TravelAllowance=2500",
-                                        "MedicalAid=800", "Pension=1200", "RetirementAnnuity=500"} + PayRates;
+            << "monthly"
+            << QStringList{"Age=40",         "Salary=18000", "Commissions=1500",     "Bonus=3000", "TravelAllowance=2500",
+                           "MedicalAid=800", "Pension=1200", "RetirementAnnuity=500"}
+                   + PayRates;
         QTest::newRow("monthly, 70, part of the month")
-            << "monthly" << QStringList{"Age=70", "Salary=60000", "MedicalAid=2000", "StartDate=10/03/2010",
-                                        "EndDate=31/03/2010"} + PayRates;
+            << "monthly" << QStringList{"Age=70", "Salary=60000", "MedicalAid=2000", "StartDate=10/03/2010", "EndDate=31/03/2010"} + PayRates;
         QTest::newRow("gross-up monthly worked case")
-            << "grossup-monthly" << QStringList{"Age=40", "NetRequired=10000", "PensionRate=7.5", "EmployerPensionRate=10",
-                                                "ProvidentRate=0", "EmployerProvidentRate=0", "EmployeeUifRate=1",
-                                                "EmployerUifRate=1", "SkillsLevyRate=1", "UifMonthlyLimit=12000"};
+            << "grossup-monthly"
+            << QStringList{"Age=40",           "NetRequired=10000",       "PensionRate=7.5",   "EmployerPensionRate=10",
+                           "ProvidentRate=0",  "EmployerProvidentRate=0", "EmployeeUifRate=1", "EmployerUifRate=1",
+                           "SkillsLevyRate=1", "UifMonthlyLimit=12000"};
         QTest::newRow("weekly, bonus") << "weekly"
-                                       << QStringList{"Age=30", "Salary=3250.55", "Bonus=2000", "NormalWorkWeek=5",
-                                                      "ThisWorkWeek=3"} + PayRates;
+                                       << QStringList{"Age=30", "Salary=3250.55", "Bonus=2000", "NormalWorkWeek=5", "ThisWorkWeek=3"} + PayRates;
         QTest::newRow("annual, travel allowance and bonus")
             << "annual" << QStringList{"Age=40", "Salary=200000", "TravelAllowance=30000", "Bonus=10000"};
         QTest::newRow("company car") << "company-car" << QStringList{"CarValue=185000", "FuelPaidBy=2", "MonthsOfUse=8"};
         QTest::newRow("daily, bonus") << "daily" << QStringList{"Age=66", "Salary=850.40", "Bonus=300", "MedicalAid=40"} + PayRates;
-        QTest::newRow("gross-up annual")
-            << "grossup-annual" << QStringList{"Age=40", "NetRequired=150000", "MedAidEmployee=600", "MainMembers=1"} + PackageRates;
-        QTest::newRow("forward monthly, car, travel, medical aid and R/A")
-            << "forward-monthly" << QStringList{"Age=45", "PackageAmount=30000", "CarValue=180000", "CarCostCC=2000",
-                                                "TravelAllowance=1500", "MedAidEmployee=800", "MedAidEmployer=600",
-                                                "MainMembers=1", "ExtraMembers=2", "RaDeduction=500"} + PackageRates;
-        QTest::newRow("forward annual, 67") << "forward-annual" << QStringList{"Age=67", "PackageAmount=400000", "MedDeductions=9000",
-                                                                             "OtherAmount0=1200"} + PackageRates;
+        QTest::newRow("gross-up annual") << "grossup-annual"
+                                         << QStringList{"Age=40", "NetRequired=150000", "MedAidEmployee=600", "MainMembers=1"} + PackageRates;
+        QTest::newRow("forward monthly, car, travel, medical aid and R/A") << "forward-monthly"
+                                                                           << QStringList{"Age=45",
+                                                                                          "PackageAmount=30000",
+                                                                                          "CarValue=180000",
+                                                                                          "CarCostCC=2000",
+                                                                                          "TravelAllowance=1500",
+                                                                                          "MedAidEmployee=800",
+                                                                                          "MedAidEmployer=600",
+                                                                                          "MainMembers=1",
+                                                                                          "ExtraMembers=2",
+                                                                                          "RaDeduction=500"}
+                                                                                  + PackageRates;
+        QTest::newRow("forward annual, 67") << "forward-annual"
+                                            << QStringList{"Age=67", "PackageAmount=400000", "MedDeductions=9000", "OtherAmount0=1200"} + PackageRates;
         const QStringList trip{"VehicleValue=150000", "Allowance=60000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000"};
         QTest::newRow("travel, deemed costs") << "travel" << trip + QStringList{"StartDate=01/06/2010"};
         QTest::newRow("travel, deemed costs, no fuel or maintenance") << "travel" << trip + QStringList{"IncludeFuel=0", "IncludeMaintenance=0"};
-        QTest::newRow("travel, actual costs") << "travel" << trip + QStringList{"AccurateRecord=1", "FuelOil=15000", "RepairsMaintenance=5000",
-                                                                                "InsuranceLicence=6000", "WearAndTear=20000"};
+        QTest::newRow("travel, actual costs") << "travel"
+                                              << trip
+                                                     + QStringList{"AccurateRecord=1", "FuelOil=15000", "RepairsMaintenance=5000",
+                                                                   "InsuranceLicence=6000", "WearAndTear=20000"};
         QTest::newRow("car comparison") << "car-comparison" << QStringList{"TaxableIncome=300000", "CarValue=200000"} + trip;
-        QTest::newRow("company house") << "company-house" << QStringList{"Salary=250000", "Accommodation=2", "PowerPaidBy=2", "Rooms=5",
-                                                                          "RentPaid=1000", "MonthsOccupied=10"};
+        QTest::newRow("company house") << "company-house" << QStringList{"Salary=250000", "Accommodation=2", "PowerPaidBy=2",
+                                                                         "Rooms=5",       "RentPaid=1000",   "MonthsOccupied=10"};
     }
 
     void stepsFollowFromTheirRules()
@@ -335,11 +351,10 @@ private slots:
             RuleReader reader(rule.startsWith(QStringLiteral("the primary")) ? rule.section(QStringLiteral("rebate "), 1) : rule);
             const double recomputed = reader.value();
             const double tolerance = step.decimals == 0 ? 0.5 : 0.005;
-            QVERIFY2(std::fabs(recomputed - step.amount) <= tolerance,
-                     qPrintable(QStringLiteral("%1: \"%2\" gives %3, the step says %4")
-                                    .arg(QString::fromStdString(step.what.english), rule)
-                                    .arg(recomputed, 0, 'f', 6)
-                                    .arg(step.amount, 0, 'f', 6)));
+            QVERIFY2(std::fabs(recomputed - step.amount) <= tolerance, qPrintable(QStringLiteral("%1: \"%2\" gives %3, the step says %4")
+                                                                                      .arg(QString::fromStdString(step.what.english), rule)
+                                                                                      .arg(recomputed, 0, 'f', 6)
+                                                                                      .arg(step.amount, 0, 'f', 6)));
             ++read;
         }
         QVERIFY2(read * 2 >= static_cast<int>(run.working.steps().size()), "most steps state a sum to recompute");
@@ -369,11 +384,13 @@ private slots:
             << "Medical deductions R 900" << medical;
         QTest::newRow("travel, costs without a record")
             << "travel" << QStringList{"VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000", "FuelOil=15000"}
-            << "Actual costs typed R 15 000" << "not taken into account without an accurate record";
+            << "Actual costs typed R 15 000"
+            << "not taken into account without an accurate record";
         QTest::newRow("travel, vehicle value with a record")
-            << "travel" << QStringList{"AccurateRecord=1", "VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000",
-                                       "FuelOil=15000"}
-            << "Vehicle value R 150 000" << "not taken into account";
+            << "travel"
+            << QStringList{"AccurateRecord=1", "VehicleValue=150000", "CloseKm=50000", "OpenKm=20000", "BusinessKm=12000", "FuelOil=15000"}
+            << "Vehicle value R 150 000"
+            << "not taken into account";
         QTest::newRow("company house, rooms of an unfurnished house")
             << "company-house" << QStringList{"Salary=250000", "Rooms=5", "MonthsOccupied=12"} << "Rooms 5"
             << "not taken into account: the number of rooms counts only";
@@ -453,8 +470,7 @@ private slots:
     {
         const Run run = Calculate("monthly", QStringList{"Age=40", "Salary=10000"} + PayRates);
         const QJsonObject json =
-            QJsonDocument::fromJson(QByteArray::fromStdString(FormatJson(*FindCalculator("monthly"), run.outcome, &run.working)))
-                .object();
+            QJsonDocument::fromJson(QByteArray::fromStdString(FormatJson(*FindCalculator("monthly"), run.outcome, &run.working))).object();
         const QJsonArray steps = json.value(QStringLiteral("working")).toArray();
         QCOMPARE(steps.size(), qsizetype(run.working.steps().size()));
         const QJsonObject first = steps.first().toObject();

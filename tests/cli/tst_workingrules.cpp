@@ -46,12 +46,32 @@ struct Qualifiers {
     const char* of;
 };
 
-const Qualifiers English{"not below 0",      "down to the rand", "to the nearest rand", "a half to the even rand",
-                         "to one decimal",   "a half to the even tenth", "down to six decimals of a rand", "down to two decimals", "in cents",
-                         "at most",          "capped at",        "below",               "of"};
-const Qualifiers Afrikaans{"nie onder 0 nie", "afgerond na die rand onder", "tot die naaste rand", "'n halwe na die ewe rand",
-                           "tot een desimaal", "'n halwe na die ewe tiende", "afgerond na ses desimale van 'n rand onder", "afgerond na twee desimale onder",
-                           "in sent", "hoogstens", "beperk tot", "onder", "van"};
+const Qualifiers English{"not below 0",
+                         "down to the rand",
+                         "to the nearest rand",
+                         "a half to the even rand",
+                         "to one decimal",
+                         "a half to the even tenth",
+                         "down to six decimals of a rand",
+                         "down to two decimals",
+                         "in cents",
+                         "at most",
+                         "capped at",
+                         "below",
+                         "of"};
+const Qualifiers Afrikaans{"nie onder 0 nie",
+                           "afgerond na die rand onder",
+                           "tot die naaste rand",
+                           "'n halwe na die ewe rand",
+                           "tot een desimaal",
+                           "'n halwe na die ewe tiende",
+                           "afgerond na ses desimale van 'n rand onder",
+                           "afgerond na twee desimale onder",
+                           "in sent",
+                           "hoogstens",
+                           "beperk tot",
+                           "onder",
+                           "van"};
 
 double HalfEven(double value, double unit)
 {
@@ -199,7 +219,8 @@ private:
                 qsizetype j = i + 1;
                 while (j < text.size() && text[j] == u' ')
                     ++j;
-                if (j < text.size() && (text[j].isLetter() || text[j] == u'\'') && !(text[j] == u'R' && j + 2 < text.size() && text[j + 1] == u' ' && text[j + 2].isDigit())) {
+                if (j < text.size() && (text[j].isLetter() || text[j] == u'\'')
+                    && !(text[j] == u'R' && j + 2 < text.size() && text[j + 1] == u' ' && text[j + 2].isDigit())) {
                     int depth = 0;
                     for (; i < text.size(); ++i) {
                         if (text[i] == u'(')
@@ -366,7 +387,7 @@ QString Describe(const std::vector<std::pair<std::string, std::string>>& given)
     return parts.join(u' ');
 }
 
-} // namespace
+}  // namespace
 
 class WorkingRulesTest : public QObject {
     Q_OBJECT
@@ -378,8 +399,7 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::newRow("order of reading") << "R 60 000 − R 3 000 × 365 ÷ 184 days" << false << 60000 - 3000 * 365.0 / 184;
         QTest::newRow("brackets") << "(R 60 000 − R 3 000) × 365 ÷ 184 days" << false << 57000 * 365.0 / 184;
-        QTest::newRow("band with its explanation") << "R 25 200 + 25% of (R 150 000 − R 140 000) (the band above R 140 000)"
-                                                   << false << 27700.0;
+        QTest::newRow("band with its explanation") << "R 25 200 + 25% of (R 150 000 − R 140 000) (the band above R 140 000)" << false << 27700.0;
         QTest::newRow("decimal comma and cap") << "R 1 234,5, beperk tot die WVF-grens R 1 000" << true << 1000.0;
         QTest::newRow("half to even") << "R 2 500.50, to the nearest rand, a half to the even rand" << false << 2500.0;
         QTest::newRow("negative term") << "R 100 + -R 30, not below 0" << false << 70.0;

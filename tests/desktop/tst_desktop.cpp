@@ -77,8 +77,7 @@ const WindowCase& CaseOf(const char* window)
 const QList<WindowCase>& Cases()
 {
     static const QList<WindowCase> cases{
-        {"frmTavrinMon", {{"numAge", "40"}, {"numNetMonSalReq", "10000"}, {"numCompCar", "200000"}},
-         "numOnceOff", "200000.00"},
+        {"frmTavrinMon", {{"numAge", "40"}, {"numNetMonSalReq", "10000"}, {"numCompCar", "200000"}}, "numOnceOff", "200000.00"},
         {"frmTavrinAnn", {{"numAge", "40"}, {"numNetMonSalReq", "120000"}}, "numGrossSal", ""},
         {"frmMorvelMon", {{"numAge", "40"}, {"numNetMonSalReq", "20000"}}, "numGrossSal", ""},
         {"frmMorvelAnn", {{"numAge", "40"}, {"numNetMonSalReq", "240000"}}, "numGrossSal", ""},
@@ -87,9 +86,7 @@ const QList<WindowCase>& Cases()
         {"frmWeekly", {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}}, nullptr, ""},
         {"frmDaily", {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}}, nullptr, ""},
         {"frmCompCar", {{"silgEdit1", "200000"}, {"silgEdit3", "12"}}, nullptr, ""},
-        {"frmCarAll1",
-         {{"silgEdit1", "150000"}, {"silgEdit3", "35000"}, {"silgEdit4", "5000"}, {"silgEdit5", "10000"}},
-         "numDeductionClaim", "26576"},
+        {"frmCarAll1", {{"silgEdit1", "150000"}, {"silgEdit3", "35000"}, {"silgEdit4", "5000"}, {"silgEdit5", "10000"}}, "numDeductionClaim", "26576"},
         {"frmCarComparison", {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}}, "silgEdit6", ""},
         {"frmCompHouse", {{"silgEdit1", "300000"}, {"silgEdit2", "5"}, {"silgEdit4", "12"}}, nullptr, ""},
     };
@@ -247,7 +244,7 @@ QList<QWidget*> Panels(QWidget* window)
     return panels;
 }
 
-} // namespace
+}  // namespace
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -327,15 +324,14 @@ class DesktopTest : public QObject {
     void checkInsideClientArea(QMdiSubWindow* frame)
     {
         QWidget* viewport = main_->mdiArea()->viewport();
-        QVERIFY2(viewport->rect().contains(frame->geometry()),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a client area of %6x%7")
-                                .arg(frame->widget()->objectName())
-                                .arg(frame->x())
-                                .arg(frame->y())
-                                .arg(frame->width())
-                                .arg(frame->height())
-                                .arg(viewport->width())
-                                .arg(viewport->height())));
+        QVERIFY2(viewport->rect().contains(frame->geometry()), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a client area of %6x%7")
+                                                                              .arg(frame->widget()->objectName())
+                                                                              .arg(frame->x())
+                                                                              .arg(frame->y())
+                                                                              .arg(frame->width())
+                                                                              .arg(frame->height())
+                                                                              .arg(viewport->width())
+                                                                              .arg(viewport->height())));
         QVERIFY(!main_->mdiArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!main_->mdiArea()->verticalScrollBar()->isVisible());
     }
@@ -468,8 +464,7 @@ private slots:
     void everyWindowFromItsMenu()
     {
         for (const CalculatorEntry& entry : CalculatorList()) {
-            const auto found = std::find_if(Cases().begin(), Cases().end(),
-                                            [&](const WindowCase& c) { return entry.window == c.window; });
+            const auto found = std::find_if(Cases().begin(), Cases().end(), [&](const WindowCase& c) { return entry.window == c.window; });
             QVERIFY2(found != Cases().end(), entry.window.data());  // a window of the list with no case
             const WindowCase& c = *found;
             const QString name = QLatin1String(c.window);
@@ -583,10 +578,26 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("nameBox");
-        QTest::newRow("monthly") << "mnuTaxCalc" << "mnuMonthly" << "frmMonthly" << "silgEdit9" << "Text1";
-        QTest::newRow("annual") << "mnuTaxCalc" << "mnuAnnual" << "frmAnnual" << "silgEdit1" << "Text1";
-        QTest::newRow("travel allowance") << "mnuCarCalcs" << "mnuCarAll1" << "frmCarAll1" << "Text1" << "Text3";
-        QTest::newRow("car comparison") << "mnuCarCalcs" << "mnuCarComparison" << "frmCarComparison" << "silgEdit1" << "Text2";
+        QTest::newRow("monthly") << "mnuTaxCalc"
+                                 << "mnuMonthly"
+                                 << "frmMonthly"
+                                 << "silgEdit9"
+                                 << "Text1";
+        QTest::newRow("annual") << "mnuTaxCalc"
+                                << "mnuAnnual"
+                                << "frmAnnual"
+                                << "silgEdit1"
+                                << "Text1";
+        QTest::newRow("travel allowance") << "mnuCarCalcs"
+                                          << "mnuCarAll1"
+                                          << "frmCarAll1"
+                                          << "Text1"
+                                          << "Text3";
+        QTest::newRow("car comparison") << "mnuCarCalcs"
+                                        << "mnuCarComparison"
+                                        << "frmCarComparison"
+                                        << "silgEdit1"
+                                        << "Text2";
     }
     void typingOnOpeningGoesToTheFirstField()
     {
@@ -799,9 +810,8 @@ private slots:
         QStringList printed;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         printed = output.entryList({QStringLiteral("*") + QString::number(QCoreApplication::applicationPid())
-                                                     + QStringLiteral("*.pdf")},
-                                                    QDir::Files);
+                         printed = output.entryList(
+                             {QStringLiteral("*") + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("*.pdf")}, QDir::Files);
                          return !printed.isEmpty();
                      },
                      30000),
@@ -829,8 +839,8 @@ private slots:
         // page (its text cannot be read back) and draws it for the person looking.
         auto ghostscript = [&path](const QStringList& device) {
             QProcess gs;
-            gs.start(QStringLiteral("gs"), QStringList{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH")}
-                                               + device + QStringList{path});
+            gs.start(QStringLiteral("gs"),
+                     QStringList{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH")} + device + QStringList{path});
             gs.waitForFinished(30000);
             return QString::fromUtf8(gs.readAllStandardError());
         };
@@ -874,17 +884,16 @@ private slots:
     {
         const QString staff = QDir(folder_.path()).filePath(QStringLiteral("staff.xlsx"));
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys; book = openpyxl.load_workbook(sys.argv[1]); "
-                                                           "book.worksheets[0]['D4'] = '62x0'; book.save(sys.argv[2])"),
-                      QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.xlsx"), staff});
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
+                                                          QStringLiteral("import openpyxl, sys; book = openpyxl.load_workbook(sys.argv[1]); "
+                                                                         "book.worksheets[0]['D4'] = '62x0'; book.save(sys.argv[2])"),
+                                                          QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.xlsx"), staff});
         QVERIFY(python.waitForFinished(60000) && python.exitCode() == 0);
 
         QVERIFY(choose("mnuFile", "mnuPayrollRun"));
         PayrollRunWindow* window = nullptr;
-        QTRY_VERIFY((window = qobject_cast<PayrollRunWindow*>(main_->mdiArea()->activeSubWindow()
-                                                                    ? main_->mdiArea()->activeSubWindow()->widget()
-                                                                    : nullptr)));
+        QTRY_VERIFY((window = qobject_cast<PayrollRunWindow*>(
+                         main_->mdiArea()->activeSubWindow() ? main_->mdiArea()->activeSubWindow()->widget() : nullptr)));
         auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         checkInsideClientArea(frame);
         auto* calculator = Child<QComboBox>(*window, QStringLiteral("cboCalculator"));
@@ -981,9 +990,10 @@ private slots:
                       {QStringLiteral("--data-dir"), QStringLiteral("/nonexistent/tavrin")});
         QVERIFY(program.waitForStarted(10000));
         QString error;
-        QTRY_VERIFY_WITH_TIMEOUT((error += QString::fromLocal8Bit(program.readAllStandardError())).contains(
-                                     QStringLiteral("tavrin2011: The data folder \"/nonexistent/tavrin\" (named by --data-dir) does not exist.")),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (error += QString::fromLocal8Bit(program.readAllStandardError()))
+                .contains(QStringLiteral("tavrin2011: The data folder \"/nonexistent/tavrin\" (named by --data-dir) does not exist.")),
+            20000);
         QTRY_VERIFY_WITH_TIMEOUT(WindowsTitled(QStringLiteral("Tavrin 2011")) > before, 20000);
         QCOMPARE(program.state(), QProcess::Running);  // the box waits for its answer
         program.kill();

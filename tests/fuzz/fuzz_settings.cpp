@@ -18,7 +18,7 @@ namespace {
 QCoreApplication* application = nullptr;
 std::unique_ptr<QTemporaryDir> folder;
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -52,15 +52,14 @@ bool WriteZip(const std::vector<std::pair<const char*, QByteArray>>& parts)
 const QByteArray Workbook = "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                             "<workbookPr date1904=\"0\"/><sheets><sheet name=\"Staff\" sheetId=\"1\" r:id=\"rId1\"/>"
                             "</sheets></workbook>";
-const QByteArray Relationships =
-    "<Relationships><Relationship Id=\"rId1\" Type=\"/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-    "<Relationship Id=\"rId2\" Type=\"/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-    "<Relationship Id=\"rId3\" Type=\"/styles\" Target=\"styles.xml\"/></Relationships>";
+const QByteArray Relationships = "<Relationships><Relationship Id=\"rId1\" Type=\"/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                                 "<Relationship Id=\"rId2\" Type=\"/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                                 "<Relationship Id=\"rId3\" Type=\"/styles\" Target=\"styles.xml\"/></Relationships>";
 const QByteArray Strings = "<sst><si><t>Name</t></si><si><r><t>rich</t></r></si></sst>";
 const QByteArray Styles = "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/></numFmts>"
                           "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -69,16 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     bool written = false;
     switch (data[0] % 3) {
-    case 0:
-        written = WriteFile(rest);
-        break;
+    case 0: written = WriteFile(rest); break;
     case 1:
-        written = WriteZip({{"xl/workbook.xml", Workbook}, {"xl/_rels/workbook.xml.rels", Relationships},
-                            {"xl/sharedStrings.xml", Strings}, {"xl/styles.xml", Styles}, {"xl/worksheets/sheet1.xml", rest}});
+        written = WriteZip({{"xl/workbook.xml", Workbook},
+                            {"xl/_rels/workbook.xml.rels", Relationships},
+                            {"xl/sharedStrings.xml", Strings},
+                            {"xl/styles.xml", Styles},
+                            {"xl/worksheets/sheet1.xml", rest}});
         break;
-    default:
-        written = WriteZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", rest}});
-        break;
+    default: written = WriteZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", rest}}); break;
     }
     if (!written)
         return 0;

@@ -77,7 +77,7 @@ double TaxFor(const TaxYear& year, Period period, double salary, double travel, 
     }
     return 0;
 }
-} // namespace
+}  // namespace
 
 class PayPeriodCalcTest : public QObject {
     Q_OBJECT
@@ -97,23 +97,49 @@ private slots:
         QTest::addColumn<QString>("total");
         const int yearEnd = Day(2011, 2, 28);
         const int august31 = Day(2010, 8, 31);
-        QTest::newRow("salary 120 000") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "10800.00" << "11340.00";
-        QTest::newRow("bonus tax goes to PAYE") << 40 << 120000.0 << 0.0 << 20000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "14400.00" << "14940.00";
-        QTest::newRow("all under the ceiling") << 40 << 59000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "360.00" << "0.00" << "360.00";
-        QTest::newRow("bonus lifts SITE to the ceiling") << 40 << 59000.0 << 0.0 << 2000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "180.00" << "720.00";
-        QTest::newRow("K equals the ceiling, full year") << 40 << 59000.0 << 0.0 << 1000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00" << "0.00" << "540.00";
-        QTest::newRow("travel allowance taxed at 80 %") << 40 << 100000.0 << 0.0 << 0.0 << 10000.0 << 0.0 << March1 << yearEnd << "540.00" << "8640.00" << "9180.00";
-        QTest::newRow("age 70 with medical aid") << 70 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << March1 << yearEnd << "0.00" << "4765.00" << "4765.00";
-        QTest::newRow("age 40 medical aid ignored") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << March1 << yearEnd << "540.00" << "10800.00" << "11340.00";
-        QTest::newRow("all amounts 0") << 40 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "0.00" << "0.00" << "0.00";
-        QTest::newRow("part year salary 60 000") << 40 << 60000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << august31 << "272.22" << "5355.62" << "5627.84";
-        QTest::newRow("part year, commissions round down") << 40 << 100000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << March1 << august31 << "272.22" << "14865.18" << "15137.40";
+        QTest::newRow("salary 120 000") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00"
+                                        << "10800.00"
+                                        << "11340.00";
+        QTest::newRow("bonus tax goes to PAYE") << 40 << 120000.0 << 0.0 << 20000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00"
+                                                << "14400.00"
+                                                << "14940.00";
+        QTest::newRow("all under the ceiling") << 40 << 59000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "360.00"
+                                               << "0.00"
+                                               << "360.00";
+        QTest::newRow("bonus lifts SITE to the ceiling") << 40 << 59000.0 << 0.0 << 2000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00"
+                                                         << "180.00"
+                                                         << "720.00";
+        QTest::newRow("K equals the ceiling, full year") << 40 << 59000.0 << 0.0 << 1000.0 << 0.0 << 0.0 << March1 << yearEnd << "540.00"
+                                                         << "0.00"
+                                                         << "540.00";
+        QTest::newRow("travel allowance taxed at 80 %") << 40 << 100000.0 << 0.0 << 0.0 << 10000.0 << 0.0 << March1 << yearEnd << "540.00"
+                                                        << "8640.00"
+                                                        << "9180.00";
+        QTest::newRow("age 70 with medical aid") << 70 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << March1 << yearEnd << "0.00"
+                                                 << "4765.00"
+                                                 << "4765.00";
+        QTest::newRow("age 40 medical aid ignored") << 40 << 120000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << March1 << yearEnd << "540.00"
+                                                    << "10800.00"
+                                                    << "11340.00";
+        QTest::newRow("all amounts 0") << 40 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << yearEnd << "0.00"
+                                       << "0.00"
+                                       << "0.00";
+        QTest::newRow("part year salary 60 000") << 40 << 60000.0 << 0.0 << 0.0 << 0.0 << 0.0 << March1 << august31 << "272.22"
+                                                 << "5355.62"
+                                                 << "5627.84";
+        QTest::newRow("part year, commissions round down") << 40 << 100000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << March1 << august31 << "272.22"
+                                                           << "14865.18"
+                                                           << "15137.40";
         // K equals the ceiling in a part year: the bonus tax goes to SITE this time, and SITE
         // stops at the total (the steps alone would give SITE 560.22 beside a total of 415.04).
-        QTest::newRow("K equals the ceiling, part year") << 40 << 29440.0 << 0.0 << 1600.0 << 0.0 << 0.0 << March1 << august31 << "415.04" << "0.00" << "415.04";
+        QTest::newRow("K equals the ceiling, part year") << 40 << 29440.0 << 0.0 << 1600.0 << 0.0 << 0.0 << March1 << august31 << "415.04"
+                                                         << "0.00"
+                                                         << "415.04";
         // The same with a travel allowance: the steps alone give SITE 676.11 and PAYE 0.00.
-        QTest::newRow("SITE never above the total") << 30 << 8703.0 << 0.0 << 12026.0 << 4237.0 << 0.0 << Day(2010, 7, 12)
-                                                   << Day(2010, 10, 11) << "540.00" << "0.00" << "540.00";
+        QTest::newRow("SITE never above the total")
+            << 30 << 8703.0 << 0.0 << 12026.0 << 4237.0 << 0.0 << Day(2010, 7, 12) << Day(2010, 10, 11) << "540.00"
+            << "0.00"
+            << "540.00";
     }
     void annualTax()
     {
@@ -175,18 +201,53 @@ private slots:
         QTest::addColumn<QString>("uifEmployer");
         QTest::addColumn<QString>("sdl");
         QTest::addColumn<double>("taxableTravelShown");
-        QTest::newRow("March, salary 10 000") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "945.00" << "100.00" << "100.00" << "100.00" << 0.0;
-        QTest::newRow("bonus taxed whole") << March1 << March31 << 40 << 10000.0 << 0.0 << 5000.0 << 0.0 << 0.0 << 0.0 << 0.0 << "1845.00" << "120.00" << "120.00" << "150.00" << 0.0;
-        QTest::newRow("half of April") << Day(2010, 4, 1) << Day(2010, 4, 15) << 40 << 5000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "472.50" << "50.00" << "50.00" << "50.00" << 0.0;
-        QTest::newRow("travel allowance") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 2000.0 << 0.0 << 0.0 << 0.0 << "1233.00" << "116.00" << "116.00" << "116.00" << 1600.0;
-        QTest::newRow("commissions") << March1 << March31 << 40 << 10000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "1125.00" << "100.00" << "100.00" << "110.00" << 0.0;
-        QTest::newRow("pension and R/A") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 500.0 << 300.0 << "801.00" << "100.00" << "100.00" << "92.00" << 0.0;
-        QTest::newRow("February has 28 days") << Day(2011, 2, 1) << Day(2011, 2, 28) << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "945.00" << "100.00" << "100.00" << "100.00" << 0.0;
-        QTest::newRow("age 70 with medical aid") << March1 << March31 << 70 << 10000.0 << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0 << 0.0 << "292.08" << "100.00" << "100.00" << "100.00" << 0.0;
-        QTest::newRow("under the threshold with a bonus") << March1 << March31 << 40 << 3000.0 << 0.0 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << "0.00" << "120.00" << "120.00" << "130.00" << 0.0;
-        QTest::newRow("age 40 medical aid ignored") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0 << 0.0 << "945.00" << "100.00" << "100.00" << "100.00" << 0.0;
+        QTest::newRow("March, salary 10 000") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "945.00"
+                                              << "100.00"
+                                              << "100.00"
+                                              << "100.00" << 0.0;
+        QTest::newRow("bonus taxed whole") << March1 << March31 << 40 << 10000.0 << 0.0 << 5000.0 << 0.0 << 0.0 << 0.0 << 0.0 << "1845.00"
+                                           << "120.00"
+                                           << "120.00"
+                                           << "150.00" << 0.0;
+        QTest::newRow("half of April") << Day(2010, 4, 1) << Day(2010, 4, 15) << 40 << 5000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "472.50"
+                                       << "50.00"
+                                       << "50.00"
+                                       << "50.00" << 0.0;
+        QTest::newRow("travel allowance") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 2000.0 << 0.0 << 0.0 << 0.0 << "1233.00"
+                                          << "116.00"
+                                          << "116.00"
+                                          << "116.00" << 1600.0;
+        QTest::newRow("commissions") << March1 << March31 << 40 << 10000.0 << 1000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "1125.00"
+                                     << "100.00"
+                                     << "100.00"
+                                     << "110.00" << 0.0;
+        QTest::newRow("pension and R/A") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 500.0 << 300.0 << "801.00"
+                                         << "100.00"
+                                         << "100.00"
+                                         << "92.00" << 0.0;
+        QTest::newRow("February has 28 days") << Day(2011, 2, 1) << Day(2011, 2, 28) << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                              << 0.0 << "945.00"
+                                              << "100.00"
+                                              << "100.00"
+                                              << "100.00" << 0.0;
+        QTest::newRow("age 70 with medical aid") << March1 << March31 << 70 << 10000.0 << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0 << 0.0 << "292.08"
+                                                 << "100.00"
+                                                 << "100.00"
+                                                 << "100.00" << 0.0;
+        QTest::newRow("under the threshold with a bonus")
+            << March1 << March31 << 40 << 3000.0 << 0.0 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << "0.00"
+            << "120.00"
+            << "120.00"
+            << "130.00" << 0.0;
+        QTest::newRow("age 40 medical aid ignored") << March1 << March31 << 40 << 10000.0 << 0.0 << 0.0 << 0.0 << 1000.0 << 0.0 << 0.0 << "945.00"
+                                                    << "100.00"
+                                                    << "100.00"
+                                                    << "100.00" << 0.0;
         // Far beyond what a 16-bit whole number holds.
-        QTest::newRow("largest travel allowance") << March1 << March31 << 40 << 0.0 << 0.0 << 0.0 << 99999999.0 << 0.0 << 0.0 << 0.0 << "31994138.85" << "120.00" << "120.00" << "799999.99" << 79999999.0;
+        QTest::newRow("largest travel allowance") << March1 << March31 << 40 << 0.0 << 0.0 << 0.0 << 99999999.0 << 0.0 << 0.0 << 0.0 << "31994138.85"
+                                                  << "120.00"
+                                                  << "120.00"
+                                                  << "799999.99" << 79999999.0;
     }
     void monthlyTax()
     {
@@ -229,10 +290,14 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("afrikaans");
-        QTest::newRow("rebates") << "rebates" << "Rebates (age 65 or older)" << "Kortings (65 jaar of ouer)";
-        QTest::newRow("medical") << "medical" << "Medical aid contributions (age 65 or older)"
+        QTest::newRow("rebates") << "rebates"
+                                 << "Rebates (age 65 or older)"
+                                 << "Kortings (65 jaar of ouer)";
+        QTest::newRow("medical") << "medical"
+                                 << "Medical aid contributions (age 65 or older)"
                                  << "Mediese fondsbydraes (65 jaar of ouer)";
-        QTest::newRow("SITE") << "SITE ceiling" << "R 540 (the SITE ceiling of a year under age 65)"
+        QTest::newRow("SITE") << "SITE ceiling"
+                              << "R 540 (the SITE ceiling of a year under age 65)"
                               << "R 540 (die SITE-plafon van 'n jaar onder 65 jaar)";
     }
     void seniorStepsNameTheAge()
@@ -321,18 +386,24 @@ private slots:
         QTest::addColumn<QString>("known");  // on the program's year
         QTest::addColumn<QString>("moved");  // on the other year
         // 120 000 a year: 21 600 − 10 260; a primary rebate 1 200 larger takes 1 200 off.
-        QTest::newRow("annual, rebate") << int(Period::Annual) << "rebate" << 120000.0 << 0.0 << false << "11340.00" << "10140.00";
+        QTest::newRow("annual, rebate") << int(Period::Annual) << "rebate" << 120000.0 << 0.0 << false << "11340.00"
+                                        << "10140.00";
         // The same tax of 11 340: SITE is the part up to the ceiling, 540, then 600.
-        QTest::newRow("annual, SITE ceiling") << int(Period::Annual) << "ceiling" << 120000.0 << 0.0 << true << "540.00" << "600.00";
+        QTest::newRow("annual, SITE ceiling") << int(Period::Annual) << "ceiling" << 120000.0 << 0.0 << true << "540.00"
+                                              << "600.00";
         // 10 000 a month is 120 000 a year: 11 340 ÷ 12 = 945; the 1 200 is 100 a month.
-        QTest::newRow("monthly, rebate") << int(Period::Monthly) << "rebate" << 10000.0 << 0.0 << false << "945.00" << "845.00";
+        QTest::newRow("monthly, rebate") << int(Period::Monthly) << "rebate" << 10000.0 << 0.0 << false << "945.00"
+                                         << "845.00";
         // 10 000 and a travel allowance of 2 000, taxed whole rather than 80 %: 144 000 a year,
         // 25 200 + 25 % of 4 000 − 10 260 = 15 940 ÷ 12 = 1 328.33 (139 200 a year gives 1 233).
-        QTest::newRow("monthly, travel share") << int(Period::Monthly) << "travel" << 10000.0 << 2000.0 << false << "1233.00" << "1328.33";
+        QTest::newRow("monthly, travel share") << int(Period::Monthly) << "travel" << 10000.0 << 2000.0 << false << "1233.00"
+                                               << "1328.33";
         // 2 000 a week is 104 000 a year: (18 720 − 10 260) ÷ 52 = 162.69, (18 720 − 11 460) ÷ 52 = 139.62.
-        QTest::newRow("weekly, rebate") << int(Period::Weekly) << "rebate" << 2000.0 << 0.0 << false << "162.69" << "139.62";
+        QTest::newRow("weekly, rebate") << int(Period::Weekly) << "rebate" << 2000.0 << 0.0 << false << "162.69"
+                                        << "139.62";
         // 400 a day is 104 400 a year: (18 792 − 10 260) ÷ 261 = 32.69, (18 792 − 11 460) ÷ 261 = 28.09.
-        QTest::newRow("daily, rebate") << int(Period::Daily) << "rebate" << 400.0 << 0.0 << false << "32.69" << "28.09";
+        QTest::newRow("daily, rebate") << int(Period::Daily) << "rebate" << 400.0 << 0.0 << false << "32.69"
+                                       << "28.09";
     }
     void calculationsReadTheYearHanded()
     {
@@ -375,17 +446,50 @@ private slots:
         QTest::addColumn<QString>("uifEmployee");
         QTest::addColumn<QString>("uifEmployer");
         QTest::addColumn<QString>("sdl");
-        QTest::newRow("weekly 5/5, 2 000") << true << 5.0 << 5.0 << 40 << 2000.0 << 0.0 << 0.0 << 0.0 << "162.69" << "20.00" << "20.00" << "20.00";
-        QTest::newRow("weekly 5/3, 1 200") << true << 5.0 << 3.0 << 40 << 1200.0 << 0.0 << 0.0 << 0.0 << "97.62" << "12.00" << "12.00" << "12.00";
-        QTest::newRow("weekly, rebate left over off the bonus") << true << 5.0 << 5.0 << 40 << 500.0 << 1000.0 << 0.0 << 0.0 << "72.69" << "15.00" << "15.00" << "15.00";
-        QTest::newRow("weekly above the UIF limit") << true << 5.0 << 5.0 << 40 << 3000.0 << 0.0 << 0.0 << 0.0 << "364.23" << "27.69" << "27.69" << "30.00";
-        QTest::newRow("weekly 7/7, travel allowance") << true << 7.0 << 7.0 << 40 << 2000.0 << 0.0 << 500.0 << 0.0 << "234.69" << "24.00" << "24.00" << "24.00";
-        QTest::newRow("weekly, age 40 medical aid ignored") << true << 5.0 << 5.0 << 40 << 2000.0 << 0.0 << 0.0 << 1000.0 << "162.69" << "20.00" << "20.00" << "20.00";
-        QTest::newRow("weekly, nothing earned") << true << 5.0 << 5.0 << 40 << 0.0 << 0.0 << 0.0 << 0.0 << "0.00" << "0.00" << "0.00" << "0.00";
-        QTest::newRow("daily 400") << false << 0.0 << 0.0 << 40 << 400.0 << 0.0 << 0.0 << 0.0 << "32.69" << "4.00" << "4.00" << "4.00";
-        QTest::newRow("daily above the UIF limit") << false << 0.0 << 0.0 << 40 << 1000.0 << 0.0 << 0.0 << 0.0 << "180.80" << "7.20" << "7.20" << "10.00";
-        QTest::newRow("daily, rebate left over off the bonus") << false << 0.0 << 0.0 << 40 << 100.0 << 500.0 << 0.0 << 0.0 << "68.69" << "6.00" << "6.00" << "6.00";
-        QTest::newRow("daily, age 40 medical aid ignored") << false << 0.0 << 0.0 << 40 << 400.0 << 0.0 << 0.0 << 1000.0 << "32.69" << "4.00" << "4.00" << "4.00";
+        QTest::newRow("weekly 5/5, 2 000") << true << 5.0 << 5.0 << 40 << 2000.0 << 0.0 << 0.0 << 0.0 << "162.69"
+                                           << "20.00"
+                                           << "20.00"
+                                           << "20.00";
+        QTest::newRow("weekly 5/3, 1 200") << true << 5.0 << 3.0 << 40 << 1200.0 << 0.0 << 0.0 << 0.0 << "97.62"
+                                           << "12.00"
+                                           << "12.00"
+                                           << "12.00";
+        QTest::newRow("weekly, rebate left over off the bonus") << true << 5.0 << 5.0 << 40 << 500.0 << 1000.0 << 0.0 << 0.0 << "72.69"
+                                                                << "15.00"
+                                                                << "15.00"
+                                                                << "15.00";
+        QTest::newRow("weekly above the UIF limit") << true << 5.0 << 5.0 << 40 << 3000.0 << 0.0 << 0.0 << 0.0 << "364.23"
+                                                    << "27.69"
+                                                    << "27.69"
+                                                    << "30.00";
+        QTest::newRow("weekly 7/7, travel allowance") << true << 7.0 << 7.0 << 40 << 2000.0 << 0.0 << 500.0 << 0.0 << "234.69"
+                                                      << "24.00"
+                                                      << "24.00"
+                                                      << "24.00";
+        QTest::newRow("weekly, age 40 medical aid ignored") << true << 5.0 << 5.0 << 40 << 2000.0 << 0.0 << 0.0 << 1000.0 << "162.69"
+                                                            << "20.00"
+                                                            << "20.00"
+                                                            << "20.00";
+        QTest::newRow("weekly, nothing earned") << true << 5.0 << 5.0 << 40 << 0.0 << 0.0 << 0.0 << 0.0 << "0.00"
+                                                << "0.00"
+                                                << "0.00"
+                                                << "0.00";
+        QTest::newRow("daily 400") << false << 0.0 << 0.0 << 40 << 400.0 << 0.0 << 0.0 << 0.0 << "32.69"
+                                   << "4.00"
+                                   << "4.00"
+                                   << "4.00";
+        QTest::newRow("daily above the UIF limit") << false << 0.0 << 0.0 << 40 << 1000.0 << 0.0 << 0.0 << 0.0 << "180.80"
+                                                   << "7.20"
+                                                   << "7.20"
+                                                   << "10.00";
+        QTest::newRow("daily, rebate left over off the bonus") << false << 0.0 << 0.0 << 40 << 100.0 << 500.0 << 0.0 << 0.0 << "68.69"
+                                                               << "6.00"
+                                                               << "6.00"
+                                                               << "6.00";
+        QTest::newRow("daily, age 40 medical aid ignored") << false << 0.0 << 0.0 << 40 << 400.0 << 0.0 << 0.0 << 1000.0 << "32.69"
+                                                           << "4.00"
+                                                           << "4.00"
+                                                           << "4.00";
     }
     void weeklyAndDailyTax()
     {

@@ -32,7 +32,7 @@ QString FocusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
-} // namespace
+}  // namespace
 
 class PayPeriodWindowsTest : public QObject {
     Q_OBJECT
@@ -47,14 +47,17 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("defaults");  // field=text
         const QStringList contributions{"numMAns1", "numMAns2", "numMAns3"};
-        QTest::newRow("annual") << "frmAnnual" << "Annual" << QStringList{"numAns(0)", "numAns(1)", "numAns(2)"}
+        QTest::newRow("annual") << "frmAnnual"
+                                << "Annual" << QStringList{"numAns(0)", "numAns(1)", "numAns(2)"}
                                 << QStringList{"dtStartDate=01/03/2010", "dtEndDate=28/02/2011", "silgEdit2=0"};
-        QTest::newRow("monthly") << "frmMonthly" << "Monthly" << QStringList{"numMAns"} + contributions
+        QTest::newRow("monthly") << "frmMonthly"
+                                 << "Monthly" << QStringList{"numMAns"} + contributions
                                  << QStringList{"dtMStartDate=01/03/2010", "dtMEndDate=31/03/2010", "numMTAAns=0"};
-        QTest::newRow("weekly") << "frmWeekly" << "Weekly" << QStringList{"sidbEdit1"} + contributions
+        QTest::newRow("weekly") << "frmWeekly"
+                                << "Weekly" << QStringList{"sidbEdit1"} + contributions
                                 << QStringList{"silgEdit21=7", "silgEdit22=7", "sidbEdit2=0.00"};
-        QTest::newRow("daily") << "frmDaily" << "Daily" << QStringList{"sidbEdit2"} + contributions
-                               << QStringList{"sidbEdit1=0.00", "silgEdit23=0"};
+        QTest::newRow("daily") << "frmDaily"
+                               << "Daily" << QStringList{"sidbEdit2"} + contributions << QStringList{"sidbEdit1=0.00", "silgEdit23=0"};
     }
     void openingShowsDefaultsAndZeroResults()
     {
@@ -207,10 +210,14 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("start day after end day") << "16042010" << "15042010"
-                                                 << "The Start date entered must be before the End date" << "dtMStartDate";
-        QTest::newRow("different months") << "30042010" << "01052010"
-                                          << "The Start and End dates entered must be for the same Month" << "dtMEndDate";
+        QTest::newRow("start day after end day") << "16042010"
+                                                 << "15042010"
+                                                 << "The Start date entered must be before the End date"
+                                                 << "dtMStartDate";
+        QTest::newRow("different months") << "30042010"
+                                          << "01052010"
+                                          << "The Start and End dates entered must be for the same Month"
+                                          << "dtMEndDate";
     }
     void monthlyDateRules()
     {
@@ -279,36 +286,70 @@ private slots:
         // Every row starts from a salary of 20 000 calculated: tax 3 407.50, UIF 124.78.
         const QString salary = QStringLiteral("Remuneration/salary: a whole number from 0 to 99999999, not \"%1\"");
         const QString startDate = QStringLiteral("The date entered is not correct please enter a date between 01/03/2010 and 28/02/2011");
-        QTest::newRow("monthly salary, cents") << "frmMonthly" << "silgEdit10" << "12345.67" << false << salary.arg("12345.67")
-                                               << "20000" << "numMAns=3407.50";
-        QTest::newRow("monthly salary, cents, Calculate") << "frmMonthly" << "silgEdit10" << "12345.67" << true
-                                                          << salary.arg("12345.67") << "20000" << "numMAns=3407.50";
-        QTest::newRow("monthly salary, zero cents") << "frmMonthly" << "silgEdit10" << "10000.00" << false << ""
-                                                    << "10000" << "numMAns=945.00";
-        QTest::newRow("monthly salary, zero cents, Calculate") << "frmMonthly" << "silgEdit10" << "10000.00" << true << ""
-                                                               << "10000" << "numMAns=945.00";
-        QTest::newRow("monthly salary, a digit too many") << "frmMonthly" << "silgEdit10" << "100000000" << false
-                                                          << salary.arg("100000000") << "20000" << "numMAns=3407.50";
-        QTest::newRow("age, a point") << "frmMonthly" << "silgEdit9" << "12.5" << false
-                                      << "Age: a whole number from 0 to 999, not \"12.5\"" << "0" << "numMAns=3407.50";
-        QTest::newRow("UIF monthly limit, a point") << "frmMonthly" << "numUIFLimit" << "12000.5" << false
-                                                    << "UIF monthly limit: a whole number from 0 to 999999, not \"12000.5\""
-                                                    << "12478" << "numMAns1=124.78";
-        QTest::newRow("UIF monthly limit, whole") << "frmMonthly" << "numUIFLimit" << "12000" << false << "" << "12000"
+        QTest::newRow("monthly salary, cents") << "frmMonthly"
+                                               << "silgEdit10"
+                                               << "12345.67" << false << salary.arg("12345.67") << "20000"
+                                               << "numMAns=3407.50";
+        QTest::newRow("monthly salary, cents, Calculate") << "frmMonthly"
+                                                          << "silgEdit10"
+                                                          << "12345.67" << true << salary.arg("12345.67") << "20000"
+                                                          << "numMAns=3407.50";
+        QTest::newRow("monthly salary, zero cents") << "frmMonthly"
+                                                    << "silgEdit10"
+                                                    << "10000.00" << false << ""
+                                                    << "10000"
+                                                    << "numMAns=945.00";
+        QTest::newRow("monthly salary, zero cents, Calculate") << "frmMonthly"
+                                                               << "silgEdit10"
+                                                               << "10000.00" << true << ""
+                                                               << "10000"
+                                                               << "numMAns=945.00";
+        QTest::newRow("monthly salary, a digit too many") << "frmMonthly"
+                                                          << "silgEdit10"
+                                                          << "100000000" << false << salary.arg("100000000") << "20000"
+                                                          << "numMAns=3407.50";
+        QTest::newRow("age, a point") << "frmMonthly"
+                                      << "silgEdit9"
+                                      << "12.5" << false << "Age: a whole number from 0 to 999, not \"12.5\""
+                                      << "0"
+                                      << "numMAns=3407.50";
+        QTest::newRow("UIF monthly limit, a point") << "frmMonthly"
+                                                    << "numUIFLimit"
+                                                    << "12000.5" << false << "UIF monthly limit: a whole number from 0 to 999999, not \"12000.5\""
+                                                    << "12478"
+                                                    << "numMAns1=124.78";
+        QTest::newRow("UIF monthly limit, whole") << "frmMonthly"
+                                                  << "numUIFLimit"
+                                                  << "12000" << false << ""
+                                                  << "12000"
                                                   << "numMAns1=120.00";
-        QTest::newRow("weekly salary, decimal comma") << "frmWeekly" << "sidbEdit2" << "1234,56" << false << ""
-                                                      << "1234.56" << "numMAns1=12.35";
-        QTest::newRow("weekly skills levy, a fourth decimal") << "frmWeekly" << "numSkillPercent" << "1.2345" << false
-                                                              << "Skills levy: a number from 0.000 to 100.000 with at most 3 decimals, not \"1.2345\""
-                                                              << "1.000" << "numMAns3=200.00";
-        QTest::newRow("31 June") << "frmMonthly" << "dtMStartDate" << "31062010" << false << startDate << "01/03/2010"
+        QTest::newRow("weekly salary, decimal comma") << "frmWeekly"
+                                                      << "sidbEdit2"
+                                                      << "1234,56" << false << ""
+                                                      << "1234.56"
+                                                      << "numMAns1=12.35";
+        QTest::newRow("weekly skills levy, a fourth decimal")
+            << "frmWeekly"
+            << "numSkillPercent"
+            << "1.2345" << false << "Skills levy: a number from 0.000 to 100.000 with at most 3 decimals, not \"1.2345\""
+            << "1.000"
+            << "numMAns3=200.00";
+        QTest::newRow("31 June") << "frmMonthly"
+                                 << "dtMStartDate"
+                                 << "31062010" << false << startDate << "01/03/2010"
                                  << "numMAns=3407.50";
-        QTest::newRow("29 February 2011, Calculate") << "frmMonthly" << "dtMEndDate" << "29022011" << true
-                                                     << startDate << "31/03/2010" << "numMAns=3407.50";
-        QTest::newRow("no separators") << "frmMonthly" << "dtMStartDate" << "31022011" << false << startDate << "01/03/2010"
+        QTest::newRow("29 February 2011, Calculate") << "frmMonthly"
+                                                     << "dtMEndDate"
+                                                     << "29022011" << true << startDate << "31/03/2010"
+                                                     << "numMAns=3407.50";
+        QTest::newRow("no separators") << "frmMonthly"
+                                       << "dtMStartDate"
+                                       << "31022011" << false << startDate << "01/03/2010"
                                        << "numMAns=3407.50";
-        QTest::newRow("a one-digit month") << "frmMonthly" << "dtMStartDate" << "15/3/2010" << false << startDate
-                                           << "01/03/2010" << "numMAns=3407.50";
+        QTest::newRow("a one-digit month") << "frmMonthly"
+                                           << "dtMStartDate"
+                                           << "15/3/2010" << false << startDate << "01/03/2010"
+                                           << "numMAns=3407.50";
     }
     void typedTextsAreReadAsTheCommandLineReadsThem()
     {
@@ -362,8 +403,7 @@ private slots:
         QTest::keyClick(settings, Qt::Key_Return);  // Settings, not Calculate
         QVERIFY(Child(window, "Frame3")->isVisible());
         // Tab goes round the panel: its four fields, O&K and Close, never the fields behind it.
-        const QStringList round{"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent", "cmdSetupOK", "cmdSetupClose",
-                                "numEmpEUIF"};
+        const QStringList round{"numEmpEUIF", "numEmpRUIF", "numUIFLimit", "numSkillPercent", "cmdSetupOK", "cmdSetupClose", "numEmpEUIF"};
         QCOMPARE(FocusName(), round.first());
         for (qsizetype i = 1; i < round.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -446,8 +486,7 @@ private slots:
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Incorrect Number of Days"));
-        QCOMPARE(recorder.messages[0].text,
-                 QStringLiteral("The number of 'Normal work-week' days must be = to or larger than 'This work-week'."));
+        QCOMPARE(recorder.messages[0].text, QStringLiteral("The number of 'Normal work-week' days must be = to or larger than 'This work-week'."));
         QCOMPARE(FocusName(), QStringLiteral("cmdCalculate"));
         QCOMPARE(Shown(window, "sidbEdit1"), QStringLiteral("162.69"));
         QCOMPARE(Shown(window, "numMAns3"), QStringLiteral("20.00"));
@@ -602,9 +641,21 @@ private slots:
         QTest::addColumn<QString>("held");  // as the note says it
         QTest::addColumn<QString>("range");
         QTest::addColumn<double>("shown");  // in the bad field: the rate a new store starts with
-        QTest::newRow("monthly, UIF limit") << "frmMonthly" << "UIFLimit = 5000000" << "numUIFLimit" << "5000000" << "0 to 999999" << 12478.0;
-        QTest::newRow("weekly, employer's UIF") << "frmWeekly" << "EmployerUIF = 150" << "numEmpRUIF" << "150" << "0 to 100" << 1.0;
-        QTest::newRow("daily, text as the levy") << "frmDaily" << "SkillLevy = 'two'" << "numSkillPercent" << "\"two\"" << "0 to 100" << 1.0;
+        QTest::newRow("monthly, UIF limit") << "frmMonthly"
+                                            << "UIFLimit = 5000000"
+                                            << "numUIFLimit"
+                                            << "5000000"
+                                            << "0 to 999999" << 12478.0;
+        QTest::newRow("weekly, employer's UIF") << "frmWeekly"
+                                                << "EmployerUIF = 150"
+                                                << "numEmpRUIF"
+                                                << "150"
+                                                << "0 to 100" << 1.0;
+        QTest::newRow("daily, text as the levy") << "frmDaily"
+                                                 << "SkillLevy = 'two'"
+                                                 << "numSkillPercent"
+                                                 << "\"two\""
+                                                 << "0 to 100" << 1.0;
     }
     void oneBadStoredRateKeepsTheOthers()
     {
@@ -677,9 +728,18 @@ private slots:
         QTest::addColumn<QString>("salary");
         QTest::addColumn<QString>("closeKey");
         QTest::addColumn<bool>("deepFolder");  // the message names a long path
-        QTest::newRow("monthly, Escape") << "frmMonthly" << "silgEdit10" << "10000" << "Escape" << false;
-        QTest::newRow("weekly, close button") << "frmWeekly" << "sidbEdit2" << "10000" << "cmdSetupClose" << false;
-        QTest::newRow("daily, Escape, deep folder") << "frmDaily" << "sidbEdit1" << "10000" << "Escape" << true;
+        QTest::newRow("monthly, Escape") << "frmMonthly"
+                                         << "silgEdit10"
+                                         << "10000"
+                                         << "Escape" << false;
+        QTest::newRow("weekly, close button") << "frmWeekly"
+                                              << "sidbEdit2"
+                                              << "10000"
+                                              << "cmdSetupClose" << false;
+        QTest::newRow("daily, Escape, deep folder") << "frmDaily"
+                                                    << "sidbEdit1"
+                                                    << "10000"
+                                                    << "Escape" << true;
     }
     void unreadableSettingsRefuseToCalculate()
     {

@@ -129,10 +129,10 @@ QByteArray StaffWithARefusedRow()
 bool MakeWorkbookWithARefusedRow(const QString& path)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys; book = openpyxl.load_workbook(sys.argv[1]); "
-                                                       "book.worksheets[0]['D4'] = '62x0'; book.save(sys.argv[2])"),
-                  QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.xlsx"), path});
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
+                                                      QStringLiteral("import openpyxl, sys; book = openpyxl.load_workbook(sys.argv[1]); "
+                                                                     "book.worksheets[0]['D4'] = '62x0'; book.save(sys.argv[2])"),
+                                                      QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.xlsx"), path});
     return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
@@ -142,8 +142,8 @@ QByteArray ManyEmployees(int rows)
     QByteArray staff = "EmployeeNo,Name,Age,Salary,MedicalAid\n";
     staff.reserve(rows * 40);
     for (int row = 1; row <= rows; ++row)
-        staff += "E" + QByteArray::number(row) + ",Employee " + QByteArray::number(row) + "," + QByteArray::number(20 + row % 45)
-                 + "," + QByteArray::number(3000 + (row * 37) % 90000) + "," + QByteArray::number(row % 3 * 450) + "\n";
+        staff += "E" + QByteArray::number(row) + ",Employee " + QByteArray::number(row) + "," + QByteArray::number(20 + row % 45) + ","
+                 + QByteArray::number(3000 + (row * 37) % 90000) + "," + QByteArray::number(row % 3 * 450) + "\n";
     return staff;
 }
 
@@ -159,7 +159,7 @@ QStringList ShownTotals(const QWidget& window)
     }
 }
 
-} // namespace
+}  // namespace
 
 class PayrollRunWindowTest : public QObject {
     Q_OBJECT
@@ -184,7 +184,8 @@ class PayrollRunWindowTest : public QObject {
         auto* box = Child<QComboBox>(*window_, QStringLiteral("cboCalculator"));
         box->setCurrentIndex(box->findText(calculator));
         QVERIFY2(box->currentText() == calculator, qPrintable(calculator));
-        const OpenFileDialog::Handler previous = OpenFileDialog::SetHandler([file](const QString&, const QString&, const QStringList&) { return file; });
+        const OpenFileDialog::Handler previous = OpenFileDialog::SetHandler(
+            [file](const QString&, const QString&, const QStringList&) { return file; });
         Click(*window_, QStringLiteral("cmdOpen"));  // opening a file runs it
         OpenFileDialog::SetHandler(previous);
     }
@@ -314,17 +315,18 @@ private slots:
         QTest::addColumn<QByteArray>("staff");
         QTest::addColumn<QStringList>("failedRows");
         QTest::addColumn<QString>("workbook");  // the staff file is this workbook, not the CSV
-        QTest::newRow("workbook, one salary refused") << "TaxCalcs - Monthly" << "monthly" << QByteArray() << QStringList{"3"}
-                                                      << "staff.xlsx";
-        QTest::newRow("OpenDocument spreadsheet, annual") << "TaxCalcs - Annual" << "annual" << QByteArray() << QStringList{}
-                                                          << "staff.ods";
-        QTest::newRow("monthly, one salary refused") << "TaxCalcs - Monthly" << "monthly" << StaffWithARefusedRow() << QStringList{"3"} << "";
-        QTest::newRow("annual, every row calculated") << "TaxCalcs - Annual" << "annual"
-                                                      << ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) << QStringList{}
-                                                      << "";
-        QTest::newRow("monthly, decimal commas") << "TaxCalcs - Monthly" << "monthly"
-                                                 << QByteArray("EmployeeNo;Age;Salary;MedicalAid\nA1;40;12345;800\nA2;30;12345,67;0\n")
-                                                 << QStringList{"2"} << "";
+        QTest::newRow("workbook, one salary refused") << "TaxCalcs - Monthly"
+                                                      << "monthly" << QByteArray() << QStringList{"3"} << "staff.xlsx";
+        QTest::newRow("OpenDocument spreadsheet, annual") << "TaxCalcs - Annual"
+                                                          << "annual" << QByteArray() << QStringList{} << "staff.ods";
+        QTest::newRow("monthly, one salary refused") << "TaxCalcs - Monthly"
+                                                     << "monthly" << StaffWithARefusedRow() << QStringList{"3"} << "";
+        QTest::newRow("annual, every row calculated")
+            << "TaxCalcs - Annual"
+            << "annual" << ReadBytes(QStringLiteral(TAVRIN_SOURCE_DIR "/examples/staff.csv")) << QStringList{} << "";
+        QTest::newRow("monthly, decimal commas")
+            << "TaxCalcs - Monthly"
+            << "monthly" << QByteArray("EmployeeNo;Age;Salary;MedicalAid\nA1;40;12345;800\nA2;30;12345,67;0\n") << QStringList{"2"} << "";
     }
     void figuresAndTotalsAsTavrinCli()
     {
@@ -354,8 +356,7 @@ private slots:
         for (const QString& name : header)
             if (name == QLatin1String("EmployeeNo") || name == QLatin1String("Name"))
                 kept << name;
-        const CliRun cli = RunCli({calculator, "--batch", path, "--keep", kept.join(u','), "--totals", totalsPath, "--data-dir",
-                                   folder_->path()});
+        const CliRun cli = RunCli({calculator, "--batch", path, "--keep", kept.join(u','), "--totals", totalsPath, "--data-dir", folder_->path()});
         QCOMPARE(cli.status, failedRows.isEmpty() ? 0 : 1);
         // The tool writes the file's own convention.
         const QList<QStringList> expected = ReadCsv(cli.output, staff.contains(';') ? u';' : u',');
@@ -396,10 +397,12 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("cliOptions");
-        QTest::newRow("workbook with its totals") << "Workbook (*.xlsx)" << "results.xlsx" << QStringList{"--xlsx"};
-        QTest::newRow("CSV") << "CSV (*.csv)" << "results.csv" << QStringList{};
-        QTest::newRow("CSV with decimal commas, no ending typed") << "CSV with decimal commas (*.csv)" << "results"
-                                                                  << QStringList{"--decimal-comma"};
+        QTest::newRow("workbook with its totals") << "Workbook (*.xlsx)"
+                                                  << "results.xlsx" << QStringList{"--xlsx"};
+        QTest::newRow("CSV") << "CSV (*.csv)"
+                             << "results.csv" << QStringList{};
+        QTest::newRow("CSV with decimal commas, no ending typed") << "CSV with decimal commas (*.csv)"
+                                                                  << "results" << QStringList{"--decimal-comma"};
     }
     void savesWhatTavrinCliWrites()
     {
@@ -445,8 +448,9 @@ private slots:
         QVERIFY(finished());
         const QString database = QDir(folder_->path()).filePath(QStringLiteral("Settings.db"));
         const QByteArray before = ReadBytes(database);
-        const SaveFileDialog::Handler previous = SaveFileDialog::SetHandler(
-            [&](const QString&, const QString&, const QStringList& filters) { return SaveFileDialog::Answer{database, filters[1]}; });
+        const SaveFileDialog::Handler previous = SaveFileDialog::SetHandler([&](const QString&, const QString&, const QStringList& filters) {
+            return SaveFileDialog::Answer{database, filters[1]};
+        });
         Click(*window_, QStringLiteral("cmdSave"));
         SaveFileDialog::SetHandler(previous);
         QVERIFY(finished());
@@ -555,11 +559,14 @@ private slots:
         QTest::addColumn<QByteArray>("contents");  // empty: no file at all
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such file") << "gone.csv" << QByteArray() << "TaxCalcs - Monthly" << "cannot be read";
+        QTest::newRow("no such file") << "gone.csv" << QByteArray() << "TaxCalcs - Monthly"
+                                      << "cannot be read";
         QTest::newRow("a header of no input") << "other.csv" << QByteArray("Colour,Shape\nred,round\n") << "TaxCalcs - Monthly"
                                               << "names no input of monthly";
-        QTest::newRow("a folder") << "folder.csv" << QByteArray() << "TaxCalcs - Monthly" << "a folder";
-        QTest::newRow("no header line") << "empty.csv" << QByteArray("\n") << "TaxCalcs - Monthly" << "header";
+        QTest::newRow("a folder") << "folder.csv" << QByteArray() << "TaxCalcs - Monthly"
+                                  << "a folder";
+        QTest::newRow("no header line") << "empty.csv" << QByteArray("\n") << "TaxCalcs - Monthly"
+                                        << "header";
     }
     void badFilesAreSaidAndWhatIsShownStays()
     {
@@ -743,8 +750,7 @@ private slots:
         choose(QStringLiteral("TaxCalcs - Monthly"), path);
         QVERIFY(finished());
         for (const char* name : {"cboCalculator", "txtStaffFile", "cmdOpen", "cmdCalculate", "cmdCancel", "cmdSave", "prgRun", "lblRates",
-                                 "lblStatus", "grdResults", "chkFailedOnly", "fraTotals", "cmdPrint", "chkWorking", "cboLanguage",
-                                 "lblTotal1"}) {
+                                 "lblStatus", "grdResults", "chkFailedOnly", "fraTotals", "cmdPrint", "chkWorking", "cboLanguage", "lblTotal1"}) {
             QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Child(*window_, QLatin1String(name)));
             QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
         }

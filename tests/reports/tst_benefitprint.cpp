@@ -53,7 +53,7 @@ QString PlainText(const QString& templateFile, const ReportRecord& record)
     return document.toPlainText().replace(QChar(0x00A0), u' ').simplified();
 }
 
-} // namespace
+}  // namespace
 
 class BenefitPrintTest : public QObject {
     Q_OBJECT
@@ -74,10 +74,14 @@ private slots:
         QTest::addColumn<double>("maintenance");
         QTest::addColumn<QString>("fuelText");
         QTest::addColumn<QString>("maintenanceText");
-        QTest::newRow("fuel by the employee") << 2.0 << 1.0 << "Employee" << "Employer";
-        QTest::newRow("both by the employer") << 1.0 << 1.0 << "Employer" << "Employer";
-        QTest::newRow("maintenance by the employee") << 1.0 << 2.0 << "Employer" << "Employee";
-        QTest::newRow("no known code") << 0.0 << 3.0 << "Employee" << "Employee";
+        QTest::newRow("fuel by the employee") << 2.0 << 1.0 << "Employee"
+                                              << "Employer";
+        QTest::newRow("both by the employer") << 1.0 << 1.0 << "Employer"
+                                              << "Employer";
+        QTest::newRow("maintenance by the employee") << 1.0 << 2.0 << "Employer"
+                                                     << "Employee";
+        QTest::newRow("no known code") << 0.0 << 3.0 << "Employee"
+                                       << "Employee";
     }
     void companyCarPayers()
     {
@@ -112,9 +116,12 @@ private slots:
         QTest::addColumn<double>("power");
         QTest::addColumn<QString>("furniture");
         QTest::addColumn<QString>("powerText");
-        QTest::newRow("unfurnished, power by self") << 1.0 << 1.0 << "Unfurnished accomodation" << "Power not supplied";
-        QTest::newRow("furnished, power by the employer") << 2.0 << 2.0 << "Furnished accomodation" << "Power supplied";
-        QTest::newRow("no known code") << 0.0 << 0.0 << "Furnished accomodation" << "Power supplied";
+        QTest::newRow("unfurnished, power by self") << 1.0 << 1.0 << "Unfurnished accomodation"
+                                                    << "Power not supplied";
+        QTest::newRow("furnished, power by the employer") << 2.0 << 2.0 << "Furnished accomodation"
+                                                          << "Power supplied";
+        QTest::newRow("no known code") << 0.0 << 0.0 << "Furnished accomodation"
+                                       << "Power supplied";
     }
     void companyHouseTexts()
     {
@@ -169,15 +176,14 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
 
         const QString car = PlainText(QStringLiteral("compcar.rpt"), CompCarRecord(SampleCar(), QStringLiteral("<J & Smith>")));
-        for (const char* line : {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
-                                 "Maintenance paid by Employer", "Period of use (months) 12",
-                                 "The taxable amount is R 54 720 and for a second car R 90 721 "})
+        for (const char* line :
+             {"Company Motor Vehicle", "<J & Smith>", "Car value R 200 000.00", "Fuel costs paid by Employee",
+              "Maintenance paid by Employer", "Period of use (months) 12", "The taxable amount is R 54 720 and for a second car R 90 721 "})
             QVERIFY2(car.contains(QLatin1String(line)), qPrintable(car));
         const QString house = PlainText(QStringLiteral("comphosE.rpt"), CompHouseRecord(SampleHouse(), QStringLiteral("A Person")));
-        for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00",
-                                 "Accommodation Unfurnished accomodation", "Fuel and power Power not supplied",
-                                 "Number of rooms 3", "Rent paid per annum R 15 000.00", "Period occupied (months) 12",
-                                 "The taxable amount is R 0 "})
+        for (const char* line : {"Company House", "A Person", "Salary per annum R 100 000.00", "Accommodation Unfurnished accomodation",
+                                 "Fuel and power Power not supplied", "Number of rooms 3", "Rent paid per annum R 15 000.00",
+                                 "Period occupied (months) 12", "The taxable amount is R 0 "})
             QVERIFY2(house.contains(QLatin1String(line)), qPrintable(house));
     }
 

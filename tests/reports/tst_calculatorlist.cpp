@@ -23,7 +23,7 @@ QString ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-} // namespace
+}  // namespace
 
 // The calculator list against the files it names: the report database's tables, the
 // templates, the help file.

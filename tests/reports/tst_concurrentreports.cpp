@@ -19,9 +19,8 @@ struct ReportRun {
     void start(const TempDataFolder& data)
     {
         process->start(QStringLiteral(TAVRIN_CLI),
-                       {QStringLiteral("annual"), QStringLiteral("Age=40"), QStringLiteral("Salary=") + salary,
-                        QStringLiteral("--report"), pdf, QStringLiteral("--name"), name, QStringLiteral("--data-dir"),
-                        data.path()});
+                       {QStringLiteral("annual"), QStringLiteral("Age=40"), QStringLiteral("Salary=") + salary, QStringLiteral("--report"),
+                        pdf, QStringLiteral("--name"), name, QStringLiteral("--data-dir"), data.path()});
     }
 };
 
@@ -37,7 +36,7 @@ QString PdfText(const QString& pdf)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 // Two printouts of one kind made at once on one data folder: each run writes the table's one
 // record, and the other run may overwrite it a moment later. Every PDF must still name its

@@ -24,12 +24,12 @@ bool Admin(const QStringList& arguments)
 
 bool PrintDirectly()
 {
-    return SharedReportEngine().run(
-        PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Printer, ReportLanguage::English, "J Smith"),
-        MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr);
+    return SharedReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Printer,
+                                                     ReportLanguage::English, "J Smith"),
+                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr);
 }
 
-} // namespace
+}  // namespace
 
 class TestDefaultPrinter : public QObject {
     Q_OBJECT

@@ -98,8 +98,8 @@ QString RowProblems(const QByteArray& content, int& rows)
             style = attributes.value(StyleNs, QStringLiteral("family")) == QLatin1String("table-row")
                         ? attributes.value(StyleNs, QStringLiteral("name")).toString()
                         : QString();
-        else if (reader.namespaceUri() == StyleNs && reader.name() == QLatin1String("table-row-properties") && !style.isEmpty() &&
-                 attributes.value(FoNs, QStringLiteral("keep-together")) == QLatin1String("always"))
+        else if (reader.namespaceUri() == StyleNs && reader.name() == QLatin1String("table-row-properties") && !style.isEmpty()
+                 && attributes.value(FoNs, QStringLiteral("keep-together")) == QLatin1String("always"))
             keptTogether.insert(style);
         else if (reader.namespaceUri() == TableNs && reader.name() == QLatin1String("table-row"))
             rowStyles << attributes.value(TableNs, QStringLiteral("style-name")).toString();
@@ -131,7 +131,7 @@ const QByteArray WholeRow = "  <style:style style:name=\"WholeRow\" style:family
                             "      <style:table-row-properties fo:keep-together=\"always\"/>\n"
                             "    </style:style>\n  ";
 
-} // namespace
+}  // namespace
 
 class OpenDocumentTextTest : public QObject {
     Q_OBJECT
@@ -166,7 +166,7 @@ private slots:
         // The mimetype first, stored, with no extra field, so that its name is read at a fixed
         // place (ODF's rule for the file's type).
         QCOMPARE(odt.left(4), QByteArray("PK\x03\x04"));
-        QCOMPARE(odt.mid(8, 2), QByteArray(2, '\0'));   // compression method: stored
+        QCOMPARE(odt.mid(8, 2), QByteArray(2, '\0'));                 // compression method: stored
         QCOMPARE(odt.mid(26, 4), QByteArray("\x08\x00\x00\x00", 4));  // a name of 8 bytes, no extra field
         QCOMPARE(odt.mid(30, 8 + OdtMimetype.size()), QByteArray("mimetype") + OdtMimetype);
 
@@ -181,15 +181,15 @@ private slots:
 
         // A reader other than ours opens it as a sound zip of well-formed XML.
         QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {"-c", "import sys, zipfile, xml.dom.minidom\n"
-                            "z = zipfile.ZipFile(sys.argv[1])\n"
-                            "assert z.testzip() is None\n"
-                            "first = z.infolist()[0]\n"
-                            "assert first.filename == 'mimetype' and first.compress_type == zipfile.ZIP_STORED\n"
-                            "for name in z.namelist():\n"
-                            "    if name.endswith('.xml'): xml.dom.minidom.parseString(z.read(name))\n",
-                      odtPath});
+        python.start(QStringLiteral("python3"), {"-c",
+                                                 "import sys, zipfile, xml.dom.minidom\n"
+                                                 "z = zipfile.ZipFile(sys.argv[1])\n"
+                                                 "assert z.testzip() is None\n"
+                                                 "first = z.infolist()[0]\n"
+                                                 "assert first.filename == 'mimetype' and first.compress_type == zipfile.ZIP_STORED\n"
+                                                 "for name in z.namelist():\n"
+                                                 "    if name.endswith('.xml'): xml.dom.minidom.parseString(z.read(name))\n",
+                                                 odtPath});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0, python.readAllStandardError().constData());
     }
@@ -201,25 +201,28 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("a row with no style") << QByteArray("<office:automatic-styles>\n  </office:automatic-styles>"
                                                            "<office:body><table:table><table:table-row/></table:table></office:body>")
-                                             << "<office:automatic-styles>\n  " + WholeRow + "</office:automatic-styles>"
-                                                "<office:body><table:table><table:table-row table:style-name=\"WholeRow\"/>"
-                                                "</table:table></office:body>";
+                                             << "<office:automatic-styles>\n  " + WholeRow
+                                                    + "</office:automatic-styles>"
+                                                      "<office:body><table:table><table:table-row table:style-name=\"WholeRow\"/>"
+                                                      "</table:table></office:body>";
         QTest::newRow("no automatic styles") << QByteArray("<office:body><table:table><table:table-row/></table:table></office:body>")
-                                             << "<office:automatic-styles>" + WholeRow + "</office:automatic-styles>"
-                                                "<office:body><table:table><table:table-row table:style-name=\"WholeRow\"/>"
-                                                "</table:table></office:body>";
+                                             << "<office:automatic-styles>" + WholeRow
+                                                    + "</office:automatic-styles>"
+                                                      "<office:body><table:table><table:table-row table:style-name=\"WholeRow\"/>"
+                                                      "</table:table></office:body>";
         const QByteArray rowOfItsOwn = "<office:body><table:table><table:table-row table:style-name=\"R1\"/></table:table></office:body>";
         QTest::newRow("a row style with properties")
             << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"><style:table-row-properties "
-               "style:min-row-height=\"1cm\" fo:keep-together=\"auto\"/></style:style></office:automatic-styles>" + rowOfItsOwn
+               "style:min-row-height=\"1cm\" fo:keep-together=\"auto\"/></style:style></office:automatic-styles>"
+                   + rowOfItsOwn
             << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"><style:table-row-properties "
-               "style:min-row-height=\"1cm\" fo:keep-together=\"always\"/></style:style>" + WholeRow + "</office:automatic-styles>" +
-                   rowOfItsOwn;
+               "style:min-row-height=\"1cm\" fo:keep-together=\"always\"/></style:style>"
+                   + WholeRow + "</office:automatic-styles>" + rowOfItsOwn;
         QTest::newRow("a row style without properties")
-            << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"/></office:automatic-styles>" +
-                   rowOfItsOwn
+            << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"/></office:automatic-styles>" + rowOfItsOwn
             << "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"table-row\"><style:table-row-properties "
-               "fo:keep-together=\"always\"/></style:style>" + WholeRow + "</office:automatic-styles>" + rowOfItsOwn;
+               "fo:keep-together=\"always\"/></style:style>"
+                   + WholeRow + "</office:automatic-styles>" + rowOfItsOwn;
         QTest::newRow("not well-formed") << QByteArray("<office:body><table:table-row></office:body>") << QByteArray();
     }
 

@@ -105,7 +105,7 @@ QString PlainText(const QString& html)
     return document.toPlainText();
 }
 
-} // namespace
+}  // namespace
 
 class PayPeriodPrintTest : public QObject {
     Q_OBJECT
@@ -120,10 +120,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<PayPeriodReport>("kind");
         const QString end = QStringLiteral(" - To export printout click on the suitcase button or goto Help");
-        QTest::newRow("annual") << "IRP5Ann" << "Annual.rpt" << "Annual" + end << PayPeriodReport::Annual;
-        QTest::newRow("monthly") << "IRP5Mon" << "Monthly.rpt" << "Monthly" + end << PayPeriodReport::Monthly;
-        QTest::newRow("weekly") << "IRP5Week" << "Weekly.rpt" << "Weekly" + end << PayPeriodReport::Weekly;
-        QTest::newRow("daily") << "IRP5Day" << "Daily.rpt" << "Daily" + end << PayPeriodReport::Daily;
+        QTest::newRow("annual") << "IRP5Ann"
+                                << "Annual.rpt"
+                                << "Annual" + end << PayPeriodReport::Annual;
+        QTest::newRow("monthly") << "IRP5Mon"
+                                 << "Monthly.rpt"
+                                 << "Monthly" + end << PayPeriodReport::Monthly;
+        QTest::newRow("weekly") << "IRP5Week"
+                                << "Weekly.rpt"
+                                << "Weekly" + end << PayPeriodReport::Weekly;
+        QTest::newRow("daily") << "IRP5Day"
+                               << "Daily.rpt"
+                               << "Daily" + end << PayPeriodReport::Daily;
     }
     void recordWritesEveryFieldOfItsTable()
     {
@@ -160,57 +168,62 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<ReportLanguage>("language");
         QTest::addColumn<QStringList>("labels");  // field=text; | marks a trailing blank
-        const QStringList commonEnglish{"Employee= For : J Smith", "Age=Age :|", "Sal=Remuneration/salary",
-                                        "DirFees=Commissions", "Bonus=Bonus", "MedExp=Medical expenses",
-                                        "PenCont=Allowable pension contributions", "RACont=Allowable R/A contributions",
+        const QStringList commonEnglish{"Employee= For : J Smith",
+                                        "Age=Age :|",
+                                        "Sal=Remuneration/salary",
+                                        "DirFees=Commissions",
+                                        "Bonus=Bonus",
+                                        "MedExp=Medical expenses",
+                                        "PenCont=Allowable pension contributions",
+                                        "RACont=Allowable R/A contributions",
                                         "EOE=(E.& O.E.)"};
-        const QStringList commonAfrikaans{"Employee=Vir : J Smith", "Age=Ouderdom :|", "Sal=Besoldiging",
-                                          "DirFees=Kommissie", "Bonus=Bonus", "MedExp=Mediese onkoste",
-                                          "PenCont=Toelaatbare pension bydrae", "RACont=Toelaatbare U/T bydrae",
+        const QStringList commonAfrikaans{"Employee=Vir : J Smith",
+                                          "Age=Ouderdom :|",
+                                          "Sal=Besoldiging",
+                                          "DirFees=Kommissie",
+                                          "Bonus=Bonus",
+                                          "MedExp=Mediese onkoste",
+                                          "PenCont=Toelaatbare pension bydrae",
+                                          "RACont=Toelaatbare U/T bydrae",
                                           "EOE=(B.& F.W.)"};
-        const QStringList contributionsEnglish{"UIFEMPE=U.I.F. contribution employee",
-                                               "UIFEMPR=U.I.F. contribution employer", "SDL=S.D.L."};
-        const QStringList contributionsAfrikaans{"UIFEMPE=U.I.F. bydrae werknemer", "UIFEMPR=U.I.F. bydrae werkgewer",
-                                                 "SDL=S.D.L."};
+        const QStringList contributionsEnglish{"UIFEMPE=U.I.F. contribution employee", "UIFEMPR=U.I.F. contribution employer", "SDL=S.D.L."};
+        const QStringList contributionsAfrikaans{"UIFEMPE=U.I.F. bydrae werknemer", "UIFEMPR=U.I.F. bydrae werkgewer", "SDL=S.D.L."};
         const auto English = ReportLanguage::English;
         const auto Afrikaans = ReportLanguage::Afrikaans;
-        QTest::newRow("annual English")
-            << "IRP5Ann" << English
-            << commonEnglish + QStringList{"TypeAM=Annual Check", "TravAll=Travel allowance received", "SDate=Start date",
-                                           "EDate=End date", "SITE=SITE", "PAYE=PAYE", "Total=Total"};
-        QTest::newRow("annual Afrikaans")
-            << "IRP5Ann" << Afrikaans
-            << commonAfrikaans + QStringList{"TypeAM=Jaarlikse Inkomste", "TravAll=Reistoelae ontvang",
-                                             "SDate=Begin datum", "EDate=Eind datum", "SITE=SIBW", "PAYE=LBS",
-                                             "Total=Total"};
-        QTest::newRow("monthly English")
-            << "IRP5Mon" << English
-            << commonEnglish + contributionsEnglish
-                   + QStringList{"TypeAM=Monthly Check", "TravAll=Travel allowance|", "SDate=Start date",
-                                 "EDate=End date", "Total=Total"};
-        QTest::newRow("monthly Afrikaans")
-            << "IRP5Mon" << Afrikaans
-            << commonAfrikaans + contributionsAfrikaans
-                   + QStringList{"TypeAM=Maandelikse Inkomste", "TravAll=Reistoelae|", "SDate=Begin datum",
-                                 "EDate=Eind datum", "Total=Total"};
-        QTest::newRow("weekly English")
-            << "IRP5Week" << English
-            << commonEnglish + contributionsEnglish
-                   + QStringList{"TypeAM=Weekly Check", "TravAll=Travel allowance|", "SDate=Normal work week",
-                                 "EDate=This work week", "Total=Total"};
-        QTest::newRow("weekly Afrikaans")
-            << "IRP5Week" << Afrikaans
-            << commonAfrikaans + contributionsAfrikaans
-                   + QStringList{"TypeAM=Weeklikse Inkomste", "TravAll=Reistoelae ontvang",
-                                 "SDate=Normale werk week", "EDate=Hierdie werk week", "Total=Total"};
+        QTest::newRow("annual English") << "IRP5Ann" << English
+                                        << commonEnglish + QStringList{"TypeAM=Annual Check", "TravAll=Travel allowance received",
+                                                                       "SDate=Start date",    "EDate=End date",
+                                                                       "SITE=SITE",           "PAYE=PAYE",
+                                                                       "Total=Total"};
+        QTest::newRow("annual Afrikaans") << "IRP5Ann" << Afrikaans << commonAfrikaans + QStringList{"TypeAM=Jaarlikse Inkomste",
+                                                                                                     "TravAll=Reistoelae ontvang",
+                                                                                                     "SDate=Begin datum",
+                                                                                                     "EDate=Eind datum",
+                                                                                                     "SITE=SIBW",
+                                                                                                     "PAYE=LBS",
+                                                                                                     "Total=Total"};
+        QTest::newRow("monthly English") << "IRP5Mon" << English
+                                         << commonEnglish + contributionsEnglish
+                                                + QStringList{"TypeAM=Monthly Check", "TravAll=Travel allowance|", "SDate=Start date",
+                                                              "EDate=End date", "Total=Total"};
+        QTest::newRow("monthly Afrikaans") << "IRP5Mon" << Afrikaans
+                                           << commonAfrikaans + contributionsAfrikaans
+                                                  + QStringList{"TypeAM=Maandelikse Inkomste", "TravAll=Reistoelae|", "SDate=Begin datum",
+                                                                "EDate=Eind datum", "Total=Total"};
+        QTest::newRow("weekly English") << "IRP5Week" << English
+                                        << commonEnglish + contributionsEnglish
+                                               + QStringList{"TypeAM=Weekly Check", "TravAll=Travel allowance|", "SDate=Normal work week",
+                                                             "EDate=This work week", "Total=Total"};
+        QTest::newRow("weekly Afrikaans") << "IRP5Week" << Afrikaans
+                                          << commonAfrikaans + contributionsAfrikaans
+                                                 + QStringList{"TypeAM=Weeklikse Inkomste", "TravAll=Reistoelae ontvang",
+                                                               "SDate=Normale werk week", "EDate=Hierdie werk week", "Total=Total"};
         QTest::newRow("daily English") << "IRP5Day" << English
                                        << commonEnglish + contributionsEnglish
-                                              + QStringList{"TypeAM=Daily Check", "TravAll=Travel allowance|",
-                                                            "Total=Tax deduction"};
+                                              + QStringList{"TypeAM=Daily Check", "TravAll=Travel allowance|", "Total=Tax deduction"};
         QTest::newRow("daily Afrikaans") << "IRP5Day" << Afrikaans
                                          << commonAfrikaans + contributionsAfrikaans
-                                                + QStringList{"TypeAM=Daaglikse Inkomste", "TravAll=Reistoelae|",
-                                                              "Total=Total"};
+                                                + QStringList{"TypeAM=Daaglikse Inkomste", "TravAll=Reistoelae|", "Total=Total"};
     }
     void labelsInBothLanguages()
     {
@@ -240,8 +253,8 @@ private slots:
             AnnualPrint(CurrentTaxYear(), SampleAnnual(), language, ReportDestination::Window, nullptr);
             QVERIFY(messages.messages.isEmpty());
             QMap<QString, QVariant> values;
-            for (const char* field : {"AgeNum", "SalNum", "DirFeesNum", "RecBefNum", "BonusNum", "MedExpNum",
-                                      "PenContNum", "RAContNum", "SDateNum", "EDateNum", "SITENum", "PAYENum", "TotalNum"})
+            for (const char* field : {"AgeNum", "SalNum", "DirFeesNum", "RecBefNum", "BonusNum", "MedExpNum", "PenContNum", "RAContNum",
+                                      "SDateNum", "EDateNum", "SITENum", "PAYENum", "TotalNum"})
                 values[QLatin1String(field)] = db.field(QStringLiteral("IRP5Ann"), QLatin1String(field));
             if (language == ReportLanguage::English)
                 english = values;
@@ -303,8 +316,7 @@ private slots:
         MessageRecorder messages;
         AnnualPrint(CurrentTaxYear(), SampleAnnual(""), language, ReportDestination::Window, nullptr);
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("IRP5Ann"), QStringLiteral("Employee")).toString(),
-                 employee);
+        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("IRP5Ann"), QStringLiteral("Employee")).toString(), employee);
     }
 
     void monthlyWeeklyAndDailyValues()
@@ -391,8 +403,7 @@ private slots:
             QVERIFY2(text.contains(field.value.toString().trimmed()), qPrintable(field.name));
         }
         QVERIFY(text.contains(FormatReportAmount(250000.5).replace(QChar(0x00A0), u' ')));
-        QVERIFY(text.simplified().contains(QStringLiteral("Remuneration/salary R 250 000.50"))
-                || language == ReportLanguage::Afrikaans);
+        QVERIFY(text.simplified().contains(QStringLiteral("Remuneration/salary R 250 000.50")) || language == ReportLanguage::Afrikaans);
 
         // Take away what the record brought and the template's own words; no word may be left over.
         const QStringList ownWords = language == ReportLanguage::Afrikaans

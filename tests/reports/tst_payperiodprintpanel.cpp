@@ -20,7 +20,7 @@ QWidget* Panel(const QWidget& window)
     return window.findChild<QWidget*>(QStringLiteral("fraPrint"));
 }
 
-} // namespace
+}  // namespace
 
 class PayPeriodPrintPanelTest : public QObject {
     Q_OBJECT
@@ -40,14 +40,18 @@ private slots:
         QTest::addColumn<QString>("salaryField");
         QTest::addColumn<double>("taxPrinted");  // -1: not looked at here
         QTest::addColumn<QString>("title");
-        QTest::newRow("annual") << "frmAnnual" << "IRP5Ann" << "silgEdit2" << -1.0
-                                << "Annual - To export printout click on the suitcase button or goto Help";
-        QTest::newRow("monthly") << "frmMonthly" << "IRP5Mon" << "silgEdit10" << 3407.5
-                                 << "Monthly - To export printout click on the suitcase button or goto Help";
-        QTest::newRow("weekly") << "frmWeekly" << "IRP5Week" << "sidbEdit2" << -1.0
-                                << "Weekly - To export printout click on the suitcase button or goto Help";
-        QTest::newRow("daily") << "frmDaily" << "IRP5Day" << "sidbEdit1" << -1.0
-                               << "Daily - To export printout click on the suitcase button or goto Help";
+        QTest::newRow("annual") << "frmAnnual"
+                                << "IRP5Ann"
+                                << "silgEdit2" << -1.0 << "Annual - To export printout click on the suitcase button or goto Help";
+        QTest::newRow("monthly") << "frmMonthly"
+                                 << "IRP5Mon"
+                                 << "silgEdit10" << 3407.5 << "Monthly - To export printout click on the suitcase button or goto Help";
+        QTest::newRow("weekly") << "frmWeekly"
+                                << "IRP5Week"
+                                << "sidbEdit2" << -1.0 << "Weekly - To export printout click on the suitcase button or goto Help";
+        QTest::newRow("daily") << "frmDaily"
+                               << "IRP5Day"
+                               << "sidbEdit1" << -1.0 << "Daily - To export printout click on the suitcase button or goto Help";
     }
     void printShowsThePanelAndPrintsTheWindow()
     {
@@ -100,9 +104,18 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("salaryField");
         QTest::addColumn<QString>("totalField");
-        QTest::newRow("weekly") << "frmWeekly" << "IRP5Week" << "sidbEdit2" << "sidbEdit1";
-        QTest::newRow("daily") << "frmDaily" << "IRP5Day" << "sidbEdit1" << "sidbEdit2";
-        QTest::newRow("annual") << "frmAnnual" << "IRP5Ann" << "silgEdit2" << "numAns(2)";
+        QTest::newRow("weekly") << "frmWeekly"
+                                << "IRP5Week"
+                                << "sidbEdit2"
+                                << "sidbEdit1";
+        QTest::newRow("daily") << "frmDaily"
+                               << "IRP5Day"
+                               << "sidbEdit1"
+                               << "sidbEdit2";
+        QTest::newRow("annual") << "frmAnnual"
+                                << "IRP5Ann"
+                                << "silgEdit2"
+                                << "numAns(2)";
     }
     void otherWindowsPrintWhatIsOnScreen()
     {
@@ -200,8 +213,7 @@ private slots:
         QCOMPARE(messages.messages.first().title, QStringLiteral("Incorrect Date"));
         QCOMPARE(messages.lastText(), QStringLiteral("The Start and End dates entered must be for the same Month"));
         QVERIFY(!Panel(window)->isVisible());
-        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("IRP5Mon"), QStringLiteral("TypeAM")).toString(),
-                 QString());
+        QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("IRP5Mon"), QStringLiteral("TypeAM")).toString(), QString());
     }
 
     // The hourglass shows while the record is written and the engine starts, and goes after.

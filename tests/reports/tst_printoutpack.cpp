@@ -87,8 +87,8 @@ QString Run(const QString& program, const QStringList& arguments)
 QStringList PageLines(const QString& pdf, int page)
 {
     const QString number = QString::number(page);
-    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"),
-                                                           number, pdf, QStringLiteral("-")});
+    const QString text = Run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
     QStringList lines;
     for (QString line : text.split(u'\n'))
         if (const QString simple = line.replace(QChar(0x00A0), u' ').simplified(); !simple.isEmpty())
@@ -125,7 +125,7 @@ QString PackStaff(const QString& pdf, ReportLanguage language, bool withWorking,
     return pack->finish(SampleTotals(language));
 }
 
-} // namespace
+}  // namespace
 
 // The printouts of a payroll's staff in one PDF, read back as a reader sees it (pdftotext,
 // pdfinfo): every employee's printout in the order handed in, each on pages of its own with its
@@ -169,8 +169,7 @@ private slots:
         for (qsizetype i = 0; i < Staff.size(); ++i) {
             const int first = int(i) * perEmployee + 1;
             const QString printout = PageText(pdf, first);
-            QVERIFY2(printout.contains(afrikaans ? QStringLiteral("WERKNEMERSBELASTING") : QStringLiteral("EMPLOYEES' TAX")),
-                     qPrintable(printout));
+            QVERIFY2(printout.contains(afrikaans ? QStringLiteral("WERKNEMERSBELASTING") : QStringLiteral("EMPLOYEES' TAX")), qPrintable(printout));
             QVERIFY2(printout.contains(Staff[i].name), qPrintable(printout));
             QVERIFY2(printout.contains(FormatReportAmount(Staff[i].salary).replace(QChar(0x00A0), u' ')), qPrintable(printout));
             for (qsizetype other = 0; other < Staff.size(); ++other)
@@ -286,8 +285,8 @@ private slots:
         for (int i = 0; i < 20 && !refused; ++i)
             refused = !pack->add(MonthOf(Staff[0], ReportLanguage::English, false));
         QVERIFY(refused);
-        QCOMPARE(pack->error(), QStringLiteral("The report could not be written to \"%1\": the folder \"%2\" does not exist.")
-                                    .arg(pdf, QFileInfo(pdf).absolutePath()));
+        QCOMPARE(pack->error(),
+                 QStringLiteral("The report could not be written to \"%1\": the folder \"%2\" does not exist.").arg(pdf, QFileInfo(pdf).absolutePath()));
     }
 };
 

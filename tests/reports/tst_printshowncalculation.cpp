@@ -76,16 +76,18 @@ std::unique_ptr<QWidget> MakeWindow(const QString& name, Stores& stores)
     return MakePayPeriodWindow(name);
 }
 
-const QList<Shown> SalaryPackageResults{{"TaxDeduct", "numTaxDeduct"}, {"GSal", "numGrossSal"},
-                                        {"TotCostComp", "numTotCostComp"}, {"UIFCont", "numUIFCont"},
-                                        {"UIFContCC", "numCCUIFCont"}, {"SkillLevy", "numCCSkillLev"},
+const QList<Shown> SalaryPackageResults{{"TaxDeduct", "numTaxDeduct"}, {"GSal", "numGrossSal"},       {"TotCostComp", "numTotCostComp"},
+                                        {"UIFCont", "numUIFCont"},     {"UIFContCC", "numCCUIFCont"}, {"SkillLevy", "numCCSkillLev"},
                                         {"PenDeduct", "numPenDeduct"}, {"MedDeduct", "numMedDeduct"}};
 
 PrintCase SalaryPackageCase(const char* amount, const char* changedAmount, double changedValue)
 {
     return {QStringLiteral("Text1"),
             {{"numAge", "40"}, {"numNetMonSalReq", amount}, {"numMedAidCont", "500"}},
-            {"numNetMonSalReq", changedAmount}, "NetMonSal", changedValue, SalaryPackageResults};
+            {"numNetMonSalReq", changedAmount},
+            "NetMonSal",
+            changedValue,
+            SalaryPackageResults};
 }
 
 const QList<Shown> ContributionResults{{"UIFEMPENum", "numMAns1"}, {"UIFEMPRNum", "numMAns2"}, {"SDLNum", "numMAns3"}};
@@ -99,56 +101,84 @@ PrintCase Case(const QString& window)
     if (window == QLatin1String("frmAnnual"))
         return {QStringLiteral("Text1"),
                 {{"silgEdit1", "40"}, {"silgEdit2", "200000"}, {"silgEdit8", "30000"}},
-                {"silgEdit2", "250000"}, "SalNum", 250000,
+                {"silgEdit2", "250000"},
+                "SalNum",
+                250000,
                 {{"SITENum", "numAns(0)"}, {"PAYENum", "numAns(1)"}, {"TotalNum", "numAns(2)"}}};
     if (window.startsWith(QLatin1String("frmMonthly")))
         return {QStringLiteral("Text1"),
                 {{"silgEdit9", "40"}, {"silgEdit10", "20000"}, {"silgEdit13", "3001"}},
-                {"silgEdit10", "25000"}, "SalNum", 25000,
+                {"silgEdit10", "25000"},
+                "SalNum",
+                25000,
                 QList<Shown>{{"TotalNum", "numMAns"}, {"TravTwo", "numMTAAns"}} + ContributionResults};
     if (window == QLatin1String("frmWeekly"))
         return {QStringLiteral("Text1"),
                 {{"silgEdit14", "40"}, {"sidbEdit2", "5000"}},
-                {"sidbEdit2", "6000.50"}, "SalNum", 6000.5,
+                {"sidbEdit2", "6000.50"},
+                "SalNum",
+                6000.5,
                 QList<Shown>{{"TotalNum", "sidbEdit1"}} + ContributionResults};
     if (window.startsWith(QLatin1String("frmDaily")))
         return {QStringLiteral("Text1"),
                 {{"silgEdit23", "40"}, {"sidbEdit1", "1000"}},
-                {"sidbEdit1", "1200.25"}, "SalNum", 1200.25,
+                {"sidbEdit1", "1200.25"},
+                "SalNum",
+                1200.25,
                 QList<Shown>{{"TotalNum", "sidbEdit2"}} + ContributionResults};
     if (window == QLatin1String("frmCarAll1 deemed"))
         return {QStringLiteral("Text3"),
-                {{"silgEdit1", "200000"}, {"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"},
-                 {"silgEdit5", "15000"}},
-                {"silgEdit5", "12000"}, "mta07", 12000,
-                {{"tadeduction", "numDeductionClaim"}, {"MBD", "numBusinessDistance"}, {"mpd", "numPrivateDistance"},
-                 {"MTD", "numTotalDistance"}, {"cv", "numFixedCost"}, {"fce", "numFixedCostPerKm"},
-                 {"fc", "numFuelRate"}, {"mc", "numMaintenanceRate"}, {"tatc", "numTotalRate"}}};
+                {{"silgEdit1", "200000"}, {"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"}, {"silgEdit5", "15000"}},
+                {"silgEdit5", "12000"},
+                "mta07",
+                12000,
+                {{"tadeduction", "numDeductionClaim"},
+                 {"MBD", "numBusinessDistance"},
+                 {"mpd", "numPrivateDistance"},
+                 {"MTD", "numTotalDistance"},
+                 {"cv", "numFixedCost"},
+                 {"fce", "numFixedCostPerKm"},
+                 {"fc", "numFuelRate"},
+                 {"mc", "numMaintenanceRate"},
+                 {"tatc", "numTotalRate"}}};
     if (window == QLatin1String("frmCarAll1 actual"))
         return {QStringLiteral("Text3"),
-                {{"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"}, {"silgEdit5", "15000"},
-                 {"silgEdit6", "20000"}, {"silgEdit7", "5000"}},
-                {"silgEdit6", "26000"}, "mta08", 26000,
-                {{"tadeduction", "numActualDeductionClaim"}, {"totcost", "numActualTotalCosts"},
-                 {"pu", "numActualPrivateUse"}, {"MBD", "numActualBusinessKm"}, {"mpd", "numActualPrivateKm"},
+                {{"silgEdit2", "60000"}, {"silgEdit3", "40000"}, {"silgEdit4", "10000"}, {"silgEdit5", "15000"}, {"silgEdit6", "20000"}, {"silgEdit7", "5000"}},
+                {"silgEdit6", "26000"},
+                "mta08",
+                26000,
+                {{"tadeduction", "numActualDeductionClaim"},
+                 {"totcost", "numActualTotalCosts"},
+                 {"pu", "numActualPrivateUse"},
+                 {"MBD", "numActualBusinessKm"},
+                 {"mpd", "numActualPrivateKm"},
                  {"MTD", "numActualTotalKm"}}};
     if (window == QLatin1String("frmCarComparison"))
         return {QStringLiteral("Text2"),
-                {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}, {"silgEdit9", "60000"}, {"silgEdit10", "40000"},
-                 {"silgEdit11", "10000"}, {"silgEdit12", "15000"}},
-                {"silgEdit3", "250000"}, "CarVal", 250000,
-                {{"PTComit", "silgEdit2"}, {"TaxAmount", "silgEdit4"}, {"TaxAmount2", "silgEdit5"},
-                 {"TaxComit1", "silgEdit6"}, {"TaxComit2", "silgEdit7"}, {"TaxComit3", "silgEdit19"}}};
+                {{"silgEdit1", "300000"}, {"silgEdit3", "200000"}, {"silgEdit9", "60000"}, {"silgEdit10", "40000"}, {"silgEdit11", "10000"}, {"silgEdit12", "15000"}},
+                {"silgEdit3", "250000"},
+                "CarVal",
+                250000,
+                {{"PTComit", "silgEdit2"},
+                 {"TaxAmount", "silgEdit4"},
+                 {"TaxAmount2", "silgEdit5"},
+                 {"TaxComit1", "silgEdit6"},
+                 {"TaxComit2", "silgEdit7"},
+                 {"TaxComit3", "silgEdit19"}}};
     if (window == QLatin1String("frmCompCar"))
         return {QStringLiteral("Text2"),
                 {{"silgEdit1", "200000"}, {"silgEdit3", "12"}},
-                {"silgEdit1", "300000"}, "FBCC1", 300000,
+                {"silgEdit1", "300000"},
+                "FBCC1",
+                300000,
                 {{"FBANS1", "sidbEdit1(0)"}, {"FBANS2", "sidbEdit1(1)"}}};
     // The second salary leaves a benefit below the rent, which shows as 0.
     if (window == QLatin1String("frmCompHouse"))
         return {QStringLiteral("Text2"),
                 {{"silgEdit1", "200000"}, {"silgEdit2", "3"}, {"silgEdit3", "5000"}, {"silgEdit4", "12"}},
-                {"silgEdit1", "40000"}, "Salary", 40000,
+                {"silgEdit1", "40000"},
+                "Salary",
+                40000,
                 {{"Amount", "sidbEdit1"}}};
     return {};  // no case: the test fails
 }
@@ -171,7 +201,7 @@ QStringList PrintedFigures(const QString& text)
     return figures;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(SalaryPackageKind)
 Q_DECLARE_METATYPE(Typing)
@@ -193,8 +223,8 @@ private slots:
         QTest::addColumn<QString>("window");
         // Every window of the calculator list; some in more than one way.
         const QHash<QString, QStringList> ways{{"frmMonthly", {"", " Afrikaans"}},
-                                                {"frmDaily", {" Afrikaans"}},
-                                                {"frmCarAll1", {" deemed", " actual"}}};
+                                               {"frmDaily", {" Afrikaans"}},
+                                               {"frmCarAll1", {" deemed", " actual"}}};
         for (const QString& name : CalculatorWindowNames())
             for (const QString& way : ways.value(name, {QString()}))
                 QTest::newRow(qPrintable(name + way)) << name + way;
@@ -244,10 +274,9 @@ private slots:
         const QStringList page = PrintedFigures(OpenPreviews().first()->document().toRawText());
         for (const Shown& shown : printCase.results) {
             const auto* field = Child<NumberField>(*calculator, QLatin1String(shown.windowField));
-            const QString figure = FormatReportAmount(db.field(table, QLatin1String(shown.recordField)).toDouble(),
-                                                      field->decimals());
+            const QString figure = FormatReportAmount(db.field(table, QLatin1String(shown.recordField)).toDouble(), field->decimals());
             QVERIFY2(page.contains(figure), qPrintable(QStringLiteral("%1 is not printed as %2 (the window shows %3)")
-                                                              .arg(QLatin1String(shown.recordField), figure, field->text())));
+                                                           .arg(QLatin1String(shown.recordField), figure, field->text())));
         }
 
         // What was shown when it printed is the calculation of the inputs it printed.
@@ -306,7 +335,7 @@ private slots:
 
         const ReportPreview* preview = view(true);
         QVERIFY2(preview && messages.messages.isEmpty(), qPrintable(messages.lastText()));
-        QVERIFY(preview->pageCount() > printoutPages);  // a long working goes on over more pages
+        QVERIFY(preview->pageCount() > printoutPages);                                 // a long working goes on over more pages
         const QString text = preview->document().toPlainText().remove(QChar(0x00AD));  // the soft hyphens of long words
         QVERIFY2(text.startsWith(printout), "the printout's own pages come first");
         qsizetype at = text.indexOf(QStringLiteral("\n") + heading + u'\n', printout.size());
@@ -327,7 +356,8 @@ private slots:
         if (afrikaans) {
             const QString page = text.mid(at);
             QVERIFY(!page.contains(QRegularExpression(QStringLiteral("\\bWVF\\b|\\bSITE\\b|\\d,\\d"))));
-            QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("\\b(Monthly|Weekly|Daily|Annual|Working)\\b"))), qPrintable(page.left(300)));
+            QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("\\b(Monthly|Weekly|Daily|Annual|Working)\\b"))),
+                     qPrintable(page.left(300)));
         }
         for (const WorkingStep& step : steps->working().steps()) {
             const QString what = asPrinted(step.what.shown(afrikaans));
@@ -356,10 +386,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("why");
-        QTest::newRow("travel without km readings after a comparison")
-            << "frmCarAll1 deemed" << NothingPrintedWithoutDeemedInputs;
-        QTest::newRow("travel with business km 0 after a deemed claim")
-            << "frmCarAll1 business km 0" << NothingPrintedWithoutDeemedInputs;
+        QTest::newRow("travel without km readings after a comparison") << "frmCarAll1 deemed" << NothingPrintedWithoutDeemedInputs;
+        QTest::newRow("travel with business km 0 after a deemed claim") << "frmCarAll1 business km 0" << NothingPrintedWithoutDeemedInputs;
         QTest::newRow("comparison without a taxable income") << "frmCarComparison" << NothingPrintedWithoutTaxableIncome;
     }
     void nothingShownPrintsNothing()
@@ -415,13 +443,14 @@ private slots:
         QTest::addColumn<QString>("lastTax");  // what the window shows again
         QTest::newRow("gross-up: benefits above the net")
             << SalaryPackageKind::TavrinMon << QList<Typing>{} << QList<Typing>{{"numNetMonSalReq", "1000"}, {"numTravAll", "5000"}}
-            << "Fringe benefits more than salary required!" << "0.00";
+            << "Fringe benefits more than salary required!"
+            << "0.00";
         QTest::newRow("gross-up annual: net to 0")
             << SalaryPackageKind::TavrinAnn << QList<Typing>{{"numAge", "40"}, {"numNetMonSalReq", "240000"}}
             << QList<Typing>{{"numNetMonSalReq", "0"}} << NothingPrintedWithoutAmount(true) << "59056.20";
         QTest::newRow("forward monthly: package to 0")
-            << SalaryPackageKind::MorvelMon << QList<Typing>{{"numNetMonSalReq", "30000"}}
-            << QList<Typing>{{"numNetMonSalReq", "0"}} << NothingPrintedWithoutAmount(false) << "6636.67";
+            << SalaryPackageKind::MorvelMon << QList<Typing>{{"numNetMonSalReq", "30000"}} << QList<Typing>{{"numNetMonSalReq", "0"}}
+            << NothingPrintedWithoutAmount(false) << "6636.67";
     }
     void failedCalculationPrintsNothing()
     {

@@ -102,7 +102,7 @@ QList<ReportPreview*> OpenPreviews()
     return previews;
 }
 
-} // namespace
+}  // namespace
 
 class ReportEngineTest : public QObject {
     Q_OBJECT
@@ -141,8 +141,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "Net monthly salary required 1 234 567.89";
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "Total package amount 1 234 567.89 98 765.40";
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt"
+                                    << "Net monthly salary required 1 234 567.89";
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt"
+                                    << "Total package amount 1 234 567.89 98 765.40";
     }
     void filledTemplateHoldsTheRecordWithTheNameEscaped()
     {
@@ -175,19 +177,30 @@ private slots:
         SalaryPackagePrintValues grossUp;
         SalaryPackagePrintValues forward;
         forward.direction = SalaryPackagePrintValues::Direction::Forward;
-        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), grossUp);
-        QTest::newRow("Morvel.rpt") << "Morvel.rpt" << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), forward);
-        QTest::newRow("Annual.rpt") << "Annual.rpt" << "IRP5Ann" << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::English);
-        QTest::newRow("Monthly.rpt") << "Monthly.rpt" << "IRP5Mon" << MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
-        QTest::newRow("Weekly.rpt") << "Weekly.rpt" << "IRP5Week" << WeeklyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
-        QTest::newRow("Daily.rpt") << "Daily.rpt" << "IRP5Day" << DailyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
-        QTest::newRow("compcar.rpt") << "compcar.rpt" << "compcar" << CompCarRecord({}, QString());
+        QTest::newRow("Tavrin.rpt") << "Tavrin.rpt"
+                                    << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), grossUp);
+        QTest::newRow("Morvel.rpt") << "Morvel.rpt"
+                                    << "SalPackage" << SalaryPackageRecord(CurrentTaxYear(), forward);
+        QTest::newRow("Annual.rpt") << "Annual.rpt"
+                                    << "IRP5Ann" << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("Monthly.rpt") << "Monthly.rpt"
+                                     << "IRP5Mon" << MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("Weekly.rpt") << "Weekly.rpt"
+                                    << "IRP5Week" << WeeklyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("Daily.rpt") << "Daily.rpt"
+                                   << "IRP5Day" << DailyRecord(CurrentTaxYear(), {}, ReportLanguage::English);
+        QTest::newRow("compcar.rpt") << "compcar.rpt"
+                                     << "compcar" << CompCarRecord({}, QString());
         TravelStore actual;
         actual.slot(1).AccurateRecord = 1;
-        QTest::newRow("caeprk.rpt") << "caeprk.rpt" << "traveldeduction" << TravelDeductionRecord(CurrentTaxYear(), actual, {});
-        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt" << "traveldeduction" << TravelDeductionRecord(CurrentTaxYear(), {}, {});
-        QTest::newRow("CarComp.rpt") << "CarComp.rpt" << "CarComparison" << CarComparisonRecord({}, {}, {}, QString());
-        QTest::newRow("comphosE.rpt") << "comphosE.rpt" << "CompHouse" << CompHouseRecord({}, QString());
+        QTest::newRow("caeprk.rpt") << "caeprk.rpt"
+                                    << "traveldeduction" << TravelDeductionRecord(CurrentTaxYear(), actual, {});
+        QTest::newRow("caepnrk.rpt") << "caepnrk.rpt"
+                                     << "traveldeduction" << TravelDeductionRecord(CurrentTaxYear(), {}, {});
+        QTest::newRow("CarComp.rpt") << "CarComp.rpt"
+                                     << "CarComparison" << CarComparisonRecord({}, {}, {}, QString());
+        QTest::newRow("comphosE.rpt") << "comphosE.rpt"
+                                      << "CompHouse" << CompHouseRecord({}, QString());
     }
     void everyTagOfATemplateIsAFieldItsPrintWrites()
     {
@@ -215,9 +228,15 @@ private slots:
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QString>("stated");
         QTest::addColumn<QString>("programs");
-        QTest::newRow("monthly") << "monthly" << "Taxable part (75%)" << "Taxable part (80%)";
-        QTest::newRow("company car") << "company car" << "The taxable value is 3% of" << "The taxable value is 2.5% of";
-        QTest::newRow("company house") << "company house" << "the salary less R 25 000" << "the salary less R 20 000";
+        QTest::newRow("monthly") << "monthly"
+                                 << "Taxable part (75%)"
+                                 << "Taxable part (80%)";
+        QTest::newRow("company car") << "company car"
+                                     << "The taxable value is 3% of"
+                                     << "The taxable value is 2.5% of";
+        QTest::newRow("company house") << "company house"
+                                       << "the salary less R 25 000"
+                                       << "the salary less R 20 000";
     }
     void printoutStatesTheYearItWasCalculatedFor()
     {
@@ -228,10 +247,9 @@ private slots:
         year.TravelTaxableShare = 0.75;
         year.CarBenefitRate = 0.03;
         year.HouseSalaryExemption = 25000;
-        const Printout printout =
-            calculator == "monthly"       ? MonthlyPrintout(year, {}, ReportLanguage::English, ReportDestination::Window)
-            : calculator == "company car" ? CompCarPrintout(year, {}, QString(), ReportDestination::Window)
-                                          : CompHousePrintout(year, {}, QString(), ReportDestination::Window);
+        const Printout printout = calculator == "monthly" ? MonthlyPrintout(year, {}, ReportLanguage::English, ReportDestination::Window)
+                                  : calculator == "company car" ? CompCarPrintout(year, {}, QString(), ReportDestination::Window)
+                                                                : CompHousePrintout(year, {}, QString(), ReportDestination::Window);
         const ReportFill fill = RenderPrintout(printout.request, printout.record);
         QVERIFY2(fill.error.isEmpty(), qPrintable(fill.error));
         const QString text = QString(fill.html).replace(QChar(0x00A0), u' ').replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
@@ -250,8 +268,7 @@ private slots:
         const ReportFill afrikaans = RenderWorkingPage(working, QStringLiteral("Monthly"), QString(), ReportLanguage::Afrikaans,
                                                        QStringLiteral("16/12/2026"));
         QVERIFY2(afrikaans.error.isEmpty(), qPrintable(afrikaans.error));
-        QVERIFY(afrikaans.html.contains(QStringLiteral("Vaardigheids") + soft + QStringLiteral("ontwikkelings") + soft
-                                        + QStringLiteral("heffing")));
+        QVERIFY(afrikaans.html.contains(QStringLiteral("Vaardigheids") + soft + QStringLiteral("ontwikkelings") + soft + QStringLiteral("heffing")));
         const ReportFill english = RenderWorkingPage(working, QStringLiteral("Monthly"), QString(), ReportLanguage::English,
                                                      QStringLiteral("16/12/2026"));
         QVERIFY(english.html.contains(QStringLiteral("Skills development levy")));
@@ -273,9 +290,12 @@ private slots:
     {
         QTest::addColumn<QString>("content");  // empty: no file at all
         QTest::addColumn<QString>("problem");
-        QTest::newRow("missing") << "" << "the file does not exist";
-        QTest::newRow("no table line") << "<html>{{TPName}}</html>" << "its first line does not name its table";
-        QTest::newRow("broken tag") << "<!-- table: SalPackage -->\n<p>{{#has_TPName}}</p>" << "Unclosed section";
+        QTest::newRow("missing") << ""
+                                 << "the file does not exist";
+        QTest::newRow("no table line") << "<html>{{TPName}}</html>"
+                                       << "its first line does not name its table";
+        QTest::newRow("broken tag") << "<!-- table: SalPackage -->\n<p>{{#has_TPName}}</p>"
+                                    << "Unclosed section";
     }
     void unusableTemplateIsNamedAndNothingStarts()
     {
@@ -344,8 +364,7 @@ private slots:
     void exportsThePrintout()
     {
         TempDataFolder folder;
-        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), QStringLiteral("Tavrin2011 Monthly"), ReportDestination::Window},
-                                   Statement, nullptr));
+        QVERIFY(ReportEngine().run({Template("Tavrin.rpt"), QStringLiteral("Tavrin2011 Monthly"), ReportDestination::Window}, Statement, nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
 
@@ -358,8 +377,7 @@ private slots:
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         // One A4 page (595 x 842 points); the text in the page is what the preview shows.
         QCOMPARE(bytes.count(QByteArray("/Type /Page\n")), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]"))
-                    .match(QString::fromLatin1(bytes)).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]")).match(QString::fromLatin1(bytes)).hasMatch());
         QVERIFY(preview->document().toPlainText().contains(QStringLiteral("1 234 567.89")));
 
         const QString htmlPath = folder.file(QStringLiteral("statement.html"));
@@ -395,8 +413,7 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         QCOMPARE(bytes.count(QByteArray("/Type /Page\n")), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]"))
-                    .match(QString::fromLatin1(bytes)).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]")).match(QString::fromLatin1(bytes)).hasMatch());
 
         const QString nowhere = folder.file(QStringLiteral("no/such/folder/straight.pdf"));
         QVERIFY(ExportPrintout(request, Statement, nowhere).contains(nowhere));
@@ -437,13 +454,12 @@ private slots:
                                    << AnnualRecord(CurrentTaxYear(), {}, ReportLanguage::Afrikaans) << "Annual - J Smith";
         SalaryPackagePrintValues package;
         package.name = QStringLiteral("<b>J & Smith</b>");
-        QTest::newRow("salary package") << SalaryPackageRequest(CurrentTaxYear(), package, window) << SalaryPackageRecord(CurrentTaxYear(), package)
-                                        << "Tavrin2011 Monthly - <b>J & Smith</b>";
+        QTest::newRow("salary package") << SalaryPackageRequest(CurrentTaxYear(), package, window)
+                                        << SalaryPackageRecord(CurrentTaxYear(), package) << "Tavrin2011 Monthly - <b>J & Smith</b>";
         QTest::newRow("no name") << BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyHouse, window, "  ") << CompHouseRecord({}, "  ")
                                  << "Company House";
-        QTest::newRow("name with a tab and a line break")
-            << BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyCar, window, "J\tSmith\n") << CompCarRecord({}, "J\tSmith\n")
-            << "Company Motor Vehicle - J Smith";
+        QTest::newRow("name with a tab and a line break") << BenefitRequest(CurrentTaxYear(), BenefitReport::CompanyCar, window, "J\tSmith\n")
+                                                          << CompCarRecord({}, "J\tSmith\n") << "Company Motor Vehicle - J Smith";
     }
     void printoutIsTitledByReportAndEmployee()
     {
@@ -481,16 +497,20 @@ private slots:
     {
         QTest::addColumn<QString>("employee");
         QTest::addColumn<QString>("suggested");
-        QTest::newRow("name") << "J Smith" << "Monthly - J Smith.pdf";
-        QTest::newRow("no name") << "" << "Monthly.pdf";
-        QTest::newRow("characters no file name holds") << "A/B: C*?" << "Monthly - A_B_ C__.pdf";
+        QTest::newRow("name") << "J Smith"
+                              << "Monthly - J Smith.pdf";
+        QTest::newRow("no name") << ""
+                                 << "Monthly.pdf";
+        QTest::newRow("characters no file name holds") << "A/B: C*?"
+                                                       << "Monthly - A_B_ C__.pdf";
     }
     void exportSuggestsReportAndEmployee()
     {
         QFETCH(QString, employee);
         TempDataFolder folder;
         const ExportAnswer answer{QString(), QString()};  // cancelled: nothing written
-        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, employee),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window,
+                                                    ReportLanguage::English, employee),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
@@ -507,23 +527,29 @@ private slots:
         QTest::addColumn<QString>("linkTo");  // when given, what the typed name is made a link to
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("said");
-        QTest::newRow("the settings") << "@data/Settings.db" << "" << PdfType << "it is the database Settings.db of the data folder";
-        QTest::newRow("a link to the settings") << "@other/rates.pdf" << "@data/Settings.db" << PdfType
-                                                << "it is the database Settings.db of the data folder";
-        QTest::newRow("a link to the report database") << "@other/r.html" << "@data/Crysprin.db" << HtmlType
-                                                       << "it is the database Crysprin.db of the data folder";
-        QTest::newRow("a template") << "@program/Monthly.rpt" << "" << PdfType << "Monthly.rpt is one of the program's own files";
-        QTest::newRow("a new file of another type in the program's folder")
-            << "@program/notes.txt" << "" << PdfType << "ends in .txt";
-        QTest::newRow("a link to a template") << "@other/m.pdf" << "@program/Monthly.rpt" << PdfType
+        QTest::newRow("the settings") << "@data/Settings.db"
+                                      << "" << PdfType << "it is the database Settings.db of the data folder";
+        QTest::newRow("a link to the settings") << "@other/rates.pdf"
+                                                << "@data/Settings.db" << PdfType << "it is the database Settings.db of the data folder";
+        QTest::newRow("a link to the report database") << "@other/r.html"
+                                                       << "@data/Crysprin.db" << HtmlType << "it is the database Crysprin.db of the data folder";
+        QTest::newRow("a template") << "@program/Monthly.rpt"
+                                    << "" << PdfType << "Monthly.rpt is one of the program's own files";
+        QTest::newRow("a new file of another type in the program's folder") << "@program/notes.txt"
+                                                                            << "" << PdfType << "ends in .txt";
+        QTest::newRow("a link to a template") << "@other/m.pdf"
+                                              << "@program/Monthly.rpt" << PdfType
                                               << "Monthly.rpt is one of the program's own files in the program's folder";
-        QTest::newRow("the help file") << "@program/tavrin2011.html" << "" << HtmlType
-                                       << "tavrin2011.html is one of the program's own files";
-        QTest::newRow("a dangling link") << "@other/gone.pdf" << "@other/none/gone.pdf" << PdfType << "which does not exist";
-        QTest::newRow("odt name, PDF type") << "@other/x.odt" << "" << PdfType
-                                            << "ends in .odt, but the file type chosen is PDF document (*.pdf)";
-        QTest::newRow("pdf name, web page type") << "@other/x.pdf" << "" << HtmlType << "ends in .pdf, but the file type chosen is Web";
-        QTest::newRow("a type the viewer does not write") << "@other/x.txt" << "" << PdfType << "ends in .txt";
+        QTest::newRow("the help file") << "@program/tavrin2011.html"
+                                       << "" << HtmlType << "tavrin2011.html is one of the program's own files";
+        QTest::newRow("a dangling link") << "@other/gone.pdf"
+                                         << "@other/none/gone.pdf" << PdfType << "which does not exist";
+        QTest::newRow("odt name, PDF type") << "@other/x.odt"
+                                            << "" << PdfType << "ends in .odt, but the file type chosen is PDF document (*.pdf)";
+        QTest::newRow("pdf name, web page type") << "@other/x.pdf"
+                                                 << "" << HtmlType << "ends in .pdf, but the file type chosen is Web";
+        QTest::newRow("a type the viewer does not write") << "@other/x.txt"
+                                                          << "" << PdfType << "ends in .txt";
     }
     void exportRefusesWithAMessage()
     {
@@ -547,7 +573,8 @@ private slots:
             before << Bytes(file);
         const QStringList othersBefore = QDir(other.path()).entryList(QDir::Files | QDir::System);
 
-        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window,
+                                                    ReportLanguage::English, "J Smith"),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
@@ -591,7 +618,8 @@ private slots:
         QFETCH(QByteArray, start);
         TempDataFolder folder;
         QTemporaryDir other;
-        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window,
+                                                    ReportLanguage::English, "J Smith"),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);
@@ -608,7 +636,8 @@ private slots:
     {
         TempDataFolder folder;
         const QString path = Template(QStringLiteral("export-%1.pdf").arg(QCoreApplication::applicationPid()).toLatin1().constData());
-        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window, ReportLanguage::English, "J Smith"),
+        QVERIFY(ReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Window,
+                                                    ReportLanguage::English, "J Smith"),
                                    MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr));
         ReportPreview* preview = OpenPreviews().value(0);
         QVERIFY(preview);

@@ -17,15 +17,33 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("textField");
         QTest::addColumn<QString>("numberField");
-        QTest::newRow("SalPackage") << "SalPackage" << "PlusCompCar2" << "TotCostComp";
-        QTest::newRow("IRP5Ann") << "IRP5Ann" << "EOE" << "PAYENum";
-        QTest::newRow("IRP5Mon") << "IRP5Mon" << "SDL" << "TravTwo";
-        QTest::newRow("IRP5Week") << "IRP5Week" << "EDateNum" << "UIFEMPRNum";
-        QTest::newRow("IRP5Day") << "IRP5Day" << "Total" << "SDLNum";
-        QTest::newRow("compcar") << "compcar" << "FBCC3" << "FBANS2";
-        QTest::newRow("traveldeduction") << "traveldeduction" << "DateEnd" << "CARNO";
-        QTest::newRow("CarComparison") << "CarComparison" << "YesNo" << "TaxComit3";
-        QTest::newRow("CompHouse") << "CompHouse" << "Power" << "Amount";
+        QTest::newRow("SalPackage") << "SalPackage"
+                                    << "PlusCompCar2"
+                                    << "TotCostComp";
+        QTest::newRow("IRP5Ann") << "IRP5Ann"
+                                 << "EOE"
+                                 << "PAYENum";
+        QTest::newRow("IRP5Mon") << "IRP5Mon"
+                                 << "SDL"
+                                 << "TravTwo";
+        QTest::newRow("IRP5Week") << "IRP5Week"
+                                  << "EDateNum"
+                                  << "UIFEMPRNum";
+        QTest::newRow("IRP5Day") << "IRP5Day"
+                                 << "Total"
+                                 << "SDLNum";
+        QTest::newRow("compcar") << "compcar"
+                                 << "FBCC3"
+                                 << "FBANS2";
+        QTest::newRow("traveldeduction") << "traveldeduction"
+                                         << "DateEnd"
+                                         << "CARNO";
+        QTest::newRow("CarComparison") << "CarComparison"
+                                       << "YesNo"
+                                       << "TaxComit3";
+        QTest::newRow("CompHouse") << "CompHouse"
+                                   << "Power"
+                                   << "Amount";
     }
     void everyTableHoldsOneBlankRecord()
     {
@@ -74,8 +92,12 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("badField");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("unknown field last") << "compcar" << "NoSuchField" << "table compcar has no field NoSuchField";
-        QTest::newRow("unknown table") << "NoSuchTable" << "" << "it has no table NoSuchTable";
+        QTest::newRow("unknown field last") << "compcar"
+                                            << "NoSuchField"
+                                            << "table compcar has no field NoSuchField";
+        QTest::newRow("unknown table") << "NoSuchTable"
+                                       << ""
+                                       << "it has no table NoSuchTable";
     }
     void failedWriteLeavesThePreviousRecordWhole()
     {
@@ -84,8 +106,7 @@ private slots:
         QFETCH(QString, problem);
         TempDataFolder folder;
         const ReportRecordStore store(ReportDbPath());
-        QCOMPARE(store.write(QStringLiteral("compcar"), {{QStringLiteral("TPName"), QStringLiteral("First")},
-                                                         {QStringLiteral("FBCC1"), 150000.0}}),
+        QCOMPARE(store.write(QStringLiteral("compcar"), {{QStringLiteral("TPName"), QStringLiteral("First")}, {QStringLiteral("FBCC1"), 150000.0}}),
                  QString());
         ReportRecord second{{QStringLiteral("TPName"), QStringLiteral("Second")}, {QStringLiteral("FBCC1"), 99.0}};
         if (!badField.isEmpty())
@@ -105,8 +126,7 @@ private slots:
             const ReportDbFixture db(ReportDbPath());
             QVERIFY(db.exec(QStringLiteral("DELETE FROM CompHouse")));
         }
-        const QString error = ReportRecordStore(ReportDbPath())
-                                  .write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
+        const QString error = ReportRecordStore(ReportDbPath()).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
         QVERIFY2(error.contains(QStringLiteral("table CompHouse has no record")), qPrintable(error));
         QCOMPARE(ReportDbFixture(ReportDbPath()).recordCount(QStringLiteral("CompHouse")), 0);
     }
@@ -115,8 +135,7 @@ private slots:
     {
         TempDataFolder folder;
         QVERIFY(QFile::remove(ReportDbPath()));
-        const QString error = ReportRecordStore(ReportDbPath())
-                                  .write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
+        const QString error = ReportRecordStore(ReportDbPath()).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
         QCOMPARE(error, QStringLiteral("The report database \"%1\" could not be used: the file does not exist.").arg(ReportDbPath()));
         QVERIFY(!QFileInfo::exists(ReportDbPath()));
     }
@@ -127,8 +146,7 @@ private slots:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Pay roll #1 %20 ?x")));
         const QString path = folder.file(QStringLiteral("Pay roll #1 %20 ?x/Crysprin.db"));
         QVERIFY(QFile::copy(ReportDbPath(), path));
-        QCOMPARE(ReportRecordStore(path).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("Y")}}),
-                 QString());
+        QCOMPARE(ReportRecordStore(path).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("Y")}}), QString());
         QCOMPARE(ReportDbFixture(path).field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QStringLiteral("Y"));
         const QString elsewhere = folder.file(QStringLiteral("Pay roll #1 %20 ?x/Other.db"));
         QVERIFY(!ReportRecordStore(elsewhere).write(QStringLiteral("CompHouse"), {}).isEmpty());
@@ -139,8 +157,7 @@ private slots:
     {
         TempDataFolder folder;
         QVERIFY(QFile(ReportDbPath()).setPermissions(QFileDevice::ReadOwner));
-        const QString error = ReportRecordStore(ReportDbPath())
-                                  .write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
+        const QString error = ReportRecordStore(ReportDbPath()).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
         QFile(ReportDbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY2(error.contains(ReportDbPath()) && error.contains(QStringLiteral("read-only")), qPrintable(error));
         QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QString());
@@ -151,8 +168,7 @@ private slots:
         TempDataFolder folder;
         const ReportDbFixture other(ReportDbPath());
         QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        const QString error = ReportRecordStore(ReportDbPath())
-                                  .write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
+        const QString error = ReportRecordStore(ReportDbPath()).write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("X")}});
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
         QVERIFY2(error.contains(ReportDbPath()) && error.contains(QStringLiteral("locked")), qPrintable(error));
         QCOMPARE(other.field(QStringLiteral("CompHouse"), QStringLiteral("TPName")).toString(), QString());

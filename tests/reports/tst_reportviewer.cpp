@@ -60,7 +60,7 @@ void PressThroughAccessibility(const ReportPreview& preview, const char* action)
     QFAIL("no button for the action");
 }
 
-} // namespace
+}  // namespace
 
 class TestReportViewer : public QObject {
     Q_OBJECT
@@ -131,9 +131,12 @@ private slots:
     {
         QTest::addColumn<QString>("target");  // in the data folder
         QTest::addColumn<QString>("said");
-        QTest::newRow("the report database") << "Crysprin.db" << "it is the database Crysprin.db of the data folder";
-        QTest::newRow("the settings") << "Settings.db" << "it is the database Settings.db of the data folder";
-        QTest::newRow("a printout") << "printed.pdf" << "";
+        QTest::newRow("the report database") << "Crysprin.db"
+                                             << "it is the database Crysprin.db of the data folder";
+        QTest::newRow("the settings") << "Settings.db"
+                                      << "it is the database Settings.db of the data folder";
+        QTest::newRow("a printout") << "printed.pdf"
+                                    << "";
     }
     void printToAFileFollowsTheRule()
     {
@@ -146,9 +149,9 @@ private slots:
         SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
         SharedPrinter().setOutputFileName(path);  // as Printer Setup's "print to file" leaves it
         MessageRecorder messages;
-        const bool printed = SharedReportEngine().run(
-            PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly, ReportDestination::Printer, ReportLanguage::English, "J Smith"),
-            MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr);
+        const bool printed = SharedReportEngine().run(PayPeriodRequest(CurrentTaxYear(), PayPeriodReport::Monthly,
+                                                                       ReportDestination::Printer, ReportLanguage::English, "J Smith"),
+                                                      MonthlyRecord(CurrentTaxYear(), {}, ReportLanguage::English), nullptr);
         ForgetPrintFile(SharedPrinter());
         QCOMPARE(messages.messages.size(), 1);
         if (said.isEmpty()) {

@@ -50,7 +50,7 @@ double Number(const ReportDbFixture& db, const QString& field)
     return db.field(Table, field).toDouble();
 }
 
-} // namespace
+}  // namespace
 
 class SalaryPackagePrintPanelTest : public QObject {
     Q_OBJECT
@@ -73,16 +73,20 @@ private slots:
         QTest::addColumn<QString>("salaryText");
         QTest::addColumn<double>("costToComp");
         QTest::addColumn<QString>("title");
-        QTest::newRow("frmTavrinMon") << SalaryPackageKind::TavrinMon << "10000" << "Tavrin Salary Package Calculation : Monthly"
+        QTest::newRow("frmTavrinMon") << SalaryPackageKind::TavrinMon << "10000"
+                                      << "Tavrin Salary Package Calculation : Monthly"
                                       << "Net monthly salary required" << 4321.0
                                       << "Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help";
-        QTest::newRow("frmTavrinAnn") << SalaryPackageKind::TavrinAnn << "120000" << "Tavrin Salary Package Calculation : Annual"
+        QTest::newRow("frmTavrinAnn") << SalaryPackageKind::TavrinAnn << "120000"
+                                      << "Tavrin Salary Package Calculation : Annual"
                                       << "Net annual salary required" << 4321.0
                                       << "Tavrin2011 Annual - To export printout click on the suitcase button or goto Pellix Help";
-        QTest::newRow("frmMorvelMon") << SalaryPackageKind::MorvelMon << "10000" << "Morvel Salary Package Calculation : Monthly"
+        QTest::newRow("frmMorvelMon") << SalaryPackageKind::MorvelMon << "10000"
+                                      << "Morvel Salary Package Calculation : Monthly"
                                       << "Net monthly salary required" << 10000.0
                                       << "Morvel2011 Monthly - To export printout click on the suitcase button or goto Pellix Help";
-        QTest::newRow("frmMorvelAnn") << SalaryPackageKind::MorvelAnn << "120000" << "Morvel Salary Package Calculation : Annual"
+        QTest::newRow("frmMorvelAnn") << SalaryPackageKind::MorvelAnn << "120000"
+                                      << "Morvel Salary Package Calculation : Annual"
                                       << "Net annual salary required" << 120000.0
                                       << "Morvel2011 Annual - To export printout click on the suitcase button or goto Pellix Help";
     }
@@ -179,8 +183,7 @@ private slots:
             QCOMPARE(Number(db, "ODedNumCC" + n), costs[row]);
         }
         QCOMPARE(Text(db, QStringLiteral("PlusCompCar1")), QStringLiteral("(plus a 'once-off' cost of R 250000"));
-        QCOMPARE(Text(db, QStringLiteral("PlusCompCar2")),
-                 QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
+        QCOMPARE(Text(db, QStringLiteral("PlusCompCar2")), QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
 
         // No other expenses, no directive, a car cost: the rows, the heading and the note go.
         for (int row = 0; row < 4; ++row)
@@ -300,8 +303,7 @@ private slots:
         v.TotalCostToCompany = 31;
         using Direction = SalaryPackagePrintValues::Direction;
         using Period = SalaryPackagePrintValues::Period;
-        const SalaryPackagePrintValues forward =
-            SalaryPackagePrintValuesFrom(v, Direction::Forward, Period::Annual, QStringLiteral("Zoë"), 32);
+        const SalaryPackagePrintValues forward = SalaryPackagePrintValuesFrom(v, Direction::Forward, Period::Annual, QStringLiteral("Zoë"), 32);
         QCOMPARE(forward.direction, Direction::Forward);
         QCOMPARE(forward.period, Period::Annual);
         QCOMPARE(forward.name, QStringLiteral("Zoë"));

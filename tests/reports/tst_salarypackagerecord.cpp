@@ -70,7 +70,7 @@ double Number(const ReportDbFixture& db, const QString& field)
     return value.isValid() ? value.toDouble() : -1;
 }
 
-} // namespace
+}  // namespace
 
 class SalaryPackageRecordTest : public QObject {
     Q_OBJECT
@@ -84,14 +84,15 @@ private slots:
 
     void fieldsAreWrittenInOrder()
     {
-        const QStringList order{
-            "MonAnn", "TPName", "TPAge", "MonAnnSal", "NetMonSal", "CostToComp", "CompCar", "CompCarCC", "TravAll",
-            "TravAllCC", "MedAidCont", "MedAidContCC", "PMems", "AddBens", "TaxFreeMedPrint", "OtherTaxFB",
-            "OtherTaxFBCC", "PenDeduct", "PenDeductCC", "ProvDeduct", "ProvDeductCC", "RADirective", "RADeduct",
-            "MedDeduct", "UIFCont", "UIFContCC", "SkillLevy", "TaxDeduct", "PrinMembers", "BenMembers", "OEXPTXT",
-            "ODedTxt0", "ODedR0", "ODedNum0", "ODedNumCC0", "ODedTxt1", "ODedR1", "ODedNum1", "ODedNumCC1",
-            "ODedTxt2", "ODedR2", "ODedNum2", "ODedNumCC2", "ODedTxt3", "ODedR3", "ODedNum3", "ODedNumCC3", "GSal",
-            "TotCostComp", "PlusCompCar1", "PlusCompCar2"};
+        const QStringList order{"MonAnn",      "TPName",       "TPAge",           "MonAnnSal",   "NetMonSal",    "CostToComp",
+                                "CompCar",     "CompCarCC",    "TravAll",         "TravAllCC",   "MedAidCont",   "MedAidContCC",
+                                "PMems",       "AddBens",      "TaxFreeMedPrint", "OtherTaxFB",  "OtherTaxFBCC", "PenDeduct",
+                                "PenDeductCC", "ProvDeduct",   "ProvDeductCC",    "RADirective", "RADeduct",     "MedDeduct",
+                                "UIFCont",     "UIFContCC",    "SkillLevy",       "TaxDeduct",   "PrinMembers",  "BenMembers",
+                                "OEXPTXT",     "ODedTxt0",     "ODedR0",          "ODedNum0",    "ODedNumCC0",   "ODedTxt1",
+                                "ODedR1",      "ODedNum1",     "ODedNumCC1",      "ODedTxt2",    "ODedR2",       "ODedNum2",
+                                "ODedNumCC2",  "ODedTxt3",     "ODedR3",          "ODedNum3",    "ODedNumCC3",   "GSal",
+                                "TotCostComp", "PlusCompCar1", "PlusCompCar2"};
         QStringList forward;
         for (const ReportField& field : SalaryPackageRecord(CurrentTaxYear(), Sample(Direction::Forward, Period::Annual)))
             forward << field.name;
@@ -109,17 +110,17 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("salaryText");
         QTest::addColumn<QString>("title");
-        QTest::newRow("frmTavrinMon") << Direction::GrossUp << Period::Monthly
-                                      << "Tavrin Salary Package Calculation : Monthly" << "Net monthly salary required"
+        QTest::newRow("frmTavrinMon") << Direction::GrossUp << Period::Monthly << "Tavrin Salary Package Calculation : Monthly"
+                                      << "Net monthly salary required"
                                       << "Tavrin2011 Monthly - To export printout click on the suitcase button or goto Pellix Help";
-        QTest::newRow("frmTavrinAnn") << Direction::GrossUp << Period::Annual
-                                      << "Tavrin Salary Package Calculation : Annual" << "Net annual salary required"
+        QTest::newRow("frmTavrinAnn") << Direction::GrossUp << Period::Annual << "Tavrin Salary Package Calculation : Annual"
+                                      << "Net annual salary required"
                                       << "Tavrin2011 Annual - To export printout click on the suitcase button or goto Pellix Help";
-        QTest::newRow("frmMorvelMon") << Direction::Forward << Period::Monthly
-                                      << "Morvel Salary Package Calculation : Monthly" << "Net monthly salary required"
+        QTest::newRow("frmMorvelMon") << Direction::Forward << Period::Monthly << "Morvel Salary Package Calculation : Monthly"
+                                      << "Net monthly salary required"
                                       << "Morvel2011 Monthly - To export printout click on the suitcase button or goto Pellix Help";
-        QTest::newRow("frmMorvelAnn") << Direction::Forward << Period::Annual
-                                      << "Morvel Salary Package Calculation : Annual" << "Net annual salary required"
+        QTest::newRow("frmMorvelAnn") << Direction::Forward << Period::Annual << "Morvel Salary Package Calculation : Annual"
+                                      << "Net annual salary required"
                                       << "Morvel2011 Annual - To export printout click on the suitcase button or goto Pellix Help";
     }
     void eachWindowPrintsItsHeadingTemplateAndTitle()
@@ -180,13 +181,11 @@ private slots:
         QTest::addColumn<QList<double>>("amounts");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QList<bool>>("printed");
-        QTest::newRow("500, 0, 250, 0") << QList<double>{500, 0, 250, 0} << "Other Expenses :"
-                                        << QList<bool>{true, false, true, false};
+        QTest::newRow("500, 0, 250, 0") << QList<double>{500, 0, 250, 0} << "Other Expenses :" << QList<bool>{true, false, true, false};
         QTest::newRow("all 0") << QList<double>{0, 0, 0, 0} << "" << QList<bool>{false, false, false, false};
-        QTest::newRow("negative row, positive total") << QList<double>{-100, 300, 0, 0.01} << "Other Expenses :"
-                                                      << QList<bool>{false, true, false, true};
-        QTest::newRow("total not above 0") << QList<double>{-300, 300, 0, 0} << ""
-                                           << QList<bool>{false, false, false, false};
+        QTest::newRow("negative row, positive total")
+            << QList<double>{-100, 300, 0, 0.01} << "Other Expenses :" << QList<bool>{false, true, false, true};
+        QTest::newRow("total not above 0") << QList<double>{-300, 300, 0, 0} << "" << QList<bool>{false, false, false, false};
     }
     void otherExpenseRows()
     {
@@ -236,11 +235,11 @@ private slots:
         QTest::addColumn<QString>("plus2");
         QTest::addColumn<QString>("directive");
         const QString sentence = QStringLiteral("for the company car and this does not include fuel, maintenance etc).");
-        QTest::newRow("no once-off, No") << 0.0 << true << 0.0 << "" << "" << "No";
-        QTest::newRow("whole once-off, Yes") << 150000.0 << false << 2.0
-                                             << "(plus a 'once-off' cost of R 150000" << sentence << "Yes";
-        QTest::newRow("cents once-off") << 1234567.5 << true << 1.0
-                                        << "(plus a 'once-off' cost of R 1234567.5" << sentence << "No";
+        QTest::newRow("no once-off, No") << 0.0 << true << 0.0 << ""
+                                         << ""
+                                         << "No";
+        QTest::newRow("whole once-off, Yes") << 150000.0 << false << 2.0 << "(plus a 'once-off' cost of R 150000" << sentence << "Yes";
+        QTest::newRow("cents once-off") << 1234567.5 << true << 1.0 << "(plus a 'once-off' cost of R 1234567.5" << sentence << "No";
     }
     void textsOfTheRecord()
     {

@@ -49,12 +49,11 @@ QString PreviewText()
                                 : QStringLiteral("%1 previews").arg(previews.size());
 }
 
-const QStringList CommonFields{"TPName", "CARNO", "mta01", "mta04", "mta05", "mta06", "mta07",
-                               "tadeduction", "MTD", "MBD", "mpd"};
+const QStringList CommonFields{"TPName", "CARNO", "mta01", "mta04", "mta05", "mta06", "mta07", "tadeduction", "MTD", "MBD", "mpd"};
 const QStringList ActualFields{"mta08", "mta09", "mta10", "mta11", "mta12", "mta13", "totcost", "pu"};
 const QStringList DeemedFields{"mta03", "mta14", "cv", "fce", "fc", "mc", "tatc", "FCDet", "MCDet", "DateStart", "DateEnd"};
 
-} // namespace
+}  // namespace
 
 class TravelPrintTest : public QObject {
     Q_OBJECT
@@ -124,9 +123,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
         const QString pellix = QStringLiteral(" - To export printout click on the suitcase button or goto Pellix Help");
-        QTest::newRow("accurate record") << BenefitReport::TravelActualCost << "caeprk.rpt" << "Car Allowance" + pellix;
-        QTest::newRow("no accurate record") << BenefitReport::TravelDeemedCost << "caepnrk.rpt" << "Car Allowance" + pellix;
-        QTest::newRow("comparison") << BenefitReport::CarComparison << "CarComp.rpt" << "Car Comparison" + pellix;
+        QTest::newRow("accurate record") << BenefitReport::TravelActualCost << "caeprk.rpt"
+                                         << "Car Allowance" + pellix;
+        QTest::newRow("no accurate record") << BenefitReport::TravelDeemedCost << "caepnrk.rpt"
+                                            << "Car Allowance" + pellix;
+        QTest::newRow("comparison") << BenefitReport::CarComparison << "CarComp.rpt"
+                                    << "Car Comparison" + pellix;
     }
     void requests()
     {
@@ -148,7 +150,7 @@ private slots:
         QVERIFY(ShowActive(window));
         Type(window, "Text1", QStringLiteral("Polo 1.4"));
         TypeWorkedCase(window);
-        Click(window, "Check2");  // maintenance not included
+        Click(window, "Check2");                             // maintenance not included
         Type(window, "silgEdit5", QStringLiteral("12000"));  // typed, not calculated
         QVERIFY(!Child(window, "Frame1")->isVisible());
 
@@ -238,7 +240,7 @@ private slots:
         const QString page = PreviewText();
         QVERIFY2(page.contains(QStringLiteral("ACCURATE RECORD KEPT")), qPrintable(page));
         QVERIFY(page.contains(QStringLiteral("Total costs R 32 100 ")));  // in whole rand, as the window shows it
-        QVERIFY(!page.contains(QStringLiteral("150 000")));  // the other method's figures are not shown
+        QVERIFY(!page.contains(QStringLiteral("150 000")));               // the other method's figures are not shown
     }
 
     // No hourglass on this window; a failure is shown and the panel goes.

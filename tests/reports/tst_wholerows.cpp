@@ -61,7 +61,7 @@ int PageOf(const QTextDocument& pages, const QTextTableCell& cell)
     return static_cast<int>(rect.top() / pages.pageSize().height());
 }
 
-} // namespace
+}  // namespace
 
 class WholeRowsTest : public QObject {
     Q_OBJECT

@@ -25,7 +25,7 @@ SalaryPackageValues TenThousand()
     return values;
 }
 
-} // namespace
+}  // namespace
 
 class ForwardTest : public QObject {
     Q_OBJECT
@@ -250,17 +250,14 @@ private slots:
         QTest::addColumn<double>("grossSalary");
         const double rate = current.IncomeTaxBands[0].ratePercent;
         // 1 200 a year less rebate: 100 more tax a month; 0.82 S + 755 first passes 10 000 at 11 275.
-        QTest::newRow("rebate") << 9060.0 << current.RaLimitRate << current.TravelTaxableShare << rate << 1500.0
-                                << 703.0 << 96.0 << 11275.0;
+        QTest::newRow("rebate") << 9060.0 << current.RaLimitRate << current.TravelTaxableShare << rate << 1500.0 << 703.0 << 96.0 << 11275.0;
         // Limit C 25 % of 10 000 = 2 500, 1 000 more R/A: 180 less tax; the gross-up has no R/A.
-        QTest::newRow("limit C rate") << current.PrimaryRebate << 0.25 << current.TravelTaxableShare << rate << 2500.0
-                                      << 423.0 << 96.0 << 11153.0;
+        QTest::newRow("limit C rate") << current.PrimaryRebate << 0.25 << current.TravelTaxableShare << rate << 2500.0 << 423.0 << 96.0 << 11153.0;
         // Half the allowance taxed: 600 less income, 108 less tax, UIF on 9 000.
-        QTest::newRow("travel share") << current.PrimaryRebate << current.RaLimitRate << 0.5 << rate << 1500.0 << 495.0
-                                      << 90.0 << 11153.0;
+        QTest::newRow("travel share") << current.PrimaryRebate << current.RaLimitRate << 0.5 << rate << 1500.0 << 495.0 << 90.0 << 11153.0;
         // 20 % on 97 200 = 19 440: (19 440 - 10 260) / 12; 0.8 S + 855 first passes 10 000 at 11 432.
-        QTest::newRow("first band rate") << current.PrimaryRebate << current.RaLimitRate << current.TravelTaxableShare
-                                         << 20.0 << 1500.0 << 765.0 << 96.0 << 11432.0;
+        QTest::newRow("first band rate") << current.PrimaryRebate << current.RaLimitRate << current.TravelTaxableShare << 20.0 << 1500.0
+                                         << 765.0 << 96.0 << 11432.0;
     }
     void calculationsReadTheYearTheyAreHanded()
     {

@@ -41,7 +41,7 @@ double TakeHomeAt(SalaryPackageValues values, PackagePeriod period, double salar
     return GrossUpPass(CurrentTaxYear(), values, setup);
 }
 
-} // namespace
+}  // namespace
 
 class GrossUpTest : public QObject {
     Q_OBJECT
@@ -58,10 +58,10 @@ private slots:
         QTest::addColumn<double>("tax");
         QTest::addColumn<double>("uif");
         QTest::addColumn<double>("skillsLevy");
-        QTest::newRow("monthly 10 000") << PackagePeriod::Monthly << 10000.0 << 12215.0 << 9999.319 << 10000.0775 << 916.125
-                                        << 1221.5 << 1178.7975 << 120.0 << 112.98875;
-        QTest::newRow("annual 120 000") << PackagePeriod::Annual << 120000.0 << 146579.0 << 119999.413 << 120000.1715
-                                        << 10993.425 << 14657.9 << 14145.4035 << 1440.0 << 1355.85575;
+        QTest::newRow("monthly 10 000") << PackagePeriod::Monthly << 10000.0 << 12215.0 << 9999.319 << 10000.0775 << 916.125 << 1221.5
+                                        << 1178.7975 << 120.0 << 112.98875;
+        QTest::newRow("annual 120 000") << PackagePeriod::Annual << 120000.0 << 146579.0 << 119999.413 << 120000.1715 << 10993.425
+                                        << 14657.9 << 14145.4035 << 1440.0 << 1355.85575;
     }
     void workedCases()
     {
@@ -129,12 +129,9 @@ private slots:
         QTest::addColumn<double>("ra");
         QTest::addColumn<int>("outcome");
         QTest::newRow("no net") << 0.0 << 0.0 << 0.0 << 0.0 << int(GrossUpOutcome::NoNetRequired);
-        QTest::newRow("allowance one rand above the net") << 5000.0 << 5001.0 << 0.0 << 0.0
-                                                          << int(GrossUpOutcome::FringeBenefitsExceedNet);
-        QTest::newRow("other expenses above the net") << 5000.0 << 3000.0 << 2000.5 << 0.0
-                                                      << int(GrossUpOutcome::FringeBenefitsExceedNet);
-        QTest::newRow("R/A amount makes up the difference") << 5000.0 << 5400.0 << 0.0 << 400.0
-                                                           << int(GrossUpOutcome::Calculated);
+        QTest::newRow("allowance one rand above the net") << 5000.0 << 5001.0 << 0.0 << 0.0 << int(GrossUpOutcome::FringeBenefitsExceedNet);
+        QTest::newRow("other expenses above the net") << 5000.0 << 3000.0 << 2000.5 << 0.0 << int(GrossUpOutcome::FringeBenefitsExceedNet);
+        QTest::newRow("R/A amount makes up the difference") << 5000.0 << 5400.0 << 0.0 << 400.0 << int(GrossUpOutcome::Calculated);
     }
     void failuresLeaveTheLastResults()
     {

@@ -96,31 +96,25 @@ bool SameBits(double fast, double reference, const char* name, int index)
 {
     if (std::bit_cast<std::uint64_t>(fast) == std::bit_cast<std::uint64_t>(reference))
         return true;
-    QTest::qFail(qPrintable(QStringLiteral("case %1: %2 is %3, the search gives %4")
-                             .arg(index)
-                             .arg(QLatin1String(name))
-                             .arg(fast, 0, 'g', 17)
-                             .arg(reference, 0, 'g', 17)),
-                 __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable(
+            QStringLiteral("case %1: %2 is %3, the search gives %4").arg(index).arg(QLatin1String(name)).arg(fast, 0, 'g', 17).arg(reference, 0, 'g', 17)),
+        __FILE__, __LINE__);
     return false;
 }
 
 // Runs both on copies of the same values and compares everything they write.
-void CompareRuns(const SalaryPackageValues& start, PackagePeriod period, double searchLimit, int index,
-                 SalaryPackageValues* after = nullptr)
+void CompareRuns(const SalaryPackageValues& start, PackagePeriod period, double searchLimit, int index, SalaryPackageValues* after = nullptr)
 {
     SalaryPackageValues fast = start;
     SalaryPackageValues reference = start;
     const GrossUpOutcome fastOutcome = CalcGrossUp(CurrentTaxYear(), fast, period, searchLimit);
     const GrossUpOutcome referenceOutcome = CalcGrossUpRandByRand(CurrentTaxYear(), reference, period, searchLimit);
     if (fastOutcome != referenceOutcome)
-        QFAIL(qPrintable(QStringLiteral("case %1: outcome %2, the search gives %3")
-                             .arg(index)
-                             .arg(int(fastOutcome))
-                             .arg(int(referenceOutcome))));
+        QFAIL(qPrintable(QStringLiteral("case %1: outcome %2, the search gives %3").arg(index).arg(int(fastOutcome)).arg(int(referenceOutcome))));
     QCOMPARE(fast.CalcFailed, reference.CalcFailed);
-#define COMPARE_FIELD(field)                                                                                        \
-    if (!SameBits(fast.field, reference.field, #field, index))                                                      \
+#define COMPARE_FIELD(field)                                                                                                               \
+    if (!SameBits(fast.field, reference.field, #field, index))                                                                             \
     return
     COMPARE_FIELD(GrossSearch);
     COMPARE_FIELD(RaDeduction);
@@ -142,7 +136,7 @@ void CompareRuns(const SalaryPackageValues& start, PackagePeriod period, double 
         *after = reference;
 }
 
-} // namespace
+}  // namespace
 
 class GrossUpReferenceTest : public QObject {
     Q_OBJECT

@@ -22,7 +22,7 @@ void Calculate(const QWidget& window)
 // Far more than these runs take now, far less than trying every rand took.
 constexpr qint64 QuickMilliseconds = 500;
 
-} // namespace
+}  // namespace
 
 class GrossUpWindowLimitsTest : public QObject {
     Q_OBJECT

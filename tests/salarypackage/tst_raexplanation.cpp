@@ -38,8 +38,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("monthly pension 400") << PackagePeriod::Monthly << 400.0 << (3500.0 - 400 * 12) / 12
                                              << "ie: R 3 500 - R4 800.00 = - R1 300.00";
-        QTest::newRow("annual pension 2 000") << PackagePeriod::Annual << 2000.0 << 1500.0
-                                              << "ie: R 3 500 - R2 000.00 = R1 500.00";
+        QTest::newRow("annual pension 2 000") << PackagePeriod::Annual << 2000.0 << 1500.0 << "ie: R 3 500 - R2 000.00 = R1 500.00";
         QTest::newRow("exactly the limit") << PackagePeriod::Annual << 3500.0 << 0.0 << "ie: R 3 500 - R3 500.00 = R0.00";
         QTest::newRow("before any calculation") << PackagePeriod::Monthly << 0.0 << 0.0 << "ie: R 3 500 - R0.00 = R0.00";
     }

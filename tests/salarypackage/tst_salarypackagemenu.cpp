@@ -20,10 +20,18 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
-        QTest::newRow("gross-up monthly") << "mnuTavrinMon" << "frmTavrinMon" << "Tavrin : Monthly Calculation";
-        QTest::newRow("gross-up annual") << "mnuTavrinAnn" << "frmTavrinAnn" << "Tavrin : Annual Calculation";
-        QTest::newRow("forward monthly") << "mnuMorvelMon" << "frmMorvelMon" << "Morvel : Monthly Calculation";
-        QTest::newRow("forward annual") << "mnuMorvelAnn" << "frmMorvelAnn" << "Morvel : Annual Calculation";
+        QTest::newRow("gross-up monthly") << "mnuTavrinMon"
+                                          << "frmTavrinMon"
+                                          << "Tavrin : Monthly Calculation";
+        QTest::newRow("gross-up annual") << "mnuTavrinAnn"
+                                         << "frmTavrinAnn"
+                                         << "Tavrin : Annual Calculation";
+        QTest::newRow("forward monthly") << "mnuMorvelMon"
+                                         << "frmMorvelMon"
+                                         << "Morvel : Monthly Calculation";
+        QTest::newRow("forward annual") << "mnuMorvelAnn"
+                                        << "frmMorvelAnn"
+                                        << "Morvel : Annual Calculation";
     }
     void menuItemsOpenTheirWindows()
     {

@@ -48,7 +48,7 @@ SetupRecord StoredSettings()
     return SettingsStore(SettingsDbPath()).read().record;
 }
 
-} // namespace
+}  // namespace
 
 class SalaryPackageWindowTest : public QObject {
     Q_OBJECT
@@ -63,14 +63,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("amountCaption");
         QTest::addColumn<QString>("totalCaption");
-        QTest::newRow("gross-up monthly") << SalaryPackageKind::TavrinMon << "frmTavrinMon" << "Tavrin : Monthly Calculation"
-                                          << "Net monthly salary required" << "Gross salary";
-        QTest::newRow("gross-up annual") << SalaryPackageKind::TavrinAnn << "frmTavrinAnn" << "Tavrin : Annual Calculation"
-                                         << "Net annual salary required" << "Gross salary";
-        QTest::newRow("forward monthly") << SalaryPackageKind::MorvelMon << "frmMorvelMon" << "Morvel : Monthly Calculation"
-                                         << "Total package amount" << "Net salary(take-home)";
-        QTest::newRow("forward annual") << SalaryPackageKind::MorvelAnn << "frmMorvelAnn" << "Morvel : Annual Calculation"
-                                        << "Total package amount" << "Net salary(take-home)";
+        QTest::newRow("gross-up monthly") << SalaryPackageKind::TavrinMon << "frmTavrinMon"
+                                          << "Tavrin : Monthly Calculation"
+                                          << "Net monthly salary required"
+                                          << "Gross salary";
+        QTest::newRow("gross-up annual") << SalaryPackageKind::TavrinAnn << "frmTavrinAnn"
+                                         << "Tavrin : Annual Calculation"
+                                         << "Net annual salary required"
+                                         << "Gross salary";
+        QTest::newRow("forward monthly") << SalaryPackageKind::MorvelMon << "frmMorvelMon"
+                                         << "Morvel : Monthly Calculation"
+                                         << "Total package amount"
+                                         << "Net salary(take-home)";
+        QTest::newRow("forward annual") << SalaryPackageKind::MorvelAnn << "frmMorvelAnn"
+                                        << "Morvel : Annual Calculation"
+                                        << "Total package amount"
+                                        << "Net salary(take-home)";
     }
     void opensWithItsCaptionsAndTheStoredRates()
     {
@@ -118,9 +126,11 @@ private slots:
         QTest::addColumn<SalaryPackageKind>("kind");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("closeKey");  // how the Setup panel is left
-        QTest::addColumn<bool>("deepFolder");  // the message names a long path
-        QTest::newRow("gross-up monthly, Escape") << SalaryPackageKind::TavrinMon << "10000" << "Escape" << false;
-        QTest::newRow("forward annual, close button, deep folder") << SalaryPackageKind::MorvelAnn << "240000" << "cmdSetupClose" << true;
+        QTest::addColumn<bool>("deepFolder");   // the message names a long path
+        QTest::newRow("gross-up monthly, Escape") << SalaryPackageKind::TavrinMon << "10000"
+                                                  << "Escape" << false;
+        QTest::newRow("forward annual, close button, deep folder") << SalaryPackageKind::MorvelAnn << "240000"
+                                                                   << "cmdSetupClose" << true;
     }
     void unreadableSettingsRefuseToCalculate()
     {
@@ -242,15 +252,21 @@ private slots:
         QTest::addColumn<SalaryPackageKind>("kind");
         QTest::addColumn<QString>("breakage");
         QTest::addColumn<QString>("badField");
-        QTest::addColumn<QString>("held");   // as the note says it
+        QTest::addColumn<QString>("held");  // as the note says it
         QTest::addColumn<QString>("range");
-        QTest::addColumn<double>("shown");   // in the bad field: the rate a new store starts with
-        QTest::newRow("gross-up monthly, UIF limit")
-            << SalaryPackageKind::TavrinMon << "UIFLimit = 5000000" << "numUIFLimit" << "5000000" << "0 to 999999" << 12478.0;
-        QTest::newRow("forward annual, provident rate")
-            << SalaryPackageKind::MorvelAnn << "ProvCont = 250" << "numProvContPerc" << "250" << "0 to 100" << 0.0;
-        QTest::newRow("gross-up annual, empty skills levy")
-            << SalaryPackageKind::TavrinAnn << "SkillLevy = NULL" << "numSkillPercent" << "nothing" << "0 to 100" << 1.0;
+        QTest::addColumn<double>("shown");  // in the bad field: the rate a new store starts with
+        QTest::newRow("gross-up monthly, UIF limit") << SalaryPackageKind::TavrinMon << "UIFLimit = 5000000"
+                                                     << "numUIFLimit"
+                                                     << "5000000"
+                                                     << "0 to 999999" << 12478.0;
+        QTest::newRow("forward annual, provident rate") << SalaryPackageKind::MorvelAnn << "ProvCont = 250"
+                                                        << "numProvContPerc"
+                                                        << "250"
+                                                        << "0 to 100" << 0.0;
+        QTest::newRow("gross-up annual, empty skills levy") << SalaryPackageKind::TavrinAnn << "SkillLevy = NULL"
+                                                            << "numSkillPercent"
+                                                            << "nothing"
+                                                            << "0 to 100" << 1.0;
     }
     void oneBadStoredRateKeepsTheOthers()
     {
@@ -353,12 +369,15 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("refusal");
         const QString takes = QStringLiteral(": a text of at most %1 characters, no control or text-direction characters; ");
-        QTest::newRow("description, line break") << "txtOtherDet(0)" << "Cell\nphone"
+        QTest::newRow("description, line break") << "txtOtherDet(0)"
+                                                 << "Cell\nphone"
                                                  << "Other expense 1 details" + takes.arg(255) + "it holds a control character";
         QTest::newRow("description, override") << "txtOtherDet(2)" << QStringLiteral("\u202Elive")
                                                << "Other expense 3 details" + takes.arg(255)
                                                       + "it holds a character that changes the direction of the text";
-        QTest::newRow("name, tab") << "Text1" << "J\tSmith" << "Taxpayer's name" + takes.arg(50) + "it holds a control character";
+        QTest::newRow("name, tab") << "Text1"
+                                   << "J\tSmith"
+                                   << "Taxpayer's name" + takes.arg(50) + "it holds a control character";
     }
     void descriptionsTakeTheCommandLinesCharacters()
     {
@@ -411,8 +430,7 @@ private slots:
 
     void enterInAFieldCalculates()
     {
-        SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10},
-                                               {SetupField::UIFLimit, 12000}});
+        SettingsStore(SettingsDbPath()).write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10}, {SetupField::UIFLimit, 12000}});
         SalaryPackageWindow& window = fixture_.open(SalaryPackageKind::TavrinMon);
         MessageRecorder& messages = fixture_.messages();
         TypeInto(Field(window, "numAge"), "40");
@@ -577,10 +595,12 @@ private slots:
         QTest::addColumn<QString>("lineA");
         QTest::addColumn<QString>("lineC");
         // Pension 10 % of the salary (package less allowance); limit C 15 % of the allowance.
-        QTest::newRow("monthly pension 400") << SalaryPackageKind::MorvelMon << "5000" << "1000"
+        QTest::newRow("monthly pension 400") << SalaryPackageKind::MorvelMon << "5000"
+                                             << "1000"
                                              << "ie: R 3 500 - R4 800.00 = - R1 300.00"
                                              << "ie: R 12 000.00 X 15% = R1 800.00";
-        QTest::newRow("annual pension 2 000") << SalaryPackageKind::MorvelAnn << "30000" << "10000"
+        QTest::newRow("annual pension 2 000") << SalaryPackageKind::MorvelAnn << "30000"
+                                              << "10000"
                                               << "ie: R 3 500 - R2 000.00 = R1 500.00"
                                               << "ie: R 10 000.00 X 15% = R1 500.00";
     }

@@ -68,10 +68,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("ok");
         QTest::addColumn<int>("key");
-        QTest::newRow("About box, Return") << "frmAbout" << "Command1" << int(Qt::Key_Return);
-        QTest::newRow("About box, Enter") << "frmAbout" << "Command1" << int(Qt::Key_Enter);
-        QTest::newRow("hint, Return") << "frmF1" << "CSCmdBtn1" << int(Qt::Key_Return);
-        QTest::newRow("hint, Enter") << "frmF1" << "CSCmdBtn1" << int(Qt::Key_Enter);
+        QTest::newRow("About box, Return") << "frmAbout"
+                                           << "Command1" << int(Qt::Key_Return);
+        QTest::newRow("About box, Enter") << "frmAbout"
+                                          << "Command1" << int(Qt::Key_Enter);
+        QTest::newRow("hint, Return") << "frmF1"
+                                      << "CSCmdBtn1" << int(Qt::Key_Return);
+        QTest::newRow("hint, Enter") << "frmF1"
+                                     << "CSCmdBtn1" << int(Qt::Key_Enter);
     }
     void enterPressesTheFocusedOk()
     {

@@ -67,7 +67,7 @@ QWidget* OpenPanel(const QWidget* window)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // The twelve calculator windows as a screen reader and automation see them, and their keys
 // inside the main window.
@@ -154,10 +154,13 @@ private slots:
         if ((frame->width() > viewport->width() && main.width() >= screen.width())
             || (frame->height() > viewport->height() && main.height() >= screen.height()))
             QSKIP("the screen is smaller than the window");
-        QVERIFY2(viewport->rect().contains(frame->geometry()),
-                 qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 in a client area of %5x%6")
-                                .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
-                                .arg(viewport->width()).arg(viewport->height())));
+        QVERIFY2(viewport->rect().contains(frame->geometry()), qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 in a client area of %5x%6")
+                                                                              .arg(frame->x())
+                                                                              .arg(frame->y())
+                                                                              .arg(frame->width())
+                                                                              .arg(frame->height())
+                                                                              .arg(viewport->width())
+                                                                              .arg(viewport->height())));
         for (const char* name : {"cmdOk", "cmdCalculate", "cmdPrint"}) {
             const QWidget* button = Button(*frame->widget(), QLatin1String(name));
             QVERIFY2(viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size())), name);
@@ -208,14 +211,13 @@ private slots:
             QVERIFY2(!panels.isEmpty(), qPrintable(name));  // the print panel at least
             QList<QWidget*> named = panels;
             for (QWidget* widget : window->findChildren<QWidget*>()) {
-                if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
-                    || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget))
+                if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QAbstractButton*>(widget)
+                    || qobject_cast<QComboBox*>(widget))
                     named.append(widget);
             }
             for (QWidget* widget : named) {
                 QVERIFY2(!AnnouncedName(widget).trimmed().isEmpty(),
-                         qPrintable(QStringLiteral("%1 %2 (%3)").arg(name, widget->objectName(),
-                                                                    QLatin1String(widget->metaObject()->className()))));
+                         qPrintable(QStringLiteral("%1 %2 (%3)").arg(name, widget->objectName(), QLatin1String(widget->metaObject()->className()))));
             }
         }
     }
@@ -225,20 +227,48 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("accessible");
-        QTest::newRow("gross-up amount") << "frmTavrinMon" << "numNetMonSalReq" << "Net monthly salary required";
-        QTest::newRow("cost column") << "frmTavrinMon" << "numCCCompCar" << "Cost to company: Company car value";
-        QTest::newRow("double ampersand") << "frmTavrinAnn" << "numPMems" << "Principal member & first beneficiary";
-        QTest::newRow("other expense") << "frmMorvelMon" << "numOtherDet(1)" << "Other expense 2";
-        QTest::newRow("other expense cost") << "frmMorvelAnn" << "numOtherDetCC(3)" << "Cost to company: Other expense 4";
-        QTest::newRow("forward total") << "frmMorvelMon" << "numTotCostComp" << "Total cost to company";
-        QTest::newRow("setup panel") << "frmMonthly" << "numUIFLimit" << "UIF monthly limit";
-        QTest::newRow("print panel") << "frmWeekly" << "Text1" << "Employee name";
-        QTest::newRow("pay-period result") << "frmAnnual" << "numAns(1)" << "PAYE";
-        QTest::newRow("date") << "frmMonthly" << "dtMEndDate" << "End date";
-        QTest::newRow("padded caption") << "frmCarAll1" << "silgEdit7" << "Repairs/Maintenance";
-        QTest::newRow("company car") << "frmCompCar" << "silgEdit3" << "Period of use";
-        QTest::newRow("comparison") << "frmCarComparison" << "silgEdit1" << "Present taxable income";
-        QTest::newRow("house, rand sign") << "frmCompHouse" << "silgEdit1" << "Salary";
+        QTest::newRow("gross-up amount") << "frmTavrinMon"
+                                         << "numNetMonSalReq"
+                                         << "Net monthly salary required";
+        QTest::newRow("cost column") << "frmTavrinMon"
+                                     << "numCCCompCar"
+                                     << "Cost to company: Company car value";
+        QTest::newRow("double ampersand") << "frmTavrinAnn"
+                                          << "numPMems"
+                                          << "Principal member & first beneficiary";
+        QTest::newRow("other expense") << "frmMorvelMon"
+                                       << "numOtherDet(1)"
+                                       << "Other expense 2";
+        QTest::newRow("other expense cost") << "frmMorvelAnn"
+                                            << "numOtherDetCC(3)"
+                                            << "Cost to company: Other expense 4";
+        QTest::newRow("forward total") << "frmMorvelMon"
+                                       << "numTotCostComp"
+                                       << "Total cost to company";
+        QTest::newRow("setup panel") << "frmMonthly"
+                                     << "numUIFLimit"
+                                     << "UIF monthly limit";
+        QTest::newRow("print panel") << "frmWeekly"
+                                     << "Text1"
+                                     << "Employee name";
+        QTest::newRow("pay-period result") << "frmAnnual"
+                                           << "numAns(1)"
+                                           << "PAYE";
+        QTest::newRow("date") << "frmMonthly"
+                              << "dtMEndDate"
+                              << "End date";
+        QTest::newRow("padded caption") << "frmCarAll1"
+                                        << "silgEdit7"
+                                        << "Repairs/Maintenance";
+        QTest::newRow("company car") << "frmCompCar"
+                                     << "silgEdit3"
+                                     << "Period of use";
+        QTest::newRow("comparison") << "frmCarComparison"
+                                    << "silgEdit1"
+                                    << "Present taxable income";
+        QTest::newRow("house, rand sign") << "frmCompHouse"
+                                          << "silgEdit1"
+                                          << "Salary";
     }
     void namesReadAsTheCaptions()
     {
@@ -259,18 +289,42 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("nameBox");
-        QTest::newRow("Tavrin monthly") << "frmTavrinMon" << "numAge" << "Text1";
-        QTest::newRow("Tavrin annual") << "frmTavrinAnn" << "numAge" << "Text1";
-        QTest::newRow("Morvel monthly") << "frmMorvelMon" << "numAge" << "Text1";
-        QTest::newRow("Morvel annual") << "frmMorvelAnn" << "numAge" << "Text1";
-        QTest::newRow("annual") << "frmAnnual" << "silgEdit1" << "Text1";
-        QTest::newRow("monthly") << "frmMonthly" << "silgEdit9" << "Text1";
-        QTest::newRow("weekly") << "frmWeekly" << "silgEdit14" << "Text1";
-        QTest::newRow("daily") << "frmDaily" << "silgEdit23" << "Text1";
-        QTest::newRow("travel allowance") << "frmCarAll1" << "Text1" << "Text3";
-        QTest::newRow("company car") << "frmCompCar" << "silgEdit1" << "Text2";
-        QTest::newRow("car comparison") << "frmCarComparison" << "silgEdit1" << "Text2";
-        QTest::newRow("company house") << "frmCompHouse" << "silgEdit1" << "Text2";
+        QTest::newRow("Tavrin monthly") << "frmTavrinMon"
+                                        << "numAge"
+                                        << "Text1";
+        QTest::newRow("Tavrin annual") << "frmTavrinAnn"
+                                       << "numAge"
+                                       << "Text1";
+        QTest::newRow("Morvel monthly") << "frmMorvelMon"
+                                        << "numAge"
+                                        << "Text1";
+        QTest::newRow("Morvel annual") << "frmMorvelAnn"
+                                       << "numAge"
+                                       << "Text1";
+        QTest::newRow("annual") << "frmAnnual"
+                                << "silgEdit1"
+                                << "Text1";
+        QTest::newRow("monthly") << "frmMonthly"
+                                 << "silgEdit9"
+                                 << "Text1";
+        QTest::newRow("weekly") << "frmWeekly"
+                                << "silgEdit14"
+                                << "Text1";
+        QTest::newRow("daily") << "frmDaily"
+                               << "silgEdit23"
+                               << "Text1";
+        QTest::newRow("travel allowance") << "frmCarAll1"
+                                          << "Text1"
+                                          << "Text3";
+        QTest::newRow("company car") << "frmCompCar"
+                                     << "silgEdit1"
+                                     << "Text2";
+        QTest::newRow("car comparison") << "frmCarComparison"
+                                        << "silgEdit1"
+                                        << "Text2";
+        QTest::newRow("company house") << "frmCompHouse"
+                                       << "silgEdit1"
+                                       << "Text2";
     }
     void opensWithTheKeyboardInItsFirstField()
     {
@@ -296,21 +350,39 @@ private slots:
     void tabGoesOnlyToControlsInSight_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("state");       // "", or the button or option pressed first
-        QTest::addColumn<QString>("from");        // then, from this control,
-        QTest::addColumn<QStringList>("tabs");    // Tab goes to these, in order
+        QTest::addColumn<QString>("state");     // "", or the button or option pressed first
+        QTest::addColumn<QString>("from");      // then, from this control,
+        QTest::addColumn<QStringList>("tabs");  // Tab goes to these, in order
         for (const QString& name : CalculatorWindowNames())
-            QTest::newRow(qPrintable(name)) << name << "" << "" << QStringList();
-        QTest::newRow("travel, deemed") << "frmCarAll1" << "Option3" << "silgEdit5"
-                                        << QStringList{"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12", "cmdOk"};
-        QTest::newRow("travel, actual") << "frmCarAll1" << "Option4" << "silgEdit10" << QStringList{"silgEdit11", "cmdOk"};
-        QTest::newRow("travel, print panel") << "frmCarAll1" << "cmdPrint" << "" << QStringList();
-        QTest::newRow("R/A panel") << "frmTavrinMon" << "cmdRAExpl" << "cmdRAOK" << QStringList{"numAge", "numNetMonSalReq"};
-        QTest::newRow("R/A panel, annual") << "frmMorvelAnn" << "cmdRAExpl" << "" << QStringList();
-        QTest::newRow("Setup panel") << "frmTavrinAnn" << "cmdSettings" << "" << QStringList();
-        QTest::newRow("pay-period Setup panel") << "frmMonthly" << "cmdSettings" << "" << QStringList();
-        QTest::newRow("pay-period print panel") << "frmWeekly" << "cmdPrint" << "" << QStringList();
-        QTest::newRow("comparison, actual") << "frmCarComparison" << "Option4" << "" << QStringList();
+            QTest::newRow(qPrintable(name)) << name << ""
+                                            << "" << QStringList();
+        QTest::newRow("travel, deemed") << "frmCarAll1"
+                                        << "Option3"
+                                        << "silgEdit5" << QStringList{"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12", "cmdOk"};
+        QTest::newRow("travel, actual") << "frmCarAll1"
+                                        << "Option4"
+                                        << "silgEdit10" << QStringList{"silgEdit11", "cmdOk"};
+        QTest::newRow("travel, print panel") << "frmCarAll1"
+                                             << "cmdPrint"
+                                             << "" << QStringList();
+        QTest::newRow("R/A panel") << "frmTavrinMon"
+                                   << "cmdRAExpl"
+                                   << "cmdRAOK" << QStringList{"numAge", "numNetMonSalReq"};
+        QTest::newRow("R/A panel, annual") << "frmMorvelAnn"
+                                           << "cmdRAExpl"
+                                           << "" << QStringList();
+        QTest::newRow("Setup panel") << "frmTavrinAnn"
+                                     << "cmdSettings"
+                                     << "" << QStringList();
+        QTest::newRow("pay-period Setup panel") << "frmMonthly"
+                                                << "cmdSettings"
+                                                << "" << QStringList();
+        QTest::newRow("pay-period print panel") << "frmWeekly"
+                                                << "cmdPrint"
+                                                << "" << QStringList();
+        QTest::newRow("comparison, actual") << "frmCarComparison"
+                                            << "Option4"
+                                            << "" << QStringList();
     }
     void tabGoesOnlyToControlsInSight()
     {

@@ -27,9 +27,9 @@ private slots:
         QTest::addColumn<MakeWindow>("make");
         QTest::addColumn<const CalculatorDescription*>("description");
         for (const CalculatorEntry& entry : CalculatorList())
-            QTest::newRow(entry.window.data())
-                << CalculatorWindowFactories().value(QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size())))
-                << &entry.description();
+            QTest::newRow(entry.window.data()) << CalculatorWindowFactories().value(
+                QString::fromUtf8(entry.window.data(), static_cast<qsizetype>(entry.window.size())))
+                                               << &entry.description();
     }
 
     void fieldsFollowTheDescription()
@@ -61,11 +61,8 @@ private slots:
                 QVERIFY2(field && field->maxLength() == input.maxLength, qPrintable(name));
                 break;
             }
-            case InputKind::Date:
-                QVERIFY2(qobject_cast<DateField*>(found.front()), qPrintable(name));
-                break;
-            case InputKind::Directive:
-                QFAIL(qPrintable(name + QStringLiteral(": a directive is a pair of option buttons")));
+            case InputKind::Date: QVERIFY2(qobject_cast<DateField*>(found.front()), qPrintable(name)); break;
+            case InputKind::Directive: QFAIL(qPrintable(name + QStringLiteral(": a directive is a pair of option buttons")));
             }
             ++fieldsChecked;
         }
@@ -82,11 +79,10 @@ private slots:
                     const QString name = QString::fromStdString(objectName);
                     const auto* field = window->findChild<NumberField*>(name);
                     QVERIFY2(field, qPrintable(name + QStringLiteral(": no field of that name")));
-                    QVERIFY2(field->decimals() == output.decimals,
-                             qPrintable(QStringLiteral("%1 (%2) shows %3 decimals, the description says %4")
-                                            .arg(name, QString::fromStdString(output.name))
-                                            .arg(field->decimals())
-                                            .arg(output.decimals)));
+                    QVERIFY2(field->decimals() == output.decimals, qPrintable(QStringLiteral("%1 (%2) shows %3 decimals, the description says %4")
+                                                                                  .arg(name, QString::fromStdString(output.name))
+                                                                                  .arg(field->decimals())
+                                                                                  .arg(output.decimals)));
                 }
             }
 

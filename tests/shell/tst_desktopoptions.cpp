@@ -11,7 +11,7 @@ namespace {
 // Where a test gives a folder that exists but holds no database.
 const QString EmptyFolder = QStringLiteral("EMPTY");
 
-} // namespace
+}  // namespace
 
 class DesktopOptionsTest : public QObject {
     Q_OBJECT
@@ -24,26 +24,25 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
         const QString offscreenPlatform = QStringLiteral("offscreen");
-        QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << false << QString() << 2
-                                                    << "tavrin2011: --bogus: not an option (see tavrin2011 --help)";
+        QTest::newRow("unknown option, no display")
+            << QStringList{"--bogus"} << false << QString() << 2 << "tavrin2011: --bogus: not an option (see tavrin2011 --help)";
         QTest::newRow("misspelt option, offscreen") << QStringList{"-platform", "offscreen", "--data-dri=/tmp"} << true << QString() << 2
                                                     << "tavrin2011: --data-dri=/tmp: not an option (did you mean --data-dir?)";
-        QTest::newRow("unknown option after Qt's, no display")
-            << QStringList{"-style", "fusion", "-reverse", "--session=x", "-x"} << false << QString() << 2
-            << "tavrin2011: -x: not an option";
-        QTest::newRow("Qt's options only, no display") << QStringList{"-style", "fusion", "--reverse"} << false << QString() << 1
-                                                       << "tavrin2011: no display";
-        QTest::newRow("unknown option, X named, no display") << QStringList{"-platform", "xcb", "--bogus"} << false << QString() << 2
-                                                             << "tavrin2011: --bogus: not an option";
-        QTest::newRow("unknown option, offscreen") << QStringList{"-platform", offscreenPlatform, "--bogus"} << true << QString()
-                                                   << 2 << "tavrin2011: --bogus: not an option";
+        QTest::newRow("unknown option after Qt's, no display") << QStringList{"-style", "fusion", "-reverse", "--session=x", "-x"} << false
+                                                               << QString() << 2 << "tavrin2011: -x: not an option";
+        QTest::newRow("Qt's options only, no display")
+            << QStringList{"-style", "fusion", "--reverse"} << false << QString() << 1 << "tavrin2011: no display";
+        QTest::newRow("unknown option, X named, no display")
+            << QStringList{"-platform", "xcb", "--bogus"} << false << QString() << 2 << "tavrin2011: --bogus: not an option";
+        QTest::newRow("unknown option, offscreen")
+            << QStringList{"-platform", offscreenPlatform, "--bogus"} << true << QString() << 2 << "tavrin2011: --bogus: not an option";
         QTest::newRow("missing --data-dir, offscreen")
             << QStringList{"-platform", offscreenPlatform, "--data-dir", "/nonexistent/tavrin"} << true << QString() << 1
             << "tavrin2011: The data folder \"/nonexistent/tavrin\" (named by --data-dir) does not exist.";
         QTest::newRow("--data-dir without Settings.db, offscreen")
             << QStringList{"-platform", offscreenPlatform, "--data-dir", EmptyFolder} << true << QString() << 1 << "holds no Settings.db";
-        QTest::newRow("missing TAVRIN_DATA_DIR, offscreen") << QStringList{"-platform", offscreenPlatform} << true
-                                                            << "/nonexistent/tavrin" << 1 << "(named by TAVRIN_DATA_DIR) does not exist";
+        QTest::newRow("missing TAVRIN_DATA_DIR, offscreen") << QStringList{"-platform", offscreenPlatform} << true << "/nonexistent/tavrin"
+                                                            << 1 << "(named by TAVRIN_DATA_DIR) does not exist";
     }
     void wrongCommandLinesAreRefused()
     {

@@ -71,7 +71,7 @@ HelpViewer* ShownHelpViewer()
             return viewer;
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -89,14 +89,35 @@ private slots:
                 rows << top->objectName() + u'=' + top->text();
             }
         }
-        const QStringList expected{
-            "mnuFile=&File", "  mnuNew=&Initialise All", "  mnuPayrollRun=Payroll &Run...", "  Space1=-", "  mnuPrinterSet=&Printer Setup", "  Space2=-",
-            "  mnuExit=E&xit", "mnuTavrin=&Tavrin", "  mnuTavrinMon=&Monthly", "  mnuTavrinAnn=&Annual",
-            "mnuMorvel=M&orvel", "  mnuMorvelMon=&Monthly", "  mnuMorvelAnn=&Annual", "mnuTaxCalc=&TaxCalcs",
-            "  mnuAnnual=&Annual", "  mnuMonthly=&Monthly", "  mnuWeekly=&Weekly", "  mnuDaily=&Daily",
-            "mnuCarCalcs=&Car Calculations", "  mnuCompCar=&Company car", "  mnuCarAll1=Car Allowance",
-            "  mnuCarComparison=Car Comparison", "mnuCompHouse=Co&mpany House", "mnuMSCalculator=&MS-Calculator",
-            "mnuHelp=&Help", "  mnuContents=C&ontents", "  mnuWorking=Show the &Working", "  Space3=-", "  mnuAbout=&About Tavrin2011..."};
+        const QStringList expected{"mnuFile=&File",
+                                   "  mnuNew=&Initialise All",
+                                   "  mnuPayrollRun=Payroll &Run...",
+                                   "  Space1=-",
+                                   "  mnuPrinterSet=&Printer Setup",
+                                   "  Space2=-",
+                                   "  mnuExit=E&xit",
+                                   "mnuTavrin=&Tavrin",
+                                   "  mnuTavrinMon=&Monthly",
+                                   "  mnuTavrinAnn=&Annual",
+                                   "mnuMorvel=M&orvel",
+                                   "  mnuMorvelMon=&Monthly",
+                                   "  mnuMorvelAnn=&Annual",
+                                   "mnuTaxCalc=&TaxCalcs",
+                                   "  mnuAnnual=&Annual",
+                                   "  mnuMonthly=&Monthly",
+                                   "  mnuWeekly=&Weekly",
+                                   "  mnuDaily=&Daily",
+                                   "mnuCarCalcs=&Car Calculations",
+                                   "  mnuCompCar=&Company car",
+                                   "  mnuCarAll1=Car Allowance",
+                                   "  mnuCarComparison=Car Comparison",
+                                   "mnuCompHouse=Co&mpany House",
+                                   "mnuMSCalculator=&MS-Calculator",
+                                   "mnuHelp=&Help",
+                                   "  mnuContents=C&ontents",
+                                   "  mnuWorking=Show the &Working",
+                                   "  Space3=-",
+                                   "  mnuAbout=&About Tavrin2011..."};
         QCOMPARE(rows, expected);
         QCOMPARE(main.windowTitle(), QStringLiteral("Tavrin 2011"));
         QCOMPARE(main.objectName(), QStringLiteral("MDIForm1"));
@@ -273,7 +294,8 @@ private slots:
         TempDataFolder folder;
         MainWindow main;
         int closings = 0;
-        main.registerCalculator(QStringLiteral("frmCompCar"), [&closings] { return MakeClosingWindow(QStringLiteral("frmCompCar"), closings); });
+        main.registerCalculator(QStringLiteral("frmCompCar"),
+                                [&closings] { return MakeClosingWindow(QStringLiteral("frmCompCar"), closings); });
         QVERIFY(ShowActive(main));
         main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
         QPointer<QWidget> first = main.findCalculator(QStringLiteral("frmCompCar"));
@@ -316,7 +338,7 @@ private slots:
                                 [&closings, largest] { return MakeClosingWindow(QStringLiteral("frmCompHouse"), closings, largest); });
         main.startUp(QTime(10, 36));
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QCOMPARE(closings, 0);  // measured, not opened
+        QCOMPARE(closings, 0);                                 // measured, not opened
         QVERIFY(main.width() >= 630 && main.height() >= 511);  // the designed size at least
         QVERIFY(main.screen()->availableGeometry().contains(main.frameGeometry()));
 
@@ -396,8 +418,7 @@ private slots:
         main.setHelpFilePath(QString());
         main.findChild<QAction*>(QStringLiteral("mnuContents"))->trigger();
         QCOMPARE(recorder.messages.size(), 2);
-        QCOMPARE(recorder.lastText(),
-                 QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        QCOMPARE(recorder.lastText(), QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
         QCOMPARE(recorder.messages.last().icon, QMessageBox::Information);
         QCOMPARE(recorder.messages.last().title, QStringLiteral("Tavrin 2011"));
     }

@@ -31,7 +31,7 @@ int RowOf(const QTableWidget& table, const QString& step)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 class WorkingWindowTest : public QObject {
     Q_OBJECT

@@ -25,7 +25,7 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-} // namespace
+}  // namespace
 
 class ProgramPathsTest : public QObject {
     Q_OBJECT
@@ -78,11 +78,16 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("does not exist") << "rael" << "does not exist";
-        QTest::newRow("empty name") << "" << "--data-dir names no data folder.";
-        QTest::newRow("no settings") << "empty" << "holds no Settings.db";
-        QTest::newRow("a file") << "file" << "does not exist";
-        QTest::newRow("good") << "good" << "";
+        QTest::newRow("does not exist") << "rael"
+                                        << "does not exist";
+        QTest::newRow("empty name") << ""
+                                    << "--data-dir names no data folder.";
+        QTest::newRow("no settings") << "empty"
+                                     << "holds no Settings.db";
+        QTest::newRow("a file") << "file"
+                                << "does not exist";
+        QTest::newRow("good") << "good"
+                              << "";
     }
     void namedDataFolderMustHoldTheSettings()
     {

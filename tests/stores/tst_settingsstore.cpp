@@ -22,7 +22,7 @@ void Exec(const QString& path, const QString& sql)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
-} // namespace
+}  // namespace
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -99,8 +99,7 @@ private slots:
     void partialReadLeavesOtherFieldsZero()
     {
         TempDataFolder folder;
-        const SettingsReadResult result =
-            SettingsStore(SettingsDbPath()).read({SetupField::UIFLimit, SetupField::SkillLevy});
+        const SettingsReadResult result = SettingsStore(SettingsDbPath()).read({SetupField::UIFLimit, SetupField::SkillLevy});
         QVERIFY(result.ok());
         QCOMPARE(result.record.UIFLimit, 12478.0);
         QCOMPARE(result.record.SkillLevy, 1.0);
@@ -111,17 +110,27 @@ private slots:
     {
         QTest::addColumn<QString>("breakage");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("missing file") << "remove" << "does not exist";
-        QTest::newRow("missing table") << "DROP TABLE Setup" << "no such table";
-        QTest::newRow("no record") << "DELETE FROM Setup" << "has no record";
-        QTest::newRow("empty field") << "UPDATE Setup SET UIFLimit = NULL" << "field UIFLimit is empty";
-        QTest::newRow("text in a field") << "UPDATE Setup SET SkillLevy = 'abc'" << "field SkillLevy does not hold a number";
-        QTest::newRow("not a database") << "garbage" << "";
+        QTest::newRow("missing file") << "remove"
+                                      << "does not exist";
+        QTest::newRow("missing table") << "DROP TABLE Setup"
+                                       << "no such table";
+        QTest::newRow("no record") << "DELETE FROM Setup"
+                                   << "has no record";
+        QTest::newRow("empty field") << "UPDATE Setup SET UIFLimit = NULL"
+                                     << "field UIFLimit is empty";
+        QTest::newRow("text in a field") << "UPDATE Setup SET SkillLevy = 'abc'"
+                                         << "field SkillLevy does not hold a number";
+        QTest::newRow("not a database") << "garbage"
+                                        << "";
         // Values the Setup panel could not hold are not used, here or on the command line.
-        QTest::newRow("huge rate") << "UPDATE Setup SET EmployerUIF = 1e308" << "field EmployerUIF holds 1e+308, outside 0 to 100";
-        QTest::newRow("negative rate") << "UPDATE Setup SET SkillLevy = -0.5" << "field SkillLevy holds -0.5, outside 0 to 100";
-        QTest::newRow("rate above 100") << "UPDATE Setup SET PensionCont = 5000" << "field PensionCont holds 5000, outside 0 to 100";
-        QTest::newRow("limit too big") << "UPDATE Setup SET UIFLimit = 1000000" << "field UIFLimit holds 1000000, outside 0 to 999999";
+        QTest::newRow("huge rate") << "UPDATE Setup SET EmployerUIF = 1e308"
+                                   << "field EmployerUIF holds 1e+308, outside 0 to 100";
+        QTest::newRow("negative rate") << "UPDATE Setup SET SkillLevy = -0.5"
+                                       << "field SkillLevy holds -0.5, outside 0 to 100";
+        QTest::newRow("rate above 100") << "UPDATE Setup SET PensionCont = 5000"
+                                        << "field PensionCont holds 5000, outside 0 to 100";
+        QTest::newRow("limit too big") << "UPDATE Setup SET UIFLimit = 1000000"
+                                       << "field UIFLimit holds 1000000, outside 0 to 999999";
     }
     void failuresNameTheFileAndTheProblem()
     {

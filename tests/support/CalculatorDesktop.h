@@ -12,8 +12,8 @@
 // active. The calculator it shares its menu with (standIn, opened by standInMenu) is a plain
 // window with one field.
 struct CalculatorDesktop {
-    CalculatorDesktop(const QString& windowName, const QString& menuEntry, std::function<QWidget*()> make,
-                      const QString& standIn, const QString& standInMenu);
+    CalculatorDesktop(const QString& windowName, const QString& menuEntry, std::function<QWidget*()> make, const QString& standIn,
+                      const QString& standInMenu);
 
     // Opens the calculator from its menu entry; the run ends when the main window never
     // became active.

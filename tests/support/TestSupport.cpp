@@ -42,8 +42,7 @@ void TempDataFolder::moveDeeper()
 
 MessageRecorder::MessageRecorder(QMessageBox::StandardButton answer) : answer_(answer)
 {
-    Messages::SetHandler([this](QMessageBox::Icon icon, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons) {
+    Messages::SetHandler([this](QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons) {
         messages.append({icon, title, text});
         if (onShow)
             onShow(messages.last());

@@ -99,8 +99,8 @@ QList<Figure> YearFigures()
     f.rand(CurrentTaxYear().PrimaryRebate, "PrimaryRebate");
     f.rand(CurrentTaxYear().SecondaryRebate, "SecondaryRebate");
     f.rand(CurrentTaxYear().SeniorRebate, "SeniorRebate");
-    f.worded(CurrentTaxYear().SeniorAge, {"age %1", "%1 or older", "%1 and older", "%1 or over", "over %1", "under %1", "%1 jaar",
-                                  "onder %1", "%1+"}, "SeniorAge");
+    f.worded(CurrentTaxYear().SeniorAge,
+             {"age %1", "%1 or older", "%1 and older", "%1 or over", "over %1", "under %1", "%1 jaar", "onder %1", "%1+"}, "SeniorAge");
     f.rand(CurrentTaxYear().MedCapMain, "MedCapMain");
     f.worded(CurrentTaxYear().MedCapMainMaxMembers, {"maximum of %1", "%1 members", "%1 lede"}, "MedCapMainMaxMembers");
     f.rand(CurrentTaxYear().MedCapExtra, "MedCapExtra");
@@ -141,7 +141,8 @@ QList<Figure> YearFigures()
         f.add(QStringLiteral("vier of meer kamers"), "HouseLargerAboveRooms");
     }
 
-    for (const auto& [serial, name] : {std::pair{int(CurrentTaxYear().YearStart), "YearStart"}, std::pair{int(CurrentTaxYear().YearEnd), "YearEnd"}}) {
+    for (const auto& [serial, name] :
+         {std::pair{int(CurrentTaxYear().YearStart), "YearStart"}, std::pair{int(CurrentTaxYear().YearEnd), "YearEnd"}}) {
         const CalendarDate date = DateFromDaySerial(serial);
         f.add(QString::fromStdString(FormatDaySerial(serial)), name);
         f.add(QStringLiteral("%1/%2/%3").arg(date.day).arg(date.month).arg(date.year), name);
@@ -169,8 +170,7 @@ QStringList FiguresIn(const QString& text)
         const QString digitBefore = figure.text.front().isDigit() ? QStringLiteral("(?<![\\d.,])(?<!\\d[ \\x{a0},])") : QString();
         if (!text.contains(figure.text, Qt::CaseInsensitive))
             continue;
-        const QString digitAfter = figure.text.back().isDigit() ? QStringLiteral("(?![\\d])(?![ \\x{a0},]\\d{3})")
-                                                                : QString();
+        const QString digitAfter = figure.text.back().isDigit() ? QStringLiteral("(?![\\d])(?![ \\x{a0},]\\d{3})") : QString();
         const QRegularExpression pattern(digitBefore + QRegularExpression::escape(figure.text) + digitAfter,
                                          QRegularExpression::CaseInsensitiveOption);
         if (pattern.match(text).hasMatch())
@@ -254,7 +254,7 @@ QString ReadText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
+}  // namespace
 
 class LiteralFiguresTest : public QObject {
     Q_OBJECT
@@ -351,8 +351,8 @@ private slots:
         QStringList listed;
         for (const auto& [member, helpFigure, yearFigure] : written) {
             QVERIFY2(helpFigure == yearFigure,
-                     qPrintable(QStringLiteral("help/tavrin2011.html states %1 as %2; TaxYear.h has %3")
-                                    .arg(QLatin1String(member)).arg(helpFigure).arg(yearFigure)));
+                     qPrintable(
+                         QStringLiteral("help/tavrin2011.html states %1 as %2; TaxYear.h has %3").arg(QLatin1String(member)).arg(helpFigure).arg(yearFigure)));
             if (!listed.contains(QLatin1String(member)))
                 listed << QLatin1String(member);
         }

@@ -54,8 +54,10 @@ private slots:
         QTest::addColumn<double>("sum");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("afrikaans");
-        QTest::newRow("every term") << 1500.0 << 800.25 << 10699.75 << "R 10 000 + R 1 500 − R 800.25" << "R 10 000 + R 1 500 − R 800,25";
-        QTest::newRow("a term of 0 left out") << 0.0 << 800.0 << 9200.0 << "R 10 000 − R 800" << "R 10 000 − R 800";
+        QTest::newRow("every term") << 1500.0 << 800.25 << 10699.75 << "R 10 000 + R 1 500 − R 800.25"
+                                    << "R 10 000 + R 1 500 − R 800,25";
+        QTest::newRow("a term of 0 left out") << 0.0 << 800.0 << 9200.0 << "R 10 000 − R 800"
+                                              << "R 10 000 − R 800";
     }
     void statesTheTermsItAdds()
     {

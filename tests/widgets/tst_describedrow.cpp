@@ -13,16 +13,15 @@ namespace {
 
 const CalculatorDescription& RowsDescription()
 {
-    static const CalculatorDescription description{
-        "rows",
-        "a described row of each kind",
-        {Described::Age("numAge"), Described::Cents("FuelOil", "silgEdit6", "Fuel & oil  R"),
-         Described::Count("Rooms", "silgEdit2", "Number of rooms", 99)},
-        {}};
+    static const CalculatorDescription description{"rows",
+                                                   "a described row of each kind",
+                                                   {Described::Age("numAge"), Described::Cents("FuelOil", "silgEdit6", "Fuel & oil  R"),
+                                                    Described::Count("Rooms", "silgEdit2", "Number of rooms", 99)},
+                                                   {}};
     return description;
 }
 
-} // namespace
+}  // namespace
 
 // A described row is the field the description gives the input, under its caption, and every
 // value the field takes goes into the member it is bound to, in that member's type; a value the
@@ -37,10 +36,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<double>("stored");  // the member after the field was left; 7 before
-        QTest::newRow("age, into a whole number") << "Age" << "numAge" << "Age" << "42" << 42.0;
-        QTest::newRow("age refused") << "Age" << "numAge" << "Age" << "12.5" << 7.0;
-        QTest::newRow("cents, \"&\" shown as itself") << "FuelOil" << "silgEdit6" << "Fuel && oil  R" << "1234.5" << 1234.5;
-        QTest::newRow("count past its maximum") << "Rooms" << "silgEdit2" << "Number of rooms" << "100" << 7.0;
+        QTest::newRow("age, into a whole number") << "Age"
+                                                  << "numAge"
+                                                  << "Age"
+                                                  << "42" << 42.0;
+        QTest::newRow("age refused") << "Age"
+                                     << "numAge"
+                                     << "Age"
+                                     << "12.5" << 7.0;
+        QTest::newRow("cents, \"&\" shown as itself") << "FuelOil"
+                                                      << "silgEdit6"
+                                                      << "Fuel && oil  R"
+                                                      << "1234.5" << 1234.5;
+        QTest::newRow("count past its maximum") << "Rooms"
+                                                << "silgEdit2"
+                                                << "Number of rooms"
+                                                << "100" << 7.0;
     }
     void rowTakesItsFieldCaptionAndMember()
     {

@@ -28,28 +28,42 @@ private slots:
         QTest::addColumn<QString>("refusal");  // the message; empty when the text is taken
         const QString cents = QStringLiteral("Amount: a number from 0.00 to 9999999.99 with at most 2 decimals, not \"%1\"");
         const QString wholeRand = QStringLiteral("Travel Allowance: a whole number from 0 to 99999999, not \"%1\"");
-        QTest::newRow("cents") << 0 << "1234.5" << "1234.50" << 1234.5 << "";
-        QTest::newRow("cents, decimal comma") << 0 << "1234,56" << "1234.56" << 1234.56 << "";
-        QTest::newRow("cents, a third decimal") << 0 << "1.239" << "0.00" << 0.0 << cents.arg("1.239");
-        QTest::newRow("cents, letters and signs") << 0 << "-1a2" << "0.00" << 0.0 << cents.arg("-1a2");
-        QTest::newRow("cents, past the maximum") << 0 << "123456789" << "0.00" << 0.0 << cents.arg("123456789");
-        QTest::newRow("cents, a thousands comma") << 0 << "1,000" << "0.00" << 0.0 << cents.arg("1,000");
-        QTest::newRow("rate shows three decimals") << 1 << "7.5" << "7.500" << 7.5 << "";
-        QTest::newRow("rate, a decimal comma") << 1 << "0,875" << "0.875" << 0.875 << "";
-        QTest::newRow("rate above 100") << 1 << "101" << "0.000" << 0.0
-                                        << "Rate: a number from 0.000 to 100.000 with at most 3 decimals, not \"101\"";
-        QTest::newRow("whole rand, zero cents") << 2 << "10000.00" << "10000" << 10000.0 << "";
-        QTest::newRow("whole rand, cents") << 2 << "1500.50" << "0" << 0.0 << wholeRand.arg("1500.50");
-        QTest::newRow("whole rand, past the maximum") << 2 << "100000000" << "0" << 0.0 << wholeRand.arg("100000000");
-        QTest::newRow("age, a point") << 3 << "12.5" << "0" << 0.0 << "Age: a whole number from 0 to 999, not \"12.5\"";
-        QTest::newRow("age up to 999") << 3 << "1000" << "0" << 0.0 << "Age: a whole number from 0 to 999, not \"1000\"";
-        QTest::newRow("day count up to 7") << 4 << "8" << "0" << 0.0 << "Days: a whole number from 0 to 7, not \"8\"";
-        QTest::newRow("member count up to 2") << 5 << "3" << "0" << 0.0
-                                              << "Principal member & first beneficiary: a whole number from 0 to 2, not \"3\"";
-        QTest::newRow("limit, a point") << 6 << "12000.5" << "0" << 0.0
-                                        << "UIF monthly limit: a whole number from 0 to 999999, not \"12000.5\"";
-        QTest::newRow("limit up to 999 999") << 6 << "1234567" << "0" << 0.0
-                                             << "UIF monthly limit: a whole number from 0 to 999999, not \"1234567\"";
+        QTest::newRow("cents") << 0 << "1234.5"
+                               << "1234.50" << 1234.5 << "";
+        QTest::newRow("cents, decimal comma") << 0 << "1234,56"
+                                              << "1234.56" << 1234.56 << "";
+        QTest::newRow("cents, a third decimal") << 0 << "1.239"
+                                                << "0.00" << 0.0 << cents.arg("1.239");
+        QTest::newRow("cents, letters and signs") << 0 << "-1a2"
+                                                  << "0.00" << 0.0 << cents.arg("-1a2");
+        QTest::newRow("cents, past the maximum") << 0 << "123456789"
+                                                 << "0.00" << 0.0 << cents.arg("123456789");
+        QTest::newRow("cents, a thousands comma") << 0 << "1,000"
+                                                  << "0.00" << 0.0 << cents.arg("1,000");
+        QTest::newRow("rate shows three decimals") << 1 << "7.5"
+                                                   << "7.500" << 7.5 << "";
+        QTest::newRow("rate, a decimal comma") << 1 << "0,875"
+                                               << "0.875" << 0.875 << "";
+        QTest::newRow("rate above 100") << 1 << "101"
+                                        << "0.000" << 0.0 << "Rate: a number from 0.000 to 100.000 with at most 3 decimals, not \"101\"";
+        QTest::newRow("whole rand, zero cents") << 2 << "10000.00"
+                                                << "10000" << 10000.0 << "";
+        QTest::newRow("whole rand, cents") << 2 << "1500.50"
+                                           << "0" << 0.0 << wholeRand.arg("1500.50");
+        QTest::newRow("whole rand, past the maximum") << 2 << "100000000"
+                                                      << "0" << 0.0 << wholeRand.arg("100000000");
+        QTest::newRow("age, a point") << 3 << "12.5"
+                                      << "0" << 0.0 << "Age: a whole number from 0 to 999, not \"12.5\"";
+        QTest::newRow("age up to 999") << 3 << "1000"
+                                       << "0" << 0.0 << "Age: a whole number from 0 to 999, not \"1000\"";
+        QTest::newRow("day count up to 7") << 4 << "8"
+                                           << "0" << 0.0 << "Days: a whole number from 0 to 7, not \"8\"";
+        QTest::newRow("member count up to 2") << 5 << "3"
+                                              << "0" << 0.0 << "Principal member & first beneficiary: a whole number from 0 to 2, not \"3\"";
+        QTest::newRow("limit, a point") << 6 << "12000.5"
+                                        << "0" << 0.0 << "UIF monthly limit: a whole number from 0 to 999999, not \"12000.5\"";
+        QTest::newRow("limit up to 999 999") << 6 << "1234567"
+                                             << "0" << 0.0 << "UIF monthly limit: a whole number from 0 to 999999, not \"1234567\"";
     }
     void typingShowsAndSignalsTheValue()
     {
@@ -217,7 +231,7 @@ private slots:
             field = date;
         } else {
             number = kind == 0 ? new NumberField(Described::Count("Months", "months", "Months", 12))
-                              : new NumberField(Described::Cents("Amount", "amount", "Amount"));
+                               : new NumberField(Described::Cents("Amount", "amount", "Amount"));
             number->setValue(start);
             if (kind == 0)
                 QObject::connect(number, &NumberField::outOfRange, &window, refusal);
@@ -408,8 +422,7 @@ private slots:
     void messagesGoThroughTheSeam()
     {
         MessageRecorder recorder;
-        QCOMPARE(Messages::Show(nullptr, QMessageBox::Critical, QStringLiteral("Title"), QStringLiteral("Text")),
-                 QMessageBox::Ok);
+        QCOMPARE(Messages::Show(nullptr, QMessageBox::Critical, QStringLiteral("Title"), QStringLiteral("Text")), QMessageBox::Ok);
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().icon, QMessageBox::Critical);
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Title"));

@@ -45,7 +45,7 @@ struct EscapeWindow {
     }
 };
 
-} // namespace
+}  // namespace
 
 class EscapeRestoreTest : public QObject {
     Q_OBJECT

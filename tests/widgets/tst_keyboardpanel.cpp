@@ -49,7 +49,7 @@ struct PanelWindow {
     }
 };
 
-} // namespace
+}  // namespace
 
 class KeyboardPanelTest : public QObject {
     Q_OBJECT

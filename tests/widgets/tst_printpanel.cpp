@@ -17,8 +17,7 @@ private slots:
     {
         QWidget window;
         window.resize(700, 500);
-        PrintPanel panel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false},
-                         &window);
+        PrintPanel panel({QStringLiteral("Frame1"), QStringLiteral("Taxpayer's name :(max50Chrs."), QStringLiteral("Text1"), false}, &window);
         window.show();
         QCOMPARE(panel.objectName(), QStringLiteral("Frame1"));
         QVERIFY(!panel.isVisible());

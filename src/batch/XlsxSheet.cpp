@@ -196,23 +196,13 @@ void XlsxSheet::fail(std::string reason)
 
 void XlsxSheet::parseMore()
 {
-    constexpr int ChunkBytes = 64 * 1024;
     XML_Status status;
     if (suspended_) {
         suspended_ = false;
         status = XML_ResumeParser(parser_.get());
     } else {
-        if (fedSinceCallback_ > WorkbookLimits::XmlTokenBytes) {
-            fail(TokenTooLarge(partName_));
-            return;
-        }
-        void* buffer = XML_GetBuffer(parser_.get(), ChunkBytes);
-        if (!buffer) {
-            fail("there is not enough memory to read the workbook");
-            return;
-        }
         std::string reason;
-        const std::int64_t count = part_.read(static_cast<char*>(buffer), ChunkBytes, reason);
+        const std::int64_t count = ReadNextChunk(parser_.get(), part_, partName_, fedSinceCallback_, reason);
         if (count < 0) {
             fail(reason);
             return;

@@ -102,7 +102,6 @@ void XmlPart::OnDoctype(void* data, const char*, const char*, const char*, int)
 
 XmlPart::Token XmlPart::next()
 {
-    constexpr int ChunkBytes = 64 * 1024;
     while (!failed_) {
         if (nextRecord_ < records_.size()) {
             currentRecord_ = nextRecord_++;
@@ -119,17 +118,8 @@ XmlPart::Token XmlPart::next()
         attributes_.clear();
         text_.clear();
         nextRecord_ = 0;
-        if (fedSinceToken_ > WorkbookLimits::XmlTokenBytes) {
-            fail(TokenTooLarge(name_));
-            break;
-        }
-        void* buffer = XML_GetBuffer(parser_.get(), ChunkBytes);
-        if (!buffer) {
-            fail("there is not enough memory to read the workbook");
-            break;
-        }
         std::string reason;
-        const std::int64_t count = part_.read(static_cast<char*>(buffer), ChunkBytes, reason);
+        const std::int64_t count = ReadNextChunk(parser_.get(), part_, name_, fedSinceToken_, reason);
         if (count < 0) {
             fail(reason);
             break;
@@ -219,4 +209,19 @@ std::string DeclaresDoctype(const std::string& part)
 std::string TokenTooLarge(const std::string& part)
 {
     return "the workbook's part " + part + " holds an XML token larger than " + std::to_string(WorkbookLimits::XmlTokenBytes >> 20) + " MiB";
+}
+
+std::int64_t ReadNextChunk(XML_Parser parser, ZipPartStream& part, const std::string& partName, std::int64_t fedSinceToken, std::string& reason)
+{
+    constexpr int ChunkBytes = 64 * 1024;
+    if (fedSinceToken > WorkbookLimits::XmlTokenBytes) {
+        reason = TokenTooLarge(partName);
+        return -1;
+    }
+    void* buffer = XML_GetBuffer(parser, ChunkBytes);
+    if (!buffer) {
+        reason = "there is not enough memory to read the workbook";
+        return -1;
+    }
+    return part.read(static_cast<char*>(buffer), ChunkBytes, reason);
 }

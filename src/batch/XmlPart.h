@@ -109,6 +109,11 @@ std::string TooDeep(const std::string& part);
 std::string DeclaresDoctype(const std::string& part);
 std::string TokenTooLarge(const std::string& part);
 
+// Reads the part's next chunk into the parser's own buffer, for XML_ParseBuffer: its size (0 at
+// the part's end), or -1 with the reason, also when `fedSinceToken` bytes went in with no token
+// completed (a token past the limit).
+std::int64_t ReadNextChunk(XML_Parser parser, ZipPartStream& part, const std::string& partName, std::int64_t fedSinceToken, std::string& reason);
+
 // Where a cell is, for the reasons that name it; its words are made only when one is given.
 struct CellPlace {
     std::string_view sheet;   // empty for a shared string of an .xlsx workbook

@@ -39,8 +39,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTime>
@@ -939,13 +937,7 @@ private slots:
             QVERIFY(SettingsStore(SettingsDbPath())
                         .write({{SetupField::PensionCont, 7.5}, {SetupField::EmployerPenCont, 10}, {SetupField::UIFLimit, 12478}})
                         .isEmpty());
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
-                db.setDatabaseName(SettingsDbPath());
-                QVERIFY(db.open());
-                QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET UIFLimit = 5000000")));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+            QVERIFY(ExecOnSettings({QStringLiteral("UPDATE Setup SET UIFLimit = 5000000")}));
             MessageRecorder messages;
             QVERIFY2(chooseWindow(name), name);
             QTRY_VERIFY2(frameOf(name) && frameOf(name)->isVisible(), name);

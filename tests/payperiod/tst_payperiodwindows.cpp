@@ -665,15 +665,9 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QString, range);
         QFETCH(double, shown);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
-            db.setDatabaseName(SettingsDbPath());
-            QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployeeUIF = 0.5, EmployerUIF = 2, "
-                                                      "SkillLevy = 1.5, UIFLimit = 15000")));
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET ") + breakage));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        QVERIFY(ExecOnSettings({QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployeeUIF = 0.5, EmployerUIF = 2, "
+                                               "SkillLevy = 1.5, UIFLimit = 15000"),
+                                QStringLiteral("UPDATE Setup SET ") + breakage}));
         struct Rate {
             QString name;
             SetupField setting;

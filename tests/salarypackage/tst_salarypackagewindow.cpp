@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SalaryPackageKind)
@@ -219,13 +217,7 @@ private slots:
     // and the window calculates with them.
     void ratesSavedAfterAFailedReadAreUsed()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
-            db.setDatabaseName(SettingsDbPath());
-            QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET UIFLimit = NULL")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        QVERIFY(ExecOnSettings({QStringLiteral("UPDATE Setup SET UIFLimit = NULL")}));
         MessageRecorder& messages = fixture_.messages();
         SalaryPackageWindow window(SalaryPackageKind::MorvelMon);
         QCOMPARE(messages.messages.size(), 1);
@@ -276,15 +268,9 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QString, range);
         QFETCH(double, shown);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
-            db.setDatabaseName(SettingsDbPath());
-            QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployerPenCont = 10, ProvCont = 5, "
-                                                      "EmployerProvCont = 6, EmployerUIF = 2, UIFLimit = 15000")));
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Setup SET ") + breakage));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        QVERIFY(ExecOnSettings({QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployerPenCont = 10, ProvCont = 5, "
+                                               "EmployerProvCont = 6, EmployerUIF = 2, UIFLimit = 15000"),
+                                QStringLiteral("UPDATE Setup SET ") + breakage}));
         struct Rate {
             QString name;
             SetupField setting;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 TempDataFolder::TempDataFolder()
 {
@@ -131,4 +133,18 @@ QString ListedReportTable(const QString& window)
 {
     const CalculatorEntry* entry = FindCalculatorWindow(window.toStdString());
     return entry ? QString::fromUtf8(entry->reportTable.data(), static_cast<qsizetype>(entry->reportTable.size())) : QString();
+}
+
+bool ExecOnSettings(const QStringList& statements)
+{
+    bool done = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings by hand"));
+        db.setDatabaseName(SettingsDbPath());
+        done = db.open();
+        for (const QString& statement : statements)
+            done = done && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("settings by hand"));
+    return done;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,10 @@
 class NumberField;
 class QCheckBox;
 class QPushButton;
+
+// Runs SQL statements on the data folder's Settings.db directly, as a store written by another
+// program would be, past the settings store's own checks. False when one fails.
+bool ExecOnSettings(const QStringList& statements);
 
 // A temporary data folder holding fresh copies of the program's databases, made the
 // program's data folder while it lives; preferences (QSettings) go there too.

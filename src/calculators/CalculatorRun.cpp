@@ -5,28 +5,47 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace {
+
+constexpr std::size_t WindowOnly = static_cast<std::size_t>(-1);  // a figure no output takes
+
+bool ShownInWindowOnly(const CalculatorDescription& description, std::string_view name)
+{
+    return std::any_of(description.windowFigures.begin(), description.windowFigures.end(),
+                       [&](const OutputDescription& figure) { return figure.name == name; });
+}
+
+}  // namespace
+
 std::vector<double> OutputsByName(const CalculatorDescription& description, std::span<const NamedOutput> figures)
 {
     const std::vector<OutputDescription>& outputs = description.outputs;
     // Asked for every row of a batch with the same names in the same order: where each goes is
-    // remembered, and only checked (each name against the output of its remembered place).
+    // remembered, and only checked (each name against the one given in its place before).
     struct Remembered {
         const CalculatorDescription* description = nullptr;
-        std::vector<std::size_t> places;  // a permutation of the outputs' indexes
+        std::vector<std::string> names;
+        std::vector<std::size_t> places;  // each output's index, or WindowOnly
     };
     thread_local Remembered remembered;
-    bool known = remembered.description == &description && remembered.places.size() == figures.size();
+    bool known = remembered.description == &description && remembered.names.size() == figures.size();
     for (std::size_t i = 0; known && i < figures.size(); ++i)
-        known = outputs[remembered.places[i]].name == figures[i].name;
+        known = remembered.names[i] == figures[i].name;
     if (!known) {
+        std::vector<std::string> names;
         std::vector<std::size_t> places;
         std::vector<bool> given(outputs.size());
         for (const NamedOutput& figure : figures) {
+            names.emplace_back(figure.name);
             const auto output = std::find_if(outputs.begin(), outputs.end(),
                                              [&](const OutputDescription& o) { return o.name == figure.name; });
-            if (output == outputs.end())
-                throw std::logic_error(description.name + ": the calculation gives " + std::string(figure.name)
-                                       + ", which is no output of its description");
+            if (output == outputs.end()) {
+                if (!ShownInWindowOnly(description, figure.name))
+                    throw std::logic_error(description.name + ": the calculation gives " + std::string(figure.name)
+                                           + ", which is no output of its description");
+                places.push_back(WindowOnly);
+                continue;
+            }
             const auto place = static_cast<std::size_t>(output - outputs.begin());
             if (given[place])
                 throw std::logic_error(description.name + ": the calculation gives " + output->name + " twice");
@@ -37,12 +56,12 @@ std::vector<double> OutputsByName(const CalculatorDescription& description, std:
             if (!given[i])
                 throw std::logic_error(description.name + ": its description names the output " + outputs[i].name
                                        + ", which the calculation does not give");
-        remembered.description = &description;
-        remembered.places = std::move(places);
+        remembered = {&description, std::move(names), std::move(places)};
     }
     std::vector<double> values(outputs.size());
     for (std::size_t i = 0; i < figures.size(); ++i)
-        values[remembered.places[i]] = figures[i].value;
+        if (remembered.places[i] != WindowOnly)
+            values[remembered.places[i]] = figures[i].value;
     return values;
 }
 

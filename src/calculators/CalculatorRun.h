@@ -3,6 +3,7 @@
 
 #include "reports/Printout.h"
 #include "taxyear/CalculatorDescription.h"
+#include "taxyear/NamedOutput.h"
 #include "taxyear/TaxYear.h"
 #include "taxyear/Working.h"
 
@@ -54,15 +55,10 @@ struct CalculatorOutcome {
     PrintoutMaker printout;       // empty when nothing was calculated
 };
 
-// One figure of a calculation under the name its description gives the output.
-struct NamedOutput {
-    std::string_view name;
-    double value;
-};
-
-// The figures in the order of the description's outputs. A name the description does not give
-// an output, or an output of the description not among the figures, is a programming error
-// (std::logic_error), met by the first run of the calculator.
+// The figures in the order of the description's outputs; the figures only the window shows are
+// passed over. A name the description does not give a figure, or an output of the description
+// not among the figures, is a programming error (std::logic_error), met by the first run of the
+// calculator.
 std::vector<double> OutputsByName(const CalculatorDescription& description, std::span<const NamedOutput> figures);
 std::vector<double> OutputsByName(const CalculatorDescription& description, std::initializer_list<NamedOutput> figures);
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnnualWindow.h"
 
-#include "AnnualTax.h"
 #include "PayPeriodPrint.h"
-#include "ShownPayPeriodFigures.h"
+#include "PayPeriodSequences.h"
 #include "widgets/DateField.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
@@ -17,7 +16,7 @@ AnnualWindow::AnnualWindow(QWidget* parent)
     addDescribedRow(startDate_);
     addDescribedRow(endDate_);
     for (int i = 0; i < 3; ++i)
-        taxResults_[i] = addResultRow(("numAns(" + std::to_string(i) + ")").c_str());
+        addResultRow(("numAns(" + std::to_string(i) + ")").c_str());
     finishWindow(values_.In.EmployeeName);
 
     values_.StartDate = describedDefaultDate("StartDate");
@@ -36,16 +35,7 @@ AnnualWindow::AnnualWindow(QWidget* parent)
 
 bool AnnualWindow::calculate()
 {
-    if (const auto failure = CheckDateOrder(year(), values_.StartDate, values_.EndDate)) {
-        showFailure(*failure);
-        return false;
-    }
-    CalcAnnualTax(year(), values_, freshWorking());
-    const ShownAnnualFigures shown = ShowAnnualFigures(year(), values_);
-    taxResults_[0]->setValue(shown.Site);
-    taxResults_[1]->setValue(shown.Paye);
-    taxResults_[2]->setValue(shown.Total);
-    return true;
+    return showOutcome(AnnualSequence(year(), values_, freshWorking()));
 }
 
 QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const

@@ -6,7 +6,6 @@
 
 class DateField;
 class NumberField;
-class ResultField;
 
 // frmAnnual: SITE and PAYE for a period of the tax year from one day to the whole year.
 class AnnualWindow : public PayPeriodWindow {
@@ -25,5 +24,4 @@ private:
     AnnualValues values_;
     DateField* startDate_;
     DateField* endDate_;
-    ResultField* taxResults_[3];  // SITE, PAYE and their total
 };

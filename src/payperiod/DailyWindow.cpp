@@ -2,8 +2,7 @@
 #include "DailyWindow.h"
 
 #include "PayPeriodPrint.h"
-#include "ShownPayPeriodFigures.h"
-#include "WeeklyDailyTax.h"
+#include "PayPeriodSequences.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
@@ -12,7 +11,7 @@ DailyWindow::DailyWindow(QWidget* parent)
     : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), DailyDescription(), Rates::FromSettingsStore, parent)
 {
     addPayRows(values_.In);
-    taxDeduction_ = addResultRow("sidbEdit2");
+    addResultRow("sidbEdit2");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
@@ -22,13 +21,7 @@ DailyWindow::DailyWindow(QWidget* parent)
 
 bool DailyWindow::calculate()
 {
-    Working* steps = freshWorking();
-    CalcDailyTax(year(), values_, steps);
-    CalcUifSdl(year(), values_, steps);
-    const ShownPeriodFigures shown = ShowDailyFigures(year(), values_);
-    taxDeduction_->setValue(shown.Tax);
-    showContributions(shown);
-    return true;
+    return showOutcome(DailySequence(year(), values_, freshWorking()));
 }
 
 void DailyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)

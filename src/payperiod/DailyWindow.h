@@ -18,5 +18,4 @@ protected:
 
 private:
     DailyValues values_;
-    ResultField* taxDeduction_ = nullptr;
 };

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonthlyWindow.h"
 
-#include "MonthlyTax.h"
 #include "PayPeriodPrint.h"
-#include "ShownPayPeriodFigures.h"
+#include "PayPeriodSequences.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
 #include "PayPeriodDescriptions.h"
@@ -22,7 +21,7 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
     NameField(taxableTravel_, QStringLiteral("Taxable portion of travel allowance"));
     addDescribedRow(startDate_);
     addDescribedRow(endDate_);
-    taxDeduction_ = addResultRow("numMAns");
+    addResultRow("numMAns");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
     medical_ = findChild<NumberField*>(QString::fromStdString(DescribedInput(MonthlyDescription(), "MedicalAid").objectName));
@@ -41,22 +40,13 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
 
 bool MonthlyWindow::calculate()
 {
-    if (const auto failure = CheckMonthlyDates(values_.StartDate, values_.EndDate)) {
-        showFailure(*failure);
+    if (!showOutcome(MonthlySequence(year(), values_, freshWorking())))
         return false;
-    }
-    Working* steps = freshWorking();
-    CalcMonthlyTax(year(), values_, steps);
-    CalcUifSdl(year(), values_, steps);
-    const ShownPeriodFigures shown = ShowMonthlyFigures(year(), values_, steps);
     // Under 65 the medical aid contributions do not count: the field shows the 0 the tax was worked on.
     if (!IsSenior(year(), values_.In.Age) && values_.In.Medical != 0) {
         values_.In.Medical = 0;
         medical_->setValue(0);
     }
-    taxableTravel_->setValue(shown.TaxableTravelWholeRand);
-    taxDeduction_->setValue(shown.Tax);
-    showContributions(shown);
     return true;
 }
 

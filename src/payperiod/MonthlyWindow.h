@@ -22,6 +22,5 @@ private:
     DateField* startDate_;
     DateField* endDate_;
     ResultField* taxableTravel_;
-    ResultField* taxDeduction_ = nullptr;
     NumberField* medical_ = nullptr;
 };

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PayPeriodRuns.h"
 
-#include "AnnualTax.h"
-#include "MonthlyTax.h"
-#include "PayPeriodChecks.h"
 #include "PayPeriodDescriptions.h"
 #include "PayPeriodRecords.h"
-#include "ShownPayPeriodFigures.h"
-#include "WeeklyDailyTax.h"
+#include "PayPeriodSequences.h"
 
 #include <cstdint>
 
@@ -42,10 +38,14 @@ PayPeriodSettings PayRates(const CalculatorArgs& a)
     return rates;
 }
 
-std::vector<double> TaxAndContributions(const CalculatorDescription& description, const ShownPeriodFigures& shown)
+// The outcome of a sequence as tavrin-cli and the batch take it; the printout names the employee.
+template <typename Values>
+CalculatorOutcome Outcome(const CalculatorDescription& description, const TaxYear& year, const PayPeriodOutcome& outcome, Values values,
+                          Printout (*printout)(const TaxYear&, const Values&, ReportLanguage, ReportDestination))
 {
-    return OutputsByName(description,
-                         {{"Tax", shown.Tax}, {"UifEmployee", shown.EmployeeUif}, {"UifEmployer", shown.EmployerUif}, {"Sdl", shown.SkillsLevy}});
+    if (outcome.check)
+        return CalculatorOutcome{{}, outcome.check->text, {}, {}};
+    return CalculatorOutcome{OutputsByName(description, outcome.figures), {}, {}, NamedPrintout(year, std::move(values), printout)};
 }
 
 Calculator Annual()
@@ -55,12 +55,8 @@ Calculator Annual()
                 v.In = PayIn(a);
                 v.StartDate = static_cast<int>(a("StartDate"));
                 v.EndDate = static_cast<int>(a("EndDate"));
-                CalcAnnualTax(a.year(), v, a.working());
-                const ShownAnnualFigures shown = ShowAnnualFigures(a.year(), v);
-                return CalculatorOutcome{OutputsByName(AnnualDescription(), {{"SITE", shown.Site}, {"PAYE", shown.Paye}, {"Total", shown.Total}}),
-                                         {},
-                                         {},
-                                         NamedPrintout(a.year(), v, AnnualPrintout)};
+                const PayPeriodOutcome outcome = AnnualSequence(a.year(), v, a.working());
+                return Outcome(AnnualDescription(), a.year(), outcome, v, AnnualPrintout);
             }};
 }
 
@@ -72,19 +68,8 @@ Calculator Monthly()
                 v.StartDate = static_cast<int>(a("StartDate"));
                 v.EndDate = static_cast<int>(a("EndDate"));
                 v.Settings = PayRates(a);
-                if (const auto failure = CheckMonthlyDates(v.StartDate, v.EndDate))
-                    return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcMonthlyTax(a.year(), v, a.working());
-                CalcUifSdl(a.year(), v, a.working());
-                const ShownPeriodFigures shown = ShowMonthlyFigures(a.year(), v, a.working());
-                return CalculatorOutcome{OutputsByName(MonthlyDescription(), {{"Tax", shown.Tax},
-                                                                              {"TravelTaxable", shown.TaxableTravelWholeRand},
-                                                                              {"UifEmployee", shown.EmployeeUif},
-                                                                              {"UifEmployer", shown.EmployerUif},
-                                                                              {"Sdl", shown.SkillsLevy}}),
-                                         {},
-                                         {},
-                                         NamedPrintout(a.year(), v, MonthlyPrintout)};
+                const PayPeriodOutcome outcome = MonthlySequence(a.year(), v, a.working());
+                return Outcome(MonthlyDescription(), a.year(), outcome, v, MonthlyPrintout);
             }};
 }
 
@@ -96,14 +81,8 @@ Calculator Weekly()
                 v.NormalWorkWeek = a("NormalWorkWeek");
                 v.ThisWorkWeek = a("ThisWorkWeek");
                 v.Settings = PayRates(a);
-                if (const auto failure = CheckWorkDays(v.NormalWorkWeek, v.ThisWorkWeek))
-                    return CalculatorOutcome{{}, failure->text, {}, {}};
-                CalcWeeklyTax(a.year(), v, a.working());
-                CalcUifSdl(a.year(), v, a.working());
-                return CalculatorOutcome{TaxAndContributions(WeeklyDescription(), ShowWeeklyFigures(a.year(), v)),
-                                         {},
-                                         {},
-                                         NamedPrintout(a.year(), v, WeeklyPrintout)};
+                const PayPeriodOutcome outcome = WeeklySequence(a.year(), v, a.working());
+                return Outcome(WeeklyDescription(), a.year(), outcome, v, WeeklyPrintout);
             }};
 }
 
@@ -113,10 +92,8 @@ Calculator Daily()
                 DailyValues v;
                 v.In = PayIn(a);
                 v.Settings = PayRates(a);
-                CalcDailyTax(a.year(), v, a.working());
-                CalcUifSdl(a.year(), v, a.working());
-                return CalculatorOutcome{
-                    TaxAndContributions(DailyDescription(), ShowDailyFigures(a.year(), v)), {}, {}, NamedPrintout(a.year(), v, DailyPrintout)};
+                const PayPeriodOutcome outcome = DailySequence(a.year(), v, a.working());
+                return Outcome(DailyDescription(), a.year(), outcome, v, DailyPrintout);
             }};
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PayPeriodWindow.h"
 
+#include "PayPeriodSequences.h"
+#include "widgets/ShownFigures.h"
+
 #include "widgets/ChildWindow.h"
 
 #include "PayPeriodDescriptions.h"
@@ -89,11 +92,9 @@ void PayPeriodWindow::addDescribedRow(QWidget* field)
     addInputRow(DescribedCaption(description_, field->objectName().toLatin1().constData()), field);
 }
 
-ResultField* PayPeriodWindow::addResultRow(const char* objectName)
+void PayPeriodWindow::addResultRow(const char* objectName)
 {
-    ResultField* field = DescribedResult(description_, objectName);
-    addInputRow(DescribedFigureCaption(description_, objectName), field, QStringLiteral("R"));
-    return field;
+    addInputRow(DescribedFigureCaption(description_, objectName), DescribedResult(description_, objectName), QStringLiteral("R"));
 }
 
 void PayPeriodWindow::addBesideLastRow(QWidget* field)
@@ -104,14 +105,7 @@ void PayPeriodWindow::addBesideLastRow(QWidget* field)
 void PayPeriodWindow::addContributionRows()
 {
     for (int i = 0; i < 3; ++i)
-        contributionFields_[i] = addResultRow(("numMAns" + std::to_string(i + 1)).c_str());
-}
-
-void PayPeriodWindow::showContributions(const ShownPeriodFigures& shown)
-{
-    contributionFields_[0]->setValue(shown.EmployeeUif);
-    contributionFields_[1]->setValue(shown.EmployerUif);
-    contributionFields_[2]->setValue(shown.SkillsLevy);
+        addResultRow(("numMAns" + std::to_string(i + 1)).c_str());
 }
 
 void PayPeriodWindow::finishWindow(std::string& employeeName)
@@ -186,6 +180,16 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
 bool PayPeriodWindow::entriesReady()
 {
     return !rates_ || rates_->ready(this);
+}
+
+bool PayPeriodWindow::showOutcome(const PayPeriodOutcome& outcome)
+{
+    if (outcome.check) {
+        showFailure(*outcome.check);
+        return false;
+    }
+    ShowFigures(this, description_, outcome.figures);
+    return true;
 }
 
 void PayPeriodWindow::showFailure(const CheckFailure& failure)

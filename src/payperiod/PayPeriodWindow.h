@@ -16,7 +16,7 @@ class QGridLayout;
 class QPushButton;
 class ResultField;
 class SetupPanel;
-struct ShownPeriodFigures;
+struct PayPeriodOutcome;
 struct PayPeriodInputs;
 struct PayPeriodSettings;
 
@@ -41,12 +41,11 @@ protected:
     void addDescribedRow(QWidget* field);
     // A new result row showing the figure the description puts in the field of that name,
     // under the description's caption.
-    ResultField* addResultRow(const char* objectName);
+    void addResultRow(const char* objectName);
     // Puts an extra result beside the last row's field.
     void addBesideLastRow(QWidget* field);
     // numMAns1 to numMAns3: UIF of the employee and the employer, and the skills levy.
     void addContributionRows();
-    void showContributions(const ShownPeriodFigures& shown);
     // The button row; call once, after the last form row. Fixes the window's size. The print
     // panel's name goes into employeeName at every change.
     void finishWindow(std::string& employeeName);
@@ -66,6 +65,9 @@ protected:
     void openWithStoredSettings(PayPeriodSettings& stored);
     bool entriesReady() override;
 
+    // A check that stopped the calculation is shown; else its figures, each in the fields its
+    // description names. False when a check stopped it.
+    bool showOutcome(const PayPeriodOutcome& outcome);
     void showFailure(const CheckFailure& failure);
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
     // Writes the window's record in the language chosen and starts the report engine.
@@ -82,7 +84,6 @@ private:
     QGridLayout* form_;
     int row_ = 0;
     QPushButton* settingsButton_ = nullptr;
-    ResultField* contributionFields_[3] = {};
     SetupPanel* setupPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
     std::optional<StoredRates> rates_;

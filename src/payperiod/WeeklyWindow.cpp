@@ -2,8 +2,7 @@
 #include "WeeklyWindow.h"
 
 #include "PayPeriodPrint.h"
-#include "ShownPayPeriodFigures.h"
-#include "WeeklyDailyTax.h"
+#include "PayPeriodSequences.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
@@ -16,7 +15,7 @@ WeeklyWindow::WeeklyWindow(QWidget* parent)
     auto* normalWorkWeek = DescribedField(WeeklyDescription(), "silgEdit21");
     addDescribedRow(normalWorkWeek);
     addDescribedRow(thisWorkWeek_);
-    taxDeduction_ = addResultRow("sidbEdit1");
+    addResultRow("sidbEdit1");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
@@ -31,17 +30,7 @@ WeeklyWindow::WeeklyWindow(QWidget* parent)
 
 bool WeeklyWindow::calculate()
 {
-    if (const auto failure = CheckWorkDays(values_.NormalWorkWeek, values_.ThisWorkWeek)) {
-        showFailure(*failure);
-        return false;
-    }
-    Working* steps = freshWorking();
-    CalcWeeklyTax(year(), values_, steps);
-    CalcUifSdl(year(), values_, steps);
-    const ShownPeriodFigures shown = ShowWeeklyFigures(year(), values_);
-    taxDeduction_->setValue(shown.Tax);
-    showContributions(shown);
-    return true;
+    return showOutcome(WeeklySequence(year(), values_, freshWorking()));
 }
 
 QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const

@@ -20,5 +20,4 @@ protected:
 private:
     WeeklyValues values_;
     NumberField* thisWorkWeek_;
-    ResultField* taxDeduction_ = nullptr;
 };

@@ -36,8 +36,7 @@ void ShowFigures(QWidget* window, const CalculatorDescription& description, std:
                 continue;
             auto* field = window->findChild<NumberField*>(QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size())));
             if (!field)
-                throw std::logic_error(description.name + ": its window has no field " + std::string(objectName) + " for "
-                                       + described->name);
+                throw std::logic_error(description.name + ": its window has no field " + std::string(objectName) + " for " + described->name);
             if (show)
                 show(field, figure.value);
             else

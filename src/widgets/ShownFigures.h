@@ -18,5 +18,4 @@ class QWidget;
 // given names. A field the description names that the window lacks is a programming error
 // (std::logic_error), met by the window's first calculation.
 void ShowFigures(QWidget* window, const CalculatorDescription& description, std::span<const NamedOutput> figures,
-                 const std::function<bool(std::string_view objectName)>& shows = {},
-                 const std::function<void(NumberField*, double)>& show = {});
+                 const std::function<bool(std::string_view objectName)>& shows = {}, const std::function<void(NumberField*, double)>& show = {});

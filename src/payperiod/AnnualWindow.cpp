@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnnualWindow.h"
 
-#include "PayPeriodPrint.h"
-#include "PayPeriodSequences.h"
+#include "PayPeriodRecords.h"
 #include "widgets/DateField.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 AnnualWindow::AnnualWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), AnnualDescription(), Rates::None, parent),
+    : PayPeriodWindowOf(QStringLiteral("frmAnnual"), QStringLiteral("Annual"), AnnualDescription(), Rates::None, AnnualSequence,
+                        AnnualPrintout, parent),
       startDate_(Named<DateField>("dtStartDate")), endDate_(Named<DateField>("dtEndDate"))
 {
     addPayRows(values_.In);
@@ -33,11 +33,6 @@ AnnualWindow::AnnualWindow(QWidget* parent)
     calculate();
 }
 
-bool AnnualWindow::calculate()
-{
-    return showOutcome(AnnualSequence(year(), values_, freshWorking()));
-}
-
 QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
 {
     switch (focus) {
@@ -45,9 +40,4 @@ QWidget* AnnualWindow::focusTargetOf(CheckFocus focus) const
     case CheckFocus::EndDate: return endDate_;
     default: return PayPeriodWindow::focusTargetOf(focus);
     }
-}
-
-void AnnualWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
-{
-    AnnualPrint(year(), values_, language, destination, this, printedWorking());
 }

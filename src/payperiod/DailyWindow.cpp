@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DailyWindow.h"
 
-#include "PayPeriodPrint.h"
-#include "PayPeriodSequences.h"
+#include "PayPeriodRecords.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 DailyWindow::DailyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmDaily"), QStringLiteral("Daily"), DailyDescription(), Rates::FromSettingsStore, parent)
+    : PayPeriodWindowOf(QStringLiteral("frmDaily"), QStringLiteral("Daily"), DailyDescription(), Rates::FromSettingsStore, DailySequence,
+                        DailyPrintout, parent)
 {
     addPayRows(values_.In);
     addResultRow("sidbEdit2");
@@ -17,14 +17,4 @@ DailyWindow::DailyWindow(QWidget* parent)
 
     openWithStoredSettings(values_.Settings);
     calculate();
-}
-
-bool DailyWindow::calculate()
-{
-    return showOutcome(DailySequence(year(), values_, freshWorking()));
-}
-
-void DailyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
-{
-    DailyPrint(year(), values_, language, destination, this, printedWorking());
 }

@@ -2,20 +2,11 @@
 #pragma once
 
 #include "PayPeriodValues.h"
-#include "PayPeriodWindow.h"
+#include "PayPeriodWindowOf.h"
 
 // frmDaily: the tax, UIF and skills levy on one day's pay.
-class DailyWindow : public PayPeriodWindow {
+class DailyWindow : public PayPeriodWindowOf<DailyValues> {
     Q_OBJECT
 public:
     explicit DailyWindow(QWidget* parent = nullptr);
-
-    bool calculate() override;
-    const DailyValues& values() const { return values_; }
-
-protected:
-    void printInLanguage(ReportLanguage language, ReportDestination destination) override;
-
-private:
-    DailyValues values_;
 };

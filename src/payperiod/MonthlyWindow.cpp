@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonthlyWindow.h"
 
-#include "PayPeriodPrint.h"
-#include "PayPeriodSequences.h"
+#include "PayPeriodRecords.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
 #include "PayPeriodDescriptions.h"
@@ -12,7 +11,8 @@
 #include "widgets/NumberField.h"
 
 MonthlyWindow::MonthlyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore, parent),
+    : PayPeriodWindowOf(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore,
+                        MonthlySequence, MonthlyPrintout, parent),
       startDate_(Named<DateField>("dtMStartDate")), endDate_(Named<DateField>("dtMEndDate")),
       taxableTravel_(DescribedResult(MonthlyDescription(), "numMTAAns"))
 {
@@ -40,7 +40,7 @@ MonthlyWindow::MonthlyWindow(QWidget* parent)
 
 bool MonthlyWindow::calculate()
 {
-    if (!showOutcome(MonthlySequence(year(), values_, freshWorking())))
+    if (!PayPeriodWindowOf::calculate())
         return false;
     // Under 65 the medical aid contributions do not count: the field shows the 0 the tax was worked on.
     if (!IsSenior(year(), values_.In.Age) && values_.In.Medical != 0) {
@@ -57,9 +57,4 @@ QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
     case CheckFocus::EndDate: return endDate_;
     default: return PayPeriodWindow::focusTargetOf(focus);
     }
-}
-
-void MonthlyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
-{
-    MonthlyPrint(year(), values_, language, destination, this, printedWorking());
 }

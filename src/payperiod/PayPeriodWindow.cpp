@@ -2,6 +2,8 @@
 #include "PayPeriodWindow.h"
 
 #include "PayPeriodSequences.h"
+#include "printing/RecordPrint.h"
+#include "printing/ReportEngine.h"
 #include "widgets/ShownFigures.h"
 
 #include "widgets/ChildWindow.h"
@@ -180,6 +182,11 @@ void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
 bool PayPeriodWindow::entriesReady()
 {
     return !rates_ || rates_->ready(this);
+}
+
+void PayPeriodWindow::print(const Printout& printout)
+{
+    PrintRecord(printout, SharedReportEngine(), this, printedWorking());
 }
 
 bool PayPeriodWindow::showOutcome(const PayPeriodOutcome& outcome)

@@ -17,6 +17,7 @@ class QPushButton;
 class ResultField;
 class SetupPanel;
 struct PayPeriodOutcome;
+struct Printout;
 struct PayPeriodInputs;
 struct PayPeriodSettings;
 
@@ -72,6 +73,9 @@ protected:
     virtual QWidget* focusTargetOf(CheckFocus focus) const;
     // Writes the window's record in the language chosen and starts the report engine.
     virtual void printInLanguage(ReportLanguage language, ReportDestination destination) = 0;
+    // Writes the printout's record and starts the main window's report engine, with the
+    // working page when the print panel asks for it.
+    void print(const Printout& printout);
 
 private:
     void printRecord(ReportDestination destination) final;

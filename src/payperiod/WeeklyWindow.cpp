@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WeeklyWindow.h"
 
-#include "PayPeriodPrint.h"
-#include "PayPeriodSequences.h"
+#include "PayPeriodRecords.h"
 #include "PayPeriodDescriptions.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 
 WeeklyWindow::WeeklyWindow(QWidget* parent)
-    : PayPeriodWindow(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), WeeklyDescription(), Rates::FromSettingsStore, parent),
+    : PayPeriodWindowOf(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), WeeklyDescription(), Rates::FromSettingsStore,
+                        WeeklySequence, WeeklyPrintout, parent),
       thisWorkWeek_(DescribedField(WeeklyDescription(), "silgEdit22"))
 {
     addPayRows(values_.In);
@@ -28,17 +28,7 @@ WeeklyWindow::WeeklyWindow(QWidget* parent)
     calculate();
 }
 
-bool WeeklyWindow::calculate()
-{
-    return showOutcome(WeeklySequence(year(), values_, freshWorking()));
-}
-
 QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
 {
     return focus == CheckFocus::ThisWorkWeek ? thisWorkWeek_ : PayPeriodWindow::focusTargetOf(focus);
-}
-
-void WeeklyWindow::printInLanguage(ReportLanguage language, ReportDestination destination)
-{
-    WeeklyPrint(year(), values_, language, destination, this, printedWorking());
 }

@@ -2,22 +2,17 @@
 #pragma once
 
 #include "PayPeriodValues.h"
-#include "PayPeriodWindow.h"
+#include "PayPeriodWindowOf.h"
 
 // frmWeekly: the tax, UIF and skills levy on one week's pay.
-class WeeklyWindow : public PayPeriodWindow {
+class WeeklyWindow : public PayPeriodWindowOf<WeeklyValues> {
     Q_OBJECT
 public:
     explicit WeeklyWindow(QWidget* parent = nullptr);
 
-    bool calculate() override;
-    const WeeklyValues& values() const { return values_; }
-
 protected:
-    void printInLanguage(ReportLanguage language, ReportDestination destination) override;
     QWidget* focusTargetOf(CheckFocus focus) const override;
 
 private:
-    WeeklyValues values_;
     NumberField* thisWorkWeek_;
 };

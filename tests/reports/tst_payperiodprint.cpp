@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintTestSupport.h"
-#include "payperiod/PayPeriodPrint.h"
 #include "payperiod/PayPeriodRecords.h"
+#include "printing/RecordPrint.h"
+#include "printing/ReportEngine.h"
 #include "printing/ReportPreview.h"
 #include "reports/ReportRendering.h"
 #include "stores/ProgramPaths.h"
@@ -77,6 +78,12 @@ DailyValues SampleDaily()
     return v;
 }
 
+// Writes the printout's record and runs the main window's report engine, as a window's Print does.
+void Print(const Printout& printout)
+{
+    PrintRecord(printout, SharedReportEngine(), nullptr, nullptr);
+}
+
 struct Report {
     QString table;
     std::function<ReportRecord(ReportLanguage)> record;
@@ -87,15 +94,15 @@ Report Sample(const QString& table)
 {
     if (table == QLatin1String("IRP5Ann"))
         return {table, [](ReportLanguage l) { return AnnualRecord(CurrentTaxYear(), SampleAnnual(), l); },
-                [](ReportLanguage l, ReportDestination d) { AnnualPrint(CurrentTaxYear(), SampleAnnual(), l, d, nullptr); }};
+                [](ReportLanguage l, ReportDestination d) { Print(AnnualPrintout(CurrentTaxYear(), SampleAnnual(), l, d)); }};
     if (table == QLatin1String("IRP5Mon"))
         return {table, [](ReportLanguage l) { return MonthlyRecord(CurrentTaxYear(), SampleMonthly(), l); },
-                [](ReportLanguage l, ReportDestination d) { MonthlyPrint(CurrentTaxYear(), SampleMonthly(), l, d, nullptr); }};
+                [](ReportLanguage l, ReportDestination d) { Print(MonthlyPrintout(CurrentTaxYear(), SampleMonthly(), l, d)); }};
     if (table == QLatin1String("IRP5Week"))
         return {table, [](ReportLanguage l) { return WeeklyRecord(CurrentTaxYear(), SampleWeekly(), l); },
-                [](ReportLanguage l, ReportDestination d) { WeeklyPrint(CurrentTaxYear(), SampleWeekly(), l, d, nullptr); }};
+                [](ReportLanguage l, ReportDestination d) { Print(WeeklyPrintout(CurrentTaxYear(), SampleWeekly(), l, d)); }};
     return {table, [](ReportLanguage l) { return DailyRecord(CurrentTaxYear(), SampleDaily(), l); },
-            [](ReportLanguage l, ReportDestination d) { DailyPrint(CurrentTaxYear(), SampleDaily(), l, d, nullptr); }};
+            [](ReportLanguage l, ReportDestination d) { Print(DailyPrintout(CurrentTaxYear(), SampleDaily(), l, d)); }};
 }
 
 QString PlainText(const QString& html)
@@ -250,7 +257,7 @@ private slots:
         const ReportDbFixture db(ReportDbPath());
         QMap<QString, QVariant> english;
         for (const ReportLanguage language : {ReportLanguage::English, ReportLanguage::Afrikaans}) {
-            AnnualPrint(CurrentTaxYear(), SampleAnnual(), language, ReportDestination::Window, nullptr);
+            Print(AnnualPrintout(CurrentTaxYear(), SampleAnnual(), language, ReportDestination::Window));
             QVERIFY(messages.messages.isEmpty());
             QMap<QString, QVariant> values;
             for (const char* field : {"AgeNum", "SalNum", "DirFeesNum", "RecBefNum", "BonusNum", "MedExpNum", "PenContNum", "RAContNum",
@@ -314,7 +321,7 @@ private slots:
         QFETCH(QString, employee);
         TempDataFolder folder;
         MessageRecorder messages;
-        AnnualPrint(CurrentTaxYear(), SampleAnnual(""), language, ReportDestination::Window, nullptr);
+        Print(AnnualPrintout(CurrentTaxYear(), SampleAnnual(""), language, ReportDestination::Window));
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(ReportDbFixture(ReportDbPath()).field(QStringLiteral("IRP5Ann"), QStringLiteral("Employee")).toString(), employee);
     }
@@ -323,9 +330,9 @@ private slots:
     {
         TempDataFolder folder;
         MessageRecorder messages;
-        MonthlyPrint(CurrentTaxYear(), SampleMonthly(), ReportLanguage::English, ReportDestination::Window, nullptr);
-        WeeklyPrint(CurrentTaxYear(), SampleWeekly(), ReportLanguage::Afrikaans, ReportDestination::Window, nullptr);
-        DailyPrint(CurrentTaxYear(), SampleDaily(), ReportLanguage::English, ReportDestination::Window, nullptr);
+        Print(MonthlyPrintout(CurrentTaxYear(), SampleMonthly(), ReportLanguage::English, ReportDestination::Window));
+        Print(WeeklyPrintout(CurrentTaxYear(), SampleWeekly(), ReportLanguage::Afrikaans, ReportDestination::Window));
+        Print(DailyPrintout(CurrentTaxYear(), SampleDaily(), ReportLanguage::English, ReportDestination::Window));
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
         const ReportDbFixture db(ReportDbPath());
         const auto number = [&db](const char* table, const char* field) {

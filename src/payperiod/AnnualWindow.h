@@ -12,11 +12,4 @@ class AnnualWindow : public PayPeriodWindowOf<AnnualValues> {
     Q_OBJECT
 public:
     explicit AnnualWindow(QWidget* parent = nullptr);
-
-protected:
-    QWidget* focusTargetOf(CheckFocus focus) const override;
-
-private:
-    DateField* startDate_;
-    DateField* endDate_;
 };

@@ -13,28 +13,18 @@
 MonthlyWindow::MonthlyWindow(QWidget* parent)
     : PayPeriodWindowOf(QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), MonthlyDescription(), Rates::FromSettingsStore,
                         MonthlySequence, MonthlyPrintout, parent),
-      startDate_(Named<DateField>("dtMStartDate")), endDate_(Named<DateField>("dtMEndDate")),
       taxableTravel_(DescribedResult(MonthlyDescription(), "numMTAAns"))
 {
     addPayRows(values_.In, taxableTravel_);
     // Beside the travel allowance, with no label of its own: named for a screen reader only.
     NameField(taxableTravel_, QStringLiteral("Taxable portion of travel allowance"));
-    addDescribedRow(startDate_);
-    addDescribedRow(endDate_);
+    addDateRows(Named<DateField>("dtMStartDate"), Named<DateField>("dtMEndDate"), values_.StartDate, values_.EndDate);
     addResultRow("numMAns");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
     medical_ = findChild<NumberField*>(QString::fromStdString(DescribedInput(MonthlyDescription(), "MedicalAid").objectName));
 
-    values_.StartDate = describedDefaultDate("StartDate");
-    values_.EndDate = describedDefaultDate("EndDate");
-    bind(startDate_, values_.StartDate);
-    bind(endDate_, values_.EndDate);
-    reportDatesOutOfRange(startDate_, endDate_);
-
     openWithStoredSettings(values_.Settings);
-    startDate_->setValue(values_.StartDate);
-    endDate_->setValue(values_.EndDate);
     calculate();
 }
 
@@ -48,13 +38,4 @@ bool MonthlyWindow::calculate()
         medical_->setValue(0);
     }
     return true;
-}
-
-QWidget* MonthlyWindow::focusTargetOf(CheckFocus focus) const
-{
-    switch (focus) {
-    case CheckFocus::StartDate: return startDate_;
-    case CheckFocus::EndDate: return endDate_;
-    default: return PayPeriodWindow::focusTargetOf(focus);
-    }
 }

@@ -12,12 +12,7 @@ public:
 
     bool calculate() override;
 
-protected:
-    QWidget* focusTargetOf(CheckFocus focus) const override;
-
 private:
-    DateField* startDate_;
-    DateField* endDate_;
     ResultField* taxableTravel_;
     NumberField* medical_ = nullptr;
 };

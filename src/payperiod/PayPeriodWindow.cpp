@@ -149,11 +149,21 @@ int PayPeriodWindow::describedDefaultDate(const char* inputName) const
     return static_cast<int>(FindInput(description_.inputs, inputName)->defaultValue);
 }
 
-void PayPeriodWindow::reportDatesOutOfRange(DateField* startDate, DateField* endDate)
+void PayPeriodWindow::addDateRows(DateField* startDate, DateField* endDate, int& start, int& end)
 {
+    addDescribedRow(startDate);
+    addDescribedRow(endDate);
+    start = describedDefaultDate("StartDate");
+    end = describedDefaultDate("EndDate");
+    bind(startDate, start);
+    bind(endDate, end);
     connect(startDate, &DateField::outOfRange, this, [this] { showFailure(StartDateOutOfRange(year())); });
     connect(endDate, &DateField::outOfRange, this,
             [this, startDate] { showFailure(EndDateOutOfRange(year(), startDate->text().toStdString())); });
+    startDate->setValue(start);
+    endDate->setValue(end);
+    setFocusTarget(CheckFocus::StartDate, startDate);
+    setFocusTarget(CheckFocus::EndDate, endDate);
 }
 
 void PayPeriodWindow::openWithStoredSettings(PayPeriodSettings& stored)
@@ -202,13 +212,9 @@ bool PayPeriodWindow::showOutcome(const PayPeriodOutcome& outcome)
 void PayPeriodWindow::showFailure(const CheckFailure& failure)
 {
     Messages::Show(this, QMessageBox::Critical, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
-    if (QWidget* target = focusTargetOf(failure.focus))
+    QWidget* target = failure.focus == CheckFocus::CalculateButton ? calculateButton() : focusTargets_[static_cast<int>(failure.focus)];
+    if (target)
         target->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget* PayPeriodWindow::focusTargetOf(CheckFocus focus) const
-{
-    return focus == CheckFocus::CalculateButton ? calculateButton() : nullptr;
 }
 
 void PayPeriodWindow::printRecord(ReportDestination destination)

@@ -56,10 +56,12 @@ protected:
     void bind(DateField* field, int& stored);
     // Leaving the field enters its text again as its value (an empty field becomes 0).
     void reenterWhenLeft(NumberField* field);
-    // The date a field opens on: its description's default.
-    int describedDefaultDate(const char* inputName) const;
-    // Says why a date typed outside its field's bounds was refused, and goes back to the field.
-    void reportDatesOutOfRange(DateField* startDate, DateField* endDate);
+    // The rows of the description's StartDate and EndDate: each field opens on its default and
+    // puts every change into start or end, a date typed outside its bounds is refused with the
+    // window's words, and a check that finds fault with a date gives its field the focus.
+    void addDateRows(DateField* startDate, DateField* endDate, int& start, int& end);
+    // The field a check that finds fault with focus gives the focus to.
+    void setFocusTarget(CheckFocus focus, QWidget* target) { focusTargets_[static_cast<int>(focus)] = target; }
 
     // Reads the four rates on opening into stored and the Setup panel. A failure is shown;
     // until the rates are read or saved, Calculate and Print say why they do nothing.
@@ -70,7 +72,6 @@ protected:
     // description names. False when a check stopped it.
     bool showOutcome(const PayPeriodOutcome& outcome);
     void showFailure(const CheckFailure& failure);
-    virtual QWidget* focusTargetOf(CheckFocus focus) const;
     // Writes the window's record in the language chosen and starts the report engine.
     virtual void printInLanguage(ReportLanguage language, ReportDestination destination) = 0;
     // Writes the printout's record and starts the main window's report engine, with the
@@ -79,6 +80,7 @@ protected:
 
 private:
     void printRecord(ReportDestination destination) final;
+    int describedDefaultDate(const char* inputName) const;
     void showSetupPanel();
     void acceptSetupPanel();
     void closeSetupPanel();
@@ -88,6 +90,7 @@ private:
     QGridLayout* form_;
     int row_ = 0;
     QPushButton* settingsButton_ = nullptr;
+    QWidget* focusTargets_[4] = {};  // by CheckFocus
     SetupPanel* setupPanel_ = nullptr;
     PayPeriodSettings* settings_ = nullptr;
     std::optional<StoredRates> rates_;

@@ -8,27 +8,23 @@
 
 WeeklyWindow::WeeklyWindow(QWidget* parent)
     : PayPeriodWindowOf(QStringLiteral("frmWeekly"), QStringLiteral("Weekly"), WeeklyDescription(), Rates::FromSettingsStore,
-                        WeeklySequence, WeeklyPrintout, parent),
-      thisWorkWeek_(DescribedField(WeeklyDescription(), "silgEdit22"))
+                        WeeklySequence, WeeklyPrintout, parent)
 {
     addPayRows(values_.In);
     auto* normalWorkWeek = DescribedField(WeeklyDescription(), "silgEdit21");
+    auto* thisWorkWeek = DescribedField(WeeklyDescription(), "silgEdit22");
     addDescribedRow(normalWorkWeek);
-    addDescribedRow(thisWorkWeek_);
+    addDescribedRow(thisWorkWeek);
+    setFocusTarget(CheckFocus::ThisWorkWeek, thisWorkWeek);
     addResultRow("sidbEdit1");
     addContributionRows();
     finishWindow(values_.In.EmployeeName);
 
     bind(normalWorkWeek, values_.NormalWorkWeek);
-    bind(thisWorkWeek_, values_.ThisWorkWeek);
+    bind(thisWorkWeek, values_.ThisWorkWeek);
 
     openWithStoredSettings(values_.Settings);
     normalWorkWeek->setValue(values_.NormalWorkWeek);
-    thisWorkWeek_->setValue(values_.ThisWorkWeek);
+    thisWorkWeek->setValue(values_.ThisWorkWeek);
     calculate();
-}
-
-QWidget* WeeklyWindow::focusTargetOf(CheckFocus focus) const
-{
-    return focus == CheckFocus::ThisWorkWeek ? thisWorkWeek_ : PayPeriodWindow::focusTargetOf(focus);
 }

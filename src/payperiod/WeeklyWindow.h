@@ -9,10 +9,4 @@ class WeeklyWindow : public PayPeriodWindowOf<WeeklyValues> {
     Q_OBJECT
 public:
     explicit WeeklyWindow(QWidget* parent = nullptr);
-
-protected:
-    QWidget* focusTargetOf(CheckFocus focus) const override;
-
-private:
-    NumberField* thisWorkWeek_;
 };

@@ -59,13 +59,7 @@ bool OdsSheet::open(const QString& path, const std::string& sheet, std::string& 
     std::set<std::string, std::less<>> hiddenStyles;
     std::string tableStyle;
     std::vector<SheetName> sheets;
-    for (Token token = part_.next(); token != XmlPart::EndDocument; token = part_.next()) {
-        if (token == XmlPart::Invalid) {
-            message = part_.message();
-            return false;
-        }
-        if (token != XmlPart::StartElement)
-            continue;
+    while (part_.nextStartElement()) {
         if (isElement(StyleNs, "style")) {
             tableStyle = part_.attribute(StyleNs, "family") == "table" ? std::string(part_.attribute(StyleNs, "name")) : std::string();
         } else if (isElement(StyleNs, "table-properties")) {
@@ -83,13 +77,11 @@ bool OdsSheet::open(const QString& path, const std::string& sheet, std::string& 
                 return false;
             }
             sheets.push_back(name);
-            if (!part_.skipElement()) {
-                message = part_.message();
-                return false;
-            }
+            if (!part_.skipElement())
+                break;
         }
     }
-    message = NoSuchSheet(sheets, sheet);
+    message = part_.failed() ? part_.message() : NoSuchSheet(sheets, sheet);
     return false;
 }
 

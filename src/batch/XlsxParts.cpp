@@ -114,13 +114,7 @@ bool ReadXlsxWorkbook(zip_t* archive, XlsxWorkbook& workbook, std::string& messa
     XmlPart part;
     if (!part.open(archive, "xl/workbook.xml", message))
         return false;
-    for (Token token = part.next(); token != XmlPart::EndDocument; token = part.next()) {
-        if (token == XmlPart::Invalid) {
-            message = part.message();
-            return false;
-        }
-        if (token != XmlPart::StartElement)
-            continue;
+    while (part.nextStartElement()) {
         const std::string_view name = part.name();
         if (name == "workbookPr") {
             workbook.date1904 = IsTrue(part.attribute("date1904"));
@@ -134,16 +128,16 @@ bool ReadXlsxWorkbook(zip_t* archive, XlsxWorkbook& workbook, std::string& messa
                                        state == "hidden" || state == "veryHidden"});
         }
     }
+    if (part.failed()) {
+        message = part.message();
+        return false;
+    }
 
     XmlPart relationships;
     if (!relationships.open(archive, "xl/_rels/workbook.xml.rels", message))
         return false;
-    for (Token token = relationships.next(); token != XmlPart::EndDocument; token = relationships.next()) {
-        if (token == XmlPart::Invalid) {
-            message = relationships.message();
-            return false;
-        }
-        if (token != XmlPart::StartElement || relationships.name() != "Relationship" || relationships.attribute("TargetMode") == "External")
+    while (relationships.nextStartElement()) {
+        if (relationships.name() != "Relationship" || relationships.attribute("TargetMode") == "External")
             continue;
         const std::string_view type = relationships.attribute("Type");
         const std::string target = PartName(QStringLiteral("xl"), relationships.attribute("Target"));
@@ -157,6 +151,10 @@ bool ReadXlsxWorkbook(zip_t* archive, XlsxWorkbook& workbook, std::string& messa
             message = TooMany(WorkbookLimits::Sheets, "sheets");
             return false;
         }
+    }
+    if (relationships.failed()) {
+        message = relationships.message();
+        return false;
     }
     return true;
 }
@@ -228,18 +226,12 @@ bool SharedStrings::read(zip_t* archive, const std::string& partName, std::strin
         return false;
     std::string text;
     const CellPlace place;
-    for (Token token = part.next(); token != XmlPart::EndDocument; token = part.next()) {
-        if (token == XmlPart::Invalid) {
-            message = part.message();
-            return false;
-        }
-        if (token != XmlPart::StartElement || part.name() != "si")
+    while (part.nextStartElement()) {
+        if (part.name() != "si")
             continue;
         text.clear();
-        if (!ReadRunText(part, text, place)) {
-            message = part.message();
-            return false;
-        }
+        if (!ReadRunText(part, text, place))
+            break;
         text = UnescapedXlsxText(std::move(text));
         if (static_cast<std::int64_t>(text_.size() + text.size()) > WorkbookLimits::SharedStringBytes
             || static_cast<std::int64_t>(ends_.size()) >= WorkbookLimits::SharedStrings) {
@@ -249,6 +241,10 @@ bool SharedStrings::read(zip_t* archive, const std::string& partName, std::strin
         }
         text_ += text;
         ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+    if (part.failed()) {
+        message = part.message();
+        return false;
     }
     return true;
 }

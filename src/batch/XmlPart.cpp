@@ -100,6 +100,14 @@ void XmlPart::OnDoctype(void* data, const char*, const char*, const char*, int)
     part->fail(DeclaresDoctype(part->name_));
 }
 
+bool XmlPart::nextStartElement()
+{
+    for (Token token = next(); token != EndDocument && token != Invalid; token = next())
+        if (token == StartElement)
+            return true;
+    return false;
+}
+
 XmlPart::Token XmlPart::next()
 {
     while (!failed_) {

@@ -30,6 +30,9 @@ public:
     // The next token; Invalid once the part failed, with the reason in message(). EndDocument at
     // the part's end. A text may come as several Characters tokens.
     Token next();
+    // Reads on to the next start tag: false at the part's end, or once it failed (then failed()
+    // and message() say so).
+    bool nextStartElement();
     // Reads on to the end of the element just started (its descendants unread); false on failure.
     bool skipElement();
     // Stops reading with a reason of the caller's own (a bound passed, an impossible value).

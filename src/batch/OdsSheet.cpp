@@ -131,12 +131,8 @@ bool OdsSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
     std::int64_t rowBytes = 0;
     const int level = part_.depth();
     WorkbookCell cell;
-    while (true) {
-        const Token token = part_.next();
-        if (token == XmlPart::Invalid)
-            return failed();
-        if (part_.depth() < level)
-            return true;
+    Token token;
+    while (part_.nextWithin(level, token)) {
         if (token != XmlPart::StartElement)
             continue;
         const bool covered = isElement(TableNs, "covered-table-cell");
@@ -165,6 +161,7 @@ bool OdsSheet::readRow(std::vector<WorkbookCell>& row, std::int64_t number)
         row.insert(row.end(), static_cast<std::size_t>(repeat), cell);
         column += repeat;
     }
+    return part_.failed() ? failed() : true;
 }
 
 bool OdsSheet::readCell(WorkbookCell& cell, const CellPlace& place)
@@ -231,12 +228,8 @@ bool OdsSheet::readParagraphs(std::string& text, const CellPlace& place)
     const int level = part_.depth();
     int paragraphs = 0;
     int paragraphDepth = 0;
-    while (true) {
-        const Token token = part_.next();
-        if (token == XmlPart::Invalid)
-            return false;
-        if (part_.depth() < level)
-            return true;
+    Token token;
+    while (part_.nextWithin(level, token)) {
         if (paragraphDepth > part_.depth())
             paragraphDepth = 0;
         if (token == XmlPart::Characters) {
@@ -266,6 +259,7 @@ bool OdsSheet::readParagraphs(std::string& text, const CellPlace& place)
                 return false;
         }
     }
+    return !part_.failed();
 }
 
 }  // namespace

@@ -42,12 +42,8 @@ bool ReadRunText(XmlPart& part, std::string& text, const CellPlace& place)
 {
     const int level = part.depth();
     bool inText = false;
-    while (true) {
-        const Token token = part.next();
-        if (token == XmlPart::Invalid)
-            return false;
-        if (part.depth() < level)
-            return true;
+    Token token;
+    while (part.nextWithin(level, token)) {
         if (token == XmlPart::StartElement) {
             const std::string_view name = part.name();
             if (name == "rPh" || name == "rPr") {
@@ -63,22 +59,17 @@ bool ReadRunText(XmlPart& part, std::string& text, const CellPlace& place)
                 return false;
         }
     }
+    return !part.failed();
 }
 
 bool ReadElementText(XmlPart& part, std::string& text, const CellPlace& place)
 {
     const int level = part.depth();
-    while (true) {
-        const Token token = part.next();
-        if (token == XmlPart::Invalid)
+    Token token;
+    while (part.nextWithin(level, token))
+        if (token == XmlPart::Characters && part.depth() == level && !AppendCellText(part, text, part.text(), place))
             return false;
-        if (part.depth() < level)
-            return true;
-        if (token == XmlPart::Characters && part.depth() == level) {
-            if (!AppendCellText(part, text, part.text(), place))
-                return false;
-        }
-    }
+    return !part.failed();
 }
 
 std::string UnescapedXlsxText(std::string text)

@@ -108,6 +108,12 @@ bool XmlPart::nextStartElement()
     return false;
 }
 
+bool XmlPart::nextWithin(int level, Token& token)
+{
+    token = next();
+    return token != Invalid && depth_ >= level;
+}
+
 XmlPart::Token XmlPart::next()
 {
     while (!failed_) {

@@ -33,6 +33,9 @@ public:
     // Reads on to the next start tag: false at the part's end, or once it failed (then failed()
     // and message() say so).
     bool nextStartElement();
+    // Reads the next token inside the element whose start tag was at depth `level`: false once
+    // past its end, or once the part failed (failed() tells which).
+    bool nextWithin(int level, Token& token);
     // Reads on to the end of the element just started (its descendants unread); false on failure.
     bool skipElement();
     // Stops reading with a reason of the caller's own (a bound passed, an impossible value).

@@ -113,6 +113,10 @@ struct PayrollRunWindow::Run {
     std::unique_ptr<ViewerPack> pack;
     std::unique_ptr<BatchOutput> packOutput;
     bool showRows = true;
+    // What the job is made of: the file opened, the rates read, the options.
+    std::unique_ptr<StaffFile> staff;
+    SetupRecord rates;
+    BatchOptions options;
     std::unique_ptr<PayrollJob> job;
 };
 
@@ -167,18 +171,22 @@ PayrollRunWindow::PayrollRunWindow(QList<PayrollCalculator> calculators, std::fu
     auto* fileLabel = new QLabel(QStringLiteral("Staff file:"));
     NameField(calculator_, QStringLiteral("Calculator"));
     NameField(file_, QStringLiteral("Staff file"));
-    open_->setAccessibleName(QStringLiteral("Open a staff file"));
-    calculate_->setAccessibleName(QStringLiteral("Calculate"));
-    cancel_->setAccessibleName(QStringLiteral("Cancel the run"));
-    save_->setAccessibleName(QStringLiteral("Save the results"));
-    print_->setAccessibleName(QStringLiteral("Print every employee's printout"));
-    working_->setAccessibleName(QStringLiteral("Include the working in the printouts"));
-    language_->setAccessibleName(QStringLiteral("Language of the printouts"));
-    progress_->setAccessibleName(QStringLiteral("Part of the staff file read"));
-    rates_->setAccessibleName(QStringLiteral("Rates used"));
-    status_->setAccessibleName(QStringLiteral("State of the run"));
-    view_->setAccessibleName(QStringLiteral("Every employee's figures"));
-    onlyFailed_->setAccessibleName(QStringLiteral("Show only the failed rows"));
+    const std::pair<QWidget*, const char*> accessibleNames[] = {
+        {open_, "Open a staff file"},
+        {calculate_, "Calculate"},
+        {cancel_, "Cancel the run"},
+        {save_, "Save the results"},
+        {print_, "Print every employee's printout"},
+        {working_, "Include the working in the printouts"},
+        {language_, "Language of the printouts"},
+        {progress_, "Part of the staff file read"},
+        {rates_, "Rates used"},
+        {status_, "State of the run"},
+        {view_, "Every employee's figures"},
+        {onlyFailed_, "Show only the failed rows"},
+    };
+    for (const auto& [widget, name] : accessibleNames)
+        widget->setAccessibleName(QString::fromUtf8(name));
 
     auto* choose = new QHBoxLayout;
     choose->addWidget(calculatorLabel);
@@ -280,8 +288,7 @@ void PayrollRunWindow::chooseFile()
     calculate();
 }
 
-std::unique_ptr<StaffFile> PayrollRunWindow::prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates,
-                                                     BatchOptions& options)
+std::unique_ptr<PayrollRunWindow::Run> PayrollRunWindow::prepare(const PayrollCalculator& calculator, const QString& path)
 {
     const SettingsReadResult read = SettingsStore(SettingsDbPath()).read(AllSetupFields());
     if (!read.ok()) {
@@ -298,14 +305,16 @@ std::unique_ptr<StaffFile> PayrollRunWindow::prepare(Run& run, const PayrollCalc
         say(QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(), problem));
         return nullptr;
     }
-    rates = read.record;
-    run.calculator = &calculator;
-    run.file = path;
-    run.kept = kept;
-    options.keep = std::move(kept);
+    auto run = std::make_unique<Run>();
+    run->staff = std::move(file);
+    run->rates = read.record;
+    run->calculator = &calculator;
+    run->file = path;
+    run->kept = kept;
+    run->options.keep = std::move(kept);
     // One core is left to the window.
-    options.threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
-    return file;
+    run->options.threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    return run;
 }
 
 void PayrollRunWindow::calculate()
@@ -317,16 +326,13 @@ void PayrollRunWindow::calculate()
         return;
     }
     const PayrollCalculator& calculator = chosen();
-    auto run = std::make_unique<Run>();
-    SetupRecord rates;
-    BatchOptions options;
-    std::unique_ptr<StaffFile> file = prepare(*run, calculator, file_->text(), rates, options);
-    if (!file)
+    std::unique_ptr<Run> run = prepare(calculator, file_->text());
+    if (!run)
         return;
-    rates_->setText(RatesText(*calculator.calculator, rates));
+    rates_->setText(RatesText(*calculator.calculator, run->rates));
     run->read = FileStamp::Of(run->file);
-    run->job = std::make_unique<PayrollJob>(std::move(file), *calculator.calculator, rates, true, std::vector<BatchOutput*>{},
-                                            PayrollJob::Finishing{}, options);
+    run->job = std::make_unique<PayrollJob>(std::move(run->staff), *calculator.calculator, run->rates, true, std::vector<BatchOutput*>{},
+                                            PayrollJob::Finishing{}, run->options);
     start(std::move(run), true);
 }
 
@@ -512,11 +518,8 @@ void PayrollRunWindow::save()
         say(QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), refusal));
         return;
     }
-    auto run = std::make_unique<Run>();
-    SetupRecord rates;
-    BatchOptions options;
-    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, shownFile_.path, rates, options);
-    if (!file)
+    std::unique_ptr<Run> run = prepare(*shown_, shownFile_.path);
+    if (!run)
         return;
     run->target = path;
     std::vector<BatchOutput*> outputs;
@@ -527,7 +530,7 @@ void PayrollRunWindow::save()
         run->csvOutput = CsvOutput(run->csv);
         outputs.push_back(run->csvOutput.get());
         if (answer.filter == filters[2])
-            options.decimal = ',';
+            run->options.decimal = ',';
     }
     Run* saving = run.get();
     PayrollJob::Finishing finishing = [saving, path](BatchResult result, const BatchTotals& totals) -> QString {
@@ -543,7 +546,8 @@ void PayrollRunWindow::save()
                    ? problem
                    : QStringLiteral("The results could not be written to \"%1\": %2.").arg(QDir::toNativeSeparators(path), problem);
     };
-    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false, std::move(outputs), std::move(finishing), options);
+    run->job = std::make_unique<PayrollJob>(std::move(run->staff), *shown_->calculator, run->rates, false, std::move(outputs),
+                                            std::move(finishing), run->options);
     start(std::move(run), false);
 }
 
@@ -579,12 +583,10 @@ void PayrollRunWindow::print()
                            .arg(QString::fromStdString(shown_->calculator->name)));
         return;
     }
-    auto run = std::make_unique<Run>();
-    SetupRecord rates;
-    BatchOptions options;
-    std::unique_ptr<StaffFile> file = prepare(*run, *shown_, shownFile_.path, rates, options);
-    if (!file)
+    std::unique_ptr<Run> run = prepare(*shown_, shownFile_.path);
+    if (!run)
         return;
+    BatchOptions& options = run->options;
     const bool afrikaans = shown_->afrikaans && language_->currentIndex() == 1;
     const QString name = QStringLiteral("Name");
     const bool named = std::find(run->kept.begin(), run->kept.end(), name.toStdString()) != run->kept.end();
@@ -607,7 +609,7 @@ void PayrollRunWindow::print()
             return {};
         return pack->finish(PackTotalsOf(totals, afrikaans ? ReportLanguage::Afrikaans : ReportLanguage::English));
     };
-    run->job = std::make_unique<PayrollJob>(std::move(file), *shown_->calculator, rates, false,
+    run->job = std::make_unique<PayrollJob>(std::move(run->staff), *shown_->calculator, run->rates, false,
                                             std::vector<BatchOutput*>{run->packOutput.get()}, std::move(finishing), options);
     start(std::move(run), false);
 }

@@ -72,7 +72,7 @@ private:
     const PayrollCalculator& chosen() const;
     // A run of the file: the rates read, the columns to pass through found, the file opened;
     // null once it has said why it cannot be.
-    std::unique_ptr<StaffFile> prepare(Run& run, const PayrollCalculator& calculator, const QString& path, SetupRecord& rates, BatchOptions& options);
+    std::unique_ptr<Run> prepare(const PayrollCalculator& calculator, const QString& path);
     void showLanguages();
     // Says so when the file the table was read from has changed or gone since.
     bool unchangedSinceShown();

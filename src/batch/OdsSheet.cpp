@@ -266,8 +266,5 @@ bool OdsSheet::readParagraphs(std::string& text, const CellPlace& place)
 
 std::unique_ptr<WorkbookReader> OpenOdsSheet(const QString& path, const std::string& sheet, std::string& message)
 {
-    auto reader = std::make_unique<OdsSheet>();
-    if (!reader->open(path, sheet, message))
-        return nullptr;
-    return reader;
+    return OpenedSheet<OdsSheet>(path, sheet, message);
 }

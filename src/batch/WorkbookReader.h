@@ -53,6 +53,17 @@ public:
     virtual const std::string& message() const = 0;
 };
 
+// A reader of the kind Sheet opened on the sheet named (or the first), or null with the reason in
+// message.
+template <typename Sheet>
+std::unique_ptr<WorkbookReader> OpenedSheet(const QString& path, const std::string& sheet, std::string& message)
+{
+    auto reader = std::make_unique<Sheet>();
+    if (!reader->open(path, sheet, message))
+        return nullptr;
+    return reader;
+}
+
 // Opens the workbook at path on its first sheet (the first the workbook shows: a hidden sheet is
 // read only when named), or on the sheet named `sheet` (its exact name). Returns null with the
 // reason in `message` (no such sheet: its name and the sheets there are).

@@ -31,20 +31,20 @@ enum class CellType { Number, SharedString, FormulaString, InlineString, Boolean
 
 CellType CellTypeOf(std::string_view type)
 {
-    if (type.empty() || type == "n")
-        return CellType::Number;
-    if (type == "s")
-        return CellType::SharedString;
-    if (type == "str")
-        return CellType::FormulaString;
-    if (type == "inlineStr")
-        return CellType::InlineString;
-    if (type == "b")
-        return CellType::Boolean;
-    if (type == "e")
-        return CellType::Error;
-    if (type == "d")
-        return CellType::Date;
+    // A cell with no type is a number.
+    static constexpr std::pair<std::string_view, CellType> types[] = {
+        {"", CellType::Number},
+        {"n", CellType::Number},
+        {"s", CellType::SharedString},
+        {"str", CellType::FormulaString},
+        {"inlineStr", CellType::InlineString},
+        {"b", CellType::Boolean},
+        {"e", CellType::Error},
+        {"d", CellType::Date},
+    };
+    for (const auto& [name, kind] : types)
+        if (type == name)
+            return kind;
     return CellType::Unknown;
 }
 
@@ -80,10 +80,7 @@ private:
     ZipArchive archive_;
     ZipPartStream part_;
     std::string partName_;
-    struct ParserFree {
-        void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
-    };
-    std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
+    XmlParser parser_;
     SharedStrings strings_;
     std::vector<bool> dateStyles_;
     bool date1904_ = false;
@@ -165,15 +162,9 @@ bool XlsxSheet::open(const QString& path, const std::string& sheet, std::string&
     // The sheet is the last part read: it may be inflated ahead while it is parsed.
     if (!part_.open(archive_.get(), partName_, message, true))
         return false;
-    parser_.reset(XML_ParserCreate(nullptr));
-    if (!parser_) {
-        message = "there is not enough memory to read the workbook";
+    parser_ = MakeXmlParser({this, OnStart, OnEnd, OnText, OnDoctype}, message);
+    if (!parser_)
         return false;
-    }
-    XML_SetUserData(parser_.get(), this);
-    XML_SetElementHandler(parser_.get(), OnStart, OnEnd);
-    XML_SetCharacterDataHandler(parser_.get(), OnText);
-    XML_SetStartDoctypeDeclHandler(parser_.get(), OnDoctype);
     // A sheet that fails before its rows fails to open; a failure in them is next()'s.
     do
         parseMore();
@@ -481,8 +472,5 @@ void XlsxSheet::numberCell(double value, bool dateStyled, WorkbookCell& cell) co
 
 std::unique_ptr<WorkbookReader> OpenXlsxSheet(const QString& path, const std::string& sheet, std::string& message)
 {
-    auto reader = std::make_unique<XlsxSheet>();
-    if (!reader->open(path, sheet, message))
-        return nullptr;
-    return reader;
+    return OpenedSheet<XlsxSheet>(path, sheet, message);
 }

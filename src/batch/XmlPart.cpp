@@ -9,6 +9,20 @@ constexpr char NamespaceSeparator = '\x01';
 
 }  // namespace
 
+XmlParser MakeXmlParser(const XmlHandlers& handlers, std::string& message, char namespaceSeparator)
+{
+    XmlParser parser(namespaceSeparator ? XML_ParserCreateNS(nullptr, namespaceSeparator) : XML_ParserCreate(nullptr));
+    if (!parser) {
+        message = "there is not enough memory to read the workbook";
+        return parser;
+    }
+    XML_SetUserData(parser.get(), handlers.user);
+    XML_SetElementHandler(parser.get(), handlers.start, handlers.end);
+    XML_SetCharacterDataHandler(parser.get(), handlers.text);
+    XML_SetStartDoctypeDeclHandler(parser.get(), handlers.doctype);
+    return parser;
+}
+
 XmlPart::XmlPart() = default;
 XmlPart::~XmlPart() = default;
 
@@ -17,16 +31,8 @@ bool XmlPart::open(zip_t* archive, const std::string& name, std::string& message
     name_ = name;
     if (!part_.open(archive, name, message))
         return false;
-    parser_.reset(XML_ParserCreateNS(nullptr, NamespaceSeparator));
-    if (!parser_) {
-        message = "there is not enough memory to read the workbook";
-        return false;
-    }
-    XML_SetUserData(parser_.get(), this);
-    XML_SetElementHandler(parser_.get(), OnStart, OnEnd);
-    XML_SetCharacterDataHandler(parser_.get(), OnText);
-    XML_SetStartDoctypeDeclHandler(parser_.get(), OnDoctype);
-    return true;
+    parser_ = MakeXmlParser({this, OnStart, OnEnd, OnText, OnDoctype}, message, NamespaceSeparator);
+    return parser_ != nullptr;
 }
 
 void XmlPart::fail(std::string message)

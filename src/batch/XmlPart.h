@@ -11,6 +11,25 @@
 #include <string_view>
 #include <vector>
 
+// An expat parser, freed with its owner.
+struct XmlParserFree {
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+using XmlParser = std::unique_ptr<XML_ParserStruct, XmlParserFree>;
+
+// The handlers a parser hands its tags, texts and any doctype declaration to, with `user`.
+struct XmlHandlers {
+    void* user;
+    XML_StartElementHandler start;
+    XML_EndElementHandler end;
+    XML_CharacterDataHandler text;
+    XML_StartDoctypeDeclHandler doctype;
+};
+
+// A parser for those handlers, its names split into namespace and local name at `separator`
+// when one is given; null, with the reason in message, when memory runs out.
+XmlParser MakeXmlParser(const XmlHandlers& handlers, std::string& message, char namespaceSeparator = '\0');
+
 // One XML part of a workbook, parsed as it is inflated, read a token at a time. expat (Debian
 // libexpat1-dev) parses each chunk of the part into a queue of tokens that next() hands out, so
 // memory stays bounded by a chunk, whatever the part's size; expat tokenizes a sheet about three
@@ -88,10 +107,7 @@ private:
     static void OnText(void* part, const char* text, int size);
     static void OnDoctype(void* part, const char* name, const char* system, const char* publicId, int internal);
 
-    struct ParserFree {
-        void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
-    };
-    std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
+    XmlParser parser_;
     ZipPartStream part_;
     std::string name_;
     std::string message_;

@@ -82,20 +82,30 @@ void CalcDailyTax(const TaxYear& year, DailyValues& values, Working* working)
                     periodTax, values.Tax);
 }
 
+namespace {
+
+// The contributions against the monthly UIF limit made the period's: the limit of a year's
+// months shared over `periods` periods of the year, with its step `what` and rule.
+template <typename Values>
+void ContributionsOfPeriod(const TaxYear& year, Values& values, double periods, Words what, Words rule, Working* working)
+{
+    const double limit = values.Settings.UifMonthlyLimit * year.MonthsInYear / periods;
+    if (working)
+        working->add(WorkingSection::Contributions, what, rule,
+                     {Rand(values.Settings.UifMonthlyLimit), Plain(year.MonthsInYear), Plain(periods)}, limit);
+    values.Contributions = PayPeriodContributions(year, values.In, values.Settings, limit, working);
+}
+
+}  // namespace
+
 void CalcUifSdl(const TaxYear& year, WeeklyValues& values, Working* working)
 {
-    const double limit = values.Settings.UifMonthlyLimit * year.MonthsInYear / year.WeeksInYear;
-    if (working)
-        working->add(WorkingSection::Contributions, {"UIF limit of the week", "WVF-grens van die week"}, {"{} × {} ÷ {}", "{} × {} ÷ {}"},
-                     {Rand(values.Settings.UifMonthlyLimit), Plain(year.MonthsInYear), Plain(year.WeeksInYear)}, limit);
-    values.Contributions = PayPeriodContributions(year, values.In, values.Settings, limit, working);
+    ContributionsOfPeriod(year, values, year.WeeksInYear, {"UIF limit of the week", "WVF-grens van die week"},
+                          {"{} × {} ÷ {}", "{} × {} ÷ {}"}, working);
 }
 
 void CalcUifSdl(const TaxYear& year, DailyValues& values, Working* working)
 {
-    const double limit = values.Settings.UifMonthlyLimit * year.MonthsInYear / year.UifDaysInYear;
-    if (working)
-        working->add(WorkingSection::Contributions, {"UIF limit of the day", "WVF-grens van die dag"}, {"{} × {} ÷ {} days", "{} × {} ÷ {} dae"},
-                     {Rand(values.Settings.UifMonthlyLimit), Plain(year.MonthsInYear), Plain(year.UifDaysInYear)}, limit);
-    values.Contributions = PayPeriodContributions(year, values.In, values.Settings, limit, working);
+    ContributionsOfPeriod(year, values, year.UifDaysInYear, {"UIF limit of the day", "WVF-grens van die dag"},
+                          {"{} × {} ÷ {} days", "{} × {} ÷ {} dae"}, working);
 }

@@ -38,68 +38,54 @@ PayPeriodSettings PayRates(const CalculatorArgs& a)
     return rates;
 }
 
-// The outcome of a sequence as tavrin-cli and the batch take it; the printout names the employee.
+// A pay-period calculator's run: the pay rows and what `read` reads besides into its values,
+// its sequence, and the outcome as tavrin-cli and the batch take it (the printout names the
+// employee).
 template <typename Values>
-CalculatorOutcome Outcome(const CalculatorDescription& description, const TaxYear& year, const PayPeriodOutcome& outcome, Values values,
-                          Printout (*printout)(const TaxYear&, const Values&, ReportLanguage, ReportDestination))
+Calculator PayPeriodRun(const CalculatorDescription& description, void (*read)(const CalculatorArgs&, Values&),
+                        PayPeriodOutcome (*sequence)(const TaxYear&, Values&, Working*),
+                        Printout (*printout)(const TaxYear&, const Values&, ReportLanguage, ReportDestination))
 {
-    if (outcome.check)
-        return CalculatorOutcome{{}, outcome.check->text, {}, {}};
-    return CalculatorOutcome{OutputsByName(description, outcome.figures), {}, {}, NamedPrintout(year, std::move(values), printout)};
-}
-
-Calculator Annual()
-{
-    return {AnnualDescription(), [](const CalculatorArgs& a) {
-                AnnualValues v;
-                v.In = PayIn(a);
-                v.StartDate = static_cast<int>(a("StartDate"));
-                v.EndDate = static_cast<int>(a("EndDate"));
-                const PayPeriodOutcome outcome = AnnualSequence(a.year(), v, a.working());
-                return Outcome(AnnualDescription(), a.year(), outcome, v, AnnualPrintout);
+    return {description, [&description, read, sequence, printout](const CalculatorArgs& a) {
+                Values values;
+                values.In = PayIn(a);
+                read(a, values);
+                const PayPeriodOutcome outcome = sequence(a.year(), values, a.working());
+                if (outcome.check)
+                    return CalculatorOutcome{{}, outcome.check->text, {}, {}};
+                return CalculatorOutcome{OutputsByName(description, outcome.figures), {}, {}, NamedPrintout(a.year(), std::move(values), printout)};
             }};
 }
 
-Calculator Monthly()
+template <typename Values>
+void ReadDates(const CalculatorArgs& a, Values& values)
 {
-    return {MonthlyDescription(), [](const CalculatorArgs& a) {
-                MonthlyValues v;
-                v.In = PayIn(a);
-                v.StartDate = static_cast<int>(a("StartDate"));
-                v.EndDate = static_cast<int>(a("EndDate"));
-                v.Settings = PayRates(a);
-                const PayPeriodOutcome outcome = MonthlySequence(a.year(), v, a.working());
-                return Outcome(MonthlyDescription(), a.year(), outcome, v, MonthlyPrintout);
-            }};
-}
-
-Calculator Weekly()
-{
-    return {WeeklyDescription(), [](const CalculatorArgs& a) {
-                WeeklyValues v;
-                v.In = PayIn(a);
-                v.NormalWorkWeek = a("NormalWorkWeek");
-                v.ThisWorkWeek = a("ThisWorkWeek");
-                v.Settings = PayRates(a);
-                const PayPeriodOutcome outcome = WeeklySequence(a.year(), v, a.working());
-                return Outcome(WeeklyDescription(), a.year(), outcome, v, WeeklyPrintout);
-            }};
-}
-
-Calculator Daily()
-{
-    return {DailyDescription(), [](const CalculatorArgs& a) {
-                DailyValues v;
-                v.In = PayIn(a);
-                v.Settings = PayRates(a);
-                const PayPeriodOutcome outcome = DailySequence(a.year(), v, a.working());
-                return Outcome(DailyDescription(), a.year(), outcome, v, DailyPrintout);
-            }};
+    values.StartDate = static_cast<int>(a("StartDate"));
+    values.EndDate = static_cast<int>(a("EndDate"));
 }
 
 }  // namespace
 
 std::vector<Calculator> PayPeriodRuns()
 {
-    return {Annual(), Monthly(), Weekly(), Daily()};
+    return {
+        PayPeriodRun<AnnualValues>(AnnualDescription(), ReadDates, AnnualSequence, AnnualPrintout),
+        PayPeriodRun<MonthlyValues>(
+            MonthlyDescription(),
+            [](const CalculatorArgs& a, MonthlyValues& values) {
+                ReadDates(a, values);
+                values.Settings = PayRates(a);
+            },
+            MonthlySequence, MonthlyPrintout),
+        PayPeriodRun<WeeklyValues>(
+            WeeklyDescription(),
+            [](const CalculatorArgs& a, WeeklyValues& values) {
+                values.NormalWorkWeek = a("NormalWorkWeek");
+                values.ThisWorkWeek = a("ThisWorkWeek");
+                values.Settings = PayRates(a);
+            },
+            WeeklySequence, WeeklyPrintout),
+        PayPeriodRun<DailyValues>(
+            DailyDescription(), [](const CalculatorArgs& a, DailyValues& values) { values.Settings = PayRates(a); }, DailySequence, DailyPrintout),
+    };
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds' tavrin-cli over the same random staff files, every calculator, and says
 # whether their outputs are byte-identical: the batch's CSV with its totals, and its JSON Lines
-# with the working, as shown and unrounded.
+# with the working, as shown and unrounded; and the printouts (as web pages, with the working)
+# of the first rows, one run each.
 # Each build's folder holds its tavrin-cli and the two databases it starts from.
 #   scripts/compare_runs.sh OLD_BUILD_BIN NEW_BUILD_BIN [ROWS]
 set -eu
@@ -26,7 +27,18 @@ for calculator in $calculators; do
         "$cli" "$calculator" --data-dir "$work/$build" --batch "$work/staff.csv" --keep Employee --json --exact \
             > "$work/$build/$calculator.exact.jsonl" || true
     done
-    for part in csv totals.csv jsonl exact.jsonl; do
+    python3 "$here/random_staff.py" "$new" "$calculator" "${PRINTOUTS:-25}" 2011 --args > "$work/rows.txt"
+    for build in old new; do
+        cli=$old; [ "$build" = new ] && cli=$new
+        row=0
+        while IFS= read -r line; do
+            row=$((row + 1))
+            (IFS=$(printf '\t'); set -f; "$cli" "$calculator" $line --data-dir "$work/$build" --report "$work/$build/$row.html" \
+                --working --name "Row $row" > /dev/null 2>&1) || true
+            cat "$work/$build/$row.html" 2>/dev/null || echo "row $row: no printout"
+        done < "$work/rows.txt" > "$work/$build/$calculator.printouts"
+    done
+    for part in csv totals.csv jsonl exact.jsonl printouts; do
         if [ ! -s "$work/new/$calculator.$part" ]; then
             echo "$calculator.$part: EMPTY"; status=1
         elif cmp -s "$work/old/$calculator.$part" "$work/new/$calculator.$part"; then

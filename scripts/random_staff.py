@@ -5,7 +5,10 @@
 few per cent, choices, dates in order (sometimes in one month), texts, and now and then
 an input left out. Used to compare two builds' outputs row for row.
 
-    scripts/random_staff.py TAVRIN_CLI CALCULATOR ROWS SEED > staff.csv
+    scripts/random_staff.py TAVRIN_CLI CALCULATOR ROWS SEED [--args] > staff.csv
+
+With --args, each row is a line of NAME=VALUE arguments for one run, separated by tabs (an
+input left out is not there).
 """
 import csv
 import datetime
@@ -69,11 +72,13 @@ def value_of(rng, name, rule, dates):
 
 def main():
     cli, calculator, rows, seed = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    as_arguments = sys.argv[5:] == ["--args"]
     rng = random.Random(seed)
     entries = inputs_of(cli, calculator)
     first = serial("01/03/2010")
     out = csv.writer(sys.stdout, lineterminator="\n")
-    out.writerow(["Employee"] + [name for name, _ in entries])
+    if not as_arguments:
+        out.writerow(["Employee"] + [name for name, _ in entries])
     for row in range(rows):
         count = sum(1 for _, rule in entries if rule.startswith("a date"))
         if rng.random() < 0.7:  # a part of one month
@@ -89,7 +94,10 @@ def main():
             kept = "settings" in rule or rule.startswith("a date") or name in MAIN_AMOUNTS
             left_out = not kept and rng.random() < 0.3
             cells.append("" if left_out else cell)
-        out.writerow(cells)
+        if as_arguments:
+            print("\t".join(f"{name}={cell}" for (name, _), cell in zip(entries, cells[1:]) if cell))
+        else:
+            out.writerow(cells)
 
 
 main()

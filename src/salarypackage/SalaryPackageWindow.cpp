@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalaryPackageWindow.h"
 
-#include "Forward.h"
-#include "GrossUp.h"
-#include "PackageTotals.h"
+#include "PackageSequence.h"
 #include "RaExplanation.h"
 #include "RaPanel.h"
 #include "SalaryPackageFigures.h"
 #include "SalaryPackagePrint.h"
 #include "SalaryPackageDescriptions.h"
-#include "ShownPackageFigures.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
 #include "taxyear/TaxYear.h"
@@ -22,6 +19,7 @@
 #include "widgets/PanelPlacement.h"
 #include "widgets/PrintPanel.h"
 #include "widgets/SetupPanel.h"
+#include "widgets/ShownFigures.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -316,52 +314,12 @@ bool SalaryPackageWindow::calculate()
     setOnceOffNoteVisible(false);
     onceOff_->setValue(0);
 
-    Working* steps = freshWorking();
-    const bool calculated = runCalculation(steps);
-    showResults(steps);
-    return calculated;
-}
-
-bool SalaryPackageWindow::runCalculation(Working* steps)
-{
-    if (!isGrossUp()) {
-        CalcForward(year(), values_, period(), steps);
-        return !values_.CalcFailed;
-    }
-    const std::string message = GrossUpMessage(CalcGrossUp(year(), values_, period(), GrossSearchLimit, steps));
-    if (!message.empty())
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
-    return !values_.CalcFailed;
-}
-
-void SalaryPackageWindow::showResults(Working* steps)
-{
-    // The fields hold these values at full precision, so the totals come from the values.
-    const OnceOffNote onceOff = CompleteTotals(values_, period(), isGrossUp(), steps);
-    switch (onceOff) {
-    case OnceOffNote::Shown:
-        onceOff_->setValue(values_.CarValue);
-        setOnceOffNoteVisible(true);
-        break;
-    case OnceOffNote::Hidden:
-        setOnceOffNoteVisible(false);
-        onceOff_->setValue(0);
-        break;
-    case OnceOffNote::Unchanged: break;
-    }
-    const ShownPackageFigures shown = ShowPackageFigures(values_, onceOff_->value());
-    medDeductions_->setValue(shown.MedDeductions);
-    pensionDeducted_->setValue(shown.PensionDeducted);
-    employerPensionCC_->setValue(shown.EmployerPension);
-    providentDeducted_->setValue(shown.ProvidentDeducted);
-    employerProvidentCC_->setValue(shown.EmployerProvident);
-    raDeduction_->setValue(shown.RaDeduction);
-    uifEmployee_->setValue(shown.UifEmployee);
-    uifEmployerCC_->setValue(shown.UifEmployer);
-    skillsLevyCC_->setValue(shown.SkillsLevy);
-    taxDeducted_->setValue(shown.TaxDeducted);
-    grossSalary_->setValue(shown.GrossOrTakeHome);
-    totalCost_->setValue(shown.TotalCostToCompany);
+    const PackageOutcome outcome = PackageSequence(year(), values_, period(), isGrossUp(), freshWorking());
+    if (!outcome.message.empty())
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(outcome.message));
+    ShowFigures(this, SalaryPackageDescription(isGrossUp(), period()), outcome.figures);
+    setOnceOffNoteVisible(outcome.onceOffNoteShown);
+    return outcome.calculated;
 }
 
 void SalaryPackageWindow::setOnceOffNoteVisible(bool visible)
@@ -424,8 +382,9 @@ void SalaryPackageWindow::showRaExplained()
 
 void SalaryPackageWindow::nothingToPrint()
 {
-    // A gross-up that refused has said why; a run with no amount to work on says nothing.
-    if (values_.CalcFailed && (isGrossUp() ? values_.NetRequired : values_.PackageAmount) == 0)
+    // Calculate calculated nothing: a gross-up that refused has said why, a run with no amount
+    // to work on has not.
+    if ((isGrossUp() ? values_.NetRequired : values_.PackageAmount) == 0)
         Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, NothingPrintedWithoutAmount(isGrossUp()));
 }
 

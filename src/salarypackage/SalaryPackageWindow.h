@@ -49,9 +49,6 @@ private:
     void buildMainArea();
     void connectInputs();
     void readSettings();
-    // Each records its steps into `steps`.
-    bool runCalculation(Working* steps);
-    void showResults(Working* steps);
     void setOnceOffNoteVisible(bool visible);
     void setButtonsEnabled(bool enabled, bool printEnabled);
     void showSetup();

@@ -105,23 +105,26 @@ PackagePeriod SalaryPackageWindow::period() const
     return kind_ == SalaryPackageKind::TavrinMon || kind_ == SalaryPackageKind::MorvelMon ? PackagePeriod::Monthly : PackagePeriod::Annual;
 }
 
-void SalaryPackageWindow::buildMainArea()
-{
-    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(3);
-    // Columns: 0 caption, 1 field, 2 note; 3 to 5 the cost column (its frame spans them).
-    constexpr int CostColumn = 4;
-    auto* costFrame = new QGroupBox(QStringLiteral("Cost to company"));
-    const int lastCostRow = 20;
-    grid->addWidget(costFrame, 0, 3, lastCostRow + 2, 3);
-    grid->setColumnMinimumWidth(3, 10);
-    grid->setColumnMinimumWidth(5, 10);
-    grid->setRowMinimumHeight(0, 16);
-    grid->setRowMinimumHeight(lastCostRow + 1, 8);
+// The main area's grid, filled a row at a time. Columns: 0 caption, 1 field, 2 note; 3 to 5 the
+// cost column (its frame spans them).
+struct SalaryPackageWindow::Rows {
+    static constexpr int CostColumn = 4;
+    static constexpr int LastCostRow = 20;
 
-    int row = 1;
-    auto addRow = [&](const QString& caption, QWidget* field, QWidget* costField = nullptr) {
+    Rows()
+    {
+        grid->setVerticalSpacing(3);
+        auto* costFrame = new QGroupBox(QStringLiteral("Cost to company"));
+        grid->addWidget(costFrame, 0, 3, LastCostRow + 2, 3);
+        grid->setColumnMinimumWidth(3, 10);
+        grid->setColumnMinimumWidth(5, 10);
+        grid->setRowMinimumHeight(0, 16);
+        grid->setRowMinimumHeight(LastCostRow + 1, 8);
+    }
+
+    // Returns the row added.
+    int add(const QString& caption, QWidget* field, QWidget* costField = nullptr)
+    {
         auto* label = new QLabel(caption);
         if (field) {
             label->setBuddy(field);
@@ -134,83 +137,128 @@ void SalaryPackageWindow::buildMainArea()
             NameField(costField, caption, CostToCompany);
         }
         return row++;
-    };
-    auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
+    }
 
+    void note(int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); }
+
+    QGridLayout* grid = new QGridLayout;
+    int row = 1;
+};
+
+void SalaryPackageWindow::buildMainArea()
+{
+    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
+    Rows rows;
+    addAmountRows(rows, described);
+    addRaRow(rows, described);
+    addDeductionRows(rows, described);
+    addOtherExpenseRows(rows, described);
+    Q_ASSERT(rows.row - 1 == Rows::LastCostRow);
+    rows.row = Rows::LastCostRow + 2;
+    addTotalRows(rows, described);
+    addOnceOffNote(rows, described);
+
+    settings_ = Named<QPushButton>(QStringLiteral("cmdSettings"), QStringLiteral("&Settings"));
+    raExplained_ = Named<QPushButton>(QStringLiteral("cmdRAExpl"), QStringLiteral("&R/A Explained"));
+    for (QPushButton* button : {settings_, raExplained_})
+        button->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows.grid);
+    layout->addLayout(buttonRow({settings_, raExplained_}));
+}
+
+void SalaryPackageWindow::addAmountRows(Rows& rows, const CalculatorDescription& described)
+{
     age_ = DescribedField(described, "numAge");
-    addRow(DescribedCaption(described, "numAge"), age_);
+    rows.add(DescribedCaption(described, "numAge"), age_);
     amount_ = DescribedField<CentsField>(described, "numNetMonSalReq");
     if (!isGrossUp())
         amountCC_ = DescribedResult(described, "numCCNetMonSalReq");
-    addRow(DescribedCaption(described, "numNetMonSalReq"), amount_, amountCC_);
+    rows.add(DescribedCaption(described, "numNetMonSalReq"), amount_, amountCC_);
     carValue_ = DescribedField<CentsField>(described, "numCompCar");
     carCostCC_ = DescribedField<CentsField>(described, "numCCCompCar");
-    addRow(DescribedCaption(described, "numCompCar"), carValue_, carCostCC_);
+    rows.add(DescribedCaption(described, "numCompCar"), carValue_, carCostCC_);
     travelAllowance_ = DescribedField<CentsField>(described, "numTravAll");
     travelAllowanceCC_ = DescribedResult(described, "numCCTravAll");
-    addRow(DescribedCaption(described, "numTravAll"), travelAllowance_, travelAllowanceCC_);
+    rows.add(DescribedCaption(described, "numTravAll"), travelAllowance_, travelAllowanceCC_);
     medAidEmployee_ = DescribedField<CentsField>(described, "numMedAidCont");
     medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
-    addRow(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
+    rows.add(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
     mainMembers_ = DescribedField(described, "numPMems");
-    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(year().MedCapMain));
+    rows.note(rows.add(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(year().MedCapMain));
     extraMembers_ = DescribedField(described, "numAddBens");
-    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(year().MedCapExtra));
+    rows.note(rows.add(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(year().MedCapExtra));
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
-    addRow(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
+    rows.add(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
     pensionDeducted_ = DescribedResult(described, "numPenDeduct");
     employerPensionCC_ = DescribedResult(described, "numCCPenDeduct");
-    addRow(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted_, employerPensionCC_);
+    rows.add(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted_, employerPensionCC_);
     providentDeducted_ = DescribedResult(described, "numProvFund");
     employerProvidentCC_ = DescribedResult(described, "numCCProvFund");
-    addRow(DescribedFigureCaption(described, "numProvFund"), providentDeducted_, employerProvidentCC_);
+    rows.add(DescribedFigureCaption(described, "numProvFund"), providentDeducted_, employerProvidentCC_);
+}
 
+void SalaryPackageWindow::addRaRow(Rows& rows, const CalculatorDescription& described)
+{
     raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
-    const int raRow = addRow(DescribedCaption(described, "numRADeduct"), raDeduction_);
+    const int raRow = rows.add(DescribedCaption(described, "numRADeduct"), raDeduction_);
     directiveNo_ = Named<QRadioButton>(QStringLiteral("Option3(1)"), QStringLiteral("&No"));
     directiveYes_ = Named<QRadioButton>(QStringLiteral("Option3(0)"), QStringLiteral("&Yes"));
     auto* directive = new QHBoxLayout;
     directive->addWidget(directiveNo_);
     directive->addWidget(directiveYes_);
-    grid->addLayout(directive, raRow, 2);
+    rows.grid->addLayout(directive, raRow, 2);
     auto* directiveGroup = new QButtonGroup(this);
     directiveGroup->addButton(directiveNo_);
     directiveGroup->addButton(directiveYes_);
     directiveNo_->setChecked(true);
+}
 
+void SalaryPackageWindow::addDeductionRows(Rows& rows, const CalculatorDescription& described)
+{
     medDeductions_ = DescribedField<CentsField>(described, "numMedDeduct");
-    addRow(DescribedCaption(described, "numMedDeduct"), medDeductions_);
+    rows.add(DescribedCaption(described, "numMedDeduct"), medDeductions_);
     uifEmployee_ = DescribedResult(described, "numUIFCont");
     uifEmployerCC_ = DescribedResult(described, "numCCUIFCont");
-    addRow(DescribedFigureCaption(described, "numUIFCont"), uifEmployee_, uifEmployerCC_);
+    rows.add(DescribedFigureCaption(described, "numUIFCont"), uifEmployee_, uifEmployerCC_);
     skillsLevyCC_ = DescribedResult(described, "numCCSkillLev");
-    addRow(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC_);
+    rows.add(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC_);
     taxDeducted_ = DescribedResult(described, "numTaxDeduct");
-    addRow(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted_);
-    addRow(QStringLiteral("Other Expenses :"), nullptr);
+    rows.add(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted_);
+}
+
+void SalaryPackageWindow::addOtherExpenseRows(Rows& rows, const CalculatorDescription& described)
+{
+    rows.add(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
         auto* description = DescribedField<TextField>(described, Indexed("txtOtherDet", i).toLatin1().constData());
         otherAmount_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
         // The cost column's copy of the expense takes what the expense takes.
         otherAmountCC_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
         otherAmountCC_[i]->setObjectName(Indexed("numOtherDetCC", i));
-        grid->addWidget(description, row, 0);
-        grid->addWidget(otherAmount_[i], row, 1);
-        grid->addWidget(otherAmountCC_[i], row, CostColumn);
+        rows.grid->addWidget(description, rows.row, 0);
+        rows.grid->addWidget(otherAmount_[i], rows.row, 1);
+        rows.grid->addWidget(otherAmountCC_[i], rows.row, Rows::CostColumn);
         const QString expense = QStringLiteral("Other expense %1").arg(i + 1);
         NameField(description, expense + QStringLiteral(" details"));
         NameField(otherAmount_[i], expense);
         NameField(otherAmountCC_[i], expense, CostToCompany);
-        ++row;
+        ++rows.row;
     }
-    Q_ASSERT(row - 1 == lastCostRow);
-    row = lastCostRow + 2;
-    grossSalary_ = DescribedResult(described, "numGrossSal");
-    addRow(DescribedFigureCaption(described, "numGrossSal"), grossSalary_);
-    totalCost_ = DescribedResult(described, "numTotCostComp");
-    addRow(DescribedFigureCaption(described, "numTotCostComp"), totalCost_);
+}
 
+void SalaryPackageWindow::addTotalRows(Rows& rows, const CalculatorDescription& described)
+{
+    grossSalary_ = DescribedResult(described, "numGrossSal");
+    rows.add(DescribedFigureCaption(described, "numGrossSal"), grossSalary_);
+    totalCost_ = DescribedResult(described, "numTotCostComp");
+    rows.add(DescribedFigureCaption(described, "numTotCostComp"), totalCost_);
+}
+
+void SalaryPackageWindow::addOnceOffNote(Rows& rows, const CalculatorDescription& described)
+{
     onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
     onceOff_ = DescribedResult(described, "numOnceOff");
     onceOff_->setMinimumWidth(amount_->sizeHint().width());
@@ -221,7 +269,7 @@ void SalaryPackageWindow::buildMainArea()
     onceOffLine->addWidget(onceOff_);
     onceOffLine->addWidget(onceOffAfter_);
     onceOffLine->addStretch();
-    grid->addLayout(onceOffLine, row, 0, 1, 6);
+    rows.grid->addLayout(onceOffLine, rows.row, 0, 1, 6);
     // The note's place is kept while it is hidden, so that its appearing squeezes no caption.
     for (QWidget* part : {static_cast<QWidget*>(onceOffBefore_), static_cast<QWidget*>(onceOff_), static_cast<QWidget*>(onceOffAfter_)}) {
         QSizePolicy policy = part->sizePolicy();
@@ -229,15 +277,6 @@ void SalaryPackageWindow::buildMainArea()
         part->setSizePolicy(policy);
     }
     setOnceOffNoteVisible(false);
-
-    settings_ = Named<QPushButton>(QStringLiteral("cmdSettings"), QStringLiteral("&Settings"));
-    raExplained_ = Named<QPushButton>(QStringLiteral("cmdRAExpl"), QStringLiteral("&R/A Explained"));
-    for (QPushButton* button : {settings_, raExplained_})
-        button->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttonRow({settings_, raExplained_}));
 }
 
 void SalaryPackageWindow::connectInputs()

@@ -18,6 +18,7 @@ class QRadioButton;
 class RaPanel;
 class ResultField;
 class SetupPanel;
+struct CalculatorDescription;
 
 // The four salary package windows: gross-up ("Tavrin") and forward ("Morvel"), each for a
 // month or a year.
@@ -46,7 +47,14 @@ protected:
 private:
     bool isGrossUp() const;
     PackagePeriod period() const;
+    struct Rows;
     void buildMainArea();
+    void addAmountRows(Rows& rows, const CalculatorDescription& described);
+    void addRaRow(Rows& rows, const CalculatorDescription& described);
+    void addDeductionRows(Rows& rows, const CalculatorDescription& described);
+    void addOtherExpenseRows(Rows& rows, const CalculatorDescription& described);
+    void addTotalRows(Rows& rows, const CalculatorDescription& described);
+    void addOnceOffNote(Rows& rows, const CalculatorDescription& described);
     void connectInputs();
     void readSettings();
     void setOnceOffNoteVisible(bool visible);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalaryPackageRuns.h"
 
-#include "Forward.h"
-#include "GrossUp.h"
-#include "PackageTotals.h"
+#include "PackageSequence.h"
 #include "SalaryPackageDescriptions.h"
 #include "SalaryPackageFigures.h"
 #include "SalaryPackageRecord.h"
@@ -32,41 +30,18 @@ CalculatorOutcome RunPackage(const CalculatorArgs& a, bool grossUp, PackagePerio
     }
     UpdateOtherTotal(v);
 
+    const PackageOutcome calculated = PackageSequence(a.year(), v, period, grossUp, a.working());
     CalculatorOutcome outcome;
-    if (grossUp)
-        outcome.failure = GrossUpMessage(CalcGrossUp(a.year(), v, period, GrossSearchLimit, a.working()));
-    else
-        CalcForward(a.year(), v, period, a.working());
-    if (v.CalcFailed && outcome.failure.empty())
+    outcome.failure = calculated.message;
+    if (!calculated.calculated && outcome.failure.empty())
         outcome.failure = NothingToCalculateText(grossUp);
-    const bool onceOff = CompleteTotals(v, period, grossUp, a.working()) == OnceOffNote::Shown;
-
-    const ShownPackageFigures shown = ShowPackageFigures(v, onceOff ? v.CarValue : 0.0);
-    const NamedOutput figures[] = {{"PensionDeducted", shown.PensionDeducted},
-                                   {"EmployerPension", shown.EmployerPension},
-                                   {"ProvidentDeducted", shown.ProvidentDeducted},
-                                   {"EmployerProvident", shown.EmployerProvident},
-                                   {"RaDeductionAllowed", shown.RaDeduction},
-                                   {"UifEmployee", shown.UifEmployee},
-                                   {"UifEmployer", shown.UifEmployer},
-                                   {"SkillsLevy", shown.SkillsLevy},
-                                   {"TaxDeducted", shown.TaxDeducted},
-                                   {"MedDeductionsUsed", shown.MedDeductions},
-                                   {"MedExcess", v.MedExcess},
-                                   {"TaxFreeMed", shown.TaxFreeMed},
-                                   {"LimitA", v.LimitA},
-                                   {"LimitC", v.LimitC},
-                                   {"CalcFailed", v.CalcFailed ? 1.0 : 0.0},
-                                   {"GrossSal", shown.GrossOrTakeHome},
-                                   {"TotCostComp", shown.TotalCostToCompany},
-                                   {"OnceOff", shown.OnceOff},
-                                   {"GrossSearch", v.GrossSearch}};  // the gross-up's only
-    outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period), std::span(figures).first(std::size(figures) - (grossUp ? 0 : 1)));
+    outcome.outputs = OutputsByName(SalaryPackageDescription(grossUp, period), calculated.figures);
+    const double onceOff = calculated.onceOffNoteShown ? v.CarValue : 0.0;
     outcome.printout = [&year = a.year(), v, period, grossUp, onceOff](const QString& name, ReportLanguage) {
         using Print = SalaryPackagePrintValues;
         const Print values = SalaryPackagePrintValuesFrom(v, grossUp ? Print::Direction::GrossUp : Print::Direction::Forward,
                                                           period == PackagePeriod::Monthly ? Print::Period::Monthly : Print::Period::Annual,
-                                                          name, onceOff ? v.CarValue : 0.0);
+                                                          name, onceOff);
         return SalaryPackagePrintout(year, values, ReportDestination::Window);
     };
     return outcome;

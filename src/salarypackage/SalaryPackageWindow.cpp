@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalaryPackageWindow.h"
 
-#include "Forward.h"
-#include "GrossUp.h"
-#include "PackageTotals.h"
+#include "PackageSequence.h"
 #include "RaExplanation.h"
 #include "RaPanel.h"
 #include "SalaryPackageFigures.h"
 #include "SalaryPackagePrint.h"
 #include "SalaryPackageDescriptions.h"
-#include "ShownPackageFigures.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
 #include "taxyear/TaxYear.h"
@@ -22,6 +19,7 @@
 #include "widgets/PanelPlacement.h"
 #include "widgets/PrintPanel.h"
 #include "widgets/SetupPanel.h"
+#include "widgets/ShownFigures.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -107,23 +105,26 @@ PackagePeriod SalaryPackageWindow::period() const
     return kind_ == SalaryPackageKind::TavrinMon || kind_ == SalaryPackageKind::MorvelMon ? PackagePeriod::Monthly : PackagePeriod::Annual;
 }
 
-void SalaryPackageWindow::buildMainArea()
-{
-    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(3);
-    // Columns: 0 caption, 1 field, 2 note; 3 to 5 the cost column (its frame spans them).
-    constexpr int CostColumn = 4;
-    auto* costFrame = new QGroupBox(QStringLiteral("Cost to company"));
-    const int lastCostRow = 20;
-    grid->addWidget(costFrame, 0, 3, lastCostRow + 2, 3);
-    grid->setColumnMinimumWidth(3, 10);
-    grid->setColumnMinimumWidth(5, 10);
-    grid->setRowMinimumHeight(0, 16);
-    grid->setRowMinimumHeight(lastCostRow + 1, 8);
+// The main area's grid, filled a row at a time. Columns: 0 caption, 1 field, 2 note; 3 to 5 the
+// cost column (its frame spans them).
+struct SalaryPackageWindow::Rows {
+    static constexpr int CostColumn = 4;
+    static constexpr int LastCostRow = 20;
 
-    int row = 1;
-    auto addRow = [&](const QString& caption, QWidget* field, QWidget* costField = nullptr) {
+    Rows()
+    {
+        grid->setVerticalSpacing(3);
+        auto* costFrame = new QGroupBox(QStringLiteral("Cost to company"));
+        grid->addWidget(costFrame, 0, 3, LastCostRow + 2, 3);
+        grid->setColumnMinimumWidth(3, 10);
+        grid->setColumnMinimumWidth(5, 10);
+        grid->setRowMinimumHeight(0, 16);
+        grid->setRowMinimumHeight(LastCostRow + 1, 8);
+    }
+
+    // Returns the row added.
+    int add(const QString& caption, QWidget* field, QWidget* costField = nullptr)
+    {
         auto* label = new QLabel(caption);
         if (field) {
             label->setBuddy(field);
@@ -136,83 +137,128 @@ void SalaryPackageWindow::buildMainArea()
             NameField(costField, caption, CostToCompany);
         }
         return row++;
-    };
-    auto note = [&](int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); };
+    }
 
+    void note(int atRow, const QString& noteText) { grid->addWidget(new QLabel(noteText), atRow, 2); }
+
+    QGridLayout* grid = new QGridLayout;
+    int row = 1;
+};
+
+void SalaryPackageWindow::buildMainArea()
+{
+    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
+    Rows rows;
+    addAmountRows(rows, described);
+    addRaRow(rows, described);
+    addDeductionRows(rows, described);
+    addOtherExpenseRows(rows, described);
+    Q_ASSERT(rows.row - 1 == Rows::LastCostRow);
+    rows.row = Rows::LastCostRow + 2;
+    addTotalRows(rows, described);
+    addOnceOffNote(rows, described);
+
+    settings_ = Named<QPushButton>(QStringLiteral("cmdSettings"), QStringLiteral("&Settings"));
+    raExplained_ = Named<QPushButton>(QStringLiteral("cmdRAExpl"), QStringLiteral("&R/A Explained"));
+    for (QPushButton* button : {settings_, raExplained_})
+        button->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows.grid);
+    layout->addLayout(buttonRow({settings_, raExplained_}));
+}
+
+void SalaryPackageWindow::addAmountRows(Rows& rows, const CalculatorDescription& described)
+{
     age_ = DescribedField(described, "numAge");
-    addRow(DescribedCaption(described, "numAge"), age_);
+    rows.add(DescribedCaption(described, "numAge"), age_);
     amount_ = DescribedField<CentsField>(described, "numNetMonSalReq");
     if (!isGrossUp())
         amountCC_ = DescribedResult(described, "numCCNetMonSalReq");
-    addRow(DescribedCaption(described, "numNetMonSalReq"), amount_, amountCC_);
+    rows.add(DescribedCaption(described, "numNetMonSalReq"), amount_, amountCC_);
     carValue_ = DescribedField<CentsField>(described, "numCompCar");
     carCostCC_ = DescribedField<CentsField>(described, "numCCCompCar");
-    addRow(DescribedCaption(described, "numCompCar"), carValue_, carCostCC_);
+    rows.add(DescribedCaption(described, "numCompCar"), carValue_, carCostCC_);
     travelAllowance_ = DescribedField<CentsField>(described, "numTravAll");
     travelAllowanceCC_ = DescribedResult(described, "numCCTravAll");
-    addRow(DescribedCaption(described, "numTravAll"), travelAllowance_, travelAllowanceCC_);
+    rows.add(DescribedCaption(described, "numTravAll"), travelAllowance_, travelAllowanceCC_);
     medAidEmployee_ = DescribedField<CentsField>(described, "numMedAidCont");
     medAidEmployerCC_ = DescribedField<CentsField>(described, "numCCMedAidCont");
-    addRow(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
+    rows.add(DescribedCaption(described, "numMedAidCont"), medAidEmployee_, medAidEmployerCC_);
     mainMembers_ = DescribedField(described, "numPMems");
-    note(addRow(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(year().MedCapMain));
+    rows.note(rows.add(DescribedCaption(described, "numPMems"), mainMembers_), PerMemberNote(year().MedCapMain));
     extraMembers_ = DescribedField(described, "numAddBens");
-    note(addRow(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(year().MedCapExtra));
+    rows.note(rows.add(DescribedCaption(described, "numAddBens"), extraMembers_), PerMemberNote(year().MedCapExtra));
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
-    addRow(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
+    rows.add(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
     pensionDeducted_ = DescribedResult(described, "numPenDeduct");
     employerPensionCC_ = DescribedResult(described, "numCCPenDeduct");
-    addRow(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted_, employerPensionCC_);
+    rows.add(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted_, employerPensionCC_);
     providentDeducted_ = DescribedResult(described, "numProvFund");
     employerProvidentCC_ = DescribedResult(described, "numCCProvFund");
-    addRow(DescribedFigureCaption(described, "numProvFund"), providentDeducted_, employerProvidentCC_);
+    rows.add(DescribedFigureCaption(described, "numProvFund"), providentDeducted_, employerProvidentCC_);
+}
 
+void SalaryPackageWindow::addRaRow(Rows& rows, const CalculatorDescription& described)
+{
     raDeduction_ = DescribedField<CentsField>(described, "numRADeduct");
-    const int raRow = addRow(DescribedCaption(described, "numRADeduct"), raDeduction_);
+    const int raRow = rows.add(DescribedCaption(described, "numRADeduct"), raDeduction_);
     directiveNo_ = Named<QRadioButton>(QStringLiteral("Option3(1)"), QStringLiteral("&No"));
     directiveYes_ = Named<QRadioButton>(QStringLiteral("Option3(0)"), QStringLiteral("&Yes"));
     auto* directive = new QHBoxLayout;
     directive->addWidget(directiveNo_);
     directive->addWidget(directiveYes_);
-    grid->addLayout(directive, raRow, 2);
+    rows.grid->addLayout(directive, raRow, 2);
     auto* directiveGroup = new QButtonGroup(this);
     directiveGroup->addButton(directiveNo_);
     directiveGroup->addButton(directiveYes_);
     directiveNo_->setChecked(true);
+}
 
+void SalaryPackageWindow::addDeductionRows(Rows& rows, const CalculatorDescription& described)
+{
     medDeductions_ = DescribedField<CentsField>(described, "numMedDeduct");
-    addRow(DescribedCaption(described, "numMedDeduct"), medDeductions_);
+    rows.add(DescribedCaption(described, "numMedDeduct"), medDeductions_);
     uifEmployee_ = DescribedResult(described, "numUIFCont");
     uifEmployerCC_ = DescribedResult(described, "numCCUIFCont");
-    addRow(DescribedFigureCaption(described, "numUIFCont"), uifEmployee_, uifEmployerCC_);
+    rows.add(DescribedFigureCaption(described, "numUIFCont"), uifEmployee_, uifEmployerCC_);
     skillsLevyCC_ = DescribedResult(described, "numCCSkillLev");
-    addRow(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC_);
+    rows.add(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC_);
     taxDeducted_ = DescribedResult(described, "numTaxDeduct");
-    addRow(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted_);
-    addRow(QStringLiteral("Other Expenses :"), nullptr);
+    rows.add(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted_);
+}
+
+void SalaryPackageWindow::addOtherExpenseRows(Rows& rows, const CalculatorDescription& described)
+{
+    rows.add(QStringLiteral("Other Expenses :"), nullptr);
     for (int i = 0; i < 4; ++i) {
         auto* description = DescribedField<TextField>(described, Indexed("txtOtherDet", i).toLatin1().constData());
         otherAmount_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
         // The cost column's copy of the expense takes what the expense takes.
         otherAmountCC_[i] = DescribedField<CentsField>(described, Indexed("numOtherDet", i).toLatin1().constData());
         otherAmountCC_[i]->setObjectName(Indexed("numOtherDetCC", i));
-        grid->addWidget(description, row, 0);
-        grid->addWidget(otherAmount_[i], row, 1);
-        grid->addWidget(otherAmountCC_[i], row, CostColumn);
+        rows.grid->addWidget(description, rows.row, 0);
+        rows.grid->addWidget(otherAmount_[i], rows.row, 1);
+        rows.grid->addWidget(otherAmountCC_[i], rows.row, Rows::CostColumn);
         const QString expense = QStringLiteral("Other expense %1").arg(i + 1);
         NameField(description, expense + QStringLiteral(" details"));
         NameField(otherAmount_[i], expense);
         NameField(otherAmountCC_[i], expense, CostToCompany);
-        ++row;
+        ++rows.row;
     }
-    Q_ASSERT(row - 1 == lastCostRow);
-    row = lastCostRow + 2;
-    grossSalary_ = DescribedResult(described, "numGrossSal");
-    addRow(DescribedFigureCaption(described, "numGrossSal"), grossSalary_);
-    totalCost_ = DescribedResult(described, "numTotCostComp");
-    addRow(DescribedFigureCaption(described, "numTotCostComp"), totalCost_);
+}
 
+void SalaryPackageWindow::addTotalRows(Rows& rows, const CalculatorDescription& described)
+{
+    grossSalary_ = DescribedResult(described, "numGrossSal");
+    rows.add(DescribedFigureCaption(described, "numGrossSal"), grossSalary_);
+    totalCost_ = DescribedResult(described, "numTotCostComp");
+    rows.add(DescribedFigureCaption(described, "numTotCostComp"), totalCost_);
+}
+
+void SalaryPackageWindow::addOnceOffNote(Rows& rows, const CalculatorDescription& described)
+{
     onceOffBefore_ = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
     onceOff_ = DescribedResult(described, "numOnceOff");
     onceOff_->setMinimumWidth(amount_->sizeHint().width());
@@ -223,7 +269,7 @@ void SalaryPackageWindow::buildMainArea()
     onceOffLine->addWidget(onceOff_);
     onceOffLine->addWidget(onceOffAfter_);
     onceOffLine->addStretch();
-    grid->addLayout(onceOffLine, row, 0, 1, 6);
+    rows.grid->addLayout(onceOffLine, rows.row, 0, 1, 6);
     // The note's place is kept while it is hidden, so that its appearing squeezes no caption.
     for (QWidget* part : {static_cast<QWidget*>(onceOffBefore_), static_cast<QWidget*>(onceOff_), static_cast<QWidget*>(onceOffAfter_)}) {
         QSizePolicy policy = part->sizePolicy();
@@ -231,15 +277,6 @@ void SalaryPackageWindow::buildMainArea()
         part->setSizePolicy(policy);
     }
     setOnceOffNoteVisible(false);
-
-    settings_ = Named<QPushButton>(QStringLiteral("cmdSettings"), QStringLiteral("&Settings"));
-    raExplained_ = Named<QPushButton>(QStringLiteral("cmdRAExpl"), QStringLiteral("&R/A Explained"));
-    for (QPushButton* button : {settings_, raExplained_})
-        button->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttonRow({settings_, raExplained_}));
 }
 
 void SalaryPackageWindow::connectInputs()
@@ -316,52 +353,12 @@ bool SalaryPackageWindow::calculate()
     setOnceOffNoteVisible(false);
     onceOff_->setValue(0);
 
-    Working* steps = freshWorking();
-    const bool calculated = runCalculation(steps);
-    showResults(steps);
-    return calculated;
-}
-
-bool SalaryPackageWindow::runCalculation(Working* steps)
-{
-    if (!isGrossUp()) {
-        CalcForward(year(), values_, period(), steps);
-        return !values_.CalcFailed;
-    }
-    const std::string message = GrossUpMessage(CalcGrossUp(year(), values_, period(), GrossSearchLimit, steps));
-    if (!message.empty())
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(message));
-    return !values_.CalcFailed;
-}
-
-void SalaryPackageWindow::showResults(Working* steps)
-{
-    // The fields hold these values at full precision, so the totals come from the values.
-    const OnceOffNote onceOff = CompleteTotals(values_, period(), isGrossUp(), steps);
-    switch (onceOff) {
-    case OnceOffNote::Shown:
-        onceOff_->setValue(values_.CarValue);
-        setOnceOffNoteVisible(true);
-        break;
-    case OnceOffNote::Hidden:
-        setOnceOffNoteVisible(false);
-        onceOff_->setValue(0);
-        break;
-    case OnceOffNote::Unchanged: break;
-    }
-    const ShownPackageFigures shown = ShowPackageFigures(values_, onceOff_->value());
-    medDeductions_->setValue(shown.MedDeductions);
-    pensionDeducted_->setValue(shown.PensionDeducted);
-    employerPensionCC_->setValue(shown.EmployerPension);
-    providentDeducted_->setValue(shown.ProvidentDeducted);
-    employerProvidentCC_->setValue(shown.EmployerProvident);
-    raDeduction_->setValue(shown.RaDeduction);
-    uifEmployee_->setValue(shown.UifEmployee);
-    uifEmployerCC_->setValue(shown.UifEmployer);
-    skillsLevyCC_->setValue(shown.SkillsLevy);
-    taxDeducted_->setValue(shown.TaxDeducted);
-    grossSalary_->setValue(shown.GrossOrTakeHome);
-    totalCost_->setValue(shown.TotalCostToCompany);
+    const PackageOutcome outcome = PackageSequence(year(), values_, period(), isGrossUp(), freshWorking());
+    if (!outcome.message.empty())
+        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(outcome.message));
+    ShowFigures(this, SalaryPackageDescription(isGrossUp(), period()), outcome.figures);
+    setOnceOffNoteVisible(outcome.onceOffNoteShown);
+    return outcome.calculated;
 }
 
 void SalaryPackageWindow::setOnceOffNoteVisible(bool visible)
@@ -424,8 +421,9 @@ void SalaryPackageWindow::showRaExplained()
 
 void SalaryPackageWindow::nothingToPrint()
 {
-    // A gross-up that refused has said why; a run with no amount to work on says nothing.
-    if (values_.CalcFailed && (isGrossUp() ? values_.NetRequired : values_.PackageAmount) == 0)
+    // Calculate calculated nothing: a gross-up that refused has said why, a run with no amount
+    // to work on has not.
+    if ((isGrossUp() ? values_.NetRequired : values_.PackageAmount) == 0)
         Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, NothingPrintedWithoutAmount(isGrossUp()));
 }
 

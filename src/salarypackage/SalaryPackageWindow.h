@@ -18,6 +18,7 @@ class QRadioButton;
 class RaPanel;
 class ResultField;
 class SetupPanel;
+struct CalculatorDescription;
 
 // The four salary package windows: gross-up ("Tavrin") and forward ("Morvel"), each for a
 // month or a year.
@@ -46,12 +47,16 @@ protected:
 private:
     bool isGrossUp() const;
     PackagePeriod period() const;
+    struct Rows;
     void buildMainArea();
+    void addAmountRows(Rows& rows, const CalculatorDescription& described);
+    void addRaRow(Rows& rows, const CalculatorDescription& described);
+    void addDeductionRows(Rows& rows, const CalculatorDescription& described);
+    void addOtherExpenseRows(Rows& rows, const CalculatorDescription& described);
+    void addTotalRows(Rows& rows, const CalculatorDescription& described);
+    void addOnceOffNote(Rows& rows, const CalculatorDescription& described);
     void connectInputs();
     void readSettings();
-    // Each records its steps into `steps`.
-    bool runCalculation(Working* steps);
-    void showResults(Working* steps);
     void setOnceOffNoteVisible(bool visible);
     void setButtonsEnabled(bool enabled, bool printEnabled);
     void showSetup();

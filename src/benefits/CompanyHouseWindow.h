@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-class NumberField;
-
 // frmCompHouse, "Company House": the taxable value of accommodation provided by the
 // employer, kept in the program's CompanyHouseData so that it outlives the window.
 class CompanyHouseWindow : public BenefitWindow {
@@ -27,6 +25,5 @@ private:
 
     CompanyHouseData& data_;
     BenefitInputs inputs_;
-    NumberField* amount_ = nullptr;
     ReportEngine reportEngine_;  // this window's own report engine
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "BenefitWindow.h"
 #include "CarComparison.h"
-#include "SharedRecords.h"
 #include "taxyear/NamedOutput.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "BenefitWindow.h"
-#include "SharedRecords.h"
 #include "printing/ReportEngine.h"
 #include "reports/ReportTypes.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benefits/SharedRecords.h"
+#include "benefits/BenefitValues.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "benefits/BenefitValues.h"
 #include "benefits/CarComparison.h"
-#include "benefits/SharedRecords.h"
 #include "reports/Printout.h"
 #include "reports/ReportRecord.h"
 #include "reports/ReportTypes.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenefitWindows.h"
 
+#include "BenefitValues.h"
 #include "CarComparisonWindow.h"
 #include "CompanyCarWindow.h"
 #include "CompanyHouseWindow.h"
-#include "SharedRecords.h"
 #include "TravelAllowanceWindow.h"
 
 std::vector<WindowMaker> BenefitWindows()

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CarComparisonWindow.h"
 
-#include "BenefitPrint.h"
 #include "BenefitDescriptions.h"
-#include "ShownBenefitFigures.h"
+#include "BenefitPrint.h"
+#include "BenefitSequences.h"
+#include "SinglePayment.h"
 #include "TravelSlotFields.h"
 #include "TravelSlotRows.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/DescribedField.h"
+#include "widgets/Messages.h"
+#include "widgets/ShownFigures.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -172,10 +175,12 @@ void CarComparisonWindow::activated()
 {
     left_[TaxableIncomeField]->setValue(data_.TaxableIncome);
     left_[CarValueField]->setValue(data_.CarValue);
-    const ShownComparisonFigures shown = ShowComparisonFigures(figures_, store_.Result.DeductionClaim);
-    showFigure(left_[PresentTaxField], shown.PresentTax);
-    showFigure(left_[FirstCarField], shown.TaxableFirstCar);
-    showFigure(left_[SecondCarField], shown.TaxableSecondCar);
+    // The figures as they stand (typed over, perhaps), until the calculation replaces them.
+    showFigures(NamedComparisonFigures(figures_, store_.Result.DeductionClaim), [this](std::string_view objectName) {
+        const QString name = QString::fromLatin1(objectName.data(), static_cast<qsizetype>(objectName.size()));
+        return name == left_[PresentTaxField]->objectName() || name == left_[FirstCarField]->objectName()
+               || name == left_[SecondCarField]->objectName();
+    });
     const TravelSlot& slot = store_.slot(ComparisonSlot);
     (slot.AccurateRecord == 1 ? yesRecord_ : noRecord_)->setChecked(true);
     for (int i = 0; i < travel_.size(); ++i)
@@ -185,28 +190,21 @@ void CarComparisonWindow::activated()
 
 bool CarComparisonWindow::calculate()
 {
-    Working* steps = freshWorking();
-    if (!CalcCarComparison(year(), data_, store_, figures_, steps))
+    const BenefitOutcome outcome = CarComparisonSequence(year(), data_, store_, figures_, freshWorking());
+    if (!outcome.check.empty())
+        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(SinglePaymentTitle), QString::fromStdString(outcome.check));
+    if (!outcome.check.empty() || !outcome.failure.empty())
         return false;
-    showFigures(steps);
+    // Shown in whole rand; the figures themselves stay unrounded.
+    showFigures(outcome.figures);
     return true;
 }
 
-void CarComparisonWindow::showFigure(NumberField* field, double value)
+void CarComparisonWindow::showFigures(const std::vector<NamedOutput>& figures, const std::function<bool(std::string_view)>& shows)
 {
-    showing_ = true;
-    field->setValue(value);
-    showing_ = false;
-}
-
-void CarComparisonWindow::showFigures(Working* steps)
-{
-    // Shown in whole rand; the figures themselves stay unrounded.
-    const ShownComparisonFigures shown = ShowComparisonFigures(figures_, store_.Result.DeductionClaim, steps);
-    showFigure(left_[PresentTaxField], shown.PresentTax);
-    showFigure(left_[FirstCarField], shown.TaxableFirstCar);
-    showFigure(left_[SecondCarField], shown.TaxableSecondCar);
-    showFigure(left_[TaxFirstField], shown.TaxFirstCar);
-    showFigure(left_[TaxSecondField], shown.TaxSecondCar);
-    showFigure(taxWithAllowance_, shown.TaxWithAllowance);
+    ShowFigures(this, CarComparisonDescription(), figures, shows, [this](NumberField* field, double value) {
+        showing_ = true;
+        field->setValue(value);
+        showing_ = false;
+    });
 }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "BenefitWindow.h"
 #include "CarComparison.h"
-#include "SharedRecords.h"
+#include "taxyear/NamedOutput.h"
 
 #include <QList>
+
+#include <functional>
+#include <string_view>
+#include <vector>
 
 class NumberField;
 class QRadioButton;
@@ -30,8 +35,8 @@ private:
     QWidget* buildTravelHalf();
     void connectInputs();
     void activated();
-    void showFigures(Working* steps = nullptr);
-    void showFigure(NumberField* field, double value);
+    // Each figure into its field (those `shows` picks, where given), as the window's own setting.
+    void showFigures(const std::vector<NamedOutput>& figures, const std::function<bool(std::string_view objectName)>& shows = {});
 
     ComparisonData& data_;
     TravelStore& store_;

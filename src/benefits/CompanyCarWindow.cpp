@@ -2,13 +2,13 @@
 #include "CompanyCarWindow.h"
 
 #include "BenefitDescriptions.h"
-#include "CompanyCar.h"
-#include "ShownBenefitFigures.h"
 #include "BenefitPrint.h"
+#include "BenefitSequences.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
 #include "widgets/EscapeRestore.h"
+#include "widgets/ShownFigures.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -57,12 +57,12 @@ void CompanyCarWindow::buildControls()
     const CalculatorDescription& described = CompanyCarDescription();
     auto* grid = new QGridLayout;
     inputs_ = addInputRows(grid, described, CompanyCarRows, data_);
-    firstCar_ = DescribedResult(described, "sidbEdit1(0)");
-    secondCar_ = DescribedResult(described, "sidbEdit1(1)");
-    for (NumberField* field : {firstCar_, secondCar_})
+    NumberField* firstCar = DescribedResult(described, "sidbEdit1(0)");
+    NumberField* secondCar = DescribedResult(described, "sidbEdit1(1)");
+    for (NumberField* field : {firstCar, secondCar})
         field->setFixedWidth(100);
-    addFieldRow(grid, 4, DescribedFigureCaption(described, "sidbEdit1(0)"), firstCar_);
-    addFieldRow(grid, 5, DescribedFigureCaption(described, "sidbEdit1(1)"), secondCar_);
+    addFieldRow(grid, 4, DescribedFigureCaption(described, "sidbEdit1(0)"), firstCar);
+    addFieldRow(grid, 5, DescribedFigureCaption(described, "sidbEdit1(1)"), secondCar);
     layOutGrid(grid);
 
     setTabOrderBeforeButtons(inputs_.tabOrder);
@@ -71,11 +71,7 @@ void CompanyCarWindow::buildControls()
 
 bool CompanyCarWindow::calculate()
 {
-    Working* steps = freshWorking();
-    FBCCCALC(year(), data_, steps);
-    const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data_, steps);
-    firstCar_->setValue(shown.TaxableFirstCar);
-    secondCar_->setValue(shown.TaxableSecondCar);
+    ShowFigures(this, CompanyCarDescription(), CompanyCarSequence(year(), data_, freshWorking()).figures);
     return true;
 }
 

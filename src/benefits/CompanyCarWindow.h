@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "BenefitWindow.h"
-#include "SharedRecords.h"
-
-class NumberField;
 
 // frmCompCar, "Company Motor Vehicle": the taxable value of the use of an employer's car,
 // kept in the program's CompanyCarData so that it outlives the window.
@@ -23,6 +21,4 @@ private:
 
     CompanyCarData& data_;
     BenefitInputs inputs_;
-    NumberField* firstCar_ = nullptr;
-    NumberField* secondCar_ = nullptr;
 };

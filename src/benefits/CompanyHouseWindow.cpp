@@ -2,12 +2,12 @@
 #include "CompanyHouseWindow.h"
 
 #include "BenefitDescriptions.h"
-#include "CompanyHouse.h"
-#include "ShownBenefitFigures.h"
 #include "BenefitPrint.h"
+#include "BenefitSequences.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/DescribedField.h"
 #include "widgets/EntryFields.h"
+#include "widgets/ShownFigures.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -49,9 +49,9 @@ void CompanyHouseWindow::buildControls()
     const CalculatorDescription& described = CompanyHouseDescription();
     auto* grid = new QGridLayout;
     inputs_ = addInputRows(grid, described, CompanyHouseRows, data_);
-    amount_ = DescribedResult(described, "sidbEdit1");
-    amount_->setFixedWidth(100);
-    addFieldRow(grid, 6, DescribedFigureCaption(described, "sidbEdit1"), amount_);
+    NumberField* amount = DescribedResult(described, "sidbEdit1");
+    amount->setFixedWidth(100);
+    addFieldRow(grid, 6, DescribedFigureCaption(described, "sidbEdit1"), amount);
     layOutGrid(grid);
 
     setTabOrderBeforeButtons(inputs_.tabOrder);
@@ -60,9 +60,7 @@ void CompanyHouseWindow::buildControls()
 
 bool CompanyHouseWindow::calculate()
 {
-    Working* steps = freshWorking();
-    RACCCALC(year(), data_, steps);
-    amount_->setValue(ShowCompanyHouseFigures(data_, steps).TaxableAmount);
+    ShowFigures(this, CompanyHouseDescription(), CompanyHouseSequence(year(), data_, freshWorking()).figures);
     return true;
 }
 

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "BenefitWindow.h"
-#include "SharedRecords.h"
 #include "printing/ReportEngine.h"
 #include "reports/ReportTypes.h"
 
 #include <QWidget>
-
-class NumberField;
 
 // frmCompHouse, "Company House": the taxable value of accommodation provided by the
 // employer, kept in the program's CompanyHouseData so that it outlives the window.
@@ -27,6 +25,5 @@ private:
 
     CompanyHouseData& data_;
     BenefitInputs inputs_;
-    NumberField* amount_ = nullptr;
     ReportEngine reportEngine_;  // this window's own report engine
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResetAll.h"
 
-#include "SharedRecords.h"
+#include "BenefitValues.h"
 
 void ResetAll()
 {

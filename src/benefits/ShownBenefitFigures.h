@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "CarComparison.h"
-#include "SharedRecords.h"
 #include "TravelEngine.h"
 
 class Working;

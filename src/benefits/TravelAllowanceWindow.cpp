@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TravelAllowanceWindow.h"
 
-#include "BenefitPrint.h"
 #include "BenefitDescriptions.h"
-#include "ShownBenefitFigures.h"
-#include "TravelEngine.h"
+#include "BenefitPrint.h"
+#include "BenefitSequences.h"
+#include "SinglePayment.h"
 #include "TravelSlotFields.h"
 #include "TravelSlotRows.h"
 #include "taxyear/DateRangeMessages.h"
@@ -17,6 +17,7 @@
 #include "widgets/EscapeRestore.h"
 #include "widgets/Messages.h"
 #include "widgets/PrintPanel.h"
+#include "widgets/ShownFigures.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <string_view>
 
 namespace {
 
@@ -57,6 +60,17 @@ ResultField* Figure(const char* name)
     field->setFocusPolicy(Qt::NoFocus);
     field->setFixedWidth(90);
     return field;
+}
+
+// The figures' fields by their given names: the period among the inputs, the deemed-cost set
+// (num…) and the actual-cost set (numActual…).
+enum class FigureSet { Period, Deemed, Actual };
+template <FigureSet set>
+bool InSet(std::string_view objectName)
+{
+    if (!objectName.starts_with("num"))
+        return set == FigureSet::Period;
+    return set == (objectName.starts_with("numActual") ? FigureSet::Actual : FigureSet::Deemed);
 }
 
 void KeepPlaceWhenHidden(QWidget* widget)
@@ -394,36 +408,21 @@ void TravelAllowanceWindow::layOutMode(bool actual)
 
 bool TravelAllowanceWindow::calculate()
 {
-    TravelSlot& slot = store_.slot(TravelSlotNumber);
-    slot.Days = PeriodOfUseDays(startDate_, endDate_);
-    period_->setValue(slot.Days);
-
-    CalcTravelAllowance(year(), store_, TravelSlotNumber);
-    const ShownTravelFigures shown = ShowTravelFigures(year(), store_, freshWorking());
+    const TravelOutcome outcome = TravelSequence(year(), store_, startDate_, endDate_, freshWorking());
+    if (!outcome.check.empty()) {
+        Messages::Show(this, QMessageBox::Critical, QString::fromLatin1(SinglePaymentTitle), QString::fromStdString(outcome.check));
+        return false;
+    }
+    const CalculatorDescription& described = TravelDescription();
+    ShowFigures(this, described, outcome.figures, InSet<FigureSet::Period>);
     // The deemed figures show 0 unless the deemed cost could be worked out, whatever the method.
-    if (shown.Method == TravelFigures::Deemed || !HasDeemedInputs(slot))
-        showDeemed(shown);
-    if (shown.Method == TravelFigures::Actual)
-        showActual(shown);
-    return shown.Method != TravelFigures::None;
-}
-
-void TravelAllowanceWindow::showDeemed(const ShownTravelFigures& shown)
-{
-    const bool deemed = shown.Method == TravelFigures::Deemed;
-    const double figures[] = {shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance, shown.FixedCost,
-                              shown.PeriodDays,       shown.TotalDistance,   shown.YearDays,      shown.FixedCostPerKm,
-                              shown.FuelRate,         shown.MaintenanceRate, shown.TotalRate,     shown.DeductionClaim};
-    for (int i = 0; i < deemed_.size(); ++i)
-        deemed_[i]->setValue(deemed ? figures[i] : 0);
-}
-
-void TravelAllowanceWindow::showActual(const ShownTravelFigures& shown)
-{
-    const double figures[] = {shown.BusinessDistance, shown.PrivateDistance, shown.TotalDistance, shown.TotalCosts,
-                              shown.PrivateUse,       shown.DeductionClaim,  shown.DeductionClaim};
-    for (int i = 0; i < actual_.size(); ++i)
-        actual_[i]->setValue(figures[i]);
+    if (outcome.method == TravelFigures::Deemed)
+        ShowFigures(this, described, outcome.figures, InSet<FigureSet::Deemed>);
+    else if (!outcome.deemedInputs)
+        ShowFigures(this, described, outcome.figures, InSet<FigureSet::Deemed>, [](NumberField* field, double) { field->setValue(0); });
+    if (outcome.method == TravelFigures::Actual)
+        ShowFigures(this, described, outcome.figures, InSet<FigureSet::Actual>);
+    return outcome.method != TravelFigures::None;
 }
 
 bool TravelAllowanceWindow::entriesReady()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BenefitValues.h"
 #include "BenefitWindow.h"
-#include "SharedRecords.h"
 
 #include <QList>
 
@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ResultField;
-struct ShownTravelFigures;
 
 // frmCarAll1, "Travel Allowance": vehicle slot 1 of the travel store, priced by the deemed
 // cost table ("&No" record kept) or from actual costs ("&Yes"). Every input goes into the
@@ -47,9 +46,6 @@ private:
     void applyMode();
     void layOutMode(bool actual);
     void fixSizeForBothModes();
-    // The deemed figures, or 0 in each when the deemed cost was not worked out.
-    void showDeemed(const ShownTravelFigures& shown);
-    void showActual(const ShownTravelFigures& shown);
     void startDateOutOfRange();
     void endDateOutOfRange();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SharedRecords.h"
+#include "BenefitValues.h"
 
 class Working;
 struct TaxYear;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SharedRecords.h"
+#include "BenefitValues.h"
 
 // The eleven amounts of a travel slot as the travel allowance window and the car comparison
 // window list them, top to bottom: the command line's name, the member each fills, its caption

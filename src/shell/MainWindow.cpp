@@ -81,7 +81,7 @@ QList<PayrollCalculator> PayrollCalculators()
 }
 
 // ResetAll with the hourglass showing while it runs.
-void ResetSharedRecords()
+void ResetBenefitValues()
 {
     WaitCursor hourglass;
     ResetAll();
@@ -223,7 +223,7 @@ void MainWindow::startUp(const QTime& now)
     keepFrameOnScreen();
 
     helpFilePath_ = HelpFilePath();
-    ResetSharedRecords();
+    ResetBenefitValues();
     if (ReadViewAbout()) {
         WaitCursor hourglass;
         QMdiSubWindow* about = aboutSubWindow();
@@ -369,7 +369,7 @@ void MainWindow::cascade()
 
 void MainWindow::initialiseAll()
 {
-    ResetSharedRecords();
+    ResetBenefitValues();
     for (const QString& name : CalculatorCloseOrder()) {
         if (QMdiSubWindow* sub = subWindowOf(name))
             sub->close();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "benefits/BenefitValues.h"
 #include "benefits/CarComparisonWindow.h"
-#include "benefits/SharedRecords.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "benefits/BenefitValues.h"
 #include "benefits/CompanyCarWindow.h"
-#include "benefits/SharedRecords.h"
 #include "shell/AboutBox.h"
 #include "shell/MainWindow.h"
 #include "support/CalculatorDesktop.h"

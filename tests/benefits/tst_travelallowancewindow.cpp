@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benefits/SharedRecords.h"
+#include "benefits/BenefitValues.h"
 #include "benefits/TravelAllowanceWindow.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
@@ -234,6 +234,39 @@ private slots:
         Child<QRadioButton>(window, "Option3")->click();
         QVERIFY(!Child(window, "silgEdit6")->isEnabled());
         QVERIFY(Child(window, "numDeductionClaim")->isVisible());
+    }
+
+    // An actual-cost calculation leaves the hidden deemed figures as they were while the deemed
+    // cost still has its inputs, and puts 0 in each once it has lost one.
+    void deemedFiguresAfterAnActualCalculation_data()
+    {
+        QTest::addColumn<QString>("businessKm");
+        QTest::addColumn<QStringList>("deemedShown");  // numFixedCost, numTotalRate, numDeductionClaim
+        QTest::addColumn<QString>("actualClaim");
+        QTest::newRow("deemed inputs kept") << "10000" << QStringList{"50749", "265.8", "26576"} << "10000";
+        QTest::newRow("business km cleared") << "0" << QStringList{"0", "0.0", "0"} << "12000";
+    }
+    void deemedFiguresAfterAnActualCalculation()
+    {
+        QFETCH(QString, businessKm);
+        QFETCH(QStringList, deemedShown);
+        QFETCH(QString, actualClaim);
+        TravelStore store;
+        TravelAllowanceWindow window(store);
+        QVERIFY(ShowActive(window));
+        TypeWorkedCase(window);
+        Leave(window, "silgEdit5");
+        window.calculate();
+        QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("26576"));
+
+        Child<QRadioButton>(window, "Option4")->click();
+        Type(window, "silgEdit5", businessKm);
+        Type(window, "silgEdit6", "30000");
+        QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Text(window, "numActualDeductionClaim"), actualClaim);
+        const char* const deemed[] = {"numFixedCost", "numTotalRate", "numDeductionClaim"};
+        for (int i = 0; i < deemedShown.size(); ++i)
+            QCOMPARE(Text(window, deemed[i]), deemedShown[i]);
     }
 
     void wearAndTearExcludesLeasePayments()

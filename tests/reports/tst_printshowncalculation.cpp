@@ -45,7 +45,7 @@ struct PrintCase {
     QList<Shown> results;
 };
 
-// The shared records of the vehicle and housing windows, fresh for each case.
+// The values of the vehicle and housing windows, fresh for each case.
 struct Stores {
     TravelStore travel;
     ComparisonData comparison;

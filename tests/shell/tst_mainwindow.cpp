@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benefits/SharedRecords.h"
+#include "benefits/BenefitValues.h"
 #include "printing/ReportPreview.h"
 #include "shell/HelpViewer.h"
 #include "shell/MainWindow.h"

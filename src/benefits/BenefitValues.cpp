@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SharedRecords.h"
+#include "BenefitValues.h"
 
 TravelStore& SharedTravelStore()
 {

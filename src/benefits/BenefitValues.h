@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
-// The process-wide records of the vehicle and housing calculators. They outlive their
-// windows; the default values are the values ResetAll puts back.
+// The values of the vehicle and housing calculators: their inputs and what they worked out.
+// The program keeps one instance of each (below), which outlives the windows; the default
+// values are the values ResetAll puts back.
 
 struct TravelSlot {
     double VehicleValue = 0;

@@ -72,14 +72,14 @@ RaLimits RaLimitsAt(const TaxYear& year, const SalaryPackageValues& values, cons
 template <typename Sum>
 Sum TakeHome(const SalaryPackageValues& values)
 {
-    Sum sum(Rand(values.GrossSearch));
-    sum.plus(Rand(values.TravelAllowance))
-        .minus(Rand(values.PensionDeducted))
-        .minus(Rand(values.MedDeductions))
-        .minus(Rand(values.TaxDeducted))
-        .minus(Rand(values.UifEmployee))
-        .minus(Rand(values.ProvidentDeducted));
-    return sum;
+    using Values = SalaryPackageValues;
+    return SumOfAmounts<Sum>(values, &Values::GrossSearch,
+                             {{&Values::TravelAllowance},
+                              Less(&Values::PensionDeducted),
+                              Less(&Values::MedDeductions),
+                              Less(&Values::TaxDeducted),
+                              Less(&Values::UifEmployee),
+                              Less(&Values::ProvidentDeducted)});
 }
 
 // The steps of the pass up to its taxable amount; kept out of the pass, which the search runs

@@ -9,59 +9,50 @@ namespace {
 
 // Each total from its terms, in extended precision.
 
+using Values = SalaryPackageValues;
+
 template <typename Sum>
-Sum GrossSalarySum(const SalaryPackageValues& values, PackagePeriod period)
+Sum GrossSalarySum(const Values& values, PackagePeriod period)
 {
-    Sum sum(Rand(values.NetRequired));
-    sum.plus(Rand(values.PensionDeducted))
-        .plus(Rand(values.MedDeductions))
-        .plus(Rand(values.UifEmployee))
-        .plus(Rand(values.TaxDeducted))
-        .plus(Rand(values.OtherTotal))
-        .plus(Rand(values.ProvidentDeducted));
+    Sum sum = SumOfAmounts<Sum>(values, &Values::NetRequired,
+                                {{&Values::PensionDeducted},
+                                 {&Values::MedDeductions},
+                                 {&Values::UifEmployee},
+                                 {&Values::TaxDeducted},
+                                 {&Values::OtherTotal},
+                                 {&Values::ProvidentDeducted}});
     if (period == PackagePeriod::Monthly)
         sum.plus(Rand(values.MedAidEmployee));
     return sum;
 }
 
 template <typename Sum>
-Sum GrossUpCostSum(const SalaryPackageValues& values)
+Sum GrossUpCostSum(const Values& values)
 {
-    Sum sum(Rand(values.GrossOrTakeHome));
-    sum.plus(Rand(values.MedAidEmployer))
-        .plus(Rand(values.EmployerPension))
-        .plus(Rand(values.UifEmployer))
-        .plus(Rand(values.SkillsLevy))
-        .plus(Rand(values.CarCostCC))
-        .plus(Rand(values.EmployerProvident));
-    return sum;
+    return SumOfAmounts<Sum>(values, &Values::GrossOrTakeHome,
+                             {{&Values::MedAidEmployer},
+                              {&Values::EmployerPension},
+                              {&Values::UifEmployer},
+                              {&Values::SkillsLevy},
+                              {&Values::CarCostCC},
+                              {&Values::EmployerProvident}});
 }
 
 template <typename Sum>
-Sum TakeHomeSum(const SalaryPackageValues& values)
+Sum TakeHomeSum(const Values& values)
 {
-    Sum sum(Rand(values.PackageAmount));
-    sum.minus(Rand(values.MedAidEmployee))
-        .minus(Rand(values.OtherFringe))
-        .minus(Rand(values.PensionDeducted))
-        .minus(Rand(values.ProvidentDeducted))
-        .minus(Rand(values.MedDeductions))
-        .minus(Rand(values.UifEmployee))
-        .minus(Rand(values.TaxDeducted))
-        .minus(Rand(values.MedAidEmployer));
-    return sum;
+    return SumOfAmounts<Sum>(values, &Values::PackageAmount,
+                             {Less(&Values::MedAidEmployee), Less(&Values::OtherFringe), Less(&Values::PensionDeducted),
+                              Less(&Values::ProvidentDeducted), Less(&Values::MedDeductions), Less(&Values::UifEmployee),
+                              Less(&Values::TaxDeducted), Less(&Values::MedAidEmployer)});
 }
 
 template <typename Sum>
-Sum ForwardCostSum(const SalaryPackageValues& values)
+Sum ForwardCostSum(const Values& values)
 {
-    Sum sum(Rand(values.PackageAmount));
-    sum.plus(Rand(values.EmployerPension))
-        .plus(Rand(values.EmployerProvident))
-        .plus(Rand(values.UifEmployer))
-        .plus(Rand(values.SkillsLevy))
-        .plus(Rand(values.CarCostCC));
-    return sum;
+    return SumOfAmounts<Sum>(
+        values, &Values::PackageAmount,
+        {{&Values::EmployerPension}, {&Values::EmployerProvident}, {&Values::UifEmployer}, {&Values::SkillsLevy}, {&Values::CarCostCC}});
 }
 
 }  // namespace

@@ -192,6 +192,28 @@ private:
     RuleSum rule_;
 };
 
+// One term of a sum of a values struct's amounts: the member, added or taken off.
+template <typename Values>
+struct SumTerm {
+    double Values::*member;
+    bool taken = false;
+};
+template <typename Values>
+SumTerm<Values> Less(double Values::*member)
+{
+    return {member, true};
+}
+
+// The sum of `first` and the terms, in their order, as a PlainSum or a StatedSum.
+template <typename Sum, typename Values>
+Sum SumOfAmounts(const Values& values, double Values::*first, std::initializer_list<SumTerm<Values>> terms)
+{
+    Sum sum(Rand(values.*first));
+    for (const SumTerm<Values>& term : terms)
+        term.taken ? sum.minus(Rand(values.*term.member)) : sum.plus(Rand(values.*term.member));
+    return sum;
+}
+
 // A figure as a rule states it: spaces between thousands, a decimal point (English) or comma
 // (Afrikaans), a whole amount without decimals, otherwise at least two and at most six; as the
 // text forms show it (`shown`), an amount of rand with a fraction to the cent.

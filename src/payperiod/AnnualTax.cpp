@@ -80,8 +80,8 @@ double YearlyTaxableSalary(const TaxYear& year, const PayPeriodInputs& in, doubl
 
 // The yearly taxable income with the commissions and the taxed share of the travel allowance.
 // The figure adds the terms in the order they are defined in (the travel allowance's share
-// first), the working states the salary's terms first: both are the same six terms, but in
-// doubles a different order can give a different last bit, and the figures are defined on this one.
+// first), the working states the salary's terms first: the same six terms, but added in another
+// order the doubles can differ in the last bits, which the six decimals of a step can show.
 double YearlyTaxableIncome(const TaxYear& year, const PayPeriodInputs& in, double medical, const Period& period, Working* working)
 {
     const double travel = in.TravelAllowance * year.TravelTaxableShare;

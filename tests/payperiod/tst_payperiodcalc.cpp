@@ -8,6 +8,8 @@
 #include "taxyear/Working.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include <QTest>
 
@@ -160,6 +162,7 @@ private slots:
         values.In.Medical = medical;
         values.StartDate = start;
         values.EndDate = end;
+        AnnualValues recorded = values;
         CalcAnnualTax(CurrentTaxYear(), values);
         QTEST(Cents(values.Site), "site");
         QTEST(Cents(values.Paye), "paye");
@@ -168,6 +171,14 @@ private slots:
         const double days = end - start + 1;
         QVERIFY(values.Site <= 540 * days / 365 + values.Total);
         QCOMPARE(values.In.Medical, medical);  // what was typed stays, used or not
+        // Recording the working changes no figure, to the last bit (QCOMPARE on doubles would
+        // let a last-place difference pass): a batch without one prints what the window shows.
+        Working working;
+        CalcAnnualTax(CurrentTaxYear(), recorded, &working);
+        const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+        QCOMPARE(bits(recorded.Site), bits(values.Site));
+        QCOMPARE(bits(recorded.Paye), bits(values.Paye));
+        QCOMPARE(bits(recorded.Total), bits(values.Total));
     }
 
     void annualFullYearFiguresAreExact()

@@ -5,7 +5,7 @@
 # with the working, as shown and unrounded; and the printouts (as web pages, with the working)
 # of the first rows, one run each.
 # Each build's folder holds its tavrin-cli and the two databases it starts from.
-#   scripts/compare_runs.sh OLD_BUILD_BIN NEW_BUILD_BIN [ROWS]
+#   [SEED=N] [PRINTOUTS=N] scripts/compare_runs.sh OLD_BUILD_BIN NEW_BUILD_BIN [ROWS]
 set -eu
 old=$1/tavrin-cli new=$2/tavrin-cli rows=${3:-20000}
 here=$(dirname "$0")
@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 status=0
 calculators=$("$new" --help | awk '/^Calculators/{on=1;next} on&&/^  [a-z]/{sub(":","",$1);print $1} on&&/^$/{exit}')
 for calculator in $calculators; do
-    python3 "$here/random_staff.py" "$new" "$calculator" "$rows" 2011 > "$work/staff.csv"
+    python3 "$here/random_staff.py" "$new" "$calculator" "$rows" "${SEED:-2011}" > "$work/staff.csv"
     for build in old new; do
         cli=$old; [ "$build" = new ] && cli=$new
         folder=$1; [ "$build" = new ] && folder=$2
@@ -27,7 +27,7 @@ for calculator in $calculators; do
         "$cli" "$calculator" --data-dir "$work/$build" --batch "$work/staff.csv" --keep Employee --json --exact \
             > "$work/$build/$calculator.exact.jsonl" || true
     done
-    python3 "$here/random_staff.py" "$new" "$calculator" "${PRINTOUTS:-25}" 2011 --args > "$work/rows.txt"
+    python3 "$here/random_staff.py" "$new" "$calculator" "${PRINTOUTS:-25}" "${SEED:-2011}" --args > "$work/rows.txt"
     for build in old new; do
         cli=$old; [ "$build" = new ] && cli=$new
         row=0

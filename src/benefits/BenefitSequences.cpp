@@ -83,16 +83,12 @@ BenefitOutcome CompanyCarSequence(const TaxYear& year, CompanyCarData& data, Wor
 {
     FBCCCALC(year, data, working);
     const ShownCompanyCarFigures shown = ShowCompanyCarFigures(data, working);
-    BenefitOutcome outcome;
-    outcome.figures = {{"TaxableFirstCar", shown.TaxableFirstCar}, {"TaxableSecondCar", shown.TaxableSecondCar}};
-    return outcome;
+    return {{}, {}, {{"TaxableFirstCar", shown.TaxableFirstCar}, {"TaxableSecondCar", shown.TaxableSecondCar}}};
 }
 
 BenefitOutcome CompanyHouseSequence(const TaxYear& year, CompanyHouseData& data, Working* working)
 {
     RACCCALC(year, data, working);
     const ShownCompanyHouseFigures shown = ShowCompanyHouseFigures(data, working);
-    BenefitOutcome outcome;
-    outcome.figures = {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}};
-    return outcome;
+    return {{}, {}, {{"RateFactor", shown.RateFactor}, {"TaxableAmount", shown.TaxableAmount}}};
 }

@@ -81,8 +81,11 @@ struct CompanyHouseData {
     double TaxableAmount = 0;  // may be negative
 };
 
-// The one instance of each, for the whole program.
-TravelStore& SharedTravelStore();
-CompanyCarData& SharedCompanyCarData();
-ComparisonData& SharedComparisonData();
-CompanyHouseData& SharedCompanyHouseData();
+// The one instance of each (TravelStore, CompanyCarData, ComparisonData, CompanyHouseData), for
+// the whole program.
+template <typename Values>
+Values& SharedValues()
+{
+    static Values values;
+    return values;
+}

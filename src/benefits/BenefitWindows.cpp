@@ -10,9 +10,10 @@
 std::vector<WindowMaker> BenefitWindows()
 {
     return {
-        {QStringLiteral("frmCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); }},
-        {QStringLiteral("frmCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); }},
-        {QStringLiteral("frmCarAll1"), [] { return new TravelAllowanceWindow(SharedTravelStore()); }},
-        {QStringLiteral("frmCarComparison"), [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); }},
+        {QStringLiteral("frmCompCar"), [] { return new CompanyCarWindow(SharedValues<CompanyCarData>()); }},
+        {QStringLiteral("frmCompHouse"), [] { return new CompanyHouseWindow(SharedValues<CompanyHouseData>()); }},
+        {QStringLiteral("frmCarAll1"), [] { return new TravelAllowanceWindow(SharedValues<TravelStore>()); }},
+        {QStringLiteral("frmCarComparison"),
+         [] { return new CarComparisonWindow(SharedValues<ComparisonData>(), SharedValues<TravelStore>()); }},
     };
 }

@@ -5,8 +5,8 @@
 
 void ResetAll()
 {
-    SharedCompanyCarData() = CompanyCarData{};
-    SharedCompanyHouseData() = CompanyHouseData{};
-    SharedComparisonData() = ComparisonData{};
-    SharedTravelStore() = TravelStore{};
+    SharedValues<CompanyCarData>() = CompanyCarData{};
+    SharedValues<CompanyHouseData>() = CompanyHouseData{};
+    SharedValues<ComparisonData>() = ComparisonData{};
+    SharedValues<TravelStore>() = TravelStore{};
 }

@@ -171,11 +171,12 @@ private slots:
     void calculatesOnEveryActivationInTheMainWindow()
     {
         TempDataFolder folder;
-        SharedTravelStore() = TravelStore{};
-        SharedComparisonData() = ComparisonData{200000, 200000};
+        SharedValues<TravelStore>() = TravelStore{};
+        SharedValues<ComparisonData>() = ComparisonData{200000, 200000};
         MainWindow main;
-        main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
-        main.registerCalculator("frmCarComparison", [] { return new CarComparisonWindow(SharedComparisonData(), SharedTravelStore()); });
+        main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedValues<TravelStore>()); });
+        main.registerCalculator("frmCarComparison",
+                                [] { return new CarComparisonWindow(SharedValues<ComparisonData>(), SharedValues<TravelStore>()); });
         QVERIFY(ShowActive(main));
         QWidget* window = main.openCalculator("frmCarComparison");
         QVERIFY(window);
@@ -186,16 +187,16 @@ private slots:
         QCOMPARE(Text(*window, "silgEdit4"), QStringLiteral("60000"));
 
         // Unticking fuel in the travel allowance window reaches slot 3 at the next activation.
-        SharedTravelStore().slot(3) = TravelSlot{150000, 0, 30000, 5000};
+        SharedValues<TravelStore>().slot(3) = TravelSlot{150000, 0, 30000, 5000};
         QWidget* travel = main.openCalculator("frmCarAll1");
         Child<QCheckBox>(*travel, "Check1")->click();
-        QCOMPARE(SharedTravelStore().IncludeFuel, std::int16_t(0));
-        SharedComparisonData().CarValue = 100000;
+        QCOMPARE(SharedValues<TravelStore>().IncludeFuel, std::int16_t(0));
+        SharedValues<ComparisonData>().CarValue = 100000;
         main.openCalculator("frmCarComparison");
         QCOMPARE(Text(*window, "silgEdit4"), QStringLiteral("30000"));
         QCOMPARE(Text(*window, "silgEdit10"), QStringLiteral("30000"));
-        QCOMPARE(SharedTravelStore().SelectedSlot, std::int16_t(3));
-        QCOMPARE(SharedTravelStore().Result.FuelRate, 0.0);
+        QCOMPARE(SharedValues<TravelStore>().SelectedSlot, std::int16_t(3));
+        QCOMPARE(SharedValues<TravelStore>().Result.FuelRate, 0.0);
 
         // Its figures outlive the window, but not Initialise All.
         QTest::mouseClick(Child<QPushButton>(*window, "cmdOk"), Qt::LeftButton);

@@ -20,7 +20,7 @@ const QString CarWindow = QStringLiteral("frmCompCar");
 struct Desktop : CalculatorDesktop {
     Desktop()
         : CalculatorDesktop(
-            CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedCompanyCarData()); },
+            CarWindow, QStringLiteral("mnuCompCar"), [] { return new CompanyCarWindow(SharedValues<CompanyCarData>()); },
             QStringLiteral("frmCompHouse"), QStringLiteral("mnuCompHouse"))
     {
     }
@@ -31,7 +31,7 @@ struct Desktop : CalculatorDesktop {
 class CompanyCarWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SharedCompanyCarData() = CompanyCarData{}; }
+    void init() { SharedValues<CompanyCarData>() = CompanyCarData{}; }
 
     void controlsCarryTheirNamesAndCaptions()
     {
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, ticked);
         QFETCH(QString, firstCar);
         QFETCH(QString, secondCar);
-        CompanyCarData& data = SharedCompanyCarData();
+        CompanyCarData& data = SharedValues<CompanyCarData>();
         data.CarValue = 200000;
         data.FuelPaidBy = static_cast<PaidBy>(fuel);
         data.MaintenancePaidBy = static_cast<PaidBy>(maintenance);
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, ticked);
         QFETCH(double, fuel);
         QFETCH(double, maintenance);
-        CompanyCarData& data = SharedCompanyCarData();
+        CompanyCarData& data = SharedValues<CompanyCarData>();
         data.CarValue = 200000;
         data.FuelPaidBy = PaidByEmployee;
         data.MonthsOfUse = 12;
@@ -141,7 +141,7 @@ private slots:
 
     void uncheckedFuelReductionStopsAtTheNextCalculation()
     {
-        CompanyCarData& data = SharedCompanyCarData();
+        CompanyCarData& data = SharedValues<CompanyCarData>();
         data.CarValue = 200000;
         data.FuelPaidBy = PaidByEmployee;
         data.MonthsOfUse = 12;
@@ -160,7 +160,7 @@ private slots:
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
-        CompanyCarData& data = SharedCompanyCarData();
+        CompanyCarData& data = SharedValues<CompanyCarData>();
         QCOMPARE(data.MonthsOfUse, 0.0);  // taken when the field is left
         QTest::keyClick(Field(*window, "silgEdit3"), Qt::Key_Tab);
         QCOMPARE(data.CarValue, 200000.0);
@@ -184,7 +184,7 @@ private slots:
     {
         QFETCH(int, leavingKey);
         MessageRecorder recorder;
-        SharedCompanyCarData().MonthsOfUse = 6;
+        SharedValues<CompanyCarData>().MonthsOfUse = 6;
         Desktop desktop;
         QWidget* window = desktop.open();
         NumberField* period = Field(*window, "silgEdit3");
@@ -198,7 +198,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), period);
         // Back to the period it had before, not the "1" typed on the way.
         QCOMPARE(period->text(), QStringLiteral("6"));
-        QCOMPARE(SharedCompanyCarData().MonthsOfUse, 6.0);
+        QCOMPARE(SharedValues<CompanyCarData>().MonthsOfUse, 6.0);
     }
 
     void enterCalculatesAndMovesToOk()
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(double, held);
-        CompanyCarData& data = SharedCompanyCarData();
+        CompanyCarData& data = SharedValues<CompanyCarData>();
         data.CarValue = 100000;
         data.MonthsOfUse = 6;
         Desktop desktop;
@@ -259,7 +259,7 @@ private slots:
     void escapeDoesNothingAfterACheckBoxOrButton()
     {
         QFETCH(QString, control);
-        SharedCompanyCarData().CarValue = 100000;
+        SharedValues<CompanyCarData>().CarValue = 100000;
         Desktop desktop;
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("250000"));
@@ -267,20 +267,20 @@ private slots:
         QTest::mouseClick(other, Qt::LeftButton);
         QTest::keyClick(other, Qt::Key_Escape);
         QCOMPARE(Field(*window, "silgEdit1")->value(), 250000.0);
-        QCOMPARE(SharedCompanyCarData().CarValue, 250000.0);
+        QCOMPARE(SharedValues<CompanyCarData>().CarValue, 250000.0);
     }
 
     // Print is the one button that leaves the field for Escape to restore.
     void escapeStillRestoresAfterPrint()
     {
-        SharedCompanyCarData().CarValue = 100000;
+        SharedValues<CompanyCarData>().CarValue = 100000;
         Desktop desktop;
         QWidget* window = desktop.open();
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("250000"));
         QTest::mouseClick(Button(*window, "cmdPrint"), Qt::LeftButton);
         QTest::keyClick(Button(*window, "cmdPrint"), Qt::Key_Escape);
         QCOMPARE(Field(*window, "silgEdit1")->value(), 100000.0);
-        QCOMPARE(SharedCompanyCarData().CarValue, 100000.0);
+        QCOMPARE(SharedValues<CompanyCarData>().CarValue, 100000.0);
         QCOMPARE(QApplication::focusWidget(), Field(*window, "silgEdit1"));
     }
 
@@ -291,8 +291,8 @@ private slots:
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("200000"));
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("12"));
         QVERIFY(desktop.closeWithOk(window));
-        QCOMPARE(SharedCompanyCarData().CarValue, 200000.0);
-        QCOMPARE(SharedCompanyCarData().TaxableFirstCar, 0.0);
+        QCOMPARE(SharedValues<CompanyCarData>().CarValue, 200000.0);
+        QCOMPARE(SharedValues<CompanyCarData>().TaxableFirstCar, 0.0);
     }
 
     void valuesSurviveCloseAndReopen()

@@ -20,7 +20,7 @@ const QString HouseWindow = QStringLiteral("frmCompHouse");
 struct Desktop : CalculatorDesktop {
     Desktop()
         : CalculatorDesktop(
-            HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedCompanyHouseData()); },
+            HouseWindow, QStringLiteral("mnuCompHouse"), [] { return new CompanyHouseWindow(SharedValues<CompanyHouseData>()); },
             QStringLiteral("frmCompCar"), QStringLiteral("mnuCompCar"))
     {
     }
@@ -31,7 +31,7 @@ struct Desktop : CalculatorDesktop {
 class CompanyHouseWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SharedCompanyHouseData() = CompanyHouseData{}; }
+    void init() { SharedValues<CompanyHouseData>() = CompanyHouseData{}; }
 
     void controlsCarryTheirNamesAndCaptions()
     {
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, ticked);
         QFETCH(QString, shown);
         QFETCH(double, stored);
-        CompanyHouseData& data = SharedCompanyHouseData();
+        CompanyHouseData& data = SharedValues<CompanyHouseData>();
         data.Salary = 100000;
         data.Accommodation = static_cast<Furnishing>(accommodation);
         data.PowerPaidBy = static_cast<PowerPayer>(power);
@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, ticked);
         QFETCH(double, accommodation);
         QFETCH(double, power);
-        CompanyHouseData& data = SharedCompanyHouseData();
+        CompanyHouseData& data = SharedValues<CompanyHouseData>();
         data.Salary = 100000;
         data.Rooms = 3;
         data.MonthsOccupied = 12;
@@ -158,7 +158,7 @@ private slots:
         TypeInto(Field(*window, "silgEdit2"), QStringLiteral("3"));
         TypeInto(Field(*window, "silgEdit3"), QStringLiteral("5000"));
         TypeInto(Field(*window, "silgEdit4"), QStringLiteral("6"));
-        CompanyHouseData& data = SharedCompanyHouseData();
+        CompanyHouseData& data = SharedValues<CompanyHouseData>();
         QCOMPARE(data.MonthsOccupied, 0.0);  // taken when the field is left
         QTest::keyClick(Field(*window, "silgEdit4"), Qt::Key_Tab);
         QCOMPARE(data.Salary, 100000.0);
@@ -195,7 +195,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), period);
         // Back to the period it had before, not the "2" typed on the way.
         QCOMPARE(period->text(), before);
-        QCOMPARE(SharedCompanyHouseData().MonthsOccupied, before.toDouble());
+        QCOMPARE(SharedValues<CompanyHouseData>().MonthsOccupied, before.toDouble());
     }
 
     void okClosesWithoutCalculating()
@@ -205,8 +205,8 @@ private slots:
         TypeInto(Field(*window, "silgEdit1"), QStringLiteral("100000"));
         TypeInto(Field(*window, "silgEdit4"), QStringLiteral("12"));
         QVERIFY(desktop.closeWithOk(window));
-        QCOMPARE(SharedCompanyHouseData().Salary, 100000.0);
-        QCOMPARE(SharedCompanyHouseData().TaxableAmount, 0.0);
+        QCOMPARE(SharedValues<CompanyHouseData>().Salary, 100000.0);
+        QCOMPARE(SharedValues<CompanyHouseData>().TaxableAmount, 0.0);
     }
 
     void valuesSurviveCloseAndReopen()

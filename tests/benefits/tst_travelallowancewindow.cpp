@@ -487,9 +487,9 @@ private slots:
     void closingCalculatesAndKeepsTheInputs()
     {
         TempDataFolder data;
-        SharedTravelStore() = TravelStore{};
+        SharedValues<TravelStore>() = TravelStore{};
         MainWindow main;
-        main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedTravelStore()); });
+        main.registerCalculator("frmCarAll1", [] { return new TravelAllowanceWindow(SharedValues<TravelStore>()); });
         QVERIFY(ShowActive(main));
         QWidget* window = main.openCalculator("frmCarAll1");
         QVERIFY(window);
@@ -499,10 +499,10 @@ private slots:
 
         TypeWorkedCase(*window);
         Type(*window, "Text1", "Company bakkie");
-        SharedTravelStore().Result = TravelResult{};
+        SharedValues<TravelStore>().Result = TravelResult{};
         QTest::mouseClick(Child<QPushButton>(*window, "cmdOk"), Qt::LeftButton);
         QTRY_VERIFY(!main.findCalculator("frmCarAll1"));
-        QCOMPARE(SharedTravelStore().Result.DeductionClaim, 26576.33);
+        QCOMPARE(SharedValues<TravelStore>().Result.DeductionClaim, 26576.33);
 
         window = main.openCalculator("frmCarAll1");
         QCOMPARE(Text(*window, "silgEdit1"), QStringLiteral("150000"));
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(Text(*window, "numDeductionClaim"), QStringLiteral("26576"));
 
         Child<QCheckBox>(*window, "Check2")->click();
-        QCOMPARE(SharedTravelStore().IncludeMaintenance, std::int16_t(0));
+        QCOMPARE(SharedValues<TravelStore>().IncludeMaintenance, std::int16_t(0));
         main.initialiseAll();
         QTRY_VERIFY(!main.findCalculator("frmCarAll1"));
         window = main.openCalculator("frmCarAll1");

@@ -262,25 +262,25 @@ private slots:
         main.show();
         main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();
         main.showAbout();
-        SharedCompanyCarData().CarValue = 200000;
-        SharedCompanyCarData().FuelPaidBy = PaidByEmployee;
-        SharedCompanyHouseData().Accommodation = Furnished;
-        SharedTravelStore().IncludeFuel = 0;
-        SharedTravelStore().slot(3).VehicleValue = 5;
-        SharedTravelStore().CarName = "Sedan";
-        SharedComparisonData().TaxableIncome = 100;
+        SharedValues<CompanyCarData>().CarValue = 200000;
+        SharedValues<CompanyCarData>().FuelPaidBy = PaidByEmployee;
+        SharedValues<CompanyHouseData>().Accommodation = Furnished;
+        SharedValues<TravelStore>().IncludeFuel = 0;
+        SharedValues<TravelStore>().slot(3).VehicleValue = 5;
+        SharedValues<TravelStore>().CarName = "Sedan";
+        SharedValues<ComparisonData>().TaxableIncome = 100;
 
         main.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QCOMPARE(OpenWindowNames(main), QStringList{QStringLiteral("frmAbout")});
-        QCOMPARE(SharedCompanyCarData().CarValue, 0.0);
-        QCOMPARE(SharedCompanyCarData().FuelPaidBy, PaidByEmployer);
-        QCOMPARE(SharedCompanyHouseData().Accommodation, Unfurnished);
-        QCOMPARE(SharedCompanyHouseData().PowerPaidBy, PowerPaidBySelf);
-        QCOMPARE(SharedTravelStore().IncludeFuel, std::int16_t(1));
-        QCOMPARE(SharedTravelStore().IncludeMaintenance, std::int16_t(1));
-        QCOMPARE(SharedTravelStore().slot(3).VehicleValue, 0.0);
-        QCOMPARE(SharedTravelStore().CarName, std::string());
-        QCOMPARE(SharedComparisonData().TaxableIncome, 0.0);
+        QCOMPARE(SharedValues<CompanyCarData>().CarValue, 0.0);
+        QCOMPARE(SharedValues<CompanyCarData>().FuelPaidBy, PaidByEmployer);
+        QCOMPARE(SharedValues<CompanyHouseData>().Accommodation, Unfurnished);
+        QCOMPARE(SharedValues<CompanyHouseData>().PowerPaidBy, PowerPaidBySelf);
+        QCOMPARE(SharedValues<TravelStore>().IncludeFuel, std::int16_t(1));
+        QCOMPARE(SharedValues<TravelStore>().IncludeMaintenance, std::int16_t(1));
+        QCOMPARE(SharedValues<TravelStore>().slot(3).VehicleValue, 0.0);
+        QCOMPARE(SharedValues<TravelStore>().CarName, std::string());
+        QCOMPARE(SharedValues<ComparisonData>().TaxableIncome, 0.0);
 
         // Reopened afresh, not the closed one.
         main.findChild<QAction*>(QStringLiteral("mnuCompCar"))->trigger();

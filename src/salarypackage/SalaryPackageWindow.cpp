@@ -192,12 +192,12 @@ void SalaryPackageWindow::addAmountRows(Rows& rows, const CalculatorDescription&
     otherFringe_ = DescribedField<CentsField>(described, "numOTaxFB");
     otherFringeCC_ = DescribedResult(described, "numCCOTaxFB");
     rows.add(DescribedCaption(described, "numOTaxFB"), otherFringe_, otherFringeCC_);
-    pensionDeducted_ = DescribedResult(described, "numPenDeduct");
-    employerPensionCC_ = DescribedResult(described, "numCCPenDeduct");
-    rows.add(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted_, employerPensionCC_);
-    providentDeducted_ = DescribedResult(described, "numProvFund");
-    employerProvidentCC_ = DescribedResult(described, "numCCProvFund");
-    rows.add(DescribedFigureCaption(described, "numProvFund"), providentDeducted_, employerProvidentCC_);
+    ResultField* pensionDeducted = DescribedResult(described, "numPenDeduct");
+    ResultField* employerPensionCC = DescribedResult(described, "numCCPenDeduct");
+    rows.add(DescribedFigureCaption(described, "numPenDeduct"), pensionDeducted, employerPensionCC);
+    ResultField* providentDeducted = DescribedResult(described, "numProvFund");
+    ResultField* employerProvidentCC = DescribedResult(described, "numCCProvFund");
+    rows.add(DescribedFigureCaption(described, "numProvFund"), providentDeducted, employerProvidentCC);
 }
 
 void SalaryPackageWindow::addRaRow(Rows& rows, const CalculatorDescription& described)
@@ -220,13 +220,13 @@ void SalaryPackageWindow::addDeductionRows(Rows& rows, const CalculatorDescripti
 {
     medDeductions_ = DescribedField<CentsField>(described, "numMedDeduct");
     rows.add(DescribedCaption(described, "numMedDeduct"), medDeductions_);
-    uifEmployee_ = DescribedResult(described, "numUIFCont");
-    uifEmployerCC_ = DescribedResult(described, "numCCUIFCont");
-    rows.add(DescribedFigureCaption(described, "numUIFCont"), uifEmployee_, uifEmployerCC_);
-    skillsLevyCC_ = DescribedResult(described, "numCCSkillLev");
-    rows.add(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC_);
-    taxDeducted_ = DescribedResult(described, "numTaxDeduct");
-    rows.add(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted_);
+    ResultField* uifEmployee = DescribedResult(described, "numUIFCont");
+    ResultField* uifEmployerCC = DescribedResult(described, "numCCUIFCont");
+    rows.add(DescribedFigureCaption(described, "numUIFCont"), uifEmployee, uifEmployerCC);
+    ResultField* skillsLevyCC = DescribedResult(described, "numCCSkillLev");
+    rows.add(DescribedFigureCaption(described, "numCCSkillLev"), nullptr, skillsLevyCC);
+    ResultField* taxDeducted = DescribedResult(described, "numTaxDeduct");
+    rows.add(DescribedFigureCaption(described, "numTaxDeduct"), taxDeducted);
 }
 
 void SalaryPackageWindow::addOtherExpenseRows(Rows& rows, const CalculatorDescription& described)
@@ -251,10 +251,10 @@ void SalaryPackageWindow::addOtherExpenseRows(Rows& rows, const CalculatorDescri
 
 void SalaryPackageWindow::addTotalRows(Rows& rows, const CalculatorDescription& described)
 {
-    grossSalary_ = DescribedResult(described, "numGrossSal");
-    rows.add(DescribedFigureCaption(described, "numGrossSal"), grossSalary_);
-    totalCost_ = DescribedResult(described, "numTotCostComp");
-    rows.add(DescribedFigureCaption(described, "numTotCostComp"), totalCost_);
+    ResultField* grossSalary = DescribedResult(described, "numGrossSal");
+    rows.add(DescribedFigureCaption(described, "numGrossSal"), grossSalary);
+    ResultField* totalCost = DescribedResult(described, "numTotCostComp");
+    rows.add(DescribedFigureCaption(described, "numTotCostComp"), totalCost);
 }
 
 void SalaryPackageWindow::addOnceOffNote(Rows& rows, const CalculatorDescription& described)
@@ -347,16 +347,19 @@ bool SalaryPackageWindow::calculate()
         Messages::Show(this, QMessageBox::Information, Messages::ProgramTitle, MembersMessage(year()));
         mainMembers_->setValue(year().MedCapMainMaxMembers);
     }
-    for (ResultField* result : {pensionDeducted_, employerPensionCC_, providentDeducted_, employerProvidentCC_, uifEmployee_,
-                                uifEmployerCC_, skillsLevyCC_, taxDeducted_, grossSalary_, totalCost_})
-        result->setValue(0);
+    // The last run's results go: a run that finds nothing shows none of them.
+    static constexpr NamedOutput cleared[] = {{"PensionDeducted", 0},   {"EmployerPension", 0}, {"ProvidentDeducted", 0},
+                                              {"EmployerProvident", 0}, {"UifEmployee", 0},     {"UifEmployer", 0},
+                                              {"SkillsLevy", 0},        {"TaxDeducted", 0},     {"GrossSal", 0},
+                                              {"TotCostComp", 0},       {"OnceOff", 0}};
+    const CalculatorDescription& described = SalaryPackageDescription(isGrossUp(), period());
+    ShowFigures(this, described, cleared);
     setOnceOffNoteVisible(false);
-    onceOff_->setValue(0);
 
     const PackageOutcome outcome = PackageSequence(year(), values_, period(), isGrossUp(), freshWorking());
     if (!outcome.message.empty())
         Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, QString::fromStdString(outcome.message));
-    ShowFigures(this, SalaryPackageDescription(isGrossUp(), period()), outcome.figures);
+    ShowFigures(this, described, outcome.figures);
     setOnceOffNoteVisible(outcome.onceOffNoteShown);
     return outcome.calculated;
 }

@@ -76,17 +76,11 @@ private:
     NumberField* mainMembers_ = nullptr;
     NumberField* extraMembers_ = nullptr;
     CentsField* otherFringe_ = nullptr;
-    ResultField* pensionDeducted_ = nullptr;
-    ResultField* providentDeducted_ = nullptr;
     CentsField* raDeduction_ = nullptr;
     QRadioButton* directiveNo_ = nullptr;
     QRadioButton* directiveYes_ = nullptr;
     CentsField* medDeductions_ = nullptr;
-    ResultField* uifEmployee_ = nullptr;
-    ResultField* taxDeducted_ = nullptr;
     std::array<CentsField*, 4> otherAmount_{};
-    ResultField* grossSalary_ = nullptr;
-    ResultField* totalCost_ = nullptr;
     QLabel* onceOffBefore_ = nullptr;
     ResultField* onceOff_ = nullptr;
     QLabel* onceOffAfter_ = nullptr;
@@ -96,10 +90,6 @@ private:
     ResultField* travelAllowanceCC_ = nullptr;
     CentsField* medAidEmployerCC_ = nullptr;
     ResultField* otherFringeCC_ = nullptr;
-    ResultField* employerPensionCC_ = nullptr;
-    ResultField* employerProvidentCC_ = nullptr;
-    ResultField* uifEmployerCC_ = nullptr;
-    ResultField* skillsLevyCC_ = nullptr;
     std::array<CentsField*, 4> otherAmountCC_{};
 
     QPushButton* settings_ = nullptr;

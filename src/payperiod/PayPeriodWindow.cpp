@@ -11,7 +11,6 @@
 #include "PayPeriodDescriptions.h"
 #include "PayPeriodValues.h"
 #include "ShownPayPeriodFigures.h"
-#include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
 #include "widgets/AccessibleName.h"
 #include "widgets/DateField.h"
@@ -239,15 +238,8 @@ void PayPeriodWindow::acceptSetupPanel()
     QList<QPair<SetupField, double>> rates;
     for (const SetupField field : PayPeriodSetupFields)
         rates.append({field, field == SetupField::UIFLimit ? setupPanel_->field(SetupField::UIFLimit)->value() : settings_->*SettingOf(field)});
-    const QString failure = SettingsStore(SettingsDbPath()).write(rates);
-    if (!failure.isEmpty()) {
-        // The panel stays up so that nothing typed is lost; OK can be pressed again.
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, failure);
+    if (!setupPanel_->save(rates, *rates_))
         return;
-    }
-    rates_->saved();
-    setupPanel_->setReadFailure({});
-    setupPanel_->hide();
     enableButtons(true);
     const QPointer<PayPeriodWindow> self(this);
     QApplication::processEvents();

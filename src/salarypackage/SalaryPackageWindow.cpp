@@ -7,7 +7,6 @@
 #include "SalaryPackageFigures.h"
 #include "SalaryPackagePrint.h"
 #include "SalaryPackageDescriptions.h"
-#include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
 #include "taxyear/TaxYear.h"
 #include "widgets/AccessibleName.h"
@@ -394,15 +393,8 @@ void SalaryPackageWindow::saveSetup()
     QList<QPair<SetupField, double>> settings;
     for (SetupField setting : AllSetupFields())
         settings.append({setting, setupPanel_->field(setting)->value()});
-    const QString problem = SettingsStore(SettingsDbPath()).write(settings);
-    if (!problem.isEmpty()) {
-        // The panel stays, so that nothing typed in it is lost.
-        Messages::Show(this, QMessageBox::Critical, Messages::ProgramTitle, problem);
+    if (!setupPanel_->save(settings, *rates_))
         return;
-    }
-    rates_->saved();
-    setupPanel_->setReadFailure({});
-    setupPanel_->hide();
     setButtonsEnabled(true, true);
     QCoreApplication::processEvents();
     calculate();

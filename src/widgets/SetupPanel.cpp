@@ -4,7 +4,9 @@
 #include "AccessibleName.h"
 #include "DescribedField.h"
 #include "KeyboardPanel.h"
+#include "Messages.h"
 #include "StoredRates.h"
+#include "stores/ProgramPaths.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,4 +117,17 @@ void SetupPanel::keyPressEvent(QKeyEvent* event)
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+bool SetupPanel::save(const QList<QPair<SetupField, double>>& rates, StoredRates& stored)
+{
+    const QString failure = SettingsStore(SettingsDbPath()).write(rates);
+    if (!failure.isEmpty()) {
+        Messages::Show(parentWidget(), QMessageBox::Critical, Messages::ProgramTitle, failure);
+        return false;
+    }
+    stored.saved();
+    setReadFailure({});
+    hide();
+    return true;
 }

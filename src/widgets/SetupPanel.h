@@ -14,6 +14,7 @@ struct CalculatorDescription;
 class NumberField;
 class QLabel;
 class QPushButton;
+class StoredRates;
 
 // What a kind of window shows on its Setup panel: the panel's given name and colour, the
 // stored rates it has, top to bottom, and where its buttons sit.
@@ -43,6 +44,10 @@ public:
     void keepShownRates();
     // Closing without O&K: the rates (and so the window's) are those the panel opened with.
     void putBack();
+    // O&K: writes the rates to the settings store. Once written, `stored` knows them, the note
+    // goes and the panel hides: true. A failure is shown, and the panel stays with what was
+    // typed in it, so that O&K can be pressed again: false.
+    bool save(const QList<QPair<SetupField, double>>& rates, StoredRates& stored);
 
 signals:
     // The panel's Close button or Escape: close it without saving.

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFileDialog.h"
 
+#include "DialogHandler.h"
+
 #include <QFileDialog>
 #include <QPointer>
 
 #include <utility>
 
 namespace SaveFileDialog {
-namespace {
-Handler& CurrentHandler()
-{
-    static Handler handler;
-    return handler;
-}
-}  // namespace
 
 Answer Ask(QWidget* parent, const QString& caption, const QString& suggestedPath, const QStringList& filters)
 {
-    if (const Handler& handler = CurrentHandler())
+    if (const Handler& handler = DialogHandler<Handler>())
         return handler(caption, suggestedPath, filters);
     // On the heap and watched: a window closed under its dialog takes the dialog with it, and
     // the dialog must then not be destroyed a second time.
@@ -35,7 +30,7 @@ Answer Ask(QWidget* parent, const QString& caption, const QString& suggestedPath
 
 Handler SetHandler(Handler handler)
 {
-    return std::exchange(CurrentHandler(), std::move(handler));
+    return ReplaceDialogHandler(std::move(handler));
 }
 
 }  // namespace SaveFileDialog

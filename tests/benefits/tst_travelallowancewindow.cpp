@@ -45,6 +45,15 @@ void Leave(QWidget& window, const char* name)
 {
     QTest::keyClick(Child(window, name), Qt::Key_Tab);
 }
+
+// The worked case typed and calculated: its deemed deduction claim as shown.
+QString CalculatedWorkedCase(TravelAllowanceWindow& window)
+{
+    TypeWorkedCase(window);
+    Leave(window, "silgEdit5");
+    window.calculate();
+    return Text(window, "numDeductionClaim");
+}
 }  // namespace
 
 class TravelAllowanceWindowTest : public QObject {
@@ -128,10 +137,7 @@ private slots:
         TravelStore store;
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
-        TypeWorkedCase(window);
-        Leave(window, "silgEdit5");
-        window.calculate();
-        QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("26576"));
+        QCOMPARE(CalculatedWorkedCase(window), QStringLiteral("26576"));
         Type(window, "silgEdit5", "0");
         Leave(window, "silgEdit5");
         window.calculate();
@@ -146,9 +152,7 @@ private slots:
         TravelStore store;
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
-        TypeWorkedCase(window);
-        Leave(window, "silgEdit5");
-        window.calculate();
+        CalculatedWorkedCase(window);
         Child<QCheckBox>(window, "Check2")->click();
         QCOMPARE(store.IncludeMaintenance, std::int16_t(0));
         QCOMPARE(Text(window, "numMaintenanceRate"), QStringLiteral("0.0"));
@@ -176,9 +180,7 @@ private slots:
         TravelStore store;
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
-        TypeWorkedCase(window);
-        Leave(window, "silgEdit5");
-        window.calculate();
+        CalculatedWorkedCase(window);
         const QString ticked = Text(window, qPrintable(rateField));
         QVERIFY(ticked != QStringLiteral("0.0"));
         auto* check = Child<QCheckBox>(window, box);
@@ -254,10 +256,7 @@ private slots:
         TravelStore store;
         TravelAllowanceWindow window(store);
         QVERIFY(ShowActive(window));
-        TypeWorkedCase(window);
-        Leave(window, "silgEdit5");
-        window.calculate();
-        QCOMPARE(Text(window, "numDeductionClaim"), QStringLiteral("26576"));
+        QCOMPARE(CalculatedWorkedCase(window), QStringLiteral("26576"));
 
         Child<QRadioButton>(window, "Option4")->click();
         Type(window, "silgEdit5", businessKm);

@@ -95,6 +95,9 @@ Sum TakeHome(const SalaryPackageValues& values)
     const auto otherIncome = LimitCBase<StatedSum<LD>>(values, setup, salary);
     PackageWorking::RecordRaLimits(working, year, values, setup.period,
                                    {limits.limitA, setup.limitB, limits.limitC, limits.limitCBase, otherIncome.text(), setup.raTyped});
+    // The figure is summed in GrossUpPass in the order it is defined in (the car benefit first,
+    // the medical terms after the deductions); the rule states the salary first. Summed in another
+    // order, the figure can differ in its last bits, so the two keep their own orders.
     RuleSum taxableRule(Rand(salary));
     taxableRule.plus(Rand(setup.carBenefit))
         .plus(Rand(static_cast<double>(LD(year.TravelTaxableShare) * values.TravelAllowance)))

@@ -33,6 +33,7 @@ for calculator in $calculators; do
         row=0
         while IFS= read -r line; do
             row=$((row + 1))
+            rm -f "$work/$build/$row.html"
             (IFS=$(printf '\t'); set -f; "$cli" "$calculator" $line --data-dir "$work/$build" --report "$work/$build/$row.html" \
                 --working --name "Row $row" > /dev/null 2>&1) || true
             cat "$work/$build/$row.html" 2>/dev/null || echo "row $row: no printout"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainWindow.h"
 #include "payperiod/MakePayPeriodWindow.h"
+#include "support/SetupPanelChecks.h"
 #include "support/TestSupport.h"
 #include "stores/ProgramPaths.h"
 #include "stores/SettingsStore.h"
@@ -668,15 +669,10 @@ private slots:
         QVERIFY(ExecOnSettings({QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployeeUIF = 0.5, EmployerUIF = 2, "
                                                "SkillLevy = 1.5, UIFLimit = 15000"),
                                 QStringLiteral("UPDATE Setup SET ") + breakage}));
-        struct Rate {
-            QString name;
-            SetupField setting;
-            double value;
-        };
-        const QList<Rate> good{{"numEmpEUIF", SetupField::EmployeeUIF, 0.5},
-                               {"numEmpRUIF", SetupField::EmployerUIF, 2},
-                               {"numUIFLimit", SetupField::UIFLimit, 15000},
-                               {"numSkillPercent", SetupField::SkillLevy, 1.5}};
+        const QList<ShownRate> good{{"numEmpEUIF", SetupField::EmployeeUIF, 0.5},
+                                    {"numEmpRUIF", SetupField::EmployerUIF, 2},
+                                    {"numUIFLimit", SetupField::UIFLimit, 15000},
+                                    {"numSkillPercent", SetupField::SkillLevy, 1.5}};
         MessageRecorder recorder;
         const auto window = MakePayPeriodWindow(name);
         QCOMPARE(recorder.messages.size(), 1);  // said once, on opening
@@ -684,31 +680,17 @@ private slots:
 
         Click(*window, "cmdSettings");
         auto* panel = Child(*window, QStringLiteral("Frame3"));
-        QVERIFY(panel->isVisible());
-        for (const auto& [field, setting, value] : good) {
-            QCOMPARE(Field(*window, field)->value(), field == badField ? shown : value);
-            QCOMPARE(Field(*window, field)->accessibleDescription().isEmpty(), field != badField);
-        }
-        const QString mark = Field(*window, badField)->accessibleDescription();
-        QVERIFY2(mark.contains(held) && mark.contains(range), qPrintable(mark));
-        const QLabel* note = nullptr;
-        for (const QLabel* label : panel->findChildren<QLabel*>())
-            if (label->isVisible() && label->text().contains(mark))
-                note = label;
-        QVERIFY2(note, "no note names the field's problem");
-        QVERIFY(note->text().startsWith(Field(*window, badField)->accessibleName() + u':'));
-        QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
+        VerifyFaultyRateMarked(*window, *panel, good, badField, held, range, shown);
+        if (QTest::currentTestFailed())
+            return;
 
         Click(*window, "cmdSetupOK");
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(!panel->isVisible());
-        const SettingsReadResult stored = SettingsStore(SettingsDbPath()).read();
-        QVERIFY2(stored.ok(), qPrintable(stored.error));
-        SetupRecord record = stored.record;
-        for (const auto& [field, setting, value] : good)
-            QCOMPARE(SetupValue(record, setting), field == badField ? shown : value);
-        QCOMPARE(record.PensionCont, 7.5);  // not the pay-period windows' to write
-        QVERIFY(Field(*window, badField)->accessibleDescription().isEmpty());
+        VerifyShownRatesSaved(*window, good, badField, shown);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(SettingsStore(SettingsDbPath()).read().record.PensionCont, 7.5);  // not the pay-period windows' to write
     }
 
     // While the store cannot be read the window has no rates: it says so once on opening, and

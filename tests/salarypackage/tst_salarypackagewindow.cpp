@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salarypackage/SalaryPackageWindow.h"
+#include "support/SetupPanelChecks.h"
 #include "support/TestSupport.h"
 #include "support/WindowFixture.h"
 #include "stores/ProgramPaths.h"
@@ -271,46 +272,25 @@ private slots:
         QVERIFY(ExecOnSettings({QStringLiteral("UPDATE Setup SET PensionCont = 7.5, EmployerPenCont = 10, ProvCont = 5, "
                                                "EmployerProvCont = 6, EmployerUIF = 2, UIFLimit = 15000"),
                                 QStringLiteral("UPDATE Setup SET ") + breakage}));
-        struct Rate {
-            QString name;
-            SetupField setting;
-            double value;
-        };
-        const QList<Rate> good{{"numPenContPerc", SetupField::PensionCont, 7.5}, {"numPenPercentage", SetupField::EmployerPenCont, 10},
-                               {"numEmpEUIF", SetupField::EmployeeUIF, 1},       {"numEmpRUIF", SetupField::EmployerUIF, 2},
-                               {"numUIFLimit", SetupField::UIFLimit, 15000},     {"numSkillPercent", SetupField::SkillLevy, 1},
-                               {"numProvContPerc", SetupField::ProvCont, 5},     {"numCCProvContPerc", SetupField::EmployerProvCont, 6}};
+        const QList<ShownRate> good{
+            {"numPenContPerc", SetupField::PensionCont, 7.5}, {"numPenPercentage", SetupField::EmployerPenCont, 10},
+            {"numEmpEUIF", SetupField::EmployeeUIF, 1},       {"numEmpRUIF", SetupField::EmployerUIF, 2},
+            {"numUIFLimit", SetupField::UIFLimit, 15000},     {"numSkillPercent", SetupField::SkillLevy, 1},
+            {"numProvContPerc", SetupField::ProvCont, 5},     {"numCCProvContPerc", SetupField::EmployerProvCont, 6}};
         MessageRecorder& messages = fixture_.messages();
         SalaryPackageWindow& window = fixture_.open(kind);
         QCOMPARE(messages.messages.size(), 1);  // said once, on opening
 
         QTest::mouseClick(Button(window, "cmdSettings"), Qt::LeftButton);
         QWidget* panel = Child(window, "setupPanel");
-        QVERIFY(panel->isVisible());
-        for (const auto& [name, setting, value] : good) {
-            NumberField* field = Field(window, name);
-            QCOMPARE(field->value(), name == badField ? shown : value);
-            QCOMPARE(field->accessibleDescription().isEmpty(), name != badField);
-        }
-        const QString mark = Field(window, badField)->accessibleDescription();
-        QVERIFY2(mark.contains(held) && mark.contains(range), qPrintable(mark));
-        const QLabel* note = nullptr;
-        for (const QLabel* label : panel->findChildren<QLabel*>())
-            if (label->isVisible() && label->text().contains(mark))
-                note = label;
-        QVERIFY2(note, "no note names the field's problem");
-        QVERIFY(note->text().startsWith(Field(window, badField)->accessibleName() + u':'));
-        QCOMPARE(HiddenLabelProblem(*panel, *note), QString());
+        VerifyFaultyRateMarked(window, *panel, good, badField, held, range, shown);
+        if (QTest::currentTestFailed())
+            return;
 
         QTest::mouseClick(Button(window, "cmdSetupOK"), Qt::LeftButton);
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(!panel->isVisible());
-        const SettingsReadResult stored = SettingsStore(SettingsDbPath()).read();
-        QVERIFY2(stored.ok(), qPrintable(stored.error));
-        SetupRecord record = stored.record;
-        for (const auto& [name, setting, value] : good)
-            QCOMPARE(SetupValue(record, setting), name == badField ? shown : value);
-        QVERIFY(Field(window, badField)->accessibleDescription().isEmpty());
+        VerifyShownRatesSaved(window, good, badField, shown);
     }
 
     void leavingAFieldUpdatesValuesAndMirrors()

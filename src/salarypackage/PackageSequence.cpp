@@ -35,13 +35,8 @@ PackageOutcome PackageSequence(const TaxYear& year, SalaryPackageValues& values,
                        {"CalcFailed", values.CalcFailed ? 1.0 : 0.0},
                        {"GrossSal", shown.GrossOrTakeHome},
                        {"TotCostComp", shown.TotalCostToCompany},
-                       {"OnceOff", shown.OnceOff},
-                       // The cost column's copies of what was typed.
-                       {"TravelAllowance", values.TravelAllowance},
-                       {"OtherFringe", values.OtherFringe}};
+                       {"OnceOff", shown.OnceOff}};
     if (grossUp)
         outcome.figures.push_back({"GrossSearch", values.GrossSearch});
-    else
-        outcome.figures.push_back({"PackageAmount", values.PackageAmount});
     return outcome;
 }

@@ -20,6 +20,7 @@ struct PackageOutcome {
 
 // A salary package window's Calculate: the gross-up (up to GrossSearchLimit) or the forward
 // calculation, the totals under the results and the once-off note, and the figures the window
-// shows under the names of SalaryPackageDescription(grossUp, period): all its outputs and the
-// cost column's copies. `values` is left as the window prints it.
+// shows under the names of SalaryPackageDescription(grossUp, period): all its outputs (the cost
+// column's copies of what was typed follow the typing, in the window). `values` is left as the
+// window prints it.
 PackageOutcome PackageSequence(const TaxYear& year, SalaryPackageValues& values, PackagePeriod period, bool grossUp, Working* working);

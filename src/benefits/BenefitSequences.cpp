@@ -27,9 +27,8 @@ TravelOutcome TravelSequence(const TaxYear& year, TravelStore& store, int startD
     if (!outcome.check.empty())
         return outcome;
 
-    // The store keeps the result for what reads it later; the shown figures are worked afresh.
-    CalcTravelAllowance(year, store, TravelWindowSlot);
-    const ShownTravelFigures shown = ShowTravelFigures(year, store, working);
+    // The store keeps the result, for what reads it later.
+    const ShownTravelFigures shown = ShowCalculatedTravel(year, store, CalcTravelAllowance(year, store, TravelWindowSlot, working), working);
     outcome.method = shown.Method;
     outcome.deemedInputs = HasDeemedInputs(slot);
     if (shown.Method == TravelFigures::None)

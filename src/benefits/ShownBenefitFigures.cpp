@@ -84,16 +84,25 @@ ShownComparisonFigures ShowComparisonFigures(const ComparisonFigures& figures, d
     return shown;
 }
 
+namespace {
+constexpr int TravelWindowSlot = 1;
+}  // namespace
+
 ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& store, Working* steps)
 {
-    constexpr int TravelWindowSlot = 1;
     TravelStore working = store;
+    const TravelFigures method = CalcTravelAllowance(year, working, TravelWindowSlot, steps);
+    return ShowCalculatedTravel(year, working, method, steps);
+}
+
+ShownTravelFigures ShowCalculatedTravel(const TaxYear& year, const TravelStore& calculated, TravelFigures method, Working* steps)
+{
     ShownTravelFigures shown;
-    shown.Method = CalcTravelAllowance(year, working, TravelWindowSlot, steps);
+    shown.Method = method;
     if (shown.Method == TravelFigures::None)
         return shown;
 
-    const TravelResult& r = working.Result;
+    const TravelResult& r = calculated.Result;
     if (steps) {
         if (shown.Method == TravelFigures::Deemed)
             steps->result({"Rate, cents a km, as shown", "Koers, sent per km, soos gewys"},
@@ -115,7 +124,7 @@ ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& sto
         return shown;
     }
     shown.FixedCost = r.FixedCost;
-    shown.PeriodDays = working.slot(TravelWindowSlot).Days;
+    shown.PeriodDays = calculated.slot(TravelWindowSlot).Days;
     shown.YearDays = year.DaysInYear;
     shown.FixedCostPerKm = r.FixedCostPerKm;
     shown.FuelRate = r.FuelRate;

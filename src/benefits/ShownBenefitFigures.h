@@ -60,5 +60,8 @@ struct ShownTravelFigures {
     double MaintenanceRate = 0;  // cents per km, 0 when maintenance is not included
     double TotalRate = 0;        // cents per km, one decimal
 };
-// The travel calculation's steps too, by the figures of `year`.
+// The figures of a store whose slot 1 the travel calculation has worked out by `method`, with
+// their result steps.
+ShownTravelFigures ShowCalculatedTravel(const TaxYear& year, const TravelStore& calculated, TravelFigures method, Working* working = nullptr);
+// The same, the calculation worked afresh on a copy of `store`, its steps too, by the figures of `year`.
 ShownTravelFigures ShowTravelFigures(const TaxYear& year, const TravelStore& store, Working* working = nullptr);

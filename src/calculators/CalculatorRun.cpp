@@ -9,12 +9,6 @@ namespace {
 
 constexpr std::size_t WindowOnly = static_cast<std::size_t>(-1);  // a figure no output takes
 
-bool ShownInWindowOnly(const CalculatorDescription& description, std::string_view name)
-{
-    return std::any_of(description.windowFigures.begin(), description.windowFigures.end(),
-                       [&](const OutputDescription& figure) { return figure.name == name; });
-}
-
 }  // namespace
 
 std::vector<double> OutputsByName(const CalculatorDescription& description, std::span<const NamedOutput> figures)
@@ -40,7 +34,7 @@ std::vector<double> OutputsByName(const CalculatorDescription& description, std:
             const auto output = std::find_if(outputs.begin(), outputs.end(),
                                              [&](const OutputDescription& o) { return o.name == figure.name; });
             if (output == outputs.end()) {
-                if (!ShownInWindowOnly(description, figure.name))
+                if (!FindFigure(description, figure.name))
                     throw std::logic_error(description.name + ": the calculation gives " + std::string(figure.name)
                                            + ", which is no output of its description");
                 places.push_back(WindowOnly);

@@ -116,11 +116,18 @@ const OutputDescription* FindShownFigure(const CalculatorDescription& descriptio
     return nullptr;
 }
 
-int OutputDecimals(const CalculatorDescription& description, std::string_view outputName)
+const OutputDescription* FindFigure(const CalculatorDescription& description, std::string_view name)
 {
     for (const std::vector<OutputDescription>* figures : {&description.outputs, &description.windowFigures})
         for (const OutputDescription& figure : *figures)
-            if (figure.name == outputName)
-                return figure.decimals;
+            if (figure.name == name)
+                return &figure;
+    return nullptr;
+}
+
+int OutputDecimals(const CalculatorDescription& description, std::string_view outputName)
+{
+    if (const OutputDescription* figure = FindFigure(description, outputName))
+        return figure->decimals;
     throw std::logic_error(std::string(outputName) + " is not a figure of " + description.name);
 }

@@ -87,5 +87,7 @@ const InputDescription* FindInputByObjectName(const std::vector<InputDescription
 // The output or window figure shown in the field of that name.
 const OutputDescription* FindShownFigure(const CalculatorDescription& description, std::string_view objectName);
 // The decimals the window shows the output of that name with, as its printout prints it.
+// The output or window figure of that name; nullptr for a name the description does not have.
+const OutputDescription* FindFigure(const CalculatorDescription& description, std::string_view name);
 // A name the description does not have is a programming error (std::logic_error).
 int OutputDecimals(const CalculatorDescription& description, std::string_view outputName);

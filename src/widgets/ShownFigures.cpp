@@ -6,24 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-const OutputDescription* FigureNamed(const CalculatorDescription& description, std::string_view name)
-{
-    for (const std::vector<OutputDescription>* figures : {&description.outputs, &description.windowFigures})
-        for (const OutputDescription& figure : *figures)
-            if (figure.name == name)
-                return &figure;
-    return nullptr;
-}
-
-}  // namespace
-
 void ShowFigures(QWidget* window, const CalculatorDescription& description, std::span<const NamedOutput> figures,
                  const std::function<bool(std::string_view objectName)>& shows, const std::function<void(NumberField*, double)>& show)
 {
     for (const NamedOutput& figure : figures) {
-        const OutputDescription* described = FigureNamed(description, figure.name);
+        const OutputDescription* described = FindFigure(description, figure.name);
         if (!described)
             throw std::logic_error(description.name + ": the calculation gives " + std::string(figure.name)
                                    + ", which is no figure of its description");
